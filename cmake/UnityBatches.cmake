@@ -35,6 +35,7 @@ set(GRIDVANE_UNITY_APART
     src/coaching/ComputerOffenseKick.cpp
     src/coaching/ComputerOffensePlayKinds.cpp
     src/coaching/ComputerOffenseSnapOptions.cpp
+    src/coaching/CoverageMatchupPanel.cpp
     src/coaching/DefenseFocusSpyAndSwaps.cpp|src/coaching/DefenseMatchupGrid.cpp
     src/coaching/DefenseKeysAndDoubles.cpp
     src/coaching/HumanPlayCall.cpp
@@ -49,7 +50,7 @@ set(GRIDVANE_UNITY_APART
     src/display/LineupGrids.cpp
     src/display/PlayerMarkers.cpp
     src/display/field/ScrimmageView.cpp
-    src/display/field/SnapAlignment.cpp
+    src/engine/SnapAlignment.cpp
     src/display/field/VerticalField.cpp
     src/display/video/VideoFrameStep.cpp
     src/draft/DraftChoice.cpp
@@ -84,7 +85,7 @@ set(GRIDVANE_UNITY_APART
     src/engine/specialteams/PuntFormulas.cpp
     src/engine/specialteams/PuntInjuries.cpp
     src/engine/specialteams/PuntPlay.cpp
-    src/gamewindow/CoverageMatchups.cpp
+    src/engine/CoverageMatchups.cpp
     src/gamewindow/DefensePanelEvents.cpp
     src/gamewindow/GameTimeouts.cpp|src/gamewindow/PlayCallingCommands.cpp
     src/gamewindow/GameWindowLifecycle.cpp

@@ -4,7 +4,7 @@
 The layers, lowest first (docs/layers.md says what each holds):
   1 platform
   2 league                                      the store
-  3 engine coaching narration stats             the game
+  3 engine coaching narration stats session     the game
   4 display reports season roster players draft history archive leaguetools datatools internet
                                                 the features
   5 gamewindow mainwindow                       window logic (no Qt)
@@ -28,7 +28,7 @@ import sys
 LAYERS = {
     "platform": 1,
     "league": 2,
-    "engine": 3, "coaching": 3, "narration": 3, "stats": 3,
+    "engine": 3, "coaching": 3, "narration": 3, "stats": 3, "session": 3,
     "display": 4, "reports": 4, "season": 4, "roster": 4, "players": 4, "draft": 4, "history": 4,
     "archive": 4, "leaguetools": 4, "datatools": 4, "internet": 4,
     "gamewindow": 5, "mainwindow": 5,
@@ -41,55 +41,6 @@ QT_LAYER = 6
 # An area is a top folder of src/ ("engine"), or "<area>/windows" / "platform/qt" for the Qt
 # folders. Every pair must occur at least once; the count printed is of include lines.
 ALLOWED = [
-    (
-        "Plain game-session values (the call panels, the manual entry, the controls the game writes) "
-        "that the game and the features read, kept in the game window's folder; to move to the game "
-        "layer under names that say what they hold",
-        {
-            "gamewindow/GameWindowState.h": "coaching display engine internet narration players roster season stats",
-            "gamewindow/GameFormModel.h": "coaching display internet narration players reports",
-            "gamewindow/DefensePanelState.h": "coaching internet",
-            "gamewindow/OffensePanelState.h": "coaching",
-            "gamewindow/manualentry/ManualEntryPanel.h": "narration roster",
-        },
-    ),
-    (
-        "Game rules the game layer and the internet host run (coverage match-ups, the play-calling "
-        "box, the officials' and challenge rulings, timeouts, kickoff choices, offence options), kept "
-        "with the game window that shows them; to move to the game layer, the window keeping only its "
-        "view",
-        {
-            "gamewindow/CoverageMatchups.h": "coaching engine internet roster",
-            "gamewindow/CoverageMatchupPanel.h": "coaching",
-            "gamewindow/PlayCallingBox.h": "coaching internet",
-            "gamewindow/PlayCallingHelpers.h": "coaching",
-            "gamewindow/PlayCallingServices.h": "coaching",
-            "gamewindow/PostPlayLists.h": "coaching",
-            "gamewindow/DefensePanelEvents.h": "coaching",
-            "gamewindow/GameOfficials.h": "internet",
-            "gamewindow/ReplayChallenge.h": "internet",
-            "gamewindow/KickoffChoiceWindows.h": "internet",
-            "gamewindow/GameTimeouts.h": "internet",
-            "gamewindow/OffenseOptions.h": "internet",
-        },
-    ),
-    (
-        "The game window's life, layout and reports, called from the game and the features; to become "
-        "one interface of the game layer that the window implements, as GameUi is",
-        {
-            "gamewindow/GameWindowLifecycle.h": "coaching display roster season",
-            "gamewindow/GameFormLayout.h": "display",
-            "gamewindow/GameReports.h": "season",
-        },
-    ),
-    (
-        "The record of messages to the internet peer, kept in the game window's folder though the "
-        "game and the internet code send through it; to move to the game layer as the link the "
-        "transport implements",
-        {
-            "gamewindow/InternetLink.h": "coaching engine internet narration",
-        },
-    ),
     (
         "Opening a window by its name, kept with the main window though every area opens windows; to "
         "move to platform/ as an interface the Qt layer implements",
@@ -122,20 +73,6 @@ ALLOWED = [
             "mainwindow/GameWeather.h": "engine",
             "mainwindow/DatabaseGathering.h": "history roster",
             "mainwindow/AboutWindow.h": "internet",
-        },
-    ),
-    (
-        "The screen refresh, play video, scoreboard and side panels the game calls between snaps; to "
-        "become one interface of the game layer that display implements",
-        {
-            "display/GameScreenRefresh.h": "engine stats",
-            "display/DisplayState.h": "coaching engine narration stats",
-            "display/ScoutingGrid.h": "coaching",
-            "display/SidePanels.h": "coaching",
-            "display/field/SnapAlignment.h": "coaching",
-            "display/scoreboard/Scoreboard.h": "engine",
-            "display/sideviews/NowPlayingBox.h": "engine narration stats",
-            "display/video/PlayVideo.h": "coaching engine narration",
         },
     ),
     (
@@ -178,17 +115,6 @@ ALLOWED = [
             "history/HistoryCorrections.h": "league",
             "reports/TeamPassRate.h": "league",
             "reports/ReportText.h": "league",
-        },
-    ),
-    (
-        "The messages to the internet peer that the game sends around each snap and after each play; "
-        "to become an interface of the game layer that the internet code implements",
-        {
-            "internet/InternetPlay.h": "coaching narration stats",
-            "internet/GameMessages.h": "narration",
-            "internet/InternetSession.h": "narration",
-            "internet/PlayByPlayMessage.h": "narration",
-            "internet/PlayUpdates.h": "engine stats",
         },
     ),
     (

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <filesystem>
 #include "mainwindow/ProgramStart.h"
+#include "program/ProgramState.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -81,6 +82,7 @@
 namespace gv {
 
 void InstallProgramServices() {
+  InstallCoreServices();
   InstallQtServices();
   // Every window opens inside the screen's free area, frame and title bar included.
   InstallScreenFit();

@@ -5,7 +5,7 @@
 
 #include "coaching/DefenseCallingBox.h"
 #include "coaching/DefenseCoachHelpers.h"
-#include "gamewindow/DefensePanelState.h"
+#include "session/DefensePanelState.h"
 #include "platform/Numbers.h"
 
 namespace gv {

@@ -11,7 +11,7 @@
 #include "coaching/SequencerServices.h"
 #include "engine/EraTable.h"
 #include "engine/GameUi.h"
-#include "gamewindow/CoverageMatchups.h"
+#include "engine/CoverageMatchups.h"
 #include "league/LeagueRules.h"
 #include "platform/Numbers.h"
 #include "roster/LineupServices.h"

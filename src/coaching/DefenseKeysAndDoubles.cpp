@@ -7,7 +7,7 @@
 #include "coaching/DefenseCoach.h"
 #include "coaching/DefenseCoachHelpers.h"
 #include "engine/formulas/RunFormula.h"
-#include "gamewindow/CoverageMatchups.h"
+#include "engine/CoverageMatchups.h"
 
 namespace gv {
 

@@ -10,10 +10,10 @@
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/PassResult.h"
 #include "engine/formulas/RunFormula.h"
-#include "gamewindow/DefensePanelEvents.h"
-#include "gamewindow/DefensePanelState.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameScreen.h"
+#include "session/DefensePanelState.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "platform/Dice.h"
@@ -205,7 +205,7 @@ void DisplayDefenseMatchupGrid() {
     for (int i = 1; i <= 6; ++i)
       if (ValidSlot(OffensePlayer(i)) && OffensePlayer(i) == Game.KeyedRunner) keys.Selected = i;
   }
-  if (keys.Selected >= 0) DefensePanelKeyListClick();
+  if (keys.Selected >= 0) CurrentGameScreen().DefensePanelKeyListClick();
   DefensePanelList& doubled = panel.DoubledList;
   doubled.ClearChosen();
   bool anyDoubled = false;
@@ -215,13 +215,13 @@ void DisplayDefenseMatchupGrid() {
     anyDoubled = true;
     doubled.Choose(j, true);
     doubled.Choose(0, false);
-    DefensePanelDoubledListClick(j);
+    CurrentGameScreen().DefensePanelDoubledListClick(j);
     // A receiver the list could not take is not doubled either.
     if (!doubled.IsChosen(j)) Game.DoubledReceivers[j] = 0;
   }
   if (!anyDoubled) {
     doubled.Choose(0, true);
-    DefensePanelDoubledListClick(0);
+    CurrentGameScreen().DefensePanelDoubledListClick(0);
   }
   Game.DoubledReceiverCount = DoubledCount();
   GameWindow.KeyedListsFilling = 0;

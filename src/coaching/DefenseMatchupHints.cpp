@@ -2,7 +2,7 @@
 // the defensive formation.
 #include "coaching/DefenseCallingBox.h"
 #include "coaching/DefenseCoachHelpers.h"
-#include "gamewindow/DefensePanelState.h"
+#include "session/DefensePanelState.h"
 #include "league/LeagueRules.h"
 
 namespace gv {

@@ -2,7 +2,7 @@
 // changed quarterback, and skill players entering the game for their first offensive snap.
 #include "coaching/DefenseCallingBox.h"
 #include "coaching/DefenseCoachHelpers.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/ProgramSettings.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"

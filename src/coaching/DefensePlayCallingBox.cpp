@@ -8,17 +8,15 @@
 #include "coaching/DefenseCallingBox.h"
 #include "coaching/DefenseCoachHelpers.h"
 #include "coaching/SequencerServices.h"
-#include "display/ScoutingGrid.h"
+#include "session/GameScreen.h"
 #include "engine/GameUi.h"
 #include "engine/PlayClock.h"
 #include "engine/PrePlayMatchups.h"
-#include "gamewindow/CoverageMatchupPanel.h"
-#include "gamewindow/DefensePanelEvents.h"
-#include "gamewindow/DefensePanelState.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowLifecycle.h"
-#include "gamewindow/GameWindowState.h"
-#include "gamewindow/OffensePanelState.h"
+#include "coaching/CoverageMatchupPanel.h"
+#include "session/DefensePanelState.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
+#include "session/OffensePanelState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
@@ -103,7 +101,7 @@ void SettleFormation() {
     CurrentGameUi().RestoreFieldAfterVideo();
   Game.OffenseFormationTableIndex = OffenseIndexOf(Game.OffenseFormation);
   Game.FormationTableIndex = DefenseIndexOf(Game.DefenseFormation);
-  if (Game.InstantGame != "Y") DisplayScoutingGrid();
+  if (Game.InstantGame != "Y") CurrentGameScreen().DisplayScoutingGrid();
   DefensePanel.DefensePanelReady = 0;
   const int def = Def();
   std::string coverage = snap::ValidSide(def) ? Game.SideCoverageType[def] : "";
@@ -129,7 +127,7 @@ void SettleFormation() {
     DefensePanelList& platoon = DefensePanel.DefensePlatoonList;
     if (platoon.Selected != Game.DefenseFormation - 1) {
       platoon.Selected = Game.DefenseFormation - 1;
-      DefensePanelPlatoonClick();
+      CurrentGameScreen().DefensePanelPlatoonClick();
     }
   }
   League.CurrentTeamSlot = def;
@@ -137,7 +135,7 @@ void SettleFormation() {
   DefensePanelList& platoon = DefensePanel.DefensePlatoonList;
   if (platoon.Selected < 0) {
     platoon.Selected = Game.DefenseFormation - 1;
-    DefensePanelPlatoonClick();
+    CurrentGameScreen().DefensePanelPlatoonClick();
   }
   Game.FormationTableIndex = DefenseIndexOf(Game.DefenseFormation);
 }
@@ -358,7 +356,7 @@ void OptionLabels() {
 // because the stored spy is not listed leaves the stored spy as it is.
 void SpyList() {
   DefenseFillQbSpyList();
-  if (DefensePanel.QBspyList.Selected > 0) DefensePanelQbSpyClick();
+  if (DefensePanel.QBspyList.Selected > 0) CurrentGameScreen().DefensePanelQbSpyClick();
 }
 
 // Steps 51 to 53.
@@ -373,7 +371,7 @@ void ShowAndFinish() {
   }
   DefensePanel.DefensePanelReady = 1;
   DefensePanel.Filled = true;
-  GameWindowHooks.DisplaySkillPlayerImages();
+  CurrentGameScreen().DisplaySkillPlayerImages();
   DefenseNewPlayerAlert();
 }
 

@@ -5,8 +5,8 @@
 #include "coaching/DefenseCoachHelpers.h"
 #include "coaching/KickingCalls.h"
 #include "coaching/SequencerServices.h"
-#include "gamewindow/DefensePanelState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/DefensePanelState.h"
+#include "session/GameFormModel.h"
 #include "league/LeagueRules.h"
 #include "platform/Dice.h"
 

@@ -4,17 +4,17 @@
 
 #include "coaching/KickingCalls.h"
 #include "coaching/SequencerServices.h"
-#include "display/video/PlayVideo.h"
+#include "session/GameScreen.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
-#include "gamewindow/PlayCallingHelpers.h"
-#include "gamewindow/InternetLink.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingHelpers.h"
+#include "session/InternetLink.h"
+#include "coaching/PlayCallingServices.h"
 #include "league/LeagueRules.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "stats/PlayStatsState.h"
-#include "internet/InternetPlay.h"
+#include "session/PeerMessages.h"
 
 namespace gv {
 
@@ -97,7 +97,7 @@ void FieldGoalCall() {
   }
   if (InternetClient() && choice >= 1 && choice <= 4) {
     Game.PlayboxState = "FIELDGOAL";
-    SendSpecialTeamsPlayCall();
+    CurrentPeerMessages().SendSpecialTeamsPlayCall();
     return;
   }
   Game.PlayboxState = choice == 5 ? "OFFENSE" : "FIELDGOALRETURN";
@@ -112,7 +112,7 @@ void FieldGoalDefenseCall() {
   }
   if (DefenseTimeoutCalled()) Game.KickDefenseCall = "TIME-DEFENSE";
   if (InternetClient()) {
-    SendSpecialTeamsPlayCall();
+    CurrentPeerMessages().SendSpecialTeamsPlayCall();
     return;
   }
   if (Game.KickDefenseCall == "TIME-DEFENSE") return DefenseTimeoutSnap();
@@ -135,7 +135,7 @@ void PuntCall() {
     default: break;
   }
   if (InternetClient() && choice >= 1 && choice <= 5) {
-    SendSpecialTeamsPlayCall();
+    CurrentPeerMessages().SendSpecialTeamsPlayCall();
     return;
   }
   Game.PlayboxState = choice == 6 ? "OFFENSE" : "PUNTRETURN";
@@ -174,7 +174,7 @@ void PuntReturnCall(bool afterFake) {
     }
   }
   if (InternetClient()) {
-    SendSpecialTeamsPlayCall();
+    CurrentPeerMessages().SendSpecialTeamsPlayCall();
     return;
   }
   if (!afterFake && Game.PuntReturnCall == "TIME-DEFENSE") return DefenseTimeoutSnap();
@@ -205,7 +205,7 @@ void TryCall() {
   if (choice == 1) {
     if (InternetClient()) {
       // The client's kick is the host's to run: it goes over as an EXTRAPOINT kicking call.
-      std::string message = BuildKickCallMessage();
+      std::string message = CurrentPeerMessages().BuildKickCallMessage();
       message.replace(0, 20, PadField("EXTRAPOINT", 20));
       SendToPeer(message);
       return;
@@ -254,7 +254,7 @@ void KickoffCall() {
     default: break;
   }
   if (InternetClient()) {
-    SendSpecialTeamsPlayCall();
+    CurrentPeerMessages().SendSpecialTeamsPlayCall();
     return;
   }
   if (Game.OffensePlayCall == "4THAND15") {
@@ -275,7 +275,7 @@ void KickoffCall() {
 // The receiving side's kickoff choice: a client sends it to the host; here the kickoff runs.
 void SendOrRunKickoff() {
   if (InternetClient()) {
-    SendSpecialTeamsPlayCall();
+    CurrentPeerMessages().SendSpecialTeamsPlayCall();
     Game.TryChoice.clear();
     return;
   }
@@ -324,7 +324,7 @@ void DefenseCall() {
   } else if (Game.PlayboxState == "EXTRAPOINTDEFENSE") {
     Game.TryChoice = "TRYTWO";
     if (InternetClient()) {
-      SendDefensePlayCall();
+      CurrentPeerMessages().SendDefensePlayCall();
       Game.TryChoice.clear();
       return;
     }
@@ -332,7 +332,7 @@ void DefenseCall() {
     KickoffOrOvertimePossession();
   } else {
     if (InternetClient()) {
-      SendDefensePlayCall();
+      CurrentPeerMessages().SendDefensePlayCall();
       return;
     }
     if (DecideAudibleAfterHumanDefense()) {
@@ -358,7 +358,7 @@ bool InternetCoverShown() {
 
 void ProcessPlayCall() {
   // Nor while the last play's replay holds the screen: its pauses let clicks and timers run.
-  if (Game.VideoRunning == 1 || ReplayPlayVideoRunning() || InternetCoverShown()) return;
+  if (Game.VideoRunning == 1 || CurrentGameScreen().ReplayPlayVideoRunning() || InternetCoverShown()) return;
   Game.PlayAnalysisActive = 0;
   for (const char* frame : {"OffenseFrame", "DefenseFrame", "SpecialTeamsFrame", "ClockRunningTimeoutCommand"})
     SetVisible(frame, false);

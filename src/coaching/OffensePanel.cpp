@@ -8,16 +8,15 @@
 #include "coaching/OffensePanelHelpers.h"
 #include "coaching/OffensePlayBox.h"
 #include "coaching/SequencerServices.h"
-#include "display/DisplayState.h"
-#include "display/ScoutingGrid.h"
-#include "display/SidePanels.h"
+#include "session/DisplayState.h"
+#include "session/GameScreen.h"
+#include "session/SidePanels.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameUi.h"
 #include "engine/PlayClock.h"
-#include "gamewindow/GameWindowLifecycle.h"
-#include "gamewindow/GameWindowState.h"
-#include "gamewindow/PlayCallingServices.h"
-#include "gamewindow/PostPlayLists.h"
+#include "session/GameWindowState.h"
+#include "coaching/PlayCallingServices.h"
+#include "coaching/PostPlayLists.h"
 #include "league/GamePlanCells.h"
 #include "league/PasserRating.h"
 #include "league/ProgramSettings.h"
@@ -435,7 +434,7 @@ void PanelSteps() {
   Game.TakeDelayPenalty = 0;
   Game.TrackerExempt = 0;
   Game.PlayListCallActive = 0;
-  if (Game.InstantGame != "Y") DisplayScoutingGrid();
+  if (Game.InstantGame != "Y") CurrentGameScreen().DisplayScoutingGrid();
   Game.DefenseAlertShown = 0;
   League.CurrentTeamSlot = Side();
   Formulas.TrackerPlayType.clear();
@@ -569,7 +568,7 @@ void PanelSteps() {
     Show("OffenseFrame", false);
   }
   // 34. The skill players' pictures.
-  GameWindowHooks.DisplaySkillPlayerImages();
+  CurrentGameScreen().DisplaySkillPlayerImages();
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/OffensePanelState.h"
+#include "session/GameFormModel.h"
+#include "session/OffensePanelState.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

@@ -7,7 +7,7 @@
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/PassResult.h"
 #include "engine/formulas/RunFormula.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "platform/Dice.h"
 
 namespace gv::panel {

@@ -6,7 +6,7 @@
 #include "coaching/OffensePlayBox.h"
 #include "coaching/OffensePlayBoxShared.h"
 #include "engine/EngineHooks.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "roster/LineupServices.h"
 
 namespace gv {

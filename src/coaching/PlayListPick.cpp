@@ -3,7 +3,7 @@
 // and the call is handed on. The draws that make the call take the game's dice.
 #include <string>
 
-#include "internet/InternetPlay.h"
+#include "session/PeerMessages.h"
 #include "coaching/ComputerOffense.h"
 #include "coaching/HumanPlayCall.h"
 #include "coaching/OffensePanelHelpers.h"
@@ -12,13 +12,12 @@
 #include "coaching/SequencerServices.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameUi.h"
-#include "gamewindow/GameWindowState.h"
-#include "gamewindow/PlayCallingBox.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "session/GameWindowState.h"
+#include "session/GameScreen.h"
+#include "coaching/PlayCallingServices.h"
 #include "league/LeagueLoad.h"
 #include "platform/Dice.h"
 #include "platform/Services.h"
-#include "internet/InternetPlay.h"
 
 namespace gv {
 
@@ -355,7 +354,7 @@ void SelectPlayFromList() {
   }
   // 9-10.
   if (!Confirmed()) return;
-  if (!PoorPlayCallConfirmed()) return;
+  if (!CurrentGameScreen().PoorPlayCallConfirmed()) return;
   // 11. The play's result and the defence's main call start afresh.
   Game.DefensiveCall = "BASIC";
   Game.CoverageDepth = "NORMAL";
@@ -376,9 +375,9 @@ void SelectPlayFromList() {
   if (Game.InternetClientActive == "Y") {
     if (PuntUnitCall(call) || FieldGoalUnitCall(call)) {
       Game.PlayboxState = PuntUnitCall(call) ? "PUNT" : "FIELDGOAL";
-      SendSpecialTeamsPlayCall();
+      CurrentPeerMessages().SendSpecialTeamsPlayCall();
     } else {
-      SendOffensePlayCall();
+      CurrentPeerMessages().SendOffensePlayCall();
     }
     return;
   }

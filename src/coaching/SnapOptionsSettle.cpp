@@ -1,6 +1,6 @@
 #include "coaching/SnapOptionsSettle.h"
 
-#include "display/field/SnapAlignment.h"
+#include "engine/SnapAlignment.h"
 #include "engine/GameState.h"
 #include "league/LeagueState.h"
 

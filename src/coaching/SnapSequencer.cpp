@@ -16,8 +16,8 @@
 #include "engine/PrePlayMatchups.h"
 #include "narration/NarrationLines.h"
 #include "engine/GameUi.h"
-#include "gamewindow/GameWindowState.h"
-#include "gamewindow/PostPlayLists.h"
+#include "session/GameWindowState.h"
+#include "coaching/PostPlayLists.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -26,7 +26,7 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "internet/InternetPlay.h"
+#include "session/PeerMessages.h"
 
 namespace gv {
 
@@ -195,8 +195,8 @@ bool PrepareSnap() {
 
 void PassHead() {
   SetupPlayClock();
-  if (Game.InternetHostActive == "Y") SendPlaybox();
-  if (InternetGame()) ShowInternetTurnStatus();
+  if (Game.InternetHostActive == "Y") CurrentPeerMessages().SendPlaybox();
+  if (InternetGame()) CurrentPeerMessages().ShowInternetTurnStatus();
   MarkInstantWhenBothComputer();
   if (!Shown()) return;
   const GameCode& state = Game.PlayboxState;
@@ -520,7 +520,7 @@ Flow DefenseOutcome() {
   }
   if (g.TryChoice != "TRYTWO") {
     if (g.InternetClientActive == "Y") {
-      SendOffensePlayCall();
+      CurrentPeerMessages().SendOffensePlayCall();
       return Flow::Return;
     }
     if (g.OffensePlayCall == "PUNTQUICK"sv) {

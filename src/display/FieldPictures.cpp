@@ -4,11 +4,11 @@
 #include <fstream>
 
 #include "display/DisplayHelpers.h"
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowLifecycle.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/Parks.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "display/FieldMarkers.h"
 #include "display/FieldPictures.h"
 #include "display/LineupGrids.h"
@@ -25,10 +25,9 @@
 #include "engine/GameUi.h"
 #include "engine/PrePlayMatchups.h"
 #include "engine/ScoresTicker.h"
-#include "gamewindow/GameFormLayout.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowLifecycle.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameFormModel.h"
+#include "session/GameScreen.h"
+#include "session/GameWindowState.h"
 #include "league/CoachLoad.h"
 #include "league/DataTree.h"
 #include "league/Formations.h"
@@ -41,8 +40,6 @@
 #include "stats/StarPlayerNotes.h"
 
 namespace gv {
-
-DisplayState Display;
 
 namespace {
 
@@ -419,7 +416,7 @@ void RefreshGameScreen() {
   if (Game.GameUniformsLoaded != 1) DisplayHiddenGameUniforms();
   if (IsOneOf(Game.PlayboxState, {"KICKOFF", "KICKRETURN"})) SetVisible("FieldGoalRangeShape", 0, false);
   if (Session.GameSessionActive != "Y") return;
-  if (!Instant() && GameWindow.GameScreenCleaned == 0) PreGameCleanGameScreen();
+  if (!Instant() && GameWindow.GameScreenCleaned == 0) CurrentGameScreen().PreGameCleanGameScreen();
   SetOptionMenus();
   if (Horizontal()) StretchFirstDownLine();
   SendFieldImageToBack();

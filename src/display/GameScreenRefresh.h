@@ -1,7 +1,7 @@
 #pragma once
 // Keeps the game window in step with the game: the full screen refresh, the pre-snap field
 // redraw and the information tabs' refresh. They write the game window's control model
-// (gamewindow/GameFormModel.h). While the window is hidden (an instant game, headless play)
+// (session/GameFormModel.h). While the window is hidden (an instant game, headless play)
 // only the game values the refresh settles are written; nothing is drawn.
 #include "display/InfoTabs.h"
 

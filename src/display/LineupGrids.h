@@ -3,7 +3,7 @@
 // row's position, player, rating and fatigue, or the kicking roles during kicks), the inset
 // lineups beside the field, and the out-of-game lists of the "Out" tab (tired, resting,
 // injured and ejected players with a status). They fill Display's grids
-// (display/DisplayState.h) and place them on the game window's control model. Every game
+// (session/DisplayState.h) and place them on the game window's control model. Every game
 // value the rating routines borrow as working space is given back as it was.
 #include <string>
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "display/DisplayHelpers.h"
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "display/FieldMarkers.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"

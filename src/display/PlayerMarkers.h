@@ -2,7 +2,7 @@
 // The player markers on the field (a caption label standing on a team-coloured shape): their
 // size, shape, font and colours; the colour of the small statistics labels beside them; and
 // the skill players' statistics lines of the "Stat" tab. All write the game window's control
-// model (gamewindow/GameFormModel.h) and the marker sizes in Display (display/DisplayState.h).
+// model (session/GameFormModel.h) and the marker sizes in Display (session/DisplayState.h).
 namespace gv {
 
 // Sizes, shapes, fonts and team colours of the 22 markers for the field view. Changes

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "display/DisplayHelpers.h"
-#include "display/SidePanels.h"
+#include "session/SidePanels.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/LeagueState.h"
 #include "mainwindow/MainLayout.h"
 #include "league/ProgramSettings.h"

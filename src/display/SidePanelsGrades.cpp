@@ -6,11 +6,11 @@
 
 #include "display/BorrowedWorkingValues.h"
 #include "display/DisplayHelpers.h"
-#include "display/SidePanels.h"
+#include "session/SidePanels.h"
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/UsageLevels.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -21,8 +21,6 @@
 #include "roster/LineupWork.h"
 
 namespace gv {
-
-SidePanelState SidePanels;
 
 namespace {
 

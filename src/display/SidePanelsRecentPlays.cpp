@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "display/DisplayHelpers.h"
-#include "display/SidePanels.h"
-#include "display/DisplayState.h"
+#include "session/SidePanels.h"
+#include "session/DisplayState.h"
 #include "engine/GameState.h"
 #include "engine/PlayLog.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"

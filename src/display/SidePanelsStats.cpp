@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "display/DisplayHelpers.h"
-#include "display/SidePanels.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/SidePanels.h"
+#include "session/GameFormModel.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/ProgramSettings.h"
 #include "reports/TeamStatTables.h"
 #include "league/LeagueState.h"

@@ -7,7 +7,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/SnapHelpers.h"
 #include "engine/formulas/SnapCalls.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"

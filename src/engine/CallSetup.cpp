@@ -12,7 +12,7 @@
 #include "league/SessionFlags.h"
 #include "platform/Dice.h"
 #include "platform/Texts.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 
 namespace gv {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "display/GameScreenRefresh.h"
+#include "session/GameScreen.h"
 #include "engine/DownAndDistance.h"
 #include "engine/InjuryEvents.h"
 #include "engine/EngineHooks.h"
@@ -18,7 +18,7 @@
 #include "engine/Quarters.h"
 #include "engine/SnapHelpers.h"
 #include "engine/formulas/SnapCalls.h"
-#include "internet/PlayUpdates.h"
+#include "session/PeerMessages.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
@@ -164,8 +164,8 @@ void PreSnapFoulFilmAndSummary() {
 
 void ClockAndPenalties() {
   if (Game.PlayerReturnAnnounced == 1) {
-    RedrawField();
-    RefreshGameScreen();
+    CurrentGameScreen().RedrawField();
+    CurrentGameScreen().RefreshGameScreen();
     // The returned player's match-ups are the game's (the next snap's coaches read them),
     // so they are rebuilt at every speed; only the drawing waits for a shown game.
     Engine.AssignCoverageMatchups();
@@ -258,7 +258,7 @@ void ReviewAndRecord() {
       const ReplayVerdict verdict = ui.ShowReplayChallenge();
       if (verdict == ReplayVerdict::Won) ChallengeWin();
       else if (verdict == ReplayVerdict::Lost) ChallengeLose();
-      RedrawField();
+      CurrentGameScreen().RedrawField();
     } else {
       if (RandomRoll(100) > g.ChallengeSuccessChance) ChallengeLose();
       else ChallengeWin();
@@ -273,14 +273,14 @@ bool AfterReview() {
   if (g.GameOver == "Y") return false;
   if (g.SafetyScored == "Y" && g.KickResultCode == "BK") std::swap(g.OffenseSide, g.DefenseSide);
   if (g.InjuryOnPlay == "Y") {
-    RedrawField();
-    RefreshGameScreen();
+    CurrentGameScreen().RedrawField();
+    CurrentGameScreen().RefreshGameScreen();
     g.InjuryOnPlay = "N";
     g.InjuredSlot = 0;
     g.InjuredSide = 0;
     g.InjuryGamesOut = 0;
   }
-  if (g.InternetHostActive == "Y") SendStatsUpdate();
+  if (g.InternetHostActive == "Y") CurrentPeerMessages().SendStatsUpdate();
   return true;
 }
 
@@ -356,8 +356,8 @@ void WrapUpScrimmagePlay() {
     SaveGameSnapshot();
   }
   if (BothComputerCoaches()) {
-    RedrawField();
-    if (g.QuarterSecondsLeft > 850) RefreshGameScreen();
+    CurrentGameScreen().RedrawField();
+    if (g.QuarterSecondsLeft > 850) CurrentGameScreen().RefreshGameScreen();
   }
   if (g.GameQuarter >= 5 && g.PlayboxState == "KICKOFF") {
     if (CollegeRules()) {

@@ -1,7 +1,7 @@
 #include "engine/CoinToss.h"
 
 #include "engine/SnapHelpers.h"
-#include "gamewindow/InternetLink.h"
+#include "session/InternetLink.h"
 #include "platform/Dice.h"
 #include "platform/Texts.h"
 

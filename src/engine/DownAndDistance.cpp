@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "display/GameScreenRefresh.h"
+#include "session/GameScreen.h"
 #include "engine/PlayClock.h"
 #include "engine/PlayLines.h"
 #include "engine/SnapHelpers.h"
 #include "engine/formulas/SnapCalls.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/Lineups.h"
 #include "narration/NarrationLines.h"
 #include "narration/PhraseTable.h"
@@ -132,8 +132,8 @@ void DriveLineTurnover() {
 }
 
 void Redraw() {
-  RedrawField();
-  RefreshGameScreen();
+  CurrentGameScreen().RedrawField();
+  CurrentGameScreen().RefreshGameScreen();
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "coaching/DefenseCoach.h"
 #include "coaching/GameStart.h"
 #include "coaching/SnapSequencer.h"
-#include "display/scoreboard/Scoreboard.h"
+#include "session/GameScreen.h"
 #include "engine/GameState.h"
 #include "engine/InjuredPlayers.h"
 #include "engine/InjuryEvents.h"
@@ -28,10 +28,10 @@
 #include "engine/formulas/PassResult.h"
 #include "engine/formulas/PassYards.h"
 #include "engine/formulas/SackAndReturn.h"
-#include "gamewindow/CoverageMatchups.h"
+#include "engine/CoverageMatchups.h"
 #include "narration/PlayPresentation.h"
 #include "reports/BoxScoreFile.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "platform/Numbers.h"
 #include "platform/Seams.h"
 
@@ -84,7 +84,7 @@ EngineHooks::EngineHooks()
       ResolveFumble(gv::ResolveFumble),
       ShowPlayByPlay(gv::ShowPlayByPlay),
       DisplayScoreboard([] {
-        if (GameWindow.GameFormShown) gv::DisplayScoreboard();
+        if (GameWindow.GameFormShown) CurrentGameScreen().DisplayScoreboard();
       }),
       AssignCoverageMatchups(gv::AssignCoverageMatchups),
       WriteBoxScoreFile(gv::WriteBoxScoreFile),

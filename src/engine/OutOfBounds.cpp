@@ -4,7 +4,7 @@
 #include "engine/PlayClock.h"
 #include "engine/SnapHelpers.h"
 #include "engine/formulas/SnapCalls.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "display/GameScreenRefresh.h"
+#include "session/GameScreen.h"
 #include "engine/EngineHooks.h"
 #include "engine/FilmRecord.h"
 #include "engine/GameUi.h"
@@ -13,7 +13,7 @@
 #include "engine/PlayClock.h"
 #include "engine/SnapHelpers.h"
 #include "engine/formulas/SnapCalls.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
@@ -403,7 +403,7 @@ void CheckPlayPenalties() {
   if (Yes(g.PenaltyEnforced)) g.TouchdownScored = "N";
   BookFlaggedPlayer(g.TeamPenalties[1] + g.TeamPenalties[2] > chargedBefore);
   BookTallies();
-  RefreshGameScreen();
+  CurrentGameScreen().RefreshGameScreen();
   AddFilmLine();
 }
 

@@ -5,7 +5,7 @@
 #include "engine/Penalties.h"
 #include "engine/PenaltyWork.h"
 #include "engine/SnapHelpers.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 

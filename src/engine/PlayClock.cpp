@@ -13,8 +13,8 @@
 #include "engine/SnapHelpers.h"
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/SnapCalls.h"
-#include "gamewindow/GameWindowState.h"
-#include "internet/PlayUpdates.h"
+#include "session/GameWindowState.h"
+#include "session/PeerMessages.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
@@ -453,7 +453,7 @@ void DecideClockStoppage() {
 
   DeriveOffenseSide();
   if (!Instant()) Engine.DisplayScoreboard();
-  if (Game.InternetHostActive == "Y") SendScoreboard();
+  if (Game.InternetHostActive == "Y") CurrentPeerMessages().SendScoreboard();
 }
 
 }  // namespace gv

@@ -21,7 +21,7 @@
 #include "platform/Texts.h"
 #include "roster/FillRoster.h"
 #include "roster/LineupServices.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 
 namespace gv {
 

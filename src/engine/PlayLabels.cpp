@@ -14,7 +14,7 @@
 #include "platform/CodeChoices.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 
 namespace gv {
 

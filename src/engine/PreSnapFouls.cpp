@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "display/GameScreenRefresh.h"
+#include "session/GameScreen.h"
 #include "engine/EngineHooks.h"
 #include "engine/PlayClock.h"
 #include "engine/PlayLines.h"
 #include "engine/PlayLog.h"
 #include "engine/SnapHelpers.h"
 #include "engine/formulas/SnapCalls.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/ProgramSettings.h"
 #include "narration/PlayNarration.h"
 #include "platform/Dice.h"
@@ -235,7 +235,7 @@ void EnforceDelayOfGame() {
   g.OffenseTempo = 0;
   g.PreSnapFoul = "OFFPRE";
   Engine.CheckPlayPenalties();
-  RedrawField();
+  CurrentGameScreen().RedrawField();
   CurrentPlayLogEntry().Summary = PadField(Team(g.OffenseSide).Abbreviation, 3) + " Delay";
 }
 

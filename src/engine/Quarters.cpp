@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "display/GameScreenRefresh.h"
-#include "display/sideviews/NowPlayingBox.h"
+#include "session/GameScreen.h"
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
 #include "engine/FilmRecord.h"
@@ -14,8 +13,8 @@
 #include "engine/PlayLog.h"
 #include "engine/formulas/FormulaServices.h"
 #include "engine/SnapHelpers.h"
-#include "gamewindow/GameWindowState.h"
-#include "gamewindow/InternetLink.h"
+#include "session/GameWindowState.h"
+#include "session/InternetLink.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
@@ -158,7 +157,7 @@ void StartSecondHalf() {
   // The half's heading line opens the second half: it carries the kickoff's situation, not
   // what the first half's last snap left (after a touchdown on the half's last play, the try's).
   AddMarkerEntry("3rd Quarter");
-  RefreshGameScreen();
+  CurrentGameScreen().RefreshGameScreen();
 }
 
 // A yes/no question of the overtime start. Headless, without a scripted answer, it is
@@ -228,8 +227,8 @@ void StartOvertimePeriod(int period) {
   }
   g.OvertimeGame = "Y";
   if (!Instant()) Engine.DisplayScoreboard();
-  RedrawField();
-  RefreshGameScreen();
+  CurrentGameScreen().RedrawField();
+  CurrentGameScreen().RefreshGameScreen();
 }
 
 // Returns true when the routine ends with the period change.
@@ -237,7 +236,7 @@ bool EndPeriod() {
   GameState& g = Game;
   const int ended = g.GameQuarter;
   g.QuarterJustEnded = 1;
-  if (NowPlaying.NowPlayingView) UpdateNowPlayingBox();
+  if (NowPlaying.NowPlayingView) CurrentGameScreen().UpdateNowPlayingBox();
   FatigueRecovery(ended);
   g.KickoffPenaltyYards = 0;
   g.PenaltyCarriedToKickoff = 0;
@@ -262,7 +261,7 @@ bool EndPeriod() {
   g.QuarterSecondsLeft = period > 4 && ScoresEqual() ? LeagueRules.OvertimeLength * 60 : QuarterLength();
   if (period == 2 || period == 4) {
     if (!Instant()) CurrentGameUi().ShowNotice("End Of The Quarter.", "");
-    RefreshGameScreen();
+    CurrentGameScreen().RefreshGameScreen();
     AddMarkerEntry(period == 2 ? "2nd Quarter" : "4th Quarter");
   }
   if (period == 3) StartSecondHalf();
@@ -319,13 +318,13 @@ bool OvertimeWithScoresApart() {
     g.DriveYards = 0;
     g.PossessionChanged = "Y";
     g.OffenseTempo = 0;
-    RefreshGameScreen();
+    CurrentGameScreen().RefreshGameScreen();
   }
   if (a == b && (a == 0 || b == 0)) g.GameOver = "N";
   if (a != b) {
     g.GameOver = "N";
-    RedrawField();
-    RefreshGameScreen();
+    CurrentGameScreen().RedrawField();
+    CurrentGameScreen().RefreshGameScreen();
   }
   return true;
 }
@@ -364,7 +363,7 @@ void CollegeOvertimeEnd() {
   if (diff == 1 && a == b && a > 0) g.GameOver = "Y";
   // The clock stands still at 5:00 in college overtime.
   g.QuarterSecondsLeft = 300;
-  RefreshGameScreen();
+  CurrentGameScreen().RefreshGameScreen();
   ShowClockOnPlay(300);
 }
 

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "display/GameScreenRefresh.h"
-#include "display/video/PlayVideo.h"
+#include "session/GameScreen.h"
 #include "coaching/SnapOptionsSettle.h"
 #include "engine/ClosingPhase.h"
 #include "engine/EngineHooks.h"
@@ -24,7 +23,7 @@
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 
 namespace gv {
 
@@ -125,8 +124,8 @@ void ApplyTypedPlayTime() {
 void PrepareField() {
   Game.FieldExpandedForVideo = 0;
   if (Game.InstantGame == "Y") return;
-  ExpandShownFieldForVideo();
-  if (Game.FieldExpandedForVideo != 1) RedrawField();
+  CurrentGameScreen().ExpandShownFieldForVideo();
+  if (Game.FieldExpandedForVideo != 1) CurrentGameScreen().RedrawField();
   Pause(250);
 }
 

@@ -15,7 +15,7 @@
 #include "engine/SnapHelpers.h"
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/RunFormula.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "narration/NarrationLines.h"
 #include "narration/PlayNarration.h"
 #include "platform/Dice.h"

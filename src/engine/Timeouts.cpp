@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "coaching/DefenseCoach.h"
-#include "display/GameScreenRefresh.h"
+#include "session/GameScreen.h"
 #include "engine/EngineHooks.h"
 #include "engine/FilmRecord.h"
 #include "engine/GameState.h"
@@ -191,7 +191,7 @@ void TakeDefenseTimeoutAfterPlay() {
   }
 
   RestBreak();
-  RefreshGameScreen();
+  CurrentGameScreen().RefreshGameScreen();
 }
 
 }  // namespace gv

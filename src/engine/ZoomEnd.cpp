@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "display/GameScreenRefresh.h"
+#include "session/GameScreen.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
@@ -35,8 +35,8 @@ void RestoreCoachesAndSpeed() {
 
 void RestoreDisplay(bool showWindow) {
   CurrentGameUi().EndZoomDisplay(showWindow);
-  RedrawField();
-  RefreshGameScreen();
+  CurrentGameScreen().RedrawField();
+  CurrentGameScreen().RefreshGameScreen();
   Game.ResumedGame = "Y";
 }
 

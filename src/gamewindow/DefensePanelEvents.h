@@ -1,6 +1,6 @@
 #pragma once
 // The human defence's controls on the game window: each handler reads and writes
-// DefensePanel (gamewindow/DefensePanelState.h) and the defensive call of the game state, and
+// DefensePanel (session/DefensePanelState.h) and the defensive call of the game state, and
 // refreshes what depends on it (the match-ups, the panel's grid, the offence's audible
 // chance, the field). A selection made by code calls the list's handler itself, unless a
 // guard (BlitzListFilling, KeyedListsFilling, CbMatchDisplayGuard, DefenseFormationChanging)

@@ -5,10 +5,10 @@
 
 #include "engine/GameState.h"
 #include "gamewindow/DefensePanelEvents.h"
-#include "gamewindow/DefensePanelState.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowState.h"
-#include "gamewindow/OffensePanelState.h"
+#include "session/DefensePanelState.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
+#include "session/OffensePanelState.h"
 
 namespace gv {
 

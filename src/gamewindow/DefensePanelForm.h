@@ -1,6 +1,6 @@
 #pragma once
 // The defence's panel on the game window: DefensePanel's lists and option labels copied into
-// the window's controls (gamewindow/GameFormModel.h), and the window's clicks on those
+// the window's controls (session/GameFormModel.h), and the window's clicks on those
 // controls passed to the panel's handlers (gamewindow/DefensePanelEvents.h). Only controls
 // the window has are written; their places belong to the window's layout.
 #include <string>

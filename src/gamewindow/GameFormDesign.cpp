@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 
 namespace gv {
 

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "engine/GameState.h"
 #include "gamewindow/GameFormLayoutSupport.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
-#include "gamewindow/GameWindowState.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "session/GameWindowState.h"
+#include "coaching/PlayCallingServices.h"
 #include "league/ProgramSettings.h"
 #include "mainwindow/MainLayout.h"
 #include "platform/Numbers.h"

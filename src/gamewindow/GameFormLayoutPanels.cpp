@@ -5,7 +5,7 @@
 
 #include "gamewindow/GameFormLayout.h"
 #include "gamewindow/GameFormLayoutSupport.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/SettingsHooks.h"
 #include "platform/Numbers.h"
 

@@ -3,8 +3,8 @@
 // strip and band heights, and the writes of a control's rectangle and font.
 #include <string>
 
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
 #include "mainwindow/MainLayout.h"
 
 namespace gv::gameformlayout {

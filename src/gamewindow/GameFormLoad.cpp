@@ -11,10 +11,10 @@
 #include "engine/GameState.h"
 #include "gamewindow/GameFormDesign.h"
 #include "gamewindow/GameFormLayout.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/GameMenus.h"
 #include "gamewindow/GameWindowLifecycle.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/Formations.h"
 #include "league/ProgramSettings.h"
 

@@ -7,35 +7,9 @@
 #include <cstdint>
 #include <string>
 
-namespace gv {
+#include "session/DecisionWindows.h"
 
-struct RefereeWindowState {
-  bool Visible = false;     // shown; a decision hides it
-  bool Decided = false;     // this showing has its answer: later presses do nothing
-  int32_t Answer = 0;       // 1 Accept was pressed, 2 Decline, 0 none (dismissed)
-  std::string Caption = "Flag On The Play!";
-  std::string Label2, Label3, Label4, SpecialLabel;
-  bool Label3Visible = false, Label4Visible = false, SpecialLabelVisible = false;
-  std::string EjectedText;  // "EJECTED!" and/or "SUSPENDED!" (lines split by CR)
-  bool EjectedVisible = false;
-  bool SafetyVisible = false;           // "Safety!"
-  bool KickoffNoteVisible = false;      // "This Penalty Will Be Assessed On The Kickoff."
-  bool PressAnyKeyVisible = false;      // "Press any key to continue.."
-  std::string AcceptCaption = "Accept", DeclineCaption = "Decline";
-  bool AcceptVisible = true, DeclineVisible = true;
-  bool AcceptCentred = false, DeclineCentred = false;  // the lone "Ok" stands under the note
-  bool OptionFrameVisible = false;                     // "Accept Penalty And:"
-  std::string Option1Caption = "Re-Kick", Option2Caption = "Assess On Next Play";
-  int32_t OptionSelected = 0;  // 0 none, 1, 2
-  std::string SignalPicture;   // the signal bank's picture name ("" none)
-  bool SignalVisible = false;
-  std::string PenaltyPhoto;    // a photo path, or a stock picture name ("DbImage" ...), "" none
-  bool PenaltyPhotoVisible = false;
-  bool TurnLightVisible = false;
-  bool TurnLightRed = false;
-  bool TimerEnabled = false;
-};
-extern RefereeWindowState RefereeWindow;
+namespace gv {
 
 // ---- Texts ----
 // "Down: d  To Go: t  Ball On: b  Play Gain: g".

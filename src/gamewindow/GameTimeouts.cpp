@@ -5,8 +5,9 @@
 
 #include "coaching/SequencerServices.h"
 #include "engine/EngineHooks.h"
-#include "gamewindow/PlayCallingHelpers.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingHelpers.h"
+#include "gamewindow/GameWindowLifecycle.h"
+#include "coaching/PlayCallingServices.h"
 #include "league/LeagueLoad.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Services.h"

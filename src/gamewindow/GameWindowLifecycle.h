@@ -3,16 +3,14 @@
 // activation does (and so how the first snap of a game starts), preparing and blanking its
 // panels, the user's close in mid-game, the gate every menu choice passes, and the menu
 // commands "Reset Display" and "Game Setup". The window itself is a view of the control
-// model GameForm (gamewindow/GameFormModel.h); these routines write that model and the game
+// model GameForm (session/GameFormModel.h); these routines write that model and the game
 // state, and run headless just the same.
 #include <functional>
 #include <string>
 
-namespace gv {
+#include "session/GameWindowState.h"
 
-// The window's design size, in twips.
-inline constexpr double GameFormDesignWidth = 16800;
-inline constexpr double GameFormDesignHeight = 11400;
+namespace gv {
 
 // The names of the media players the close waits for: the referee's announcements and the
 // crowd's reactions.

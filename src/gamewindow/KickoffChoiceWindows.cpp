@@ -7,9 +7,9 @@
 #include "engine/GameState.h"
 #include "engine/SnapHelpers.h"
 #include "gamewindow/DefensePanelEvents.h"
-#include "gamewindow/GameWindowState.h"
-#include "gamewindow/InternetLink.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "session/GameWindowState.h"
+#include "session/InternetLink.h"
+#include "coaching/PlayCallingServices.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -21,8 +21,6 @@
 
 namespace gv {
 
-CoinTossWindowState CoinTossWindow;
-SecondHalfWindowState SecondHalfWindow;
 DefenseAudibleWindowState DefenseAudibleWindow;
 
 namespace {

@@ -10,26 +10,11 @@
 #include <vector>
 
 #include "engine/GameUi.h"
+#include "session/DecisionWindows.h"
 
 namespace gv {
 
 // ---- Coin toss ----
-struct CoinTossWindowState {
-  bool Visible = false;
-  std::string Caption = "Gridvane! ZO Daredizo Coin Toss";
-  std::string CoinLabel, Label2, WeatherLabel;
-  int32_t CoinLabelFore = 0, CoinLabelBack = 0;
-  bool ReceiveEnabled = true, KickEnabled = true, DeferEnabled = false, ContinueEnabled = false;
-  bool DeferVisible = true;
-  bool TurnLightRed = false;
-  std::string LogoPath;  // "" hides the logo
-  bool Answered = false;
-  CoinTossButton Pressed = CoinTossButton::Receive;
-  // The kind of the last internet message taken ("SERVER-DEFERRED" keeps the client's screen).
-  std::string InternetMessageKind;
-};
-extern CoinTossWindowState CoinTossWindow;
-
 // The weather line: temperature, the degree mark (byte 176), the sky and the wind. "Dome"
 // texts are cleared on a copy; the game's texts are left as they are.
 std::string CoinTossWeatherLine();
@@ -45,18 +30,6 @@ void CoinTossContinueClick();
 void CoinTossPeerChoice(CoinTossButton button);
 
 // ---- Second half ----
-struct SecondHalfWindowState {
-  bool Visible = false;
-  std::string Caption = "Second Half Choice";
-  std::string Label1;
-  int32_t LabelFore = 0, LabelBack = 0;
-  bool ReceiveEnabled = true, KickEnabled = true;
-  bool TurnLightRed = false;
-  bool Answered = false;
-  SecondHalfButton Pressed = SecondHalfButton::Keep;
-};
-extern SecondHalfWindowState SecondHalfWindow;
-
 void SecondHalfActivate();
 void SecondHalfReceiveClick();
 void SecondHalfKickClick();

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "coaching/OffensePlayBox.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowState.h"
-#include "gamewindow/OffensePanelState.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
+#include "session/OffensePanelState.h"
 #include "internet/InternetPlay.h"
 #include "league/ProgramSettings.h"
 #include "platform/Services.h"

@@ -52,3 +52,18 @@ void AnswerPoorCallWarning(int answer);
 void PoorCallWarningDontAskAgain(bool ticked);
 
 }  // namespace gv
+
+namespace gv::playbox {
+
+// The kicking-game button k on the window, and the sequencer's copy, written together.
+void SetSpecialCommandCaption(int k, const std::string& caption);
+void SetSpecialCommandVisible(int k, bool visible);
+// Copies the buttons the sequencer set up into the window's controls.
+void CopySpecialCommandsToForm();
+// The title of the kicking-game panel, on the window and in the sequencer's copy.
+void SetSpecialTeamsTitle(const std::string& title);
+
+// Rebuilds the kicking-game panel for the current state (the box's last step).
+void ShowSpecialTeamsPanel();
+
+}  // namespace gv::playbox

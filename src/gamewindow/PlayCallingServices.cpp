@@ -1,4 +1,4 @@
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 
 #include "coaching/DefenseCallingBox.h"
 #include "coaching/HumanPlayCall.h"

@@ -4,7 +4,7 @@
 
 #include "display/MediaNames.h"
 #include "display/sideviews/FilmViewer.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Texts.h"

@@ -11,7 +11,7 @@
 #include "engine/formulas/RunFormula.h"
 #include "engine/specialteams/PuntFormulas.h"
 #include "engine/specialteams/PuntState.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "mainwindow/WindowOpener.h"

@@ -9,7 +9,7 @@
 #include "engine/SnapHelpers.h"
 #include "gamewindow/GameOfficials.h"
 #include "gamewindow/GameWindowLifecycle.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -25,8 +25,6 @@
 #include "internet/InternetPlay.h"
 
 namespace gv {
-
-RefereeWindowState RefereeWindow;
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "engine/ClosingPhase.h"
 #include "engine/GameState.h"
 #include "engine/SnapHelpers.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/GameOfficials.h"
 #include "gamewindow/GameWindowLifecycle.h"
-#include "gamewindow/GameWindowState.h"
-#include "gamewindow/InternetLink.h"
+#include "session/GameWindowState.h"
+#include "session/InternetLink.h"
 #include "internet/PlayUpdates.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
@@ -20,8 +20,6 @@
 #include "platform/Texts.h"
 
 namespace gv {
-
-ChallengeWindowState ChallengeWindow;
 
 namespace {
 

@@ -8,20 +8,9 @@
 #include <cstdint>
 #include <string>
 
-namespace gv {
+#include "session/DecisionWindows.h"
 
-struct ChallengeWindowState {
-  bool Visible = false;
-  std::string Caption;
-  std::string Label;             // the question, then the result
-  bool LabelBoldRed = false;
-  std::string PercentLabel;      // "33%"
-  bool ChallengeEnabled = true, CancelEnabled = true;
-  bool TurnLightRed = false;
-  bool Settled = false;          // the outcome of this showing was applied (or cancelled)
-  bool Cancelled = false;
-};
-extern ChallengeWindowState ChallengeWindow;
+namespace gv {
 
 // The question (or the computer's statement) for the pending review; the booth's text for a
 // booth review.

@@ -5,7 +5,7 @@
 #include "coaching/SequencerServices.h"
 #include "draft/GameDayRoster.h"
 #include "gamewindow/PlayCallingBox.h"
-#include "gamewindow/PlayCallingHelpers.h"
+#include "coaching/PlayCallingHelpers.h"
 #include "league/LeagueRules.h"
 #include "narration/NarrationLines.h"
 #include "platform/Numbers.h"

@@ -2,7 +2,7 @@
 
 #include "display/MediaNames.h"
 #include "engine/GameState.h"
-#include "gamewindow/InternetLink.h"
+#include "session/InternetLink.h"
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"

@@ -6,7 +6,7 @@
 #include "coaching/DefenseCoach.h"
 #include "coaching/KickingCalls.h"
 #include "coaching/SnapSequencer.h"
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "display/GameScreenRefresh.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
@@ -17,13 +17,11 @@
 #include "engine/specialteams/FieldGoalPlay.h"
 #include "engine/specialteams/KickoffPlay.h"
 #include "engine/specialteams/PuntPlay.h"
-#include "gamewindow/CoverageMatchups.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameOfficials.h"
-#include "gamewindow/GameTimeouts.h"
-#include "gamewindow/InternetLink.h"
-#include "gamewindow/KickoffChoiceWindows.h"
-#include "gamewindow/ReplayChallenge.h"
+#include "engine/CoverageMatchups.h"
+#include "session/GameFormModel.h"
+#include "session/DecisionWindows.h"
+#include "session/GameScreen.h"
+#include "session/InternetLink.h"
 #include "internet/Chat.h"
 #include "internet/GameSetupTransfer.h"
 #include "internet/InternetPlay.h"
@@ -269,9 +267,9 @@ void HostPenalty(const std::string& m) {
     w.OptionSelected = option == 1 || option == 2 ? option : 0;
   }
   if (m[20] == 'A')
-    RefereeIntAccept();
+    CurrentGameScreen().RefereeIntAccept();
   else
-    RefereeIntDecline();
+    CurrentGameScreen().RefereeIntDecline();
   w.Visible = false;
 }
 
@@ -325,7 +323,7 @@ void HandleHostDataArrival(const std::string& kind, const std::string& m) {
                          : kind == "CLIENTCOIN-KICK"  ? g.ResumedGame != "Y"
                                                       : true;
     if (!open || !allowed) return Drop(kind);
-    CoinTossPeerChoice(kind == "CLIENTCOIN-RECEIVE" ? CoinTossButton::Receive
+    CurrentGameScreen().CoinTossPeerChoice(kind == "CLIENTCOIN-RECEIVE" ? CoinTossButton::Receive
                        : kind == "CLIENTCOIN-KICK"  ? CoinTossButton::Kick
                                                     : CoinTossButton::Defer);
     return;
@@ -333,11 +331,11 @@ void HandleHostDataArrival(const std::string& kind, const std::string& m) {
   if (kind == "CLIENT-2ND-KICK" || kind == "CLIENT-2ND-RECEIVE") {
     const SecondHalfWindowState& w = SecondHalfWindow;
     if (!w.Visible || w.Answered || !ClientSide(g.SecondHalfChooser)) return Drop(kind);
-    SecondHalfPeerChoice(kind == "CLIENT-2ND-KICK" ? SecondHalfButton::Kickoff : SecondHalfButton::Receive);
+    CurrentGameScreen().SecondHalfPeerChoice(kind == "CLIENT-2ND-KICK" ? SecondHalfButton::Kickoff : SecondHalfButton::Receive);
     return;
   }
   if (kind == "DEFENSE-TIMEOUT") {
-    if (!ReceivePeerDefenseTimeout(m)) return Drop(kind);
+    if (!CurrentGameScreen().ReceivePeerDefenseTimeout(m)) return Drop(kind);
     // The client's answer decides: the host's own question closes, and so does the client's.
     CurrentGameUi().CloseDefenseTimeoutQuestion();
     SendToPeer(PadField("CLOSE-DEFENSE-TIME", 20));
@@ -348,9 +346,9 @@ void HandleHostDataArrival(const std::string& kind, const std::string& m) {
     const ChallengeWindowState& w = ChallengeWindow;
     if (!w.Visible || w.Settled || !ClientSide(g.ChallengingSide)) return Drop(kind);
     if (kind == "CHALLENGE-YES")
-      ChallengePeerChallenge();
+      CurrentGameScreen().ChallengePeerChallenge();
     else
-      ChallengePeerCancel();
+      CurrentGameScreen().ChallengePeerCancel();
     return;
   }
   if (kind == "CLIENT-DEFENSE-AUD") {

@@ -5,15 +5,15 @@
 #include <cstring>
 #include <vector>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "display/FieldPictures.h"
 #include "display/GameScreenRefresh.h"
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaServices.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowState.h"
-#include "gamewindow/InternetLink.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
+#include "session/InternetLink.h"
 #include "internet/InternetPlay.h"
 #include "internet/InternetSession.h"
 #include "league/LeagueRules.h"

@@ -10,12 +10,12 @@
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
-#include "gamewindow/DefensePanelState.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameOfficials.h"
-#include "gamewindow/GameWindowState.h"
-#include "gamewindow/InternetLink.h"
-#include "gamewindow/OffenseOptions.h"
+#include "session/DefensePanelState.h"
+#include "session/GameFormModel.h"
+#include "session/DecisionWindows.h"
+#include "session/GameWindowState.h"
+#include "session/InternetLink.h"
+#include "session/GameScreen.h"
 #include "internet/GameCallMessages.h"
 #include "internet/GameMessages.h"
 #include "internet/InternetCatalogue.h"
@@ -926,7 +926,7 @@ bool CopyOffenseCall(const std::string& m) {
   // A formation the offence does not have becomes the first, with its own backfield.
   if (g.OffenseFormation < 1 || g.OffenseFormation > OffenseFormationCount) {
     g.OffenseFormation = 1;
-    g.BackfieldSet = DefaultBackfieldSet();
+    g.BackfieldSet = CurrentGameScreen().DefaultBackfieldSet();
   }
   return true;
 }

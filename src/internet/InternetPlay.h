@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "session/PeerMessages.h"
+
 namespace gv {
 
 // What the turn status shows on the game window and the chat window.
@@ -19,8 +21,7 @@ struct InternetTurnView {
 };
 extern InternetTurnView InternetTurn;
 
-inline constexpr int32_t TurnGreen = 0x00FF00;
-inline constexpr int32_t TurnRed = 0x0000FF;
+// The turn colours TurnGreen and TurnRed: session/PeerMessages.h.
 
 // Works out from the play-box state and this computer's team side whether its user may act
 // now (LocalTurnToAct), colours the turn shape, and covers the play area and stops the play

@@ -5,13 +5,10 @@
 #include "display/MediaNames.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameOfficials.h"
-#include "gamewindow/KickoffChoiceWindows.h"
-#include "gamewindow/ReplayChallenge.h"
-#include "gamewindow/PlayCallingBox.h"
-#include "gamewindow/GameWindowState.h"
-#include "gamewindow/InternetLink.h"
+#include "session/GameFormModel.h"
+#include "session/GameScreen.h"
+#include "session/GameWindowState.h"
+#include "session/InternetLink.h"
 #include "engine/formulas/FormulaServices.h"
 #include "internet/GameMessages.h"
 #include "internet/GameSetupTransfer.h"
@@ -664,12 +661,7 @@ void EndInternetPlay(InternetEnd how, const std::string& what) {
     }
   } else if (wasHost) {
     // A decision the client was to make is this computer's now: its windows take presses.
-    CoinTossWindow.TurnLightRed = false;
-    SecondHalfWindow.TurnLightRed = false;
-    RefereeWindow.TurnLightRed = false;
-    ChallengeWindow.TurnLightRed = false;
-    CurrentGameUi().FollowPeerDecisions();
-    if (GameWindow.GameFormLoaded) SetFbPlayCallingBox();
+    CurrentGameScreen().TakeOverPeerDecisions();
   }
   MainWindowHooks.PaintNews();
   Services().messages->Note(what.empty() ? std::string(DisconnectedMessage) : what + "\r\r" + DisconnectedMessage,

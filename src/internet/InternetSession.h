@@ -131,6 +131,9 @@ void ReceivePass(PeerSide side);
 // Lets events run, then runs a receive pass of the active side, until `condition` holds, the
 // connection closes or `limitMs` pass on the session clock. True when the condition held.
 bool WaitForPeer(const std::function<bool()>& condition, int limitMs);
+// Writes a message of the route (session/InternetLink.h) to the session's socket: chat lines
+// as CHAT messages; nothing leaves without a connection.
+void SendOverSessionSocket(const std::string& route, const std::string& text);
 // Tells the user something about the session without stopping the game (kept in Notes).
 void ShowSessionNote(const std::string& note);
 // The note kept in Notes only: the user is told in the message that follows.

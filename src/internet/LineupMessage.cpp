@@ -5,7 +5,7 @@
 
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
-#include "gamewindow/InternetLink.h"
+#include "session/InternetLink.h"
 #include "internet/InternetSession.h"
 #include "league/LeagueState.h"
 #include "roster/LineupServices.h"

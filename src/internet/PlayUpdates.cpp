@@ -9,7 +9,7 @@
 #include "engine/GameUi.h"
 #include "engine/PlayLog.h"
 #include "engine/formulas/FormulaState.h"
-#include "gamewindow/InternetLink.h"
+#include "session/InternetLink.h"
 #include "internet/InternetSession.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

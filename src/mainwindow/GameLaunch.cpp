@@ -5,7 +5,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "league/DataTree.h"
 #include "league/Formations.h"

@@ -10,7 +10,7 @@
 #include "engine/GameSnapshot.h"
 #include "engine/GameState.h"
 #include "engine/formulas/UsageLevels.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"

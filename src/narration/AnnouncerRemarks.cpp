@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"

@@ -15,7 +15,7 @@
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 
 namespace gv {
 

@@ -6,8 +6,8 @@
 
 #include "engine/GameState.h"
 #include "engine/specialteams/PuntState.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
 #include "league/DataTree.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"

@@ -1,9 +1,6 @@
 #include "narration/PlayPresentation.h"
 
-#include "internet/InternetSession.h"
-#include "internet/GameMessages.h"
-#include "internet/InternetPlay.h"
-#include "internet/PlayByPlayMessage.h"
+#include "session/PeerMessages.h"
 
 #include <algorithm>
 #include <string_view>
@@ -14,12 +11,10 @@
 #include "engine/PlayLog.h"
 #include "engine/SnapHelpers.h"
 #include "engine/specialteams/PuntState.h"
-#include "display/DisplayState.h"
-#include "display/sideviews/NowPlayingBox.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowState.h"
-#include "gamewindow/InternetLink.h"
-#include "gamewindow/manualentry/ManualEntryPanel.h"
+#include "session/DisplayState.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
+#include "session/InternetLink.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/Formations.h"
@@ -29,7 +24,7 @@
 #include "narration/AnnouncerRemarks.h"
 #include "narration/GameSounds.h"
 #include "narration/NarrationDisplay.h"
-#include "display/video/PlayVideo.h"
+#include "session/GameScreen.h"
 #include "narration/NarrationLines.h"
 #include "narration/PlayAnalysisPanel.h"
 #include "platform/CodeChoices.h"
@@ -80,7 +75,7 @@ void SetHourglass(bool on) {
 // The chat window carries the turn colour too, once the sides are chosen.
 void SetMessageShapeRed() {
   GameForm.At("MessageShape").BackColor = TurnRed;
-  if (Game.InternetClientTeamSide > 0 || Game.InternetHostTeamSide > 0) InternetTurn.ChatShapeColor = TurnRed;
+  if (Game.InternetClientTeamSide > 0 || Game.InternetHostTeamSide > 0) CurrentPeerMessages().SetChatTurnColour(TurnRed);
 }
 
 // Clears the re-entry guard however the presentation ends.
@@ -302,7 +297,7 @@ void KeepPlayRecords() {
 void PrepareManualEntry() {
   if (!ManualEntryOn()) return;
   if (ManualEntry.MECombo[20] > 0) Game.SafetyScored = "N";
-  BuildManualEntryPlayText();
+  CurrentGameScreen().BuildManualEntryPlayText();
   if (Reviewing()) return;
   // The play about to be counted shows no analysis of its own.
   GameState& g = Game;
@@ -364,20 +359,20 @@ void TidyFolders() {
 // and the window enabled.
 bool WaitForClient(const int32_t& answer, int limitMs, const std::string& what) {
   SetWindowEnabled(false);
-  if (WaitForPeer([&answer] { return answer == 1; }, limitMs)) return true;
+  if (CurrentPeerMessages().WaitForPeer([&answer] { return answer == 1; }, limitMs)) return true;
   PlayPresentation.LastPeerWaitFailure = what;
   // A close has ended the session already (the socket's close event).
-  const bool silent = PeerConnectionOpen();
+  const bool silent = CurrentPeerMessages().PeerConnectionOpen();
   const std::string note = "The other player's program did not confirm that it " + what + (silent ? " in time" : "") +
                            ". Internet play has ended; the game goes on here.";
   // One message says it: the ending's own when the wait ends the session here; the close's
   // ending has told the user already otherwise.
   if (silent && InternetHost())
-    EndInternetPlay(InternetEnd::PeerLost, note);
+    CurrentPeerMessages().EndForLostPeer(note);
   else if (silent)
-    ShowSessionNote(note);
+    CurrentPeerMessages().ShowSessionNote(note);
   else
-    KeepSessionNote(note);
+    CurrentPeerMessages().KeepSessionNote(note);
   SetWindowEnabled(true);
   return false;
 }
@@ -395,7 +390,7 @@ void SendAndWaitForClient() {
   // Cleared before the send, so an answer that arrives with the send itself is kept.
   PlayPresentation.PeerReceivedPlayByPlay = 0;
   PlayPresentation.PeerViewedPlayByPlay = 0;
-  SendPlayByPlay();
+  CurrentPeerMessages().SendPlayByPlay();
   WaitForClient(PlayPresentation.PeerReceivedPlayByPlay, PeerReceivedWaitMs, "received the play");
   SetMessageShapeRed();
 }
@@ -569,7 +564,7 @@ void PresentPlay() {
   }
   // The video draws the play; the next snap's hash is the play routine's at every speed.
   const bool video = !ManualEntryOn() && Game.NoSnapPlay == 0 && !Reviewing() && ProgramSettings.ChalkboardActive == 1;
-  if (video) AnimatePlay();
+  if (video) CurrentGameScreen().AnimatePlay();
   if (ProgramSettings.PbpDisplayLocation != 0 && Visible()) {
     FormControl& label = GameForm.At("HideLabel");
     const std::string text = InternetClient() ? PlayPresentation.FilmDefenseText
@@ -622,7 +617,7 @@ void PresentPlay() {
   SetHourglass(false);
   ClearClientInjuryMarks();
   Game.VideoRunning = 0;
-  ReleaseHeldPeerMessages();
+  CurrentPeerMessages().ReleaseHeldPeerMessages();
   if (video && ProgramSettings.CommentsDuringVideo != 0 && ProgramSettings.PlaySynopsis == 0) SpeakVideoComments();
   if (!reviewed && ProgramSettings.ChalkboardActive == 1 && !ManualEntryOn()) {
     Pause(ProgramSettings.VideoFrameDelay * 30);
@@ -693,7 +688,7 @@ void ShowPlayByPlay() {
   PrepareManualEntry();
   PrepareWindowItems();
   if (!Instant() && !Reviewing()) SpeakPrePlayIntroductions();
-  if (BothComputer() && !Visible()) AddPlayToNowPlayingList();
+  if (BothComputer() && !Visible()) CurrentGameScreen().AddPlayToNowPlayingList();
   TidyFolders();
   Game.QuickSubsOpened = 0;
   Game.DefenseAlertShown = 0;

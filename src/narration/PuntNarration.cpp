@@ -5,7 +5,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
 #include "engine/specialteams/KickoffNarration.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"

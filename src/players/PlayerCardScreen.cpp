@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "display/SidePanels.h"
+#include "session/SidePanels.h"
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/GameRatings.h"
 #include "engine/formulas/UsageLevels.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "league/DataTree.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"

@@ -40,26 +40,26 @@
 #include "engine/specialteams/KickoffServices.h"
 #include "engine/specialteams/KickoffState.h"
 #include "engine/specialteams/PuntState.h"
-#include "display/DisplayState.h"
-#include "display/SidePanels.h"
+#include "session/DisplayState.h"
+#include "session/SidePanels.h"
 #include "display/video/PlayVideo.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "leaguetools/FictionNames.h"
 #include "leaguetools/LeagueFolders.h"
 #include "leaguetools/LeagueTools.h"
 #include "leaguetools/LeagueToolsWindow.h"
 #include "leaguetools/RulesWindowState.h"
-#include "gamewindow/PlayCallingServices.h"
-#include "gamewindow/GameWindowState.h"
+#include "coaching/PlayCallingServices.h"
+#include "session/GameWindowState.h"
 #include "gamewindow/manualentry/ManualEntryEdit.h"
 #include "gamewindow/OffenseAudible.h"
-#include "gamewindow/OffensePanelState.h"
-#include "gamewindow/DefensePanelState.h"
+#include "session/OffensePanelState.h"
+#include "session/DefensePanelState.h"
 #include "gamewindow/GameOfficials.h"
 #include "gamewindow/KickoffChoiceWindows.h"
 #include "gamewindow/ReplayChallenge.h"
 #include "gamewindow/GameWindowLifecycle.h"
-#include "gamewindow/InternetLink.h"
+#include "session/InternetLink.h"
 #include "internet/InternetPlay.h"
 #include "internet/AddressBookEditing.h"
 #include "internet/Chat.h"
@@ -199,6 +199,8 @@
 #include "players/PlayerAnalysis.h"
 #include "roster/RosterTools.h"
 #include "season/SeasonState.h"
+#include "gamewindow/GameScreenRoutines.h"
+#include "internet/PeerMessageRoutines.h"
 
 namespace gv {
 
@@ -452,6 +454,11 @@ void RebuildFromInitializers(T& state) {
 }
 }  // namespace
 
+void InstallCoreServices() {
+  InstallGameScreenRoutines();
+  InstallPeerMessageRoutines();
+}
+
 void ResetProgramState() {
   ResetCurrentFolders();
   // What the file layer remembers of the last saves and folders: a state left by one league
@@ -508,6 +515,7 @@ void ResetProgramState() {
   RebuildFromInitializers(Punt);
   ResetInPlace(SpecialTeams);
   SetGameUi(nullptr);
+  InstallCoreServices();
   ResetInPlace(Engine);
   ResetInPlace(Sequencer);
   RebuildFromInitializers(RosterTally);

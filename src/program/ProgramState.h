@@ -6,7 +6,14 @@
 
 namespace gv {
 
-// Returns every program-wide state struct to its start-up value (each test starts here).
+// Returns every program-wide state struct to its start-up value (each test starts here), and
+// installs the core's services (InstallCoreServices).
 void ResetProgramState();
+
+// Installs the routines of the upper core layers behind the interfaces the lower layers call
+// them through: the display's and the game window's routines behind the game's GameScreen, and
+// the internet play's behind its PeerMessages.
+// Every program runs it at its start (ResetProgramState runs it too).
+void InstallCoreServices();
 
 }  // namespace gv

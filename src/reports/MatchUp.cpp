@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "league/Formations.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Numbers.h"

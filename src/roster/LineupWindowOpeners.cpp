@@ -2,8 +2,8 @@
 // on, shows it modally, and afterwards brings what depends on the lineups up to date.
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
-#include "gamewindow/CoverageMatchups.h"
-#include "gamewindow/GameWindowLifecycle.h"
+#include "engine/CoverageMatchups.h"
+#include "session/GameScreen.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Services.h"
 #include "roster/LineupHelpers.h"
@@ -27,7 +27,7 @@ void RefreshAfterLineupChange() {
   ComputeLineupUnitRatings();
   if (Game.OffenseSide >= 1 && Game.DefenseSide >= 1) AssignCoverageMatchups();
   CurrentGameUi().RefreshGameScreen();
-  if (GameWindowHooks.ActivateWindow) GameWindowHooks.ActivateWindow();
+  CurrentGameScreen().ActivateGameWindow();
 }
 
 void OpenLineupsOnSide(int side, int tab) {

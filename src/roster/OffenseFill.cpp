@@ -1,6 +1,6 @@
 // The team fill, the offensive lineup fill and the clearing of a team's lineups.
 #include "coaching/GameSituation.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/DataTree.h"
 #include "league/Formations.h"
 #include "platform/Dice.h"

@@ -8,7 +8,7 @@
 #include "engine/GameState.h"
 #include "engine/PrePlayMatchups.h"
 #include "engine/SnapPreparation.h"
-#include "gamewindow/CoverageMatchups.h"
+#include "engine/CoverageMatchups.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

@@ -5,9 +5,8 @@
 
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameWindowLifecycle.h"
-#include "gamewindow/GameWindowState.h"
-#include "gamewindow/manualentry/ManualEntryPanel.h"
+#include "session/GameWindowState.h"
+#include "session/GameScreen.h"
 #include "league/DataTree.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
@@ -614,7 +613,7 @@ void QuickSubOk() {
   ProgramSettings.GlobalSubstitutions = w.GlobalCheck ? 1 : 0;
   SaveProgramSettings();
   ComputeLineupUnitRatings();
-  if (ManualEntryOn() && InGame()) ResetManualEntryBox();
+  if (ManualEntryOn() && InGame()) CurrentGameScreen().ResetManualEntryBox();
   w.QuickSubWindowOpen = 0;
 }
 

@@ -6,7 +6,7 @@
 
 #include "draft/GameDayRoster.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameWindowLifecycle.h"
+#include "session/GameScreen.h"
 #include "league/CoachLoad.h"
 #include "league/DataTree.h"
 #include "league/Formations.h"
@@ -500,7 +500,7 @@ void LeaveRosterWindow() {
     League.CurrentTeamNumber = SlotTeam();
   }
   w.Shown = false;
-  if (OpenedFromGame() && !WindowVisible("GAMEFORM")) ShowGameWindow();
+  if (OpenedFromGame() && !WindowVisible("GAMEFORM")) CurrentGameScreen().ShowGameWindow();
   Game.WindowCallerContext = "GAME";
 }
 

@@ -2,7 +2,7 @@
 // its usage settings say should not play it, and refills the slots for this snap only.
 #include "coaching/GameSituation.h"
 #include "engine/GameUi.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/Formations.h"
 #include "league/ProgramSettings.h"
 #include "roster/FillRoster.h"

@@ -7,9 +7,8 @@
 #include "display/sideviews/NowPlayingBox.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameReports.h"
-#include "gamewindow/GameWindowLifecycle.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameScreen.h"
+#include "session/GameWindowState.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -258,7 +257,7 @@ void PlayOnGameScreen() {
                                 Trim(LeagueTables.TeamNameList[League.SlotTeamNumber[2]]));
   if (g.GameAbandoned == 1) return;
   g.AnthemPlayed = 0;
-  if (windowUsed && !WindowVisible("GAMEFORM")) ShowGameWindow();
+  if (windowUsed && !WindowVisible("GAMEFORM")) CurrentGameScreen().ShowGameWindow();
   else Engine.SetPlaybox();
 }
 
@@ -679,14 +678,14 @@ void JoinAutoplayGame() {
   HideWindow();
   g.GameAbandoned = 0;
   NowPlayingBox.HighlightPauseOn = 0;
-  ShowGameWindow();
+  CurrentGameScreen().ShowGameWindow();
 }
 
 void AutoplayLiveBox() {
   ReportWindow.ReportWindowOpen = 1;
   GameDone.FilmOpenedFromReport = 0;
   GameDone.ReportScrollRedraw = 0;
-  BoxScoreView();
+  CurrentGameScreen().BoxScoreView();
 }
 
 void RunAutoplayCommand(const std::string& name, int index) {

@@ -8,7 +8,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameWindowLifecycle.h"
+#include "session/GameScreen.h"
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/Lineups.h"
@@ -261,11 +261,11 @@ void LaunchGame(int g) {
   const bool computerOnly = Session.CoachType[1] == "C" && Session.CoachType[2] == "C";
   const bool regular = Trim(ProgramSettings.ComputerGameSpeed) == "REGULAR";
   if (computerOnly) {
-    if (regular && !WindowVisible("GAMEFORM")) ShowGameWindow();
+    if (regular && !WindowVisible("GAMEFORM")) CurrentGameScreen().ShowGameWindow();
     Engine.SetPlaybox();
     if (!regular) Session.GameSessionActive = "N";
   } else if (!WindowVisible("GAMEFORM")) {
-    ShowGameWindow();
+    CurrentGameScreen().ShowGameWindow();
   }
 }
 

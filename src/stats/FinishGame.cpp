@@ -7,14 +7,14 @@
 #include <utility>
 #include <vector>
 
-#include "display/DisplayState.h"
-#include "display/GameScreenRefresh.h"
+#include "session/DisplayState.h"
+#include "session/GameScreen.h"
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
 #include "engine/FilmRecord.h"
 #include "engine/GameState.h"
 #include "engine/InjuryTexts.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/CoachFiles.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
@@ -42,7 +42,7 @@
 #include "stats/PlayStatsState.h"
 #include "stats/SeasonUpdate.h"
 #include "stats/SummaryLines.h"
-#include "internet/InternetPlay.h"
+#include "session/PeerMessages.h"
 
 namespace gv {
 
@@ -332,7 +332,7 @@ void FinishGame() {
   // 5. The internet peer hears that the game is over.
   if (g.InternetHostActive == "Y") {
     g.InternetGame = "Y";
-    SendGameDone();
+    CurrentPeerMessages().SendGameDone();
   }
   g.ChallengeableCall.clear();
   // 6. The posting runs once.
@@ -374,7 +374,7 @@ void FinishGame() {
     PostScheduleEntry(gameNumber, notWritten);
   }
   if (RTrim(LeagueRules.TenMinuteTicker) != "Y" && g.InstantGame != "Y" && g.QuickAutoGame != "Y")
-    RedrawField();
+    CurrentGameScreen().RedrawField();
   g.GameOver = "Y";
   if (g.ScheduleGameIndex < 1) g.ScheduleGameIndex = 1;
   ChooseGameMvp();

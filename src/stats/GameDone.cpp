@@ -1,6 +1,6 @@
 #include "stats/GameDone.h"
 
-#include "display/GameScreenRefresh.h"
+#include "session/GameScreen.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
 #include "league/AddressBook.h"
@@ -189,10 +189,10 @@ void ActivateGameDoneForm() {
   GameDone.WindowVisible = true;
   // 1. A playoff game between two computer coaches brings the game window up to date.
   if (Session.PlayoffGame == "Y" && Session.CoachType[1] == "C" && Session.CoachType[2] == "C") {
-    RefreshGameScreen();
+    CurrentGameScreen().RefreshGameScreen();
     g.GameOver = "N";
     g.ExpandedFieldShown = 0;
-    RedrawField();
+    CurrentGameScreen().RedrawField();
     g.GameOver = "Y";
   }
   // 2. The game session's flags.

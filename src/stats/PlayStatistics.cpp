@@ -10,8 +10,8 @@
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/UsageLevels.h"
-#include "gamewindow/GameWindowState.h"
-#include "internet/PlayUpdates.h"
+#include "session/GameWindowState.h"
+#include "session/PeerMessages.h"
 #include "league/LeagueRules.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
@@ -465,7 +465,7 @@ void StampFilmRecord() {
 void HandOver() {
   GameState& g = Game;
   if (g.InstantGame != "Y" && ProgramSettings.NotablesPopUp == 1) BuildStarPlayerNotes();
-  if (g.InternetHostActive == "Y") SendStatsUpdate();
+  if (g.InternetHostActive == "Y") CurrentPeerMessages().SendStatsUpdate();
   const bool computerOnly = RTrimView(Session.CoachType[1]) == "C" && RTrimView(Session.CoachType[2]) == "C";
   if (NowPlaying.NowPlayingView && computerOnly) {
     g.NowPlayingDownRefresh = 1;

@@ -1,12 +1,12 @@
 #include "stats/PlayStatsState.h"
 
-#include "display/sideviews/NowPlayingBox.h"
+#include "session/GameScreen.h"
 
 namespace gv {
 
 PlayStatsState PlayStats;
 StatsHooks StatsServices;
 
-StatsHooks::StatsHooks() : UpdateNowPlayingBox([] { gv::UpdateNowPlayingBox(); }) {}
+StatsHooks::StatsHooks() : UpdateNowPlayingBox([] { CurrentGameScreen().UpdateNowPlayingBox(); }) {}
 
 }  // namespace gv

@@ -12,7 +12,7 @@
 #include "engine/specialteams/FieldGoalFormula.h"
 #include "gamewindow/DefensePanelEvents.h"
 #include "gamewindow/DefensePanelForm.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "platform/Texts.h"
 
 namespace gv {

@@ -7,7 +7,7 @@
 
 #include "coaching/DefenseCallingBox.h"
 #include "coaching/HumanOffenseFixture.h"
-#include "gamewindow/DefensePanelState.h"
+#include "session/DefensePanelState.h"
 
 namespace gv::test {
 

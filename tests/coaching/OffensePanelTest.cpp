@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "display/SidePanels.h"
+#include "session/SidePanels.h"
 #include "league/GamePlanCells.h"
 #include "platform/Dice.h"
 

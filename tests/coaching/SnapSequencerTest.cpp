@@ -11,7 +11,7 @@
 #include "coaching/SnapSequencer.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "display/field/MarkerCaptions.h"
 #include "engine/GameState.h"
 #include "league/Formations.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "display/video/PlayVideo.h"
 #include "display/video/VideoInternal.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "engine/specialteams/KickoffState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

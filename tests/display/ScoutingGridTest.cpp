@@ -6,9 +6,9 @@
 #include <string>
 
 #include "display/ScoutingGrid.h"
-#include "display/SidePanels.h"
+#include "session/SidePanels.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
 #include "support/TestSupport.h"

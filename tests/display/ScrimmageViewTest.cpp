@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "display/field/HorizontalField.h"
 #include "display/field/ScrimmageView.h"
 #include "engine/GameState.h"
 #include "engine/specialteams/PuntState.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "display/SidePanels.h"
+#include "session/SidePanels.h"
 #include "display/SidePanelsGameStats.h"
 #include "engine/GameState.h"
 #include "league/LeagueState.h"

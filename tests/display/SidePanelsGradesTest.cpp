@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "display/SidePanels.h"
+#include "session/SidePanels.h"
 #include "display/SidePanelsGrades.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

@@ -6,7 +6,7 @@
 
 #include "display/SidePanelsMatchups.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "support/TestSupport.h"

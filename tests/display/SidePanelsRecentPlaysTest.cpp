@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "display/SidePanels.h"
+#include "session/SidePanels.h"
 #include "display/SidePanelsRecentPlays.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
-#include "display/DisplayState.h"
+#include "session/GameFormModel.h"
+#include "session/DisplayState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "display/field/SnapAlignment.h"
+#include "engine/SnapAlignment.h"
 #include "engine/GameState.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "display/field/VerticalField.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
 #include "league/CoachLoadServices.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"

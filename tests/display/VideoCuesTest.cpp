@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "display/video/PlayVideo.h"
 #include "display/video/VideoInternal.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
 #include "engine/formulas/FormulaState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

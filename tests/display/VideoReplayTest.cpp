@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "display/video/PlayVideo.h"
 #include "coaching/HumanPlayCall.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
 #include "league/ProgramSettings.h"
 #include "platform/Services.h"
 #include "support/TestSupport.h"

@@ -5,7 +5,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
 #include "engine/specialteams/ExtraPointPlay.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"

@@ -5,7 +5,7 @@
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/specialteams/FieldGoalFormula.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "platform/Dice.h"

@@ -12,7 +12,7 @@
 #include "engine/PlayLog.h"
 #include "engine/specialteams/FieldGoalPlay.h"
 #include "engine/specialteams/KickoffServices.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"

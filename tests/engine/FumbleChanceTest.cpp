@@ -6,7 +6,7 @@
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/FumbleChance.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "platform/Numbers.h"

@@ -6,7 +6,7 @@
 #include "engine/GameState.h"
 #include "engine/PlayLines.h"
 #include "engine/formulas/FumbleRecovery.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

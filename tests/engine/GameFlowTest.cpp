@@ -16,7 +16,7 @@
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
 #include "mainwindow/GameSetupState.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "engine/ScrimmagePlay.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"

@@ -20,7 +20,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/FilmRecord.h"
 #include "engine/PlayLog.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "narration/NarrationLines.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/GameState.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "engine/ScrimmagePlay.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"

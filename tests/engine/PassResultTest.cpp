@@ -6,7 +6,7 @@
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/PassResult.h"
 #include "engine/formulas/PassYards.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"

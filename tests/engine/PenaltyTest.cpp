@@ -11,7 +11,7 @@
 #include "engine/GameUi.h"
 #include "engine/Penalties.h"
 #include "engine/PenaltyWork.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"

@@ -11,7 +11,7 @@
 #include "engine/PlayClock.h"
 #include "engine/PlayLog.h"
 #include "engine/SnapResolution.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"

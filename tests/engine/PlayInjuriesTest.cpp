@@ -5,7 +5,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "engine/PlayInjuries.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"

@@ -10,7 +10,7 @@
 
 #include "engine/FilmRecord.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "engine/PlayLabels.h"
 #include "engine/PlayLog.h"
 #include "league/Formations.h"

@@ -12,7 +12,7 @@
 #include "engine/PlayLog.h"
 #include "engine/PreSnapFouls.h"
 #include "engine/ScrimmagePlay.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

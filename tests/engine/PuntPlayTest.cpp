@@ -10,7 +10,7 @@
 #include "engine/specialteams/PuntPlay.h"
 #include "engine/specialteams/PuntState.h"
 #include "engine/specialteams/PuntTexts.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"

@@ -4,7 +4,7 @@
 
 #include "engine/GameState.h"
 #include "engine/formulas/SackAndReturn.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
 #include "platform/Dice.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <set>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "engine/AfterSnapFouls.h"
 #include "engine/ClosingPhase.h"
 #include "engine/EngineHooks.h"
@@ -20,7 +20,7 @@
 #include "engine/SnapResolution.h"
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/RunFormula.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"

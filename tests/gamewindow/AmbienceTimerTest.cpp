@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
 #include "gamewindow/GameWindowTimers.h"
 #include "league/DataTree.h"
 #include "league/ProgramSettings.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/GameState.h"
-#include "gamewindow/CoverageMatchupPanel.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowState.h"
+#include "coaching/CoverageMatchupPanel.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"

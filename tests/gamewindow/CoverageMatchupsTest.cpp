@@ -8,7 +8,7 @@
 
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
-#include "gamewindow/CoverageMatchups.h"
+#include "engine/CoverageMatchups.h"
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"
 #include "league/SessionFlags.h"

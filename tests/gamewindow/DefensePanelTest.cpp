@@ -6,10 +6,10 @@
 
 #include "engine/GameState.h"
 #include "gamewindow/DefensePanelEvents.h"
-#include "gamewindow/DefensePanelState.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/DefensePanelState.h"
+#include "session/GameWindowState.h"
 #include "gamewindow/OffensePlayLists.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -315,7 +315,7 @@ TEST(DefensePanelOptions, BlitzingTheSpyKeepsTheOtherBlitzers) {
 }  // namespace gv
 
 #include "gamewindow/DefensePanelForm.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 
 namespace gv {
 namespace {

@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "engine/GameState.h"
 #include "gamewindow/GameFormLayout.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
-#include "gamewindow/GameWindowState.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "session/GameWindowState.h"
+#include "coaching/PlayCallingServices.h"
 #include "league/ProgramSettings.h"
 #include "league/SettingsHooks.h"
 #include "mainwindow/MainLayout.h"

@@ -8,7 +8,7 @@
 
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/GameReports.h"
 #include "players/PlayerCardBox.h"
 #include "league/DataTree.h"

@@ -6,13 +6,13 @@
 
 #include <string>
 
-#include "display/DisplayState.h"
-#include "display/SidePanels.h"
+#include "session/DisplayState.h"
+#include "session/SidePanels.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "engine/ScoresTicker.h"
 #include "gamewindow/InfoTabHandlers.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "league/LeagueState.h"
 #include "gamewindow/PlayDiagrams.h"
 #include "mainwindow/WindowOpener.h"

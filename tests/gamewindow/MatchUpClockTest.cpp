@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/GameWindowTimers.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/WindowOpener.h"
 #include "reports/MatchUp.h"

@@ -6,7 +6,7 @@
 
 #include "display/MediaNames.h"
 #include "display/sideviews/FilmViewer.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/PlayDiagrams.h"
 #include "mainwindow/MainScreenState.h"
 #include "support/TestSupport.h"

@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "engine/GameState.h"
-#include "gamewindow/DefensePanelState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/DefensePanelState.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
-#include "gamewindow/GameWindowState.h"
-#include "gamewindow/PostPlayLists.h"
+#include "session/GameWindowState.h"
+#include "coaching/PostPlayLists.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

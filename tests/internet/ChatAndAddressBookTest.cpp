@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/GameState.h"
-#include "gamewindow/InternetLink.h"
+#include "session/InternetLink.h"
 #include "internet/AddressBookEditing.h"
 #include "internet/Chat.h"
 #include "internet/GameMessages.h"

@@ -16,7 +16,7 @@
 #include "engine/GameUi.h"
 #include "engine/PlayLog.h"
 #include "gamewindow/GameOfficials.h"
-#include "gamewindow/InternetLink.h"
+#include "session/InternetLink.h"
 #include "gamewindow/KickoffChoiceWindows.h"
 #include "gamewindow/ReplayChallenge.h"
 #include "internet/GameMessages.h"

@@ -10,7 +10,7 @@
 
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaServices.h"
-#include "gamewindow/InternetLink.h"
+#include "session/InternetLink.h"
 #include "internet/GameSetupTransfer.h"
 #include "internet/InternetSession.h"
 #include "league/LeagueState.h"

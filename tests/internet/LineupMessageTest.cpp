@@ -8,7 +8,7 @@
 
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
-#include "gamewindow/InternetLink.h"
+#include "session/InternetLink.h"
 #include "internet/InternetSession.h"
 #include "internet/LineupMessage.h"
 #include "league/CoachFiles.h"

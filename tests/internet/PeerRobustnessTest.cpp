@@ -17,7 +17,7 @@
 
 #include "engine/CoinToss.h"
 #include "engine/GameState.h"
-#include "gamewindow/InternetLink.h"
+#include "session/InternetLink.h"
 #include "internet/GameSetupTransfer.h"
 #include "internet/InternetCatalogue.h"
 #include "internet/InternetPlay.h"

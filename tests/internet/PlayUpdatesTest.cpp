@@ -14,7 +14,7 @@
 #include "engine/specialteams/KickoffMessages.h"
 #include "engine/specialteams/KickoffPlay.h"
 #include "engine/specialteams/KickoffState.h"
-#include "gamewindow/InternetLink.h"
+#include "session/InternetLink.h"
 #include "gamewindow/PlayerClicks.h"
 #include "internet/InternetSession.h"
 #include "internet/LineupMessage.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/GameMenus.h"
-#include "gamewindow/InternetLink.h"
+#include "session/InternetLink.h"
 #include "internet/InternetSession.h"
 #include "league/AddressBook.h"
 #include "league/DataTree.h"

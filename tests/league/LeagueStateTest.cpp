@@ -11,7 +11,7 @@
 #include "engine/EraTable.h"
 #include "engine/FilmRecord.h"
 #include "engine/GameState.h"
-#include "gamewindow/DefensePanelState.h"
+#include "session/DefensePanelState.h"
 #include "history/EncyclopediaState.h"
 #include "league/DraftLog.h"
 #include "league/LeagueLoad.h"

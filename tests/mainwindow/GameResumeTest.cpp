@@ -17,7 +17,7 @@
 #include "engine/GamePreparation.h"
 #include "engine/GameSnapshot.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/GameState.h"
-#include "gamewindow/InternetLink.h"
+#include "session/InternetLink.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/Parks.h"

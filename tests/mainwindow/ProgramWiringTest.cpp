@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "coaching/SequencerServices.h"
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "display/sideviews/NowPlayingBox.h"
 #include "engine/EngineHooks.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "mainwindow/ProgramStart.h"
 #include "narration/PlayPresentation.h"
 #include "platform/Seams.h"

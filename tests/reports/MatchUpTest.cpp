@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
 #include "reports/MatchUp.h"

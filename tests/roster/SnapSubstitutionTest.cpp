@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "roster/RosterFixture.h"
 
 namespace gv::test {

@@ -12,15 +12,15 @@
 #include <filesystem>
 #include <string>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "display/GameScreenRefresh.h"
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"

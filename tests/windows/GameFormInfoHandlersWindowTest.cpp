@@ -17,15 +17,15 @@
 
 #include <string>
 
-#include "display/DisplayState.h"
-#include "display/SidePanels.h"
+#include "session/DisplayState.h"
+#include "session/SidePanels.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
 #include "engine/ScoresTicker.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
 #include "gamewindow/InfoTabHandlers.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "gamewindow/PlayDiagrams.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "gamewindow/windows/GameFormSidePanels.h"

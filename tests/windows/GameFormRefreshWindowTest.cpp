@@ -15,8 +15,8 @@
 
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"

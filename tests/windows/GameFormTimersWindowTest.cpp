@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/SessionFlags.h"
 #include "support/TestSupport.h"

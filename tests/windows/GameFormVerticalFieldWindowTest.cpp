@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "display/field/HorizontalField.h"
 #include "display/field/VerticalField.h"
 #include "engine/EngineHooks.h"
@@ -15,10 +15,10 @@
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
 #include "gamewindow/GameFormLayout.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
-#include "gamewindow/GameWindowState.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "session/GameWindowState.h"
+#include "coaching/PlayCallingServices.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"

@@ -9,14 +9,14 @@
 #include <memory>
 #include <vector>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "display/video/PlayVideo.h"
 #include "engine/EngineHooks.h"
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"

@@ -12,7 +12,7 @@
 #include "display/sideviews/FilmViewer.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/PlayDiagrams.h"
 #include "gamewindow/PuntStrategy.h"
 #include "gamewindow/windows/FbChangePuntStrategyForm.h"

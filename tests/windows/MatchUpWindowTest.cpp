@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/GameWindowTimers.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/WindowOpener.h"

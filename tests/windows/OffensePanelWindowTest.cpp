@@ -8,7 +8,7 @@
 
 #include "coaching/HumanOffenseFixture.h"
 #include "coaching/HumanPlayCall.h"
-#include "gamewindow/InternetLink.h"
+#include "session/InternetLink.h"
 #include "gamewindow/PlayCallingBox.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "internet/InternetPlay.h"

@@ -13,8 +13,8 @@
 
 #include "engine/GameState.h"
 #include "engine/PlayLog.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/DataTree.h"
 #include "league/LeagueState.h"

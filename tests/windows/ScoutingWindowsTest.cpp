@@ -17,7 +17,7 @@
 #include "engine/GameState.h"
 #include "league/DataTree.h"
 #include "engine/GameUi.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/GameMenus.h"
 #include "gamewindow/GameWindowTimers.h"
 #include "engine/EngineHooks.h"

@@ -19,7 +19,7 @@
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
 #include "engine/ScoresTicker.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/DataTree.h"
 #include "league/LeagueState.h"

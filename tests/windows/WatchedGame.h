@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/GameLaunch.h"

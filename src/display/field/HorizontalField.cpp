@@ -5,15 +5,15 @@
 #include <cmath>
 #include <string>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "display/FieldMarkers.h"
 #include "display/PlayerMarkers.h"
 #include "display/field/MarkerCaptions.h"
 #include "display/field/ScrimmageView.h"
-#include "display/field/SnapAlignment.h"
+#include "engine/SnapAlignment.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

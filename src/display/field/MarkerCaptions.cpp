@@ -5,8 +5,8 @@
 #include <string>
 
 #include "display/BorrowedWorkingValues.h"
-#include "display/DisplayState.h"
-#include "display/field/SnapAlignment.h"
+#include "session/DisplayState.h"
+#include "engine/SnapAlignment.h"
 #include "engine/GameState.h"
 #include "engine/formulas/GameRatings.h"
 #include "league/Formations.h"

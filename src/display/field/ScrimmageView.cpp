@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "display/BorrowedWorkingValues.h"
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "display/PlayerMarkers.h"
-#include "display/field/SnapAlignment.h"
+#include "engine/SnapAlignment.h"
 #include "display/field/VerticalAlignment.h"
 #include "display/field/VerticalCaptions.h"
 #include "display/field/VerticalField.h"
@@ -16,8 +16,8 @@
 #include "engine/formulas/GameRatings.h"
 #include "engine/specialteams/PuntFormulas.h"
 #include "engine/specialteams/PuntState.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

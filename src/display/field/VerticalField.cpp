@@ -5,17 +5,17 @@
 #include <string>
 
 #include "display/BorrowedWorkingValues.h"
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "display/FieldMarkers.h"
 #include "display/PlayerMarkers.h"
-#include "display/field/SnapAlignment.h"
+#include "engine/SnapAlignment.h"
 #include "display/field/VerticalCaptions.h"
 #include "engine/GameState.h"
 #include "engine/SnapHelpers.h"
 #include "engine/formulas/GameRatings.h"
-#include "gamewindow/GameFormLayout.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameScreen.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
 #include "league/CoachLoadServices.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
@@ -311,7 +311,7 @@ void DrawVerticalField() {
   const std::string st = g.PlayboxState;
 
   // The picture sized and scrolled for the spot.
-  SetVerticalFieldImageLocation();
+  CurrentGameScreen().SetVerticalFieldImageLocation();
   if (st.empty() || StartsWithNoCase(st, "GAME") || StartsWithNoCase(st, "COIN")) {
     for (int i = 1; i <= LineupSlotCount; ++i)
       for (const char* name : {"OLab", "DLab", "OShape", "DShape"}) GameForm.At(name, i).Visible = false;

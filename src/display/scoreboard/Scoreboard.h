@@ -3,7 +3,7 @@
 // quarter and clock, down and distance, ball spot, possession marker, timeouts and
 // challenges, the drive, the running team statistics, the weather picture with the wind,
 // and the window's title. It writes the strip's controls in the game window's control model
-// (gamewindow/GameFormModel.h) and its own display values below; it sets no game value.
+// (session/GameFormModel.h) and its own display values below; it sets no game value.
 #include <cstdint>
 #include <string>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "platform/ControlModel.h"
 #include "platform/OneBased.h"
 

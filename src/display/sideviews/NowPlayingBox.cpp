@@ -8,7 +8,7 @@
 #include "display/FieldPictures.h"
 #include "display/scoreboard/Scoreboard.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"

@@ -1,17 +1,17 @@
 // The expanded field of the play video: the whole width of the game window for one video.
 #include <string>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "display/FieldPictures.h"
 #include "display/GameScreenRefresh.h"
 #include "display/PlayerMarkers.h"
-#include "display/SidePanels.h"
+#include "session/SidePanels.h"
 #include "display/video/PlayVideo.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowLifecycle.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameFormModel.h"
+#include "session/GameScreen.h"
+#include "session/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
@@ -141,7 +141,7 @@ void RestoreFieldAfterVideo() {
   ProgramSettings.FieldOrientation = static_cast<uint8_t>(Video.SavedFieldOrientation);
   if (Video.SavedFieldOrientation >= 1) Display.FieldImageLoaded = 0;
   LoadFieldSurfaceImage();
-  SetupGameScreen();
+  CurrentGameScreen().SetupGameScreen();
   Game.FieldExpandedForVideo = 0;
   GameForm.At("PbpPicture").Visible = true;
 }

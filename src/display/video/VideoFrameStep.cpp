@@ -6,7 +6,7 @@
 #include "display/video/VideoInternal.h"
 #include "display/video/VideoStop.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "display/video/PlayVideo.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "platform/Dice.h"
 
 namespace gv::video {

@@ -10,7 +10,7 @@
 #include "display/video/VideoInternal.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/ProgramSettings.h"
 #include "league/TeamFiles.h"
 #include "platform/Services.h"

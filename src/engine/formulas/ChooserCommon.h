@@ -8,7 +8,7 @@
 #include "engine/GameState.h"
 #include "engine/SnapHelpers.h"
 #include "engine/formulas/SnapCalls.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
 #include "platform/Dice.h"

@@ -10,7 +10,7 @@
 #include "engine/formulas/SnapCalls.h"
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/PassYards.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

@@ -9,7 +9,7 @@
 #include "engine/GameState.h"
 #include "engine/formulas/SnapCalls.h"
 #include "engine/formulas/FormulaState.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

@@ -13,7 +13,7 @@
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/SnapCalls.h"
 #include "engine/formulas/UsageLevels.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

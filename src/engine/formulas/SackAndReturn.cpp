@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/GameState.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
 #include "platform/Dice.h"

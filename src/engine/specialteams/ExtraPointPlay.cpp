@@ -4,8 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "display/GameScreenRefresh.h"
-#include "display/video/PlayVideo.h"
+#include "session/GameScreen.h"
 #include "coaching/SnapOptionsSettle.h"
 #include "engine/ClosingPhase.h"
 #include "engine/EngineHooks.h"
@@ -21,7 +20,7 @@
 #include "engine/specialteams/FieldGoalFormula.h"
 #include "engine/specialteams/KickoffServices.h"
 #include "engine/specialteams/KickPlayHelpers.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -323,7 +322,7 @@ void SetUpNextPossession() {
   GameState& G = Game;
   G.PlayboxState = "KICKOFF";
   OvertimeOverride();
-  RefreshGameScreen();
+  CurrentGameScreen().RefreshGameScreen();
   std::swap(G.OffenseSide, G.DefenseSide);
   SelectPlayFormations();
   if (Overtime() || G.QuarterSecondsLeft < 165) AdvanceQuarter();
@@ -368,7 +367,7 @@ void RunExtraPointPlay(const std::string&) {
   // 1. Preparation.
   if (!Instant()) {
     AutoSaveGameSnapshots();
-    ExpandShownFieldForVideo();
+    CurrentGameScreen().ExpandShownFieldForVideo();
   }
   if (Overtime()) G.SidePossessedInOvertime[side] = 1;
   G.DirectSnapSlot = 0;
@@ -446,7 +445,7 @@ void RunExtraPointPlay(const std::string&) {
     G.PenaltyYards = 0;
     G.PreSnapFoul = "N";
     G.PenaltyOnPlay = "N";
-    RefreshGameScreen();
+    CurrentGameScreen().RefreshGameScreen();
     const PlayerSeasonStats& real = LineOf(RealStatSet, side, kicker);
     double rate = real.ExtraPointsAttempted > 0 ? static_cast<double>(real.ExtraPointsMade) / real.ExtraPointsAttempted : 0;
     const bool twoPoint = G.TryChoice == "TRYTWO";

@@ -7,7 +7,7 @@
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaSides.h"
 #include "engine/formulas/FormulaState.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/Edition.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "display/GameScreenRefresh.h"
-#include "display/video/PlayVideo.h"
+#include "session/GameScreen.h"
 #include "coaching/SnapOptionsSettle.h"
 #include "engine/ClosingPhase.h"
 #include "engine/DownAndDistance.h"
@@ -24,7 +23,7 @@
 #include "engine/specialteams/KickPlayHelpers.h"
 #include "engine/specialteams/KickoffInjuries.h"
 #include "engine/specialteams/KickoffServices.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/Lineups.h"
@@ -301,7 +300,7 @@ void SetUpSnap(const Snap& s) {
   if (!Instant()) {
     const std::string call = G.OffensePlayCall;
     G.OffensePlayCall = "FIELDGOAL";
-    RedrawField();
+    CurrentGameScreen().RedrawField();
     G.OffensePlayCall = call;
   }
   if (!IsFake(G.OffensePlayCall) && G.InternetClientActive != "Y") {
@@ -841,7 +840,7 @@ void RunFieldGoalPlay() {
   // 1. Preparation.
   if (!Instant()) {
     AutoSaveGameSnapshots();
-    ExpandShownFieldForVideo();
+    CurrentGameScreen().ExpandShownFieldForVideo();
   }
   CountRedZoneArrival(s);
   ResetForSnap(s);

@@ -8,7 +8,7 @@
 
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaSides.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/LeagueState.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"

@@ -9,7 +9,7 @@
 #include "engine/formulas/FormulaSides.h"
 #include "engine/specialteams/KickoffServices.h"
 #include "engine/specialteams/KickPlayHelpers.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/TeamLoadServices.h"

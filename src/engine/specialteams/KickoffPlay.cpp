@@ -6,8 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "display/GameScreenRefresh.h"
-#include "display/video/PlayVideo.h"
+#include "session/GameScreen.h"
 #include "coaching/SnapOptionsSettle.h"
 #include "engine/InjuredPlayers.h"
 
@@ -27,7 +26,7 @@
 #include "engine/specialteams/KickoffServices.h"
 #include "engine/specialteams/KickoffState.h"
 #include "engine/specialteams/KickPlayHelpers.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/Lineups.h"
@@ -478,8 +477,8 @@ void Finish(bool noReturn) {
     G.SavedGameLabel.clear();
     SaveGameSnapshot();
   }
-  RefreshGameScreen();
-  RedrawField();
+  CurrentGameScreen().RefreshGameScreen();
+  CurrentGameScreen().RedrawField();
   G.PlayerLabelsSuspended = 0;
   static const char* const hashes[] = {"L+", "L", "M", "R", "R+"};
   G.NextBallHash = noReturn ? "M" : hashes[RandomRoll(5) - 1];
@@ -682,7 +681,7 @@ void RunKickoffPlay(const std::string&) {
   if (!secondCall) K.KickoffRolledIntoEndZone = 0;
   if (!Instant()) {
     AutoSaveGameSnapshots();
-    if (G.FieldExpandedForVideo == 0) ExpandShownFieldForVideo();
+    if (G.FieldExpandedForVideo == 0) CurrentGameScreen().ExpandShownFieldForVideo();
   }
   // The markers keep their look until the kick is over.
   G.PlayerLabelsSuspended = 1;
@@ -738,7 +737,7 @@ void RunKickoffPlay(const std::string&) {
   for (int i = 1; i <= NarrationLineCapacity; ++i) Narration.NarrationLineSound[i] = 0;
   if (G.GameQuarter == 1 && G.QuarterSecondsLeft == LeagueRules.QuarterMinutes * 60) TellOpeningIntroduction();
   G.PlayboxState = "OFFENSE";
-  RefreshGameScreen();
+  CurrentGameScreen().RefreshGameScreen();
   SelectPlayFormations();
   if (ManualEntryOn()) {
     const int entry = ManualEntry.MEList[0];

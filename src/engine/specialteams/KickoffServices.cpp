@@ -1,11 +1,11 @@
 #include "engine/specialteams/KickoffServices.h"
 
-#include "display/sideviews/NowPlayingBox.h"
+#include "session/GameScreen.h"
 #include "engine/FlagAndChallenge.h"
 #include "engine/GameState.h"
 #include "engine/InjuredPlayers.h"
 #include "engine/ScrimmagePlay.h"
-#include "internet/PlayUpdates.h"
+#include "session/PeerMessages.h"
 #include "narration/KickNarration.h"
 #include "narration/NarrationLines.h"
 #include "narration/PlayNarration.h"
@@ -26,8 +26,8 @@ SpecialTeamsHooks::SpecialTeamsHooks()
     : BuildPlayNarration(gv::BuildPlayNarration),
       ApplyPlayerInjury(gv::ApplyPlayerInjury),
       DecideInstantReplay(PickKickFlagLine),
-      UpdateNowPlayingBox([] { gv::UpdateNowPlayingBox(); }),
-      SendHostMessage(SendSpecialTeamsMessage),
+      UpdateNowPlayingBox([] { CurrentGameScreen().UpdateNowPlayingBox(); }),
+      SendHostMessage([](const std::string& message) { CurrentPeerMessages().SendSpecialTeamsMessage(message); }),
       DescribePuntCatch(gv::DescribePuntCatch),
       AddWindComment(gv::AddWindComment),
       RunScrimmagePlay([] { gv::RunScrimmagePlay(); }) {}

@@ -9,7 +9,7 @@
 #include "engine/formulas/FormulaSides.h"
 #include "engine/formulas/FormulaState.h"
 #include "engine/specialteams/PuntState.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/Edition.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

@@ -11,7 +11,7 @@
 #include "engine/specialteams/KickoffServices.h"
 #include "engine/specialteams/PuntState.h"
 #include "engine/specialteams/KickPlayHelpers.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/TeamLoadServices.h"

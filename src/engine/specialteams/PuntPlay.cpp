@@ -6,8 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "display/GameScreenRefresh.h"
-#include "display/video/PlayVideo.h"
+#include "session/GameScreen.h"
 #include "coaching/SnapOptionsSettle.h"
 #include "engine/ClosingPhase.h"
 #include "engine/DownAndDistance.h"
@@ -27,7 +26,7 @@
 #include "engine/specialteams/PuntState.h"
 #include "engine/specialteams/PuntTexts.h"
 #include "engine/specialteams/KickPlayHelpers.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/Lineups.h"
@@ -1101,8 +1100,8 @@ void LooseBallsAndAfter(const PuntContext& c) {
     G.CurrentDown = 1;
     G.YardsToGo = 10;
   }
-  RedrawField();
-  RefreshGameScreen();
+  CurrentGameScreen().RedrawField();
+  CurrentGameScreen().RefreshGameScreen();
   SendPuntHostMessages(recoverer);
   if (!Instant()) SaveGameSnapshot();
   SelectPlayFormations();
@@ -1139,7 +1138,7 @@ void RunPuntPlay() {
   }
   if (!Instant()) {
     AutoSaveGameSnapshots();
-    ExpandShownFieldForVideo();
+    CurrentGameScreen().ExpandShownFieldForVideo();
   }
   Narration.SnapperName = ShortName(c.kick, League.LongSnapperPlayer[c.kick]);
   Narration.PunterName = ShortName(c.kick, League.Punter[c.kick]);

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
 #include "gamewindow/manualentry/ManualEntryHelpers.h"
 #include "gamewindow/manualentry/ManualEntryPanel.h"
 #include "league/Formations.h"

@@ -7,8 +7,8 @@
 
 #include "engine/GameState.h"
 #include "engine/specialteams/PuntState.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
 #include "gamewindow/manualentry/ManualEntryHelpers.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"

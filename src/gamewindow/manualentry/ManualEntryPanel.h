@@ -11,7 +11,7 @@
 // user's own input does; nothing relies on a Qt signal for that.
 //
 // The shared values behind the panel (ManualEntryPlayerSlots, ManualEntryFontSize,
-// ManualPenaltyChoice ...) live in ManualEntryState (gamewindow/GameWindowState.h), whose
+// ManualPenaltyChoice ...) live in ManualEntryState (session/GameWindowState.h), whose
 // engine-facing fields are refreshed from the panel before every play routine runs
 // (PublishManualEntryPanel).
 #include <string>

@@ -5,7 +5,7 @@
 
 #include "engine/GameState.h"
 #include "engine/specialteams/PuntState.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "gamewindow/manualentry/ManualEntryHelpers.h"
 #include "gamewindow/manualentry/ManualEntryPanel.h"
 #include "league/LeagueState.h"

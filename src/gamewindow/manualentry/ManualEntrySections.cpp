@@ -5,8 +5,8 @@
 
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
 #include "gamewindow/manualentry/ManualEntryHelpers.h"
 #include "gamewindow/manualentry/ManualEntryPanel.h"
 #include "league/Formations.h"

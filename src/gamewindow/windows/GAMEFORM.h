@@ -1,5 +1,5 @@
 #pragma once
-// The game window: a view of the control model GameForm (gamewindow/GameFormModel.h). It is
+// The game window: a view of the control model GameForm (session/GameFormModel.h). It is
 // shown without being modal, paints every control of the model in its fixed design regions
 // (16800 x 11400 twips, converted to pixels in one place and scaled with the window), shows
 // the game through GameUi and the play-by-play lines through the narration box view, and

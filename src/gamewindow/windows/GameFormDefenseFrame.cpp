@@ -5,7 +5,7 @@
 #include <QSignalBlocker>
 
 #include "gamewindow/DefensePanelForm.h"
-#include "gamewindow/DefensePanelState.h"
+#include "session/DefensePanelState.h"
 #include "gamewindow/windows/GAMEFORM.h"
 
 namespace gv {

@@ -1,5 +1,5 @@
 #pragma once
-// The defence's frame on the game window: the panel's state (gamewindow/DefensePanelState.h)
+// The defence's frame on the game window: the panel's state (session/DefensePanelState.h)
 // is copied into the window's controls before each repaint, and the lists that take several
 // rows show every chosen row afterwards.
 class QWidget;

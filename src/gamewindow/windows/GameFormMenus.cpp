@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "platform/Texts.h"
 
 namespace gv {

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPointer>
 
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "platform/ControlModel.h"
 #include "players/PlayerCardBox.h"

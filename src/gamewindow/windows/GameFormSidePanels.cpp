@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "display/SidePanels.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/SidePanels.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "platform/Texts.h"
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
 #include "gamewindow/windows/GAMEFORM.h"
 
 namespace gv {

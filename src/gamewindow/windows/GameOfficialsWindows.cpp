@@ -18,7 +18,7 @@
 #include <optional>
 
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/GameOfficials.h"
 #include "gamewindow/KickoffChoiceWindows.h"
 #include "gamewindow/ReplayChallenge.h"

@@ -27,7 +27,7 @@
 #include <functional>
 
 #include "display/sideviews/NowPlayingBox.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/SessionFlags.h"
 #include "league/ProgramSettings.h"

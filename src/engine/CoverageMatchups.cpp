@@ -1,4 +1,4 @@
-#include "gamewindow/CoverageMatchups.h"
+#include "engine/CoverageMatchups.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "gamewindow/PostPlayLists.h"
+#include "coaching/PostPlayLists.h"
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "engine/GameState.h"
-#include "gamewindow/DefensePanelState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/DefensePanelState.h"
+#include "session/GameFormModel.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

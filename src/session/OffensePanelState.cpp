@@ -1,4 +1,4 @@
-#include "gamewindow/OffensePanelState.h"
+#include "session/OffensePanelState.h"
 
 namespace gv {
 

@@ -9,6 +9,10 @@
 
 namespace gv {
 
+// The game window's design size, in twips (the layouts scale by the shown size against it).
+inline constexpr double GameFormDesignWidth = 16800;
+inline constexpr double GameFormDesignHeight = 11400;
+
 inline constexpr int MaxAnalysisRows = 100;
 // Positions of a manual-entry player list (every roster slot of a side).
 inline constexpr int ManualEntryListSize = 100;

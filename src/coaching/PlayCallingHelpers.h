@@ -1,15 +1,14 @@
 #pragma once
-// Small readings and writes shared by the play-calling box's routines: the sides, the
-// internet roles and the game window's controls.
+// Small readings and writes shared by the play-calling routines of the game and of the game
+// window: the sides, the internet roles and the game window's controls.
 #include <string>
 
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
 #include "engine/SnapHelpers.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowLifecycle.h"
-#include "gamewindow/GameWindowState.h"
-#include "gamewindow/InternetLink.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
+#include "session/InternetLink.h"
 #include "league/SessionFlags.h"
 #include "platform/Texts.h"
 
@@ -36,16 +35,5 @@ inline void SetVisible(const char* name, bool visible, int index = 0) { GameForm
 // Refreshes of the game screen (the window does nothing while it is hidden).
 inline void RedrawField() { CurrentGameUi().RedrawField(); }
 inline void RefreshGameScreen() { CurrentGameUi().RefreshGameScreen(); }
-
-// The kicking-game button k on the window, and the sequencer's copy, written together.
-void SetSpecialCommandCaption(int k, const std::string& caption);
-void SetSpecialCommandVisible(int k, bool visible);
-// Copies the buttons the sequencer set up into the window's controls.
-void CopySpecialCommandsToForm();
-// The title of the kicking-game panel, on the window and in the sequencer's copy.
-void SetSpecialTeamsTitle(const std::string& title);
-
-// Rebuilds the kicking-game panel for the current state (the box's last step).
-void ShowSpecialTeamsPanel();
 
 }  // namespace gv::playbox

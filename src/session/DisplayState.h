@@ -1,6 +1,6 @@
 #pragma once
 // What the game screen's refresh keeps between refreshes, and the drawing routines it hands
-// over to. The refresh writes the game window's controls (gamewindow/GameFormModel.h); the
+// over to. The refresh writes the game window's controls (session/GameFormModel.h); the
 // tired-player lists are kept here as grid data, and the window paints them from here.
 #include <cstdint>
 #include <functional>

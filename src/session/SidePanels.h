@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "platform/OneBased.h"
 
 namespace gv {

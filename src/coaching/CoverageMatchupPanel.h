@@ -1,6 +1,6 @@
 #pragma once
 // The match-up panel inside MatchupPicture: who covers each of the offence's five receivers,
-// as the last coverage assignment (gamewindow/CoverageMatchups.h) left it. The panel only
+// as the last coverage assignment (engine/CoverageMatchups.h) left it. The panel only
 // reads the assignment; it never runs the matcher or gives a receiver a preference.
 
 namespace gv {

@@ -1,4 +1,4 @@
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 
 namespace gv {
 

@@ -1,4 +1,4 @@
-#include "gamewindow/InternetLink.h"
+#include "session/InternetLink.h"
 
 #include "engine/GameState.h"
 

@@ -1,4 +1,4 @@
-#include "gamewindow/CoverageMatchupPanel.h"
+#include "coaching/CoverageMatchupPanel.h"
 
 #include <algorithm>
 #include <string>
@@ -7,8 +7,8 @@
 #include "engine/GameState.h"
 #include "engine/SnapHelpers.h"
 #include "engine/SnapPreparation.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"

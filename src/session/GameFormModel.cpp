@@ -1,4 +1,4 @@
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 
 namespace gv {
 

@@ -1,4 +1,4 @@
-#include "gamewindow/DefensePanelState.h"
+#include "session/DefensePanelState.h"
 
 namespace gv {
 

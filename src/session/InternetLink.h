@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "session/PeerMessages.h"
+
 namespace gv {
 
 // The routes a message takes: the chat window's send, the host's socket, the client's.
@@ -15,16 +17,15 @@ inline constexpr const char* ChatRoute = "chat";
 inline constexpr const char* HostSocketRoute = "server";
 inline constexpr const char* ClientSocketRoute = "client";
 
-// Writes a message of the route to the internet session's socket (internet/InternetSession).
-void SendOverSessionSocket(const std::string& route, const std::string& text);
-
 struct InternetLinkState {
   // Every message handed over, as (route, text), oldest first.
   std::vector<std::pair<std::string, std::string>> Sent;
-  // Carries a message to the peer. Default: nothing is sent (no connection is built).
-  // Default: the session's socket of the route (chat lines as CHAT messages); nothing leaves
-  // without a connection.
-  std::function<void(const std::string& route, const std::string& text)> Transport = SendOverSessionSocket;
+  // Carries a message to the peer. Default: the session's socket of the route (chat lines as
+  // CHAT messages); nothing leaves without a connection.
+  std::function<void(const std::string& route, const std::string& text)> Transport =
+      [](const std::string& route, const std::string& text) {
+        CurrentPeerMessages().SendOverSessionSocket(route, text);
+      };
 };
 extern InternetLinkState InternetLink;
 

@@ -1,4 +1,4 @@
-#include "display/field/SnapAlignment.h"
+#include "engine/SnapAlignment.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,10 @@
+#include "session/DecisionWindows.h"
+
+namespace gv {
+
+RefereeWindowState RefereeWindow;
+CoinTossWindowState CoinTossWindow;
+SecondHalfWindowState SecondHalfWindow;
+ChallengeWindowState ChallengeWindow;
+
+}  // namespace gv

@@ -1,0 +1,7 @@
+#include "session/DisplayState.h"
+
+namespace gv {
+
+DisplayState Display;
+
+}  // namespace gv

@@ -1,0 +1,7 @@
+#include "session/SidePanels.h"
+
+namespace gv {
+
+SidePanelState SidePanels;
+
+}  // namespace gv
