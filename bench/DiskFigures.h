@@ -2,43 +2,18 @@
 // What a game costs the disk and the memory, for the game and season benchmarks: the bytes the
 // process wrote (the kernel's own count in /proc/self/io: `wchar` is every byte handed to a
 // write call, `write_bytes` what reached the page cache of a disk-backed file system and will
-// go to the disk), the forced writes (fsync and fdatasync calls, counted below) and the peak
-// resident memory (VmHWM of /proc/self/status).
-//
-// Every forced write is counted, whichever part of the program or library makes it: this
-// header defines fsync and fdatasync for the benchmark program, so the calls reach these
-// definitions rather than the C library's, count themselves and go to the kernel unchanged.
-// Include it in one source file of a program only (each benchmark program is one file).
-#include <sys/syscall.h>
-#include <unistd.h>
-
+// go to the disk, counted by whole pages), the forced writes (every fsync, fdatasync and
+// syncfs of the file layer, counted where it makes them: platform/ForcedWrites.h) and the
+// peak resident memory (VmHWM of /proc/self/status).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
 
-namespace gv::bench {
-
-inline std::atomic<int64_t>& ForcedWriteCount() {
-  static std::atomic<int64_t> count{0};
-  return count;
-}
-
-}  // namespace gv::bench
-
-extern "C" int fsync(int fd) {
-  gv::bench::ForcedWriteCount().fetch_add(1, std::memory_order_relaxed);
-  return static_cast<int>(::syscall(SYS_fsync, fd));
-}
-
-extern "C" int fdatasync(int fd) {
-  gv::bench::ForcedWriteCount().fetch_add(1, std::memory_order_relaxed);
-  return static_cast<int>(::syscall(SYS_fdatasync, fd));
-}
+#include "platform/ForcedWrites.h"
 
 namespace gv::bench {
 
@@ -51,7 +26,7 @@ struct DiskReading {
 
 inline DiskReading ReadDisk() {
   DiskReading r;
-  r.forcedWrites = ForcedWriteCount().load(std::memory_order_relaxed);
+  r.forcedWrites = ForcedWritesSoFar();
   std::ifstream io("/proc/self/io");
   std::string name;
   int64_t value = 0;
