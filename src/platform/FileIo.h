@@ -3,6 +3,7 @@
 // than asked, or be interrupted by a signal, and every caller wants the whole run or a failure.
 // Also the runs a change of a file's bytes writes, and the runs a new file's bytes need.
 
+#include <bit>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -39,20 +40,38 @@ inline constexpr int64_t kBytesAWriteCosts = 128;
 // hole spares no page unless it is long, and each costs a call.
 inline constexpr int64_t kShortestHole = 512;
 
+// The index (0-7) of the last byte of an 8-byte word read from memory that is not zero; the
+// word must not be zero.
+inline int LastNonZeroByte(uint64_t word) {
+  if constexpr (std::endian::native == std::endian::little) return 7 - std::countl_zero(word) / 8;
+  return std::countr_zero(word) / 8 ^ 7;
+}
+
+inline uint64_t LoadWord(const unsigned char* at) {
+  uint64_t word;
+  std::memcpy(&word, at, 8);
+  return word;
+}
+
 // The runs where `now` and `wanted` (`size` bytes each) differ, each with at least `apart`
-// equal bytes between it and the next, in order.
+// equal bytes between it and the next, in order. Eight bytes are compared at a time.
 inline void FindChangedRuns(const unsigned char* now, const unsigned char* wanted, int64_t size, int64_t apart,
                             std::vector<ByteRange>& runs) {
   runs.clear();
   int64_t at = 0;
   while (at < size) {
-    // Eight bytes at a time through an equal stretch.
-    while (at + 8 <= size && std::memcmp(now + at, wanted + at, 8) == 0) at += 8;
+    while (at + 8 <= size && LoadWord(now + at) == LoadWord(wanted + at)) at += 8;
     while (at < size && now[at] == wanted[at]) ++at;
     if (at >= size) break;
     const int64_t begin = at;
     int64_t last = at;  // the last byte of the run that differs, so far
     while (at < size && at - last <= apart) {
+      if (at + 8 <= size) {
+        const uint64_t differ = LoadWord(now + at) ^ LoadWord(wanted + at);
+        if (differ != 0) last = at + LastNonZeroByte(differ);
+        at += 8;
+        continue;
+      }
       if (now[at] != wanted[at]) last = at;
       ++at;
     }
@@ -90,11 +109,17 @@ template <class Visit>
 void ForEachNonZeroRun(const unsigned char* bytes, int64_t size, int64_t hole, Visit visit) {
   int64_t at = 0;
   while (at < size) {
+    while (at + 8 <= size && LoadWord(bytes + at) == 0) at += 8;
     while (at < size && bytes[at] == 0) ++at;
     if (at >= size) break;
     const int64_t begin = at;
     int64_t last = at;  // the last byte of the run that is not zero, so far
     while (at < size && at - last <= hole) {
+      if (at + 8 <= size) {
+        if (const uint64_t word = LoadWord(bytes + at); word != 0) last = at + LastNonZeroByte(word);
+        at += 8;
+        continue;
+      }
       if (bytes[at] != 0) last = at;
       ++at;
     }

@@ -41,8 +41,9 @@ bool JournalBeforeReplace(const std::filesystem::path& hostFile);
 // (Now). Outside such a save this is JournalBeforeWrite. Failed: the journal could not be
 // written (the save is failed).
 enum class WriteTiming { Now, Held, Failed };
+// `current`: the `size` bytes the file holds there now, as the file layer reads them.
 WriteTiming JournalOrHoldWrite(const std::filesystem::path& hostFile, const std::vector<ByteRange>& changed,
-                               int64_t offset, const uint8_t* bytes, int64_t size);
+                               int64_t offset, const uint8_t* bytes, int64_t size, const uint8_t* current);
 // Puts the file's held changes into it now (the journals reach the disk first); false when
 // that failed (the save is failed).
 bool SettleHeldWrites(const std::filesystem::path& hostFile);

@@ -642,7 +642,10 @@ bool SyncJournals() {
 // changed records are many small ranges).
 class OldBytesSource {
  public:
-  explicit OldBytesSource(const std::string& file, const std::string_view* held = nullptr) : file_(file), held_(held) {}
+  // `held`: the file's bytes from `heldFrom` on, as they stand on the disk where the journal
+  // has not kept them yet (the only bytes it reads).
+  explicit OldBytesSource(const std::string& file, const std::string_view* held = nullptr, int64_t heldFrom = 0)
+      : file_(file), held_(held), heldFrom_(heldFrom) {}
   ~OldBytesSource() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -653,12 +656,16 @@ class OldBytesSource {
   // hold them all. Bytes the caller holds are handed on where they are, not copied.
   bool Read(int64_t offset, int64_t length, std::string_view& out) {
     if (offset < 0 || length < 0) return false;
-    const auto at = static_cast<std::size_t>(offset);
     const auto count = static_cast<std::size_t>(length);
     if (held_ != nullptr) {
-      if (at > held_->size() || count > held_->size() - at) return false;
-      out = held_->substr(at, count);
-      return true;
+      const bool inside = offset >= heldFrom_ && static_cast<std::size_t>(offset - heldFrom_) <= held_->size() &&
+                          count <= held_->size() - static_cast<std::size_t>(offset - heldFrom_);
+      if (inside) {
+        out = held_->substr(static_cast<std::size_t>(offset - heldFrom_), count);
+        return true;
+      }
+      // All of the file's bytes are held when it starts at 0: the file does not hold these.
+      if (heldFrom_ == 0) return false;
     }
     if (fd_ < 0) {
       fd_ = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
@@ -675,6 +682,7 @@ class OldBytesSource {
  private:
   const std::string& file_;  // the host path
   const std::string_view* held_;
+  int64_t heldFrom_;
   int fd_ = -1;
 };
 
@@ -1362,7 +1370,7 @@ bool SettleHeldWrites(const fs::path& hostFile) {
 }
 
 WriteTiming JournalOrHoldWrite(const fs::path& hostFile, const std::vector<ByteRange>& changed, int64_t offset,
-                               const uint8_t* bytes, int64_t size) {
+                               const uint8_t* bytes, int64_t size, const uint8_t* current) {
   TransactionState& s = State();
   if (s.depth == 0) return WriteTiming::Now;
   std::string rel;
@@ -1370,7 +1378,10 @@ WriteTiming JournalOrHoldWrite(const fs::path& hostFile, const std::vector<ByteR
   FolderJournal* j = JournalForWrite(hostFile.native(), rel, outside);
   if (!j) return outside ? WriteTiming::Now : WriteTiming::Failed;
   if (!s.holdWrites) return JournalBeforeWrite(hostFile, offset, size) ? WriteTiming::Now : WriteTiming::Failed;
-  OldBytesSource source(hostFile.native());
+  // The bytes the journal needs are those the caller read: where the journal has not kept them
+  // yet, no change is held over them.
+  const std::string_view now(reinterpret_cast<const char*>(current), static_cast<std::size_t>(size));
+  OldBytesSource source(hostFile.native(), &now, offset);
   // Only the bytes this change overwrites: never the whole file.
   TouchedFile* t = Touch(*j, hostFile.native(), source, rel, INT64_MAX);
   bool ok = t != nullptr;

@@ -163,7 +163,7 @@ RecordRewrite RecordRewriter::RewriteAtCommit(int fd, std::string_view bytes) {
   ForEachChangedWrite(now, wanted, static_cast<int64_t>(bytes.size()),
                       [&](int64_t at, int64_t length, const std::vector<ByteRange>& runs) {
                         if (!ok) return;
-                        const WriteTiming timing = JournalOrHoldWrite(host, runs, at, wanted + at, length);
+                        const WriteTiming timing = JournalOrHoldWrite(host, runs, at, wanted + at, length, now + at);
                         if (timing == WriteTiming::Failed) {
                           ok = false;
                         } else if (timing == WriteTiming::Now) {

@@ -131,7 +131,7 @@ bool PutRunAtCommit(const RunTarget& t, int64_t start, const uint8_t* bytes, int
     ForEachChangedWrite(now.data(), bytes, inside - start, [&](int64_t at, int64_t length, std::vector<ByteRange>& runs) {
       if (!ok) return;
       for (ByteRange& r : runs) r.offset += start;
-      switch (JournalOrHoldWrite(t.host, runs, start + at, bytes + at, length)) {
+      switch (JournalOrHoldWrite(t.host, runs, start + at, bytes + at, length, now.data() + at)) {
         case WriteTiming::Failed:
           ok = false;
           break;
