@@ -2,43 +2,23 @@
 // What a game costs the disk and the memory, for the game and season benchmarks: the bytes the
 // process wrote (the kernel's own count in /proc/self/io: `wchar` is every byte handed to a
 // write call, `write_bytes` what reached the page cache of a disk-backed file system and will
-// go to the disk), the forced writes (fsync and fdatasync calls, counted below) and the peak
-// resident memory (VmHWM of /proc/self/status).
+// go to the disk, counted by whole pages), the forced writes (every fsync, fdatasync and
+// syncfs of the file layer, counted where it makes them: platform/ForcedWrites.h) and the
+// peak resident memory (VmHWM of /proc/self/status).
 //
-// Every forced write is counted, whichever part of the program or library makes it: this
-// header defines fsync and fdatasync for the benchmark program, so the calls reach these
-// definitions rather than the C library's, count themselves and go to the kernel unchanged.
-// Include it in one source file of a program only (each benchmark program is one file).
-#include <sys/syscall.h>
-#include <unistd.h>
-
+// The time a game takes is split as the scheduler saw it (/proc/self/schedstat, the benchmark
+// being one thread): on a processor, waiting in the queue for one (a busy machine), and the
+// rest of the wall time, when the program waited for something else (the disk, above all).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
 
-namespace gv::bench {
-
-inline std::atomic<int64_t>& ForcedWriteCount() {
-  static std::atomic<int64_t> count{0};
-  return count;
-}
-
-}  // namespace gv::bench
-
-extern "C" int fsync(int fd) {
-  gv::bench::ForcedWriteCount().fetch_add(1, std::memory_order_relaxed);
-  return static_cast<int>(::syscall(SYS_fsync, fd));
-}
-
-extern "C" int fdatasync(int fd) {
-  gv::bench::ForcedWriteCount().fetch_add(1, std::memory_order_relaxed);
-  return static_cast<int>(::syscall(SYS_fdatasync, fd));
-}
+#include "platform/ForcedWrites.h"
 
 namespace gv::bench {
 
@@ -47,11 +27,17 @@ struct DiskReading {
   int64_t writtenChars = 0;  // wchar
   int64_t writtenBytes = 0;  // write_bytes
   int64_t forcedWrites = 0;
+  int64_t wallNs = 0;      // a steady clock
+  int64_t onCpuNs = 0;     // schedstat: time on a processor
+  int64_t queuedNs = 0;    // schedstat: time runnable, waiting for a processor
 };
 
 inline DiskReading ReadDisk() {
   DiskReading r;
-  r.forcedWrites = ForcedWriteCount().load(std::memory_order_relaxed);
+  r.forcedWrites = ForcedWritesSoFar();
+  r.wallNs = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  std::ifstream sched("/proc/self/schedstat");
+  sched >> r.onCpuNs >> r.queuedNs;
   std::ifstream io("/proc/self/io");
   std::string name;
   int64_t value = 0;
@@ -62,27 +48,37 @@ inline DiskReading ReadDisk() {
   return r;
 }
 
-// What was written between two readings.
+// What was written, and the time taken, between two readings.
 inline DiskReading operator-(const DiskReading& after, const DiskReading& before) {
   return {after.writtenChars - before.writtenChars, after.writtenBytes - before.writtenBytes,
-          after.forcedWrites - before.forcedWrites};
+          after.forcedWrites - before.forcedWrites,  after.wallNs - before.wallNs,
+          after.onCpuNs - before.onCpuNs,            after.queuedNs - before.queuedNs};
 }
 
 inline DiskReading& operator+=(DiskReading& sum, const DiskReading& part) {
   sum.writtenChars += part.writtenChars;
   sum.writtenBytes += part.writtenBytes;
   sum.forcedWrites += part.forcedWrites;
+  sum.wallNs += part.wallNs;
+  sum.onCpuNs += part.onCpuNs;
+  sum.queuedNs += part.queuedNs;
   return sum;
 }
 
 // The writes of `games` games as counters a game: megabytes handed to write calls, megabytes
-// bound for the disk, forced writes.
+// bound for the disk, forced writes; and the wall time a game in milliseconds, split into time
+// on a processor, time queued for one and time waiting for anything else.
 inline void ReportDisk(benchmark::State& state, const DiskReading& written, int64_t games) {
   if (games <= 0) return;
   const double n = static_cast<double>(games);
   state.counters["MB_written_per_game"] = static_cast<double>(written.writtenChars) / 1e6 / n;
   state.counters["MB_to_disk_per_game"] = static_cast<double>(written.writtenBytes) / 1e6 / n;
   state.counters["fsyncs_per_game"] = static_cast<double>(written.forcedWrites) / n;
+  state.counters["wall_ms_per_game"] = static_cast<double>(written.wallNs) / 1e6 / n;
+  state.counters["on_cpu_ms_per_game"] = static_cast<double>(written.onCpuNs) / 1e6 / n;
+  state.counters["queued_ms_per_game"] = static_cast<double>(written.queuedNs) / 1e6 / n;
+  state.counters["waiting_ms_per_game"] =
+      static_cast<double>(written.wallNs - written.onCpuNs - written.queuedNs) / 1e6 / n;
 }
 
 // The peak resident memory of the process in megabytes (VmHWM), or -1 when it cannot be read.

@@ -587,6 +587,7 @@ RosterMarker FirstPlayerRatingsMarker(int t) {
       std::array<uint8_t, PlayerRecordLength> record{};
       const int64_t at = int64_t{static_cast<int>(PlayerRecordKind::Ratings) - 1} * PlayerRecordLength;
       ReadUpToAt(fd, record.data(), record.size(), at);
+      OverlayHeldWrites(*host, at, record.data(), static_cast<int64_t>(record.size()));
       PlayerRatings firstPlayer;
       DecodeRecord(record.data(), firstPlayer);
       found.Marker = firstPlayer.RatingsConvertedMarker;

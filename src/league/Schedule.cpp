@@ -281,6 +281,8 @@ ScheduleFileImage ImageOf(const std::string& winPath, const ScheduleFileImage* k
     const auto size = static_cast<std::size_t>(image.Stamp.Size);
     std::shared_ptr<char[]> data = ReadBuffer(size);
     image.Size = ReadUpToAt(fd, data.get(), size, 0);
+    // The file as an open save has made it (changes it holds until its commit).
+    OverlayHeldWrites(image.HostPath, 0, reinterpret_cast<uint8_t*>(data.get()), static_cast<int64_t>(image.Size));
     image.Data = std::move(data);
   }
   ::close(fd);

@@ -3,6 +3,7 @@
 // host file changes. Apart from Journal.h so that only the file layer parses <filesystem>.
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,24 @@ bool JournalBeforeWrites(const std::filesystem::path& hostFile, const std::vecto
                          std::string_view current);
 // Before a file is replaced whole (a rename over it, a truncation, an append): the whole old
 // file is journaled once.
+// Changes held for the file (see JournalOrHoldWrite) reach it first.
 bool JournalBeforeReplace(const std::filesystem::path& hostFile);
+
+// Before `size` bytes of a file change in place, all of them inside the file as it stands on
+// the disk, of which only `changed` (ranges of the file inside them) differ from what the file
+// holds: journals the old bytes of those ranges (those not journaled yet; never the whole
+// file: the other bytes are written over themselves). In a save that writes at its commit
+// (SaveTransaction::WriteAtCommit), a change whose journal entries are not on the disk yet, or
+// of a file with changes held already, is kept here (Held) and goes to the file at the commit,
+// once the journals have reached the disk for all of them; the caller writes the others itself
+// (Now). Outside such a save this is JournalBeforeWrite. Failed: the journal could not be
+// written (the save is failed).
+enum class WriteTiming { Now, Held, Failed };
+// `current`: the `size` bytes the file holds there now, as the file layer reads them.
+WriteTiming JournalOrHoldWrite(const std::filesystem::path& hostFile, const std::vector<ByteRange>& changed,
+                               int64_t offset, const uint8_t* bytes, int64_t size, const uint8_t* current);
+// Puts the file's held changes into it now (the journals reach the disk first); false when
+// that failed (the save is failed).
+bool SettleHeldWrites(const std::filesystem::path& hostFile);
 
 }  // namespace gv

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/FileIo.h"
+#include "platform/ForcedWrites.h"
 #include "platform/FolderMappings.h"
 #include "platform/Paths.h"
 
@@ -90,7 +91,23 @@ struct TouchedFile {
   bool wholeSaved = false;
   // A change of the file was announced (not only journaled ahead): the commit puts it on the disk.
   bool changed = false;
+  // An entry of the file was journaled since the journal last reached the disk: a change it
+  // protects may not reach the file yet.
+  bool unsynced = false;
   std::vector<Interval> saved;  // sorted, merged
+};
+
+// A change of a file held in memory until the commit (SaveTransaction::WriteAtCommit): the
+// bytes over [offset, offset + size) of the file's host path.
+struct HeldWrite {
+  int64_t offset;
+  std::string bytes;
+};
+// A file's held changes, with the file's identity (for the stamps of caches: platform/FileStamp.h).
+struct HeldFile {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  std::vector<HeldWrite> writes;
 };
 
 // What one stat of a file's host path found.
@@ -226,6 +243,10 @@ struct TransactionState {
   // journals[0] is the save's own folder's; the others are the folders it spans besides.
   std::vector<FolderJournal> journals;
   std::vector<PendingWrites*> openFiles;
+  // The save holds the changes whose journal entries are not on the disk yet until its commit
+  // (SaveTransaction::WriteAtCommit), by host path, in the order they were made.
+  bool holdWrites = false;
+  std::map<std::string, HeldFile> held;
 };
 
 TransactionState& State() {
@@ -243,19 +264,10 @@ WriteFaultHandler g_faultHandler = nullptr;
 
 bool g_journalDiskSync = true;
 
-// Puts a file's bytes on the disk, unless the tests turned it off. fdatasync is enough for a
-// file: it also writes the length and whatever else reading the bytes back needs, and skips
-// only the times, which would cost the file system a journal commit of its own each time.
-bool JournalSyncDescriptor(int fd) { return !g_journalDiskSync || ::fdatasync(fd) == 0; }
-
 // A folder's entries need fsync; a file's bytes fdatasync.
 bool SyncPath(const fs::path& path, bool folder) {
   if (!g_journalDiskSync) return true;
-  const int fd = ::open(path.c_str(), (folder ? O_DIRECTORY : 0) | O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool ok = folder ? ::fsync(fd) == 0 : ::fdatasync(fd) == 0;
-  ::close(fd);
-  return ok;
+  return ForcePath(path.native(), folder);
 }
 
 bool ReadWhole(int fd, std::string& out) {
@@ -299,7 +311,7 @@ bool LoadKey(uint8_t key[kKeyLength], bool create) {
     const fs::path temporary = *folder / (std::string(kKeyFileName) + TemporaryFileSuffix);
     const int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (out < 0) return false;
-    const bool written = WriteAllAt(out, fresh, sizeof fresh, 0) && ::fsync(out) == 0;
+    const bool written = WriteAllAt(out, fresh, sizeof fresh, 0) && ForceWhole(out);
     ::close(out);
     if (!written) return false;
     // Another run that made its key first keeps it: the rename-without-replace fails then.
@@ -420,7 +432,8 @@ void CloseJournal(FolderJournal& j) {
   j.journal = -1;
 }
 
-bool SyncJournal(FolderJournal& j);
+bool SyncJournals();
+bool ApplyAllHeldWrites();
 bool AppendEntry(FolderJournal& j, uint8_t kind, const std::string& path, int64_t offset, std::string_view data);
 
 // Starts the journal file of `j`. A journal already in the folder is never written over: it is
@@ -437,9 +450,12 @@ bool OpenJournal(FolderJournal& j) {
   if (!MakeHeader(j.folder, s.key, j.nonce, header)) return false;
   if (secondary) {
     if (primary.journal < 0 && !OpenJournal(primary)) return false;
+    // The link is in the primary's file before the secondary exists; both reach the disk
+    // together (SyncJournals) before any change either protects, so a power loss before that
+    // leaves journals that protect nothing yet, whichever of them it keeps.
     if (!AppendEntry(primary, kSecondary, j.folder.native(), 0,
                      std::string_view(reinterpret_cast<const char*>(j.nonce), kNonceLength)) ||
-        !SyncJournal(primary))
+        !WriteOutJournal(primary))
       return false;
   }
   j.journal = ::open(j.journalPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -585,33 +601,40 @@ bool AppendOldBytes(FolderJournal& j, const std::string& path, int64_t offset, s
 }
 
 // Puts the entries written so far on the disk (a power loss after the change they protect
-// must still find them). A failed sync fails the save: the entries it held may not be on the
-// disk, so no change may rely on them, then or later.
-bool SyncJournal(FolderJournal& j) {
+// must still find them), every journal of the save together: one forced write for all of them
+// and the names of new ones (ForceBatch). A failed sync fails the save: the entries it held
+// may not be on the disk, so no change may rely on them, then or later.
+bool SyncJournals() {
   TransactionState& s = State();
   if (s.failed) return false;
-  if (!j.unsynced || j.journal < 0) return true;
-  ++Tally().flushes;
-  // A killed process keeps what reached the file; a power loss keeps what reached the disk.
-  bool ok = WriteOutJournal(j) && JournalSyncDescriptor(j.journal);
-  if (ok && j.nameUnsynced) {
-    ok = SyncPath(j.folder, true);
-    if (ok) j.nameUnsynced = false;
+  ForceBatch batch;
+  std::vector<FolderJournal*> synced;
+  bool ok = true;
+  for (FolderJournal& j : s.journals) {
+    if (!j.unsynced || j.journal < 0) continue;
+    ++Tally().flushes;
+    // A killed process keeps what reached the file; a power loss keeps what reached the disk.
+    if (!WriteOutJournal(j)) {
+      ok = false;
+      break;
+    }
+    if (g_journalDiskSync) {
+      batch.AddOpenFile(j.journal);
+      if (j.nameUnsynced) batch.AddPath(j.folder.native(), true);
+    }
+    synced.push_back(&j);
   }
+  if (ok && g_journalDiskSync && !synced.empty()) ok = batch.Run();
   if (!ok) {
     s.failed = true;
     return false;
   }
-  j.unsynced = false;
+  for (FolderJournal* j : synced) {
+    j->unsynced = false;
+    j->nameUnsynced = false;
+    for (auto& [rel, t] : j->files) t.unsynced = false;
+  }
   return true;
-}
-
-// Every journal of the save put on the disk.
-bool SyncJournals() {
-  bool ok = !State().failed;
-  for (FolderJournal& j : State().journals)
-    if (ok) ok = SyncJournal(j);
-  return ok;
 }
 
 // Where a call takes the old bytes of a file's ranges from: the file's bytes as its caller has
@@ -619,7 +642,10 @@ bool SyncJournals() {
 // changed records are many small ranges).
 class OldBytesSource {
  public:
-  explicit OldBytesSource(const std::string& file, const std::string_view* held = nullptr) : file_(file), held_(held) {}
+  // `held`: the file's bytes from `heldFrom` on, as they stand on the disk where the journal
+  // has not kept them yet (the only bytes it reads).
+  explicit OldBytesSource(const std::string& file, const std::string_view* held = nullptr, int64_t heldFrom = 0)
+      : file_(file), held_(held), heldFrom_(heldFrom) {}
   ~OldBytesSource() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -630,12 +656,16 @@ class OldBytesSource {
   // hold them all. Bytes the caller holds are handed on where they are, not copied.
   bool Read(int64_t offset, int64_t length, std::string_view& out) {
     if (offset < 0 || length < 0) return false;
-    const auto at = static_cast<std::size_t>(offset);
     const auto count = static_cast<std::size_t>(length);
     if (held_ != nullptr) {
-      if (at > held_->size() || count > held_->size() - at) return false;
-      out = held_->substr(at, count);
-      return true;
+      const bool inside = offset >= heldFrom_ && static_cast<std::size_t>(offset - heldFrom_) <= held_->size() &&
+                          count <= held_->size() - static_cast<std::size_t>(offset - heldFrom_);
+      if (inside) {
+        out = held_->substr(static_cast<std::size_t>(offset - heldFrom_), count);
+        return true;
+      }
+      // All of the file's bytes are held when it starts at 0: the file does not hold these.
+      if (heldFrom_ == 0) return false;
     }
     if (fd_ < 0) {
       fd_ = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
@@ -652,6 +682,7 @@ class OldBytesSource {
  private:
   const std::string& file_;  // the host path
   const std::string_view* held_;
+  int64_t heldFrom_;
   int fd_ = -1;
 };
 
@@ -766,6 +797,7 @@ TouchedFile* Touch(FolderJournal& j, const std::string& hostFile, OldBytesSource
     t.wholeSaved = ok;
   }
   if (!ok) return nullptr;
+  t.unsynced = true;
   return &j.files.emplace(rel, std::move(t)).first->second;
 }
 
@@ -785,6 +817,7 @@ bool JournalOldBytes(FolderJournal& j, TouchedFile& t, OldBytesSource& source, c
     if (!source.Read(gap.from, gap.to - gap.from, old) || !AppendOldBytes(j, rel, gap.from, old))
       return false;
     AddSaved(t.saved, gap);
+    t.unsynced = true;
   }
   return true;
 }
@@ -1080,52 +1113,35 @@ Rollback RollBackJournalFile(const fs::path& folder) {
   return ApplyAndDelete(folder, file);
 }
 
-// Puts every file the save changed in `j`'s folder on the disk, so the journal may go: the
-// writing of all of them is started first and then waited for, so the disk takes them
-// together instead of one file's round trip after another; then each folder once.
-bool SyncTouchedFiles(const FolderJournal& j) {
-  bool ok = true;
-  // Host paths as plain text: a save touches a few dozen files, nearly all right in the folder,
-  // and a path object a file would split every one of them into its names.
-  const std::string& folderText = j.folder.native();
-  std::set<std::string> folders{folderText};
-  std::vector<int> open;
-  auto waitForOpen = [&] {
-    for (const int fd : open) {
-      if (::fdatasync(fd) != 0) ok = false;
-      ::close(fd);
-    }
-    open.clear();
-  };
+// Puts every file the save changed, in every folder of the save, on the disk, so the journals
+// may go: one batch for all of them and their folders (one forced write for each file system
+// they are on, ForceBatch), instead of one round trip per file.
+bool SyncTouchedFiles() {
+  if (!g_journalDiskSync) return true;
+  ForceBatch batch;
+  std::set<std::string> folders;
   std::string file;
-  for (const auto& [rel, touched] : j.files) {
-    // A file only journaled ahead, never changed, has nothing to put on the disk.
-    if (!touched.changed) continue;
-    file = folderText;
-    if (!file.empty() && file.back() != '/') file += '/';
-    file += rel;
-    // The file's folder: the journal's own, or one inside it.
-    const std::size_t cut = rel.rfind('/');
-    folders.insert(cut == std::string::npos ? folderText : file.substr(0, file.size() - (rel.size() - cut)));
-    if (!g_journalDiskSync) continue;
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-      if (errno != ENOENT) ok = false;  // gone: a temporary renamed away or a file rolled off
-      continue;
+  for (const FolderJournal& j : State().journals) {
+    if (j.files.empty()) continue;
+    // Host paths as plain text: a save touches a few dozen files, nearly all right in the
+    // folder, and a path object a file would split every one of them into its names.
+    const std::string& folderText = j.folder.native();
+    folders.insert(folderText);
+    for (const auto& [rel, touched] : j.files) {
+      // A file only journaled ahead, never changed, has nothing to put on the disk.
+      if (!touched.changed) continue;
+      file = folderText;
+      if (!file.empty() && file.back() != '/') file += '/';
+      file += rel;
+      // The file's folder: the journal's own, or one inside it.
+      const std::size_t cut = rel.rfind('/');
+      folders.insert(cut == std::string::npos ? folderText : file.substr(0, file.size() - (rel.size() - cut)));
+      // Gone: a temporary renamed away or a file rolled off (the batch passes it over).
+      batch.AddPath(file, false);
     }
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-      ::close(fd);
-      continue;
-    }
-    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-    open.push_back(fd);
-    // A save of very many files waits in batches, far below the limit of open files.
-    if (open.size() >= 128) waitForOpen();
   }
-  waitForOpen();
-  for (const std::string& f : folders) SyncPath(fs::path(f), true);
-  return ok;
+  for (const std::string& f : folders) batch.AddPath(f, true);
+  return batch.Run();
 }
 
 // Writes out what the open files still buffer; false when a write failed.
@@ -1154,6 +1170,8 @@ void ForgetTransaction() {
   s.depth = 0;
   s.failed = false;
   s.journals.clear();
+  s.holdWrites = false;
+  s.held.clear();
 }
 
 // Ends the save without its commit. True when every file is back as it was.
@@ -1163,6 +1181,8 @@ bool EndWithRollback() {
   // (a write landing after the restored bytes would undo them).
   s.failed = true;
   FlushOpenFiles();
+  // Held changes never reached their files: there is nothing of them to undo.
+  s.held.clear();
   const bool begun = CloseJournals();
   bool restored = true;
   if (begun) restored = RollBackJournalFile(s.journals.front().folder) == Rollback::Done;
@@ -1174,20 +1194,21 @@ bool EndWithRollback() {
 bool EndWithCommit() {
   TransactionState& s = State();
   if (s.failed || !FlushOpenFiles()) return false;
+  // The changes held until now: the journals reach the disk once for all of them, then they
+  // go to their files.
+  if (!ApplyAllHeldWrites()) return false;
   const bool begun = CloseJournals();
   if (s.failed) return false;
   if (begun) {
     // The journals go only once every change they protect is on the disk.
-    for (const FolderJournal& j : s.journals)
-      if (!j.files.empty() && !SyncTouchedFiles(j)) return false;
-    // The primary's journal going is the moment the save is final; the secondaries' go after.
+    if (!SyncTouchedFiles()) return false;
+    // The primary's journal going is the moment the save is final; the secondaries' go after
+    // it is on the disk. A secondary's own going need not reach the disk: one found again
+    // after a power loss names a primary that is gone, so it is deleted unapplied.
     FolderJournal& primary = s.journals.front();
     if (::unlink(primary.journalPath.c_str()) != 0 && errno != ENOENT) return false;
     SyncPath(primary.folder, true);
-    for (std::size_t i = 1; i < s.journals.size(); ++i) {
-      const FolderJournal& j = s.journals[i];
-      if (::unlink(j.journalPath.c_str()) == 0) SyncPath(j.folder, true);
-    }
+    for (std::size_t i = 1; i < s.journals.size(); ++i) ::unlink(s.journals[i].journalPath.c_str());
   }
   ForgetTransaction();
   return true;
@@ -1248,6 +1269,10 @@ void SaveTransaction::Include(std::string_view folderWinPath) {
   if (!done_ && State().depth > 0) IncludeFolder(folderWinPath);
 }
 
+void SaveTransaction::WriteAtCommit() {
+  if (!done_ && State().depth > 0) State().holdWrites = true;
+}
+
 bool SaveTransaction::Commit() {
   if (done_) return false;
   done_ = true;
@@ -1299,7 +1324,118 @@ FolderJournal* JournalForWrite(const std::string& hostFile, std::string& rel, bo
   return j;
 }
 
+// Puts the journal on the disk when a change of `t` about to reach its file needs it: always,
+// unless the save holds its changes until the commit, and then only when an entry of the file
+// itself is not on the disk yet (entries of files whose changes are held wait for the commit).
+bool SyncBefore(const TouchedFile& t) { return (State().holdWrites && !t.unsynced) || SyncJournals(); }
+
+// Writes the held changes of `host` into the file, in the order they were made, and forgets
+// them. Their journal entries must be on the disk. False (the save failed) when a write failed.
+bool ApplyHeldWrites(const std::string& host, HeldFile& file) {
+  std::vector<HeldWrite>& writes = file.writes;
+  bool ok = true;
+  const int fd = ::open(host.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) ok = false;
+  for (const HeldWrite& w : writes) {
+    if (!ok) break;
+    CountLowLevelWrite();
+    ok = WriteAllAt(fd, w.bytes.data(), w.bytes.size(), w.offset);
+  }
+  if (fd >= 0 && ::close(fd) != 0) ok = false;
+  writes.clear();
+  if (!ok) State().failed = true;
+  return ok;
+}
+
+// Every held change into its file, once the journals that protect them are on the disk.
+bool ApplyAllHeldWrites() {
+  TransactionState& s = State();
+  if (s.held.empty()) return true;
+  bool ok = SyncJournals();
+  for (auto& [host, writes] : s.held)
+    if (ok) ok = ApplyHeldWrites(host, writes);
+  s.held.clear();
+  return ok;
+}
+
 }  // namespace
+
+bool SettleHeldWrites(const fs::path& hostFile) {
+  TransactionState& s = State();
+  const auto it = s.held.find(hostFile.native());
+  if (it == s.held.end()) return true;
+  bool ok = SyncJournals() && ApplyHeldWrites(it->first, it->second);
+  s.held.erase(it);
+  return ok;
+}
+
+WriteTiming JournalOrHoldWrite(const fs::path& hostFile, const std::vector<ByteRange>& changed, int64_t offset,
+                               const uint8_t* bytes, int64_t size, const uint8_t* current) {
+  TransactionState& s = State();
+  if (s.depth == 0) return WriteTiming::Now;
+  std::string rel;
+  bool outside = false;
+  FolderJournal* j = JournalForWrite(hostFile.native(), rel, outside);
+  if (!j) return outside ? WriteTiming::Now : WriteTiming::Failed;
+  if (!s.holdWrites) return JournalBeforeWrite(hostFile, offset, size) ? WriteTiming::Now : WriteTiming::Failed;
+  // The bytes the journal needs are those the caller read: where the journal has not kept them
+  // yet, no change is held over them.
+  const std::string_view now(reinterpret_cast<const char*>(current), static_cast<std::size_t>(size));
+  OldBytesSource source(hostFile.native(), &now, offset);
+  // Only the bytes this change overwrites: never the whole file.
+  TouchedFile* t = Touch(*j, hostFile.native(), source, rel, INT64_MAX);
+  bool ok = t != nullptr;
+  for (const ByteRange& r : changed) {
+    if (!ok) break;
+    ok = JournalOldBytes(*j, *t, source, rel, r.offset, r.length);
+  }
+  if (!ok) {
+    s.failed = true;
+    return WriteTiming::Failed;
+  }
+  t->changed = true;
+  auto it = s.held.find(hostFile.native());
+  // A file with changes held keeps every later one held too, so they reach it in their order.
+  if (!t->unsynced && it == s.held.end()) return WriteTiming::Now;
+  if (it == s.held.end()) {
+    HeldFile file;
+    struct stat st {};
+    if (::stat(hostFile.c_str(), &st) == 0) {
+      file.device = static_cast<uint64_t>(st.st_dev);
+      file.inode = static_cast<uint64_t>(st.st_ino);
+    }
+    it = s.held.emplace(hostFile.native(), std::move(file)).first;
+  }
+  it->second.writes.push_back({offset, std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size))});
+  return WriteTiming::Held;
+}
+
+void OverlayHeldWrites(const std::string& hostFile, int64_t at, uint8_t* out, int64_t count) {
+  const TransactionState& s = State();
+  if (s.held.empty()) return;
+  const auto it = s.held.find(hostFile);
+  if (it == s.held.end()) return;
+  for (const HeldWrite& w : it->second.writes) {
+    const int64_t from = std::max(at, w.offset);
+    const int64_t to = std::min(at + count, w.offset + static_cast<int64_t>(w.bytes.size()));
+    if (from < to) std::memcpy(out + (from - at), w.bytes.data() + (from - w.offset), static_cast<std::size_t>(to - from));
+  }
+}
+
+bool HoldingWrites() { return State().depth > 0 && State().holdWrites && !State().failed; }
+
+int64_t HeldWritesOf(const std::string& hostFile) {
+  const TransactionState& s = State();
+  if (s.held.empty()) return 0;
+  const auto it = s.held.find(hostFile);
+  return it == s.held.end() ? 0 : static_cast<int64_t>(it->second.writes.size());
+}
+
+int64_t HeldWritesOfFile(uint64_t device, uint64_t inode) {
+  for (const auto& [host, file] : State().held)
+    if (file.device == device && file.inode == inode) return static_cast<int64_t>(file.writes.size());
+  return 0;
+}
 
 bool JournalBeforeWrite(const fs::path& hostFile, int64_t offset, int64_t length) {
   TransactionState& s = State();
@@ -1315,7 +1451,7 @@ bool JournalBeforeWrite(const fs::path& hostFile, int64_t offset, int64_t length
     return false;
   }
   t->changed = true;
-  if (!JournalOldBytes(*j, *t, source, rel, offset, length) || !SyncJournals()) {
+  if (!JournalOldBytes(*j, *t, source, rel, offset, length) || !SyncBefore(*t)) {
     s.failed = true;
     return false;
   }
@@ -1329,6 +1465,8 @@ bool JournalBeforeReplace(const fs::path& hostFile) {
   bool outside = false;
   FolderJournal* j = JournalForWrite(hostFile.native(), rel, outside);
   if (!j) return outside;
+  // Changes held for the file reach it first: it is replaced (or cut) as it stands.
+  if (!SettleHeldWrites(hostFile)) return false;
   OldBytesSource source(hostFile.native());
   TouchedFile* t = Touch(*j, hostFile.native(), source, rel, 0);
   if (!t) {
@@ -1340,7 +1478,7 @@ bool JournalBeforeReplace(const fs::path& hostFile) {
     if (!JournalBeforeWrite(hostFile, 0, t->oldLength)) return false;
     t->wholeSaved = true;
   }
-  if (!SyncJournals()) {
+  if (!SyncBefore(*t)) {
     s.failed = true;
     return false;
   }
@@ -1365,7 +1503,7 @@ bool JournalRangesFrom(const fs::path& hostFile, const std::vector<ByteRange>& r
     if (!ok) break;
     ok = JournalOldBytes(*j, *t, source, rel, r.offset, r.length);
   }
-  if (!ok || !SyncJournals()) {
+  if (!ok || !SyncBefore(*t)) {
     s.failed = true;
     return false;
   }

@@ -46,6 +46,14 @@ class SaveTransaction {
   // this save, with a journal of their own there. A journal a killed save left in that folder
   // is settled first (rolled back, or dropped when its save was made final).
   void Include(std::string_view folderWinPath);
+  // From here on the save writes its changes of bytes already in its files at its commit:
+  // their old bytes go to the journals as they are made, the changes are held in memory (every
+  // read of the file layer sees them), and at the commit the journals reach the disk once for
+  // all of them, the changes go to the files, and the files reach the disk together. A file
+  // the save creates or lengthens is written at once, its journal entry (made ahead:
+  // JournalFilesAhead) on the disk first. Tests that look at the files while the save runs
+  // use saves without it.
+  void WriteAtCommit();
   // Makes the save final (deletes the journals). False, with every file rolled back, when a
   // write or a sync of the transaction failed, or the changed files could not be put on the
   // disk; an inner transaction's commit leaves the outer one open.
@@ -89,6 +97,17 @@ class PendingWrites {
 void RegisterOpenFile(PendingWrites* file);
 void UnregisterOpenFile(PendingWrites* file);
 
+// The changes a save that writes at its commit holds (SaveTransaction::WriteAtCommit), as the
+// readers of the file layer see them (the file layer's own calls are in HostJournal.h).
+// Puts the held changes of the file over `out`, the file's bytes [at, at + count) as read from
+// the disk, so every read of the save sees the file as its changes have made it.
+void OverlayHeldWrites(const std::string& hostFile, int64_t at, uint8_t* out, int64_t count);
+// How many changes are held for the file (0 when none).
+int64_t HeldWritesOf(const std::string& hostFile);
+// The same for the file of that identity (device and inode).
+int64_t HeldWritesOfFile(uint64_t device, uint64_t inode);
+// True while the open save holds changes until its commit.
+bool HoldingWrites();
 // Rolls back a journal left in the folder by a killed save, and deletes temporary files a
 // killed save left beside their targets. True when the folder is now consistent (no journal
 // left); false when a journal was found but could not be applied, or is not this folder's own

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ RecordRewriter::RecordRewriter(std::string_view winPath, int recordLength)
     fd_ = -1;
     return;
   }
+  // The file as the save has made it so far (changes it holds until its commit).
+  OverlayHeldWrites(path_, 0, reinterpret_cast<uint8_t*>(old_.data()), static_cast<int64_t>(old_.size()));
   read_ = true;
 }
 
@@ -101,6 +104,9 @@ RecordRewrite RecordRewriter::Rewrite(std::string_view bytes) {
   const std::string& old = old_;
   const auto oldLength = static_cast<int64_t>(old.size());
   const auto newLength = static_cast<int64_t>(bytes.size());
+  if (HoldingWrites() && oldLength == newLength) return RewriteAtCommit(fd, bytes);
+  // A file cut or lengthened is changed as it stands on the disk.
+  if (!SettleHeldWrites(host)) return RewriteFailed(fd);
 
   // The runs of neighbouring records that differ from the old bytes (a record past the old
   // end always does), each written with one call.
@@ -143,6 +149,29 @@ RecordRewrite RecordRewriter::Rewrite(std::string_view bytes) {
     CountLowLevelWrite();
     if (::ftruncate(fd, static_cast<off_t>(newLength)) != 0) return RewriteFailed(fd);
   }
+  if (::close(fd) != 0) return RewriteFailed(-1);
+  return RecordRewrite::Written;
+}
+
+RecordRewrite RecordRewriter::RewriteAtCommit(int fd, std::string_view bytes) {
+  const std::filesystem::path host(path_);
+  // In a save that writes at its commit only the runs of bytes that change are journaled, and
+  // written or held.
+  bool ok = true;
+  const auto* now = reinterpret_cast<const unsigned char*>(old_.data());
+  const auto* wanted = reinterpret_cast<const unsigned char*>(bytes.data());
+  ForEachChangedWrite(now, wanted, static_cast<int64_t>(bytes.size()),
+                      [&](int64_t at, int64_t length, const std::vector<ByteRange>& runs) {
+                        if (!ok) return;
+                        const WriteTiming timing = JournalOrHoldWrite(host, runs, at, wanted + at, length, now + at);
+                        if (timing == WriteTiming::Failed) {
+                          ok = false;
+                        } else if (timing == WriteTiming::Now) {
+                          CountLowLevelWrite();
+                          ok = WriteAllAt(fd, wanted + at, static_cast<std::size_t>(length), at);
+                        }
+                      });
+  if (!ok) return RewriteFailed(fd);
   if (::close(fd) != 0) return RewriteFailed(-1);
   return RecordRewrite::Written;
 }

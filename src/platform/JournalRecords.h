@@ -39,6 +39,9 @@ class RecordRewriter {
   RecordRewrite Rewrite(std::string_view bytes);
 
  private:
+  // Rewrite in a save that writes at its commit, the file's length unchanged.
+  RecordRewrite RewriteAtCommit(int fd, std::string_view bytes);
+
   std::string path_;
   int recordLength_;
   int fd_ = -1;

@@ -17,6 +17,7 @@
 #include <map>
 #include <system_error>
 
+#include "platform/FileIo.h"
 #include "platform/FileStamp.h"
 #include "platform/FolderMappings.h"
 #include "platform/HostJournal.h"
@@ -752,7 +753,8 @@ bool CopyFile(std::string_view from, std::string_view to) {
   auto b = MapPath(to);
   if (!a || !b) return false;
   std::error_code ec;
-  if (!JournalBeforeReplace(*b)) return false;
+  // The copy takes the file as the save has made it.
+  if (!SettleHeldWrites(*a) || !JournalBeforeReplace(*b)) return false;
   CountLowLevelWrite();
   fs::copy_file(*a, *b, fs::copy_options::overwrite_existing, ec);
   if (ec) MarkSaveFailed();
@@ -840,12 +842,47 @@ std::optional<std::string> ReadFileBytes(std::string_view winPath) {
     }
   }
   ::close(fd);
+  // The file as the open save has made it (changes it holds until its commit).
+  if (data && !data->empty())
+    OverlayHeldWrites(*p, 0, reinterpret_cast<uint8_t*>(data->data()), static_cast<int64_t>(data->size()));
   return data;
 }
+
+namespace {
+
+// A file the open save creates, when the save writes at its commit: written once where it
+// belongs (its journal entry says it was not there, so a rollback deletes it), its runs of
+// zero bytes left as holes. False (the save failed) when it could not be written.
+bool WriteNewFileOfSave(const fs::path& p, std::string_view bytes) {
+  if (!JournalBeforeWrite(p, 0, 0)) return false;
+  CountLowLevelWrite();
+  const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    MarkSaveFailed();
+    return false;
+  }
+  const auto size = static_cast<int64_t>(bytes.size());
+  bool ok = ::ftruncate(fd, static_cast<off_t>(size)) == 0;
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  ForEachNonZeroRun(data, size, kShortestHole, [&](int64_t at, int64_t length) {
+    if (!ok) return;
+    CountLowLevelWrite();
+    ok = WriteAllAt(fd, data + at, static_cast<std::size_t>(length), at);
+  });
+  if (::close(fd) != 0) ok = false;
+  if (!ok) MarkSaveFailed();
+  return ok;
+}
+
+}  // namespace
 
 bool WriteFileBytes(std::string_view winPath, std::string_view bytes) {
   auto p = MapPath(winPath);
   if (!p) return false;
+  if (HoldingWrites()) {
+    struct stat st {};
+    if (::lstat(p->c_str(), &st) != 0 && errno == ENOENT) return WriteNewFileOfSave(*p, bytes);
+  }
   fs::path tmp = *p;
   tmp += TemporaryFileSuffix;
   {

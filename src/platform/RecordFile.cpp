@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <mutex>
 #include <utility>
@@ -87,7 +88,10 @@ struct RunTarget {
 // before any of them change, a gap between the end of the file and them reads as zero
 // bytes, as written by hand, and the block read takes them as the file does (it holds what
 // the file held before). False when any of it failed.
+bool PutRunAtCommit(const RunTarget& t, int64_t start, const uint8_t* bytes, int64_t size);
+
 bool PutRun(const RunTarget& t, int64_t start, const uint8_t* bytes, int64_t size) {
+  if (HoldingWrites()) return PutRunAtCommit(t, start, bytes, size);
   const int64_t end = start + size;
   if (!JournalBeforeWrite(t.host, std::min(start, t.fileBytes), end - std::min(start, t.fileBytes))) return false;
   CountLowLevelWrite();
@@ -102,6 +106,58 @@ bool PutRun(const RunTarget& t, int64_t start, const uint8_t* bytes, int64_t siz
     ok = false;
     struct stat st {};
     if (::fstat(t.fd, &st) == 0) t.fileBytes = st.st_size;
+  }
+  return ok;
+}
+
+// PutRun in a save that writes at its commit: of the bytes over the file's own, only the runs
+// that differ from what the file holds (as the save has made it so far) are journaled and
+// written, or held for the commit; the bytes the file gains are written at once, their
+// zero runs left as holes.
+bool PutRunAtCommit(const RunTarget& t, int64_t start, const uint8_t* bytes, int64_t size) {
+  const int64_t end = start + size;
+  bool ok = true;
+  // The block read holds what the file now holds, as PutRun's does.
+  const int64_t from = std::max(start, t.blockStart);
+  const int64_t to = std::min(end, t.blockStart + t.blockFilled);
+  if (from < to) std::copy(bytes + (from - start), bytes + (to - start), t.block.data() + (from - t.blockStart));
+  const int64_t inside = std::min(end, t.fileBytes);
+  if (start < inside) {
+    static std::vector<uint8_t> now;
+    const auto count = static_cast<std::size_t>(inside - start);
+    if (now.size() < count) now.resize(count);
+    if (ReadUpToAt(t.fd, now.data(), count, start) != count) return false;
+    OverlayHeldWrites(t.host, start, now.data(), inside - start);
+    ForEachChangedWrite(now.data(), bytes, inside - start, [&](int64_t at, int64_t length, std::vector<ByteRange>& runs) {
+      if (!ok) return;
+      for (ByteRange& r : runs) r.offset += start;
+      switch (JournalOrHoldWrite(t.host, runs, start + at, bytes + at, length, now.data() + at)) {
+        case WriteTiming::Failed:
+          ok = false;
+          break;
+        case WriteTiming::Held:
+          break;
+        case WriteTiming::Now:
+          CountLowLevelWrite();
+          ok = WriteAllAt(t.fd, bytes + at, static_cast<std::size_t>(length), start + at);
+          break;
+      }
+    });
+    if (!ok) return false;
+  }
+  if (end > t.fileBytes) {
+    const int64_t grown = std::max(start, t.fileBytes);
+    // Only the old length needs keeping: a rollback cuts the gained bytes off again.
+    if (!JournalBeforeWrite(t.host, grown, end - grown)) return false;
+    CountLowLevelWrite();
+    if (::ftruncate(t.fd, static_cast<off_t>(end)) != 0) return false;
+    t.fileBytes = end;
+    const uint8_t* gained = bytes + (grown - start);
+    ForEachNonZeroRun(gained, end - grown, kShortestHole, [&](int64_t at, int64_t length) {
+      if (!ok) return;
+      CountLowLevelWrite();
+      ok = WriteAllAt(t.fd, gained + at, static_cast<std::size_t>(length), grown + at);
+    });
   }
   return ok;
 }
@@ -175,6 +231,7 @@ int64_t RecordFile::HoldInBlock(int64_t at, int64_t count) {
     // Never past the end of the file, so one read does it.
     const int64_t wanted = std::min(BlockBytes, fileBytes_ - at);
     blockFilled_ = static_cast<int64_t>(ReadUpToAt(fd_, block_.data(), static_cast<std::size_t>(wanted), blockStart_));
+    OverlayHeldWrites(host_, blockStart_, block_.data(), blockFilled_);
   }
   return std::max<int64_t>(0, std::min<int64_t>(count, blockFilled_ - (at - blockStart_)));
 }
@@ -186,6 +243,7 @@ void RecordFile::ReadFromFile(int64_t at, int64_t count, uint8_t* out) {
     const int64_t inFile = std::min(count, fileBytes_ - at);
     if (inFile > BlockBytes) {
       have = static_cast<int64_t>(ReadUpToAt(fd_, out, static_cast<std::size_t>(inFile), at));
+      OverlayHeldWrites(host_, at, out, have);
     } else {
       have = HoldInBlock(at, inFile);
       if (have > 0) std::copy_n(block_.data() + (at - blockStart_), have, out);
@@ -386,6 +444,12 @@ FileStamp StampOf(const struct stat& st) {
   stamp.ModifiedNs = Nanoseconds(st.st_mtim);
   stamp.ChangedNs = Nanoseconds(st.st_ctim);
   stamp.Settled = now - std::max(stamp.ModifiedNs, stamp.ChangedNs) > SettleMargin(stamp);
+  // Changes a save holds until its commit are not in the file's times yet: each one held
+  // makes another stamp, never kept by a cache (the file changes again at the commit).
+  if (const int64_t held = HeldWritesOfFile(stamp.Device, stamp.Inode); held > 0) {
+    stamp.ChangedNs += held;
+    stamp.Settled = false;
+  }
   return stamp;
 }
 

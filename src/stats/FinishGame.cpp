@@ -276,8 +276,11 @@ std::vector<FileAhead> LeagueGamePostingFiles(int gameNumber) {
     return ranges;
   };
   std::vector<FileAhead> files;
-  for (const char* name : {"BIGGAME", "RECORDS", LeaderBoardsFileName, "TEMPGRV.TXT"})
-    files.push_back({LeagueFilePath(name)});
+  // Tables the posting rewrites whole but changes in a few records: their old lengths now, the
+  // bytes that change as they are written (held until the commit).
+  for (const char* name : {"BIGGAME", "RECORDS", LeaderBoardsFileName}) files.push_back(RangesOnly(LeagueFilePath(name), {}));
+  // The game's text, replaced whole.
+  files.push_back({LeagueFilePath("TEMPGRV.TXT")});
   // The schedule changes in the game's records only.
   const int k = Game.SelectedScheduleGame;
   const bool scheduled = Game.ScheduledGame == "Y" && k >= 1 && k <= MaxScheduleGames;
@@ -296,9 +299,9 @@ std::vector<FileAhead> LeagueGamePostingFiles(int gameNumber) {
                                      std::pair{DefenseScoutingFileName, ScoutingRecord::RecordLength},
                                      std::pair{"FbGameplan", TeamGamePlan::RecordLength}})
     files.push_back(RangesOnly(LeagueFilePath(name), teamRecords(length)));
-  std::vector<ByteRange> gameData;
-  for (const int t : teams) gameData.push_back(RecordRange(GameDataRecordNumber(t, 1), RosterSize, TeamGameData::RecordLength));
-  files.push_back(RangesOnly(LeagueFilePath(GameDataFileName), std::move(gameData)));
+  // The game lines of both teams' players: only the bytes that change are journaled, as they
+  // are written (most of the 200 records change in a few fields, many not at all).
+  files.push_back(RangesOnly(LeagueFilePath(GameDataFileName), {}));
   // The game's film and box score, new files named by the game.
   files.push_back({LeagueFilePath(FormFilmFileName())});
   files.push_back({LeagueFilePath(BoxFileName(gameNumber, UpperGameType()))});
@@ -307,7 +310,7 @@ std::vector<FileAhead> LeagueGamePostingFiles(int gameNumber) {
   for (const int t : teams) AddRosterFilesAhead(files, LeagueFilePath(RosterFileName(t)));
   // Last, the all-time record book of the data tree (its own journal, begun once the league's
   // entries above are on the disk with the link to it).
-  if (AllTimeBookInPosting()) files.push_back({AllTimeRecordBookFolderOfData() + RecordBookFileName});
+  if (AllTimeBookInPosting()) files.push_back(RangesOnly(AllTimeRecordBookFolderOfData() + RecordBookFileName, {}));
   return files;
 }
 
@@ -356,6 +359,9 @@ void FinishGame() {
   SaveTransaction posting(Folders.LeagueFolder);
   // The all-time record book lies in the data tree: its folder is part of the same save.
   if ((type == "L" || type == "D") && AllTimeBookInPosting()) posting.Include(MakeAllTimeRecordBookFolder());
+  // The posting's changes of bytes its files hold already reach them at its end, the journal
+  // put on the disk once for them all, and the files then together.
+  posting.WriteAtCommit();
   // The game's number, from the scores kept so far: they gain this game's lines only in the
   // season update, so the number holds until then.
   const int gameNumber = GameNumberFromScores();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "platform/Journal.h"
+#include "platform/ForcedWrites.h"
 #include "platform/JournalAhead.h"
+#include "platform/JournalRecords.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "support/TestSupport.h"
@@ -849,6 +852,158 @@ TEST_F(JournalTest, TheKeyIsReadableByTheUserAlone) {
   ASSERT_FALSE(BuildJournalBytes(kFolder, {}).empty());
   const auto perms = fs::status(test::DriveC() / ".gridvane" / "gridvane-journal.key").permissions();
   EXPECT_EQ(perms & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+}
+
+// A save that writes at its commit (SaveTransaction::WriteAtCommit): the files named ahead,
+// then changes of bytes they hold already (overwritten records of TEAMS and LARGE, a roster
+// rewritten record by record), a record and a file it adds, a line appended.
+void WriteAtCommitChanges() {
+  const std::string f = std::string(kFolder) + "\\";
+  SaveTransaction inner(kFolder);
+  inner.WriteAtCommit();
+  JournalFilesAhead({RangesOnly(f + "TEAMS", {}), RangesOnly(f + "LARGE", {}), {f + "FRESH"}, {f + "LOG.txt", true},
+                     RangesOnly(f + "FB3.1", {})});
+  {
+    RecordFile teams(f + "TEAMS", 16);
+    teams.Write(2, Filled(16, 0xB2));
+    teams.Write(4, Filled(16, 0xB4));  // past the end: written at once
+    RecordFile large(f + "LARGE", 20000);
+    std::vector<uint8_t> record = Filled(20000, 0x11);
+    for (int i = 5000; i < 5100; ++i) record[static_cast<std::size_t>(i)] = 0xA1;
+    large.Write(1, record);
+    RecordFile fresh(f + "FRESH", 8);
+    fresh.Write(1, Filled(8, 0xF1));
+  }
+  RewriteChangedRecords(f + "FB3.1", 4, "rrrrxxxxrrrr");
+  AppendFileBytes(f + "LOG.txt", "second line\r\n");
+  inner.Commit();
+}
+
+// Until its commit such a save leaves the bytes its files hold as they were on the disk, while
+// every read of the file layer sees its changes; the commit leaves exactly what the same save
+// writing at once leaves, and a rollback leaves everything as before.
+TEST_F(JournalTest, ASaveWritingAtItsCommitShowsItsChangesToReadsAndPutsThemInTheFilesAtTheCommit) {
+  const auto before = FolderFiles();
+  std::map<std::string, std::string> atOnce;
+  {
+    SaveTransaction tx(kFolder);
+    WriteAtCommitChanges();
+    tx.Rollback();
+  }
+  EXPECT_EQ(FolderFiles(), before);
+  {
+    SaveTransaction tx(kFolder);
+    WriteAtCommitChanges();
+    // The bytes the files held stay as they were until the commit...
+    EXPECT_EQ(test::ReadHostFile("save/TEAMS").substr(16, 16), std::string(16, '\x02'));
+    EXPECT_EQ(test::ReadHostFile("save/LARGE"), std::string(20000, '\x11'));
+    EXPECT_EQ(test::ReadHostFile("save/FB3.1"), std::string(12, 'r'));
+    // ...what they gain is there at once...
+    EXPECT_EQ(test::ReadHostFile("save/TEAMS").substr(48), std::string(16, '\xB4'));
+    EXPECT_EQ(test::ReadHostFile("save/FRESH"), std::string(8, '\xF1'));
+    // ...and the file layer's reads see the save's changes.
+    RecordFile teams(std::string(kFolder) + "\\TEAMS", 16);
+    EXPECT_EQ(teams.Read(2), Filled(16, 0xB2));
+    EXPECT_EQ(teams.Read(3), Filled(16, 0x03));
+    EXPECT_EQ(ReadFileBytes(std::string(kFolder) + "\\FB3.1"), "rrrrxxxxrrrr");
+    RecordRewriter roster(std::string(kFolder) + "\\FB3.1", 4);
+    ASSERT_NE(roster.OldBytes(), nullptr);
+    EXPECT_EQ(*roster.OldBytes(), "rrrrxxxxrrrr");
+    EXPECT_EQ(ReadFileBytes(std::string(kFolder) + "\\LARGE")->substr(4990, 120),
+              std::string(10, '\x11') + std::string(100, '\xA1') + std::string(10, '\x11'));
+    ASSERT_TRUE(tx.Commit());
+  }
+  const auto committed = FolderFiles();
+  for (const auto& [name, bytes] : before) {
+    if (name == "TEAMS" || name == "LARGE" || name == "FB3.1" || name == "LOG.txt") continue;
+    EXPECT_EQ(committed.at(name), bytes) << name;
+  }
+  EXPECT_EQ(committed.at("TEAMS"), std::string(16, '\x01') + std::string(16, '\xB2') + std::string(16, '\x03') +
+                                       std::string(16, '\xB4'));
+  EXPECT_EQ(committed.at("LARGE").substr(5000, 100), std::string(100, '\xA1'));
+  EXPECT_EQ(committed.at("LARGE").size(), 20000u);
+  EXPECT_EQ(committed.at("FB3.1"), "rrrrxxxxrrrr");
+  EXPECT_EQ(committed.at("LOG.txt"), "first line\r\nsecond line\r\n");
+  EXPECT_EQ(committed.at("FRESH"), std::string(8, '\xF1'));
+  EXPECT_FALSE(committed.count(JournalFileName));
+}
+
+TEST_F(JournalTest, AKillAtAnyWriteOfASaveWritingAtItsCommitLeavesTheFolderWholeBeforeOrAfter) {
+  const fs::path pristine = test::DriveC() / "pristine";
+  fs::copy(test::DriveC() / "save", pristine);
+  ExpectAKillAtAnyWriteToLeaveTheFolderBeforeOrAfter(pristine, [] {
+    WriteAtCommitChanges();
+    WriteEverything();
+    return true;
+  });
+}
+
+// The journal reaches the disk once for what the save names ahead and once for the changes it
+// holds, the changed files once together, and the deletion of the journal once: four forced
+// writes, however many files the save changes. Each file changed costs a save that writes at
+// once a forced write more.
+TEST_F(JournalTest, ASaveWritingAtItsCommitMakesFourForcedWritesForAllItsFiles) {
+  const std::string f = std::string(kFolder) + "\\";
+  for (int n = 1; n <= 12; ++n) {
+    RecordFile table(f + "TABLE" + std::to_string(n), 100);
+    for (int r = 1; r <= 50; ++r) table.Write(r, Filled(100, static_cast<uint8_t>(r)));
+    ASSERT_TRUE(table.Flush());
+  }
+  auto save = [&](bool atCommit) {
+    SaveTransaction tx(kFolder);
+    if (atCommit) tx.WriteAtCommit();
+    std::vector<FileAhead> ahead;
+    for (int n = 1; n <= 12; ++n) ahead.push_back(RangesOnly(f + "TABLE" + std::to_string(n), {}));
+    ahead.push_back({f + "FRESH"});
+    JournalFilesAhead(ahead);
+    for (int n = 1; n <= 12; ++n) {
+      RecordFile table(f + "TABLE" + std::to_string(n), 100);
+      table.Write(7, Filled(100, static_cast<uint8_t>(200 + n)));
+      table.Write(40, Filled(100, static_cast<uint8_t>(100 + n)));
+    }
+    WriteFileBytes(f + "FRESH", "a new file");
+    return tx.Commit();
+  };
+  // The program's journal key is made (and put on the disk) before the first save.
+  ASSERT_FALSE(BuildJournalBytes(kFolder, {}).empty());
+  const int64_t before = ForcedWritesSoFar();
+  ASSERT_TRUE(save(true));
+  const int64_t atCommit = ForcedWritesSoFar() - before;
+  EXPECT_GE(atCommit, 3);
+  EXPECT_LE(atCommit, 4);
+  RecordFile table(f + "TABLE12", 100);
+  EXPECT_EQ(table.Read(40), Filled(100, 112));
+  EXPECT_EQ(table.Read(41), Filled(100, 41));
+  DeleteFile(f + "FRESH");
+  const int64_t middle = ForcedWritesSoFar();
+  ASSERT_TRUE(save(false));
+  EXPECT_GT(ForcedWritesSoFar() - middle, atCommit);
+}
+
+// A file such a save creates is written once where it belongs, its long runs of zero bytes
+// left as holes that read back as the zero bytes they are; a rollback deletes it.
+TEST_F(JournalTest, AFileASaveWritingAtItsCommitCreatesIsWrittenOnceWithItsZeroRunsAsHoles) {
+  std::string box(256 * 1024, '\0');
+  for (std::size_t at = 0; at < box.size(); at += 64 * 1024) box.replace(at, 11, "game record");
+  box.back() = 'x';
+  for (const bool commit : {false, true}) {
+    SCOPED_TRACE(commit ? "committed" : "rolled back");
+    const auto before = FolderFiles();
+    SaveTransaction tx(kFolder);
+    tx.WriteAtCommit();
+    ASSERT_TRUE(WriteFileBytes(std::string(kFolder) + "\\BOX1.BOX", box));
+    EXPECT_FALSE(fs::exists(test::DriveC() / "save" / ("BOX1.BOX" + std::string(TemporaryFileSuffix))));
+    if (!commit) {
+      tx.Rollback();
+      EXPECT_EQ(FolderFiles(), before);
+      continue;
+    }
+    ASSERT_TRUE(tx.Commit());
+    EXPECT_EQ(test::ReadHostFile("save/BOX1.BOX"), box);
+    struct stat st {};
+    ASSERT_EQ(::stat((test::DriveC() / "save" / "BOX1.BOX").c_str(), &st), 0);
+    EXPECT_LT(static_cast<int64_t>(st.st_blocks) * 512, static_cast<int64_t>(box.size()) / 2);
+  }
 }
 
 }  // namespace

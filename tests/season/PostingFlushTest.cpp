@@ -1,12 +1,14 @@
-// What a league game's posting costs the save journal, played through the autoplay run: the
-// journal reaches the disk a few times a game (all the files the posting names at once, then
-// each roster's changed records), and it holds the records the posting overwrites, not whole
-// rosters.
+// What a league game's posting costs the save journal and the disk, played through the
+// autoplay run: the journal reaches the disk a few times a game (all the files the posting names
+// at once, then the changes it made since), it holds the records the posting overwrites, not
+// whole rosters, and the posting forces writes to the disk four times.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
@@ -19,8 +21,10 @@
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
+#include "coaching/SequencerServices.h"
 #include "mainwindow/MainCommands.h"
 #include "platform/Dice.h"
+#include "platform/ForcedWrites.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "season/AutoplayRun.h"
@@ -128,6 +132,29 @@ TEST_F(PostingFlushes, APostingJournalsOnlyTheRecordsOfItsGameAndItsTwoTeams) {
     EXPECT_GT(journaled(c.file), 0);
     EXPECT_LE(journaled(c.file), games * c.bytes);
   }
+}
+
+// With the flush to the disk on, a game's posting forces writes to the disk four times: the
+// journals once for the files it names at its start, once for the changes it made since, the
+// changed files together, and the deletion of the journal. Played through the run, counted by
+// the file layer around each posting alone.
+TEST_F(PostingFlushes, AGamesPostingForcesWritesToTheDiskFourTimes) {
+  SetDiskSync(true);
+  ASSERT_EQ(LeagueRules.AllTimeRecords, 1) << "the posting should span the data tree as well";
+  std::vector<int64_t> perPosting;
+  const std::function<void()> post = Sequencer.FinishGame;
+  Sequencer.FinishGame = [&] {
+    const int64_t before = ForcedWritesSoFar();
+    post();
+    perPosting.push_back(ForcedWritesSoFar() - before);
+  };
+  PlayWeekOneThroughTheRun();
+  Sequencer.FinishGame = post;
+  ASSERT_EQ(static_cast<int>(perPosting.size()), WeekOneGames());
+  for (const int64_t forced : perPosting) EXPECT_LE(forced, 4);
+  LoadSchedule();
+  for (long k = 1; k <= Schedule.ScheduleGameCount; ++k)
+    if (Schedule.ScheduleGames[k].Week == 1) EXPECT_EQ(Schedule.ScheduleGames[k].Status, "P") << k;
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+#pragma once
+// Forced writes: every call of the program that waits until bytes are on the disk (fsync,
+// fdatasync, syncfs) is made here and counted, so what a save costs the disk can be read back
+// (the benchmarks report it a game).
+//
+// A batch puts several files and folders on the disk at once: one call for the only item of a
+// file system, else one syncfs for all of that file system's items (the disk then takes one
+// flush for them all, instead of one round trip per file).
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gv {
+
+// How many forced writes this process has made so far.
+int64_t ForcedWritesSoFar();
+
+// fdatasync: the file's bytes and what reading them back needs (its length).
+bool ForceFileData(int fd);
+// fsync: a folder's names, or a file with all its metadata.
+bool ForceWhole(int fd);
+// The same for a path (a folder when `folder`); false when it cannot be opened.
+bool ForcePath(const std::string& hostPath, bool folder);
+
+class ForceBatch {
+ public:
+  ForceBatch() = default;
+  ~ForceBatch();
+  ForceBatch(const ForceBatch&) = delete;
+  ForceBatch& operator=(const ForceBatch&) = delete;
+
+  // A file open for the batch: the batch does not close it.
+  void AddOpenFile(int fd);
+  // A file or folder by its host path (opened by the batch; a missing file is passed over, a
+  // file that cannot be opened otherwise fails the batch).
+  void AddPath(const std::string& hostPath, bool folder);
+  // Puts every item on the disk; false when any could not be.
+  bool Run();
+
+ private:
+  struct Item {
+    int fd;
+    bool owned;
+    bool folder;
+    dev_t device;
+  };
+  std::vector<Item> items_;
+  bool failed_ = false;
+};
+
+}  // namespace gv
