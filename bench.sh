@@ -6,7 +6,9 @@
 # The optimised build is profile-guided: an instrumented build (build-bench-train/) first plays
 # the demo season through the autoplay path and the first week as the scheduled-games window
 # plays it, and the counts it leaves (build-bench-profile/) guide how build-bench/ lays out its
-# code. GRIDVANE_PROFILE_GUIDED=0 skips the training and builds build-bench/ without counts.
+# code, compiled and linked as one (link-time optimisation). GRIDVANE_PROFILE_GUIDED=0 skips the
+# training and builds build-bench/ without counts. CXX=clang++ builds with clang instead of the
+# default compiler.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
@@ -23,6 +25,11 @@ if [ "${GRIDVANE_PROFILE_GUIDED:-1}" != 0 ]; then
   echo "== training run (instrumented bench_season)"
   build-bench-train/bench/bench_season --benchmark_filter='^BM_DemoSeason$|^BM_DemoSeasonWeekOneThroughRun$' \
         --benchmark_min_time=0.01 >/dev/null
+  # A clang build (CXX=clang++) leaves raw counts, one file a process: merged into the one file
+  # the optimised build reads.
+  if compgen -G "$profile/*.profraw" >/dev/null; then
+    llvm-profdata merge -o "$profile/gridvane.profdata" "$profile"/*.profraw
+  fi
   stage=(-DGRIDVANE_PROFILE=use -DGRIDVANE_PROFILE_DIR="$profile")
 else
   stage=(-DGRIDVANE_PROFILE=)

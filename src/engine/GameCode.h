@@ -23,11 +23,13 @@ class GameCode {
   static constexpr std::size_t npos = std::string_view::npos;
 
   GameCode() noexcept = default;
-  GameCode(const char* s) { Assign(std::string_view(s)); }
+  // Always inlined, as the comparison below: a literal's length is then known, and the
+  // assignment is a few stores instead of a call, a strlen and a copy of unknown length.
+  [[gnu::always_inline]] GameCode(const char* s) { Assign(std::string_view(s)); }
   GameCode(std::string_view s) { Assign(s); }
   GameCode(const std::string& s) { Assign(std::string_view(s)); }
 
-  GameCode& operator=(const char* s) { return Assign(std::string_view(s)); }
+  [[gnu::always_inline]] GameCode& operator=(const char* s) { return Assign(std::string_view(s)); }
   GameCode& operator=(std::string_view s) { return Assign(s); }
   GameCode& operator=(const std::string& s) { return Assign(std::string_view(s)); }
   GameCode& operator=(char c) { return Assign(std::string_view(&c, 1)); }
@@ -90,13 +92,18 @@ class GameCode {
   friend std::ostream& operator<<(std::ostream& os, const GameCode& c) { return os << c.view(); }
 
  private:
-  GameCode& Assign(std::string_view s) {
-    if (s.size() > Capacity) throw std::length_error("game code longer than its room: " + std::string(s));
-    // The text may be this code's own (a code assigned a view of itself): move it, then pad.
-    std::memmove(text_, s.data(), s.size());
-    std::memset(text_ + s.size(), 0, sizeof text_ - s.size());
+  [[gnu::always_inline]] GameCode& Assign(std::string_view s) {
+    if (s.size() > Capacity) [[unlikely]] RefuseLength(s);
+    // The text may be this code's own (a code assigned a view of itself): it is put together
+    // padded in a buffer of its own first, then copied in whole (a fixed size: a few stores).
+    char padded[Capacity + 1] = {};
+    std::memcpy(padded, s.data(), s.size());
+    std::memcpy(text_, padded, sizeof text_);
     size_ = static_cast<uint8_t>(s.size());
     return *this;
+  }
+  [[noreturn, gnu::noinline, gnu::cold]] static void RefuseLength(std::string_view s) {
+    throw std::length_error("game code longer than its room: " + std::string(s));
   }
 
   char text_[Capacity + 1] = {};
