@@ -91,19 +91,10 @@ ALLOWED = [
         },
     ),
     (
-        "Opening a window by its name, kept with the main window though every area opens windows; to "
-        "move to platform/ as an interface the Qt layer implements",
-        {
-            "mainwindow/WindowOpener.h": "archive display draft engine history internet leaguetools players reports roster season",
-        },
-    ),
-    (
         "Main-screen values (the news page's marks, the buttons' and menus' states, the layout scales "
         "windows size themselves by), set and read by the store and the features; to move to a lower "
         "layer's state",
         {
-            "mainwindow/MainScreenState.h": "datatools draft history internet league leaguetools players reports roster season stats",
-            "mainwindow/MainLayout.h": "coaching display draft history leaguetools players reports roster season",
             "mainwindow/MainPaint.h": "history",
             "mainwindow/TeamGrid.h": "season",
         },

@@ -8,7 +8,7 @@
 #include "league/LeagueState.h"
 #include "league/Lineups.h"
 #include "league/TeamLoad.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"

@@ -11,7 +11,7 @@
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/TeamFiles.h"
-#include "mainwindow/MainScreenState.h"
+#include "league/SharedScreenState.h"
 #include "platform/Journal.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"

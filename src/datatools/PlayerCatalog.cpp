@@ -15,7 +15,7 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/TeamFiles.h"
-#include "mainwindow/MainScreenState.h"
+#include "league/SharedScreenState.h"
 #include "platform/HostPaths.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"

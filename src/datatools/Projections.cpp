@@ -17,7 +17,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
-#include "mainwindow/MainScreenState.h"
+#include "league/SharedScreenState.h"
 #include "platform/Dice.h"
 #include "platform/Journal.h"
 #include "platform/Numbers.h"

@@ -15,7 +15,7 @@
 #include "league/LeagueState.h"
 #include "league/PasserRating.h"
 #include "league/TeamFiles.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"

@@ -15,7 +15,7 @@
 #include "league/TeamLoad.h"
 #include "leaguetools/LeagueTools.h"
 #include "leaguetools/LegacyRoll.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"

@@ -29,7 +29,7 @@
 #include "platform/Texts.h"
 #include "roster/LineupServices.h"
 #include "roster/LineupWindows.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "internet/InternetPlay.h"
 
 namespace gv {

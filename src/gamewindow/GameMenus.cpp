@@ -35,7 +35,7 @@
 #include "league/SessionFlags.h"
 #include "mainwindow/GameResume.h"
 #include "mainwindow/MainCommands.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "narration/GameSounds.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"

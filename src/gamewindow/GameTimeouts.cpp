@@ -8,7 +8,7 @@
 #include "gamewindow/PlayCallingHelpers.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "league/LeagueLoad.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Services.h"
 #include "internet/InternetPlay.h"
 

@@ -14,7 +14,7 @@
 #include "gamewindow/PlayCallingServices.h"
 #include "league/Edition.h"
 #include "league/ProgramSettings.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "narration/PlayPresentation.h"
 #include "platform/Services.h"
 #include "roster/LineupServices.h"

@@ -10,7 +10,7 @@
 #include "internet/LineupMessage.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "narration/NarrationDisplay.h"
 #include "platform/Dice.h"
 #include "platform/Services.h"

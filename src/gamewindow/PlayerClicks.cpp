@@ -17,7 +17,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/ProgramSettings.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "players/PlayerWindowState.h"
 #include "reports/ReportText.h"

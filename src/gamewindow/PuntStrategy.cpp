@@ -14,7 +14,7 @@
 #include "gamewindow/PlayCallingServices.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"

@@ -24,7 +24,7 @@
 #include "league/TeamLoad.h"
 #include "league/TeamPresentation.h"
 #include "leaguetools/ToolMessages.h"
-#include "mainwindow/MainScreenState.h"
+#include "league/SharedScreenState.h"
 #include "platform/HostPaths.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -711,7 +711,7 @@ void ReportGuardedPlans() {
 bool RunLeagueStatisticsTools() {
   LeagueToolsState& T = LeagueTools;
   Session.GameSessionActive = "N";
-  MainScreen.SkipNewsRebuild = false;
+  SharedScreen.SkipNewsRebuild = false;
   BusyPointerScope busy;
   if (T.ResetStatistics && !ResetStats()) return false;
   if (T.ResetLeagueRecords) {

@@ -20,7 +20,7 @@
 #include "league/TeamPresentation.h"
 #include "mainwindow/GameSetupState.h"
 #include "mainwindow/GameTeams.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"

@@ -11,7 +11,7 @@
 #include "narration/GameSounds.h"
 #include "platform/Services.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "roster/TeamBoardState.h"
 #include "platform/Paths.h"
 #include "roster/LineupServices.h"

@@ -24,7 +24,7 @@
 #include "mainwindow/GameLaunch.h"
 #include "internet/GameSetupTransfer.h"
 #include "mainwindow/GameSetupState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"

@@ -31,7 +31,7 @@
 #include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/ProgramStart.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
@@ -70,7 +70,7 @@ void EmptySlotTeams() {
 }
 
 void IncludeAllTeamsInReports() {
-  for (int t = 1; t <= MaxTeamNumber; ++t) MainScreen.ReportTeamIncluded[static_cast<size_t>(t)] = 1;
+  for (int t = 1; t <= MaxTeamNumber; ++t) SharedScreen.ReportTeamIncluded[static_cast<size_t>(t)] = 1;
 }
 
 bool TeamNumberInUse(int t) { return !Trim(League.TeamCityNames[t]).empty(); }
@@ -153,7 +153,7 @@ void AwardsCommand() {
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     const int division = LeagueTables.TeamDivision[t];
     const bool marked = division >= 1 && division <= 18 && ProgramSettings.AwardDivisionFlags[division] == 1;
-    MainScreen.ReportTeamIncluded[static_cast<size_t>(t)] = marked ? 1 : 0;
+    SharedScreen.ReportTeamIncluded[static_cast<size_t>(t)] = marked ? 1 : 0;
   }
   RunLeagueAwards();
 }

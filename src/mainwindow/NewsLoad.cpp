@@ -322,7 +322,7 @@ void LoadNewsTables() {
   // Step 11: the team grid's frame.
   int teams = 0;
   for (int t = 1; t <= MaxTeamNumber; ++t) teams += InUse(t) ? 1 : 0;
-  GridData& grid = m.TeamGrid;
+  GridData& grid = SharedScreen.TeamGrid;
   grid = GridData(teams + 1, TeamGridCols);
   WriteTeamGridTitles(grid);
 

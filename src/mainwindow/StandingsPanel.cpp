@@ -19,7 +19,7 @@
 #include "league/TeamLoad.h"
 #include "mainwindow/GamesGrids.h"
 #include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/HostPaths.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"

@@ -8,7 +8,7 @@
 namespace gv {
 
 void FillTeamGridScoring() {
-  GridData& grid = MainScreen.TeamGrid;
+  GridData& grid = SharedScreen.TeamGrid;
   grid = GridData(1, TeamGridCols);
   grid.SetText(0, 0, "TEAM-ID");
   grid.SetText(0, 11, "PTS/Game");

@@ -132,7 +132,7 @@
 #include "mainwindow/MainPaint.h"
 #include "mainwindow/LeaderPanelEvents.h"
 #include "mainwindow/SnapshotPanels.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "narration/AnnouncerRemarks.h"
 #include "narration/NarrationLines.h"
 #include "reports/LeagueAwards.h"
@@ -202,6 +202,7 @@
 
 namespace gv {
 
+SharedScreenState SharedScreen;
 MainScreenState MainScreen;
 MainWindowHooksState MainWindowHooks;
 
@@ -468,6 +469,7 @@ void ResetProgramState() {
   ResetInPlace(GameMenus);
   ResetInPlace(MouseCard);
   ResetInPlace(GameReportHooks);
+  ResetStateFromPristineCopy(SharedScreen);
   ResetStateFromPristineCopy(MainScreen);
   ResetInPlace(MainPaint);
   ResetInPlace(LeaderPanel);
@@ -477,6 +479,7 @@ void ResetProgramState() {
   RebuildFromInitializers(LeagueFolderChoice);
   ClearRegisteredWindows();
   // The main window's layout and screen measures.
+  ResetInPlace(WindowLook);
   ResetInPlace(MainLayout);
   // ---- The About and save-file windows ----
   ResetInPlace(AboutWindow);

@@ -4,7 +4,7 @@
 
 #include "league/DataTree.h"
 #include "mainwindow/MainCommands.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"

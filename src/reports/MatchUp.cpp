@@ -7,7 +7,7 @@
 #include "engine/GameState.h"
 #include "gamewindow/GameFormModel.h"
 #include "league/Formations.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "roster/LineupServices.h"

@@ -6,7 +6,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "reports/ReportStyleFallback.h"

@@ -10,7 +10,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "league/SettingsHooks.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"

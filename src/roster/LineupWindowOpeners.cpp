@@ -4,7 +4,7 @@
 #include "engine/GameUi.h"
 #include "gamewindow/CoverageMatchups.h"
 #include "gamewindow/GameWindowLifecycle.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Services.h"
 #include "roster/LineupHelpers.h"
 #include "roster/LineupServices.h"

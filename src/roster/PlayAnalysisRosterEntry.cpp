@@ -4,7 +4,7 @@
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Services.h"
 #include "reports/ReportText.h"
 #include "roster/PlayAnalysisBench.h"

@@ -12,7 +12,7 @@
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"

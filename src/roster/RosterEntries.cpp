@@ -8,7 +8,7 @@
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/MainCommands.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Services.h"
 #include "reports/ReportText.h"
 #include "roster/CoachPassword.h"

@@ -7,7 +7,7 @@
 #include "league/LeagueRules.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"

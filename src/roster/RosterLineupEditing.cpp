@@ -10,7 +10,7 @@
 #include "league/LeagueRules.h"
 #include "league/Lineups.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "roster/LineupHelpers.h"

@@ -12,7 +12,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/QuotedItems.h"

@@ -8,7 +8,7 @@
 #include "league/PasserRating.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "players/PlayerWindowState.h"

@@ -17,7 +17,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
 #include "league/TeamPresentation.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/HostPaths.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"

@@ -22,7 +22,7 @@
 #include "league/TeamLoad.h"
 #include "mainwindow/GameLaunch.h"
 #include "mainwindow/GameSetupState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"

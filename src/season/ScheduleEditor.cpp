@@ -11,7 +11,7 @@
 #include "league/LeagueState.h"
 #include "league/Schedule.h"
 #include "engine/GameState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"

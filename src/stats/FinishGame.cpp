@@ -25,7 +25,7 @@
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
-#include "mainwindow/MainScreenState.h"
+#include "league/SharedScreenState.h"
 #include "platform/Dice.h"
 #include "platform/Journal.h"
 #include "platform/JournalAhead.h"
@@ -432,7 +432,7 @@ void FinishGame() {
   Session.GameSessionActive = "N";
   g.InstantGame = "N";
   g.GameFinished = "Y";
-  if (g.ScheduledGame != "Y") MainScreen.SkipNewsRebuild = false;
+  if (g.ScheduledGame != "Y") SharedScreen.SkipNewsRebuild = false;
   // 20. The autoplay run goes on with its next game.
   g.GameFinishedForAutoplay = 1;
   if (Session.CoachType[1] == "C" && Session.CoachType[2] == "C" && NowPlaying.NowPlayingView)

@@ -11,7 +11,7 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "mainwindow/GameSetupState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"

@@ -10,7 +10,7 @@
 #include "engine/GameState.h"
 #include "league/DataTree.h"
 #include "league/ProgramSettings.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/RecordCodec.h"
 #include "reports/ReportDispatch.h"
 #include "reports/ReportPage.h"

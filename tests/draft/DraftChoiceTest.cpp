@@ -13,7 +13,7 @@
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "support/LeagueFixture.h"

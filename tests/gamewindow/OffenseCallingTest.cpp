@@ -35,7 +35,7 @@
 #include "league/ProgramState.h"
 #include "players/PlayerWindowState.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "league/DataTree.h"
 #include "reports/ReportText.h"
 #include "narration/PlayPresentation.h"

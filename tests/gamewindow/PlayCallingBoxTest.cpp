@@ -24,7 +24,7 @@
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "narration/NarrationDisplay.h"
 #include "narration/NarrationLines.h"
 #include "support/TestSupport.h"

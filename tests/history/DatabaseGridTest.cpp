@@ -63,7 +63,7 @@ class DatabaseGridTest : public ::testing::Test {
     League.CurrentTeamSlot = 1;
     League.SlotTeam[1] = TeamRecord{};
     for (int t = 1; t <= MaxTeamNumber; ++t) League.LeagueTeams[t] = TeamRecord{};
-    MainScreen.StandingsArea.DatabaseViewState = DatabaseViewDraw;
+    SharedScreen.DatabaseViewState = DatabaseViewDraw;
     DatabaseWindowState& w = DatabaseWindow;
     w = DatabaseWindowState{};
     w.SkipDataBase = 0;

@@ -408,11 +408,10 @@ TEST(ProgramReset, KeptStartUpCopiesGiveEachStateBackAsNew) {
          auto n = fresh(Video);
          return Video.Work.PassRoute == n->Work.PassRoute && Video.VideoFrameCount == n->VideoFrameCount;
        }},
-      {"MainScreen", [] { Scribble(MainScreen.TeamGrid); MainScreen.TeamsByCityName.assign(12, 3); },
-       [&] {
-         auto n = fresh(MainScreen);
-         return SameGrid(MainScreen.TeamGrid, n->TeamGrid) && MainScreen.TeamsByCityName == n->TeamsByCityName;
-       }},
+      {"SharedScreen", [] { Scribble(SharedScreen.TeamGrid); },
+       [&] { return SameGrid(SharedScreen.TeamGrid, fresh(SharedScreen)->TeamGrid); }},
+      {"MainScreen", [] { MainScreen.TeamsByCityName.assign(12, 3); },
+       [&] { return MainScreen.TeamsByCityName == fresh(MainScreen)->TeamsByCityName; }},
       {"GameSetup", [] { GameSetup.DriveItems.assign(3, "D:"); },
        [&] { return GameSetup.DriveItems == fresh(GameSetup)->DriveItems; }},
       {"LeagueTables",

@@ -8,7 +8,7 @@
 #include "mainwindow/AboutWindow.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "support/TestSupport.h"
 
 namespace gv {

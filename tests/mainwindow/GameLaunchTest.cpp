@@ -15,7 +15,7 @@
 #include "mainwindow/GameLaunch.h"
 #include "mainwindow/GameSetupState.h"
 #include "mainwindow/GameTeams.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "roster/RosterWindow.h"

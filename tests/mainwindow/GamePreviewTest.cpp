@@ -16,7 +16,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "roster/LineupServices.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "support/LeagueFixture.h"

@@ -26,7 +26,7 @@
 #include "league/ProgramState.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/GameResume.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Dice.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"

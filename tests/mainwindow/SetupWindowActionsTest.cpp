@@ -13,7 +13,7 @@
 #include "mainwindow/GameSetupState.h"
 #include "mainwindow/SetupPreferences.h"
 #include "mainwindow/SetupWindowActions.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "support/TestSupport.h"
 
 namespace gv {

@@ -13,7 +13,7 @@
 #include "engine/GameState.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/GameSetupState.h"
 #include "mainwindow/GamesGrids.h"
 #include "mainwindow/MainScreenState.h"

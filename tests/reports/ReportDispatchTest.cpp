@@ -11,7 +11,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Services.h"
 #include "reports/ReportText.h"
 #include "support/TestSupport.h"

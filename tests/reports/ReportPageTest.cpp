@@ -14,7 +14,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "league/SettingsHooks.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "reports/BoxView.h"

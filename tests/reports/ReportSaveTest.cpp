@@ -8,7 +8,7 @@
 
 #include "league/DataTree.h"
 #include "mainwindow/SaveFileChoice.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "reports/ReportText.h"

@@ -9,7 +9,7 @@
 #include "league/PasserRating.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Texts.h"
 #include "reports/TeamStatTables.h"
 #include "roster/RosterStatPanels.h"

@@ -18,7 +18,7 @@
 #include "league/Schedule.h"
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"

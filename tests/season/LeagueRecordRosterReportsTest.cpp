@@ -15,7 +15,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "mainwindow/MainCommands.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "reports/LeagueReportWriters.h"

@@ -11,7 +11,7 @@
 #include "league/LeagueState.h"
 #include "league/Playoffs.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "reports/ReportText.h"
 #include "season/PlayoffBrackets.h"

@@ -7,7 +7,7 @@
 
 #include "engine/GameState.h"
 #include "league/Schedule.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "reports/CsvExport.h"
 #include "reports/ReportText.h"

@@ -11,7 +11,7 @@
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "reports/ReportText.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "season/AutoplayLayout.h"
 #include "season/ScheduledGames.h"
 #include "season/SeasonState.h"

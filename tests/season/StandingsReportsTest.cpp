@@ -12,7 +12,7 @@
 #include "league/ProgramSettings.h"
 #include "league/TeamFiles.h"
 #include "mainwindow/MainCommands.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"

@@ -23,7 +23,7 @@
 #include "reports/ReportText.h"
 #include "stats/FinishGame.h"
 #include "PlayFixture.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "support/TestSupport.h"
 
 namespace gv {

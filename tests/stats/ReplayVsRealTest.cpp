@@ -24,7 +24,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "mainwindow/MainCommands.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Dice.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"

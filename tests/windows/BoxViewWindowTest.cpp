@@ -21,7 +21,7 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SettingsHooks.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "reports/BoxView.h"
 #include "reports/ReportDispatch.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "league/DataTree.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "reports/CsvExport.h"
 #include "reports/ReportText.h"

@@ -23,7 +23,7 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "mainwindow/MainCommands.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"

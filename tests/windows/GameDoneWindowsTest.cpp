@@ -13,7 +13,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "reports/ReportText.h"
 #include "stats/GameDone.h"
 #include "stats/windows/FBGameDoneQuickBox.h"

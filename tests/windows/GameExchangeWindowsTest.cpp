@@ -26,7 +26,7 @@
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/MainCommands.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Dice.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"

@@ -29,7 +29,7 @@
 #include "league/Parks.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "roster/LineupServices.h"

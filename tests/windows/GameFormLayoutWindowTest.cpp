@@ -26,7 +26,7 @@
 #include "league/Lineups.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "roster/LineupServices.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"

@@ -28,7 +28,7 @@
 #include "league/LeagueState.h"
 #include "league/Lineups.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "roster/LineupServices.h"

@@ -22,7 +22,7 @@
 #include "league/SessionFlags.h"
 #include "mainwindow/GameSetupState.h"
 #include "mainwindow/ProgramStart.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/FbGameTeams.h"
 #include "mainwindow/windows/GAMESETUP.h"
 #include "mainwindow/windows/GameLaunchWindows.h"

@@ -37,7 +37,7 @@
 #include "league/SessionFlags.h"
 #include "mainwindow/GameLaunch.h"
 #include "mainwindow/GameSetupState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/GAMESETUP.h"
 #include "mainwindow/windows/GameLaunchWindows.h"
 #include "platform/Dice.h"

@@ -10,7 +10,7 @@
 #include "league/DataTree.h"
 #include "league/ProgramSettings.h"
 #include "mainwindow/ProgramStart.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "platform/Paths.h"
 #include "reports/ReportText.h"

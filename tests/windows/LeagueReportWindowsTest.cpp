@@ -13,7 +13,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/ProgramState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/RecordFile.h"
 #include "reports/LeagueWebsite.h"
 #include "reports/ReportText.h"

@@ -16,7 +16,7 @@
 #include "engine/GameState.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"

@@ -20,7 +20,7 @@
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "mainwindow/TeamGrid.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "season/PlayoffFolder.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "reports/ReportSave.h"
 #include "reports/ReportText.h"
 #include "reports/windows/ReportOutputDialogs.h"

@@ -26,7 +26,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "league/SettingsHooks.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "reports/ReportDispatch.h"
 #include "reports/ReportText.h"

@@ -31,7 +31,7 @@
 #include "league/SettingsHooks.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/ProgramStart.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "platform/qt/ScreenFit.h"
 #include "season/AutoplayLayout.h"

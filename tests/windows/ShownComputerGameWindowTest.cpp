@@ -35,7 +35,7 @@
 #include "league/SessionFlags.h"
 #include "mainwindow/GameLaunch.h"
 #include "mainwindow/GameSetupState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "mainwindow/windows/GAMESETUP.h"

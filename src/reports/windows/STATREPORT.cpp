@@ -19,7 +19,7 @@
 #include <algorithm>
 
 #include "league/Edition.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"

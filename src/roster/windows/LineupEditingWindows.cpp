@@ -19,7 +19,7 @@
 #include "league/Formations.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/DesignLayout.h"
 #include "mainwindow/windows/DialogParts.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
