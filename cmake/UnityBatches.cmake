@@ -167,21 +167,27 @@ set(GRIDVANE_UNITY_APART
     src/reports/windows/TEAMCOMPAREFORM.cpp
     src/reports/windows/TEAMREPORTS.cpp
     src/roster/CoachPassword.cpp|src/roster/DefaultOffensePlan.cpp|src/roster/ParkEditor.cpp|src/roster/QuickDefenses.cpp|src/roster/RosterReports.cpp
-    src/roster/DefenseFill.cpp|src/roster/PlayAnalysisBenchCalls.cpp|src/roster/TeamTrade.cpp
+    src/engine/lineups/DefenseFill.cpp
+    src/roster/PlayAnalysisBenchCalls.cpp|src/roster/TeamTrade.cpp
+    src/roster/EditRosterGrid.cpp
     src/roster/LineupWindowChanges.cpp
     src/roster/LineupWindowDisplay.cpp
+    src/roster/PlayAnalysisBenchOffense.cpp
     src/roster/PlayAnalysisBenchTeams.cpp
+    src/roster/PlayerOperations.cpp
     src/roster/PlayerPhotos.cpp
     src/roster/QuickSub.cpp
     src/roster/RosterGrid.cpp
     src/roster/RosterHistoryGrid.cpp
     src/roster/RosterLayout.cpp
+    src/roster/RosterLineupEditing.cpp
     src/roster/RosterLineupLists.cpp
     src/roster/RosterOffenseViews.cpp
     src/roster/RosterPhotoRow.cpp
     src/roster/RosterStatPanels.cpp
     src/roster/RosterTabs.cpp
     src/roster/RosterTeamDisplay.cpp
+    src/roster/TeamCreation.cpp
     src/roster/TeamInformation.cpp
     src/roster/windows/FbGameBoard2013.cpp
     src/roster/windows/FbImportTeams2021.cpp|src/roster/windows/TeamEditingWindows.cpp

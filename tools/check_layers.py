@@ -130,20 +130,13 @@ ALLOWED = [
         },
     ),
     (
-        "The lineup fill and its working values, kept with the roster though the engine runs them "
-        "between snaps and the store on every team load; to move to the layer that runs them",
-        {
-            "roster/LineupServices.h": "coaching engine league",
-            "roster/LineupWork.h": "coaching engine league stats",
-            "roster/FillRoster.h": "engine",
-            "roster/LineupHelpers.h": "coaching",
-        },
-    ),
-    (
-        "The league-era averages, game values, formulas and sounds the store's loads and settings "
-        "read, kept in the game layer; the era table and the load-time formulas to move to the store",
+        "The league-era averages, game values, formulas, lineup fills and sounds the store's loads and "
+        "settings read or run, kept in the game layer; the era table and the load-time formulas to move "
+        "to the store, the fills to be reached through the team load's services",
         {
             "engine/EraTable.h": "league",
+            "engine/lineups/LineupServices.h": "league",
+            "engine/lineups/LineupWork.h": "league",
             "engine/GameState.h": "league",
             "engine/formulas/AlternateReality.h": "league",
             "engine/formulas/FatigueMeters.h": "league",

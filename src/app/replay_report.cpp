@@ -44,7 +44,7 @@
 #include "mainwindow/ProgramStart.h"
 #include "platform/Dice.h"
 #include "platform/Paths.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "season/AutoplayRun.h"
 #include "stats/FinishGame.h"
 #include "stats/ReplayVsReal.h"

@@ -11,8 +11,8 @@
 #include "league/SessionFlags.h"
 #include "platform/Dice.h"
 #include "platform/Texts.h"
-#include "roster/LineupServices.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupServices.h"
+#include "engine/lineups/LineupWork.h"
 #include "coaching/SequencerServices.h"
 #include "league/PasserRating.h"
 

@@ -12,7 +12,7 @@
 #include "engine/formulas/FormulaState.h"
 #include "league/LeagueRules.h"
 #include "league/SessionFlags.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 
 namespace gv {
 

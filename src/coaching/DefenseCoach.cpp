@@ -14,7 +14,7 @@
 #include "gamewindow/CoverageMatchups.h"
 #include "league/LeagueRules.h"
 #include "platform/Numbers.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 
 namespace gv {
 

@@ -25,7 +25,7 @@
 #include "league/WindowLook.h"
 #include "engine/formulas/FormulaState.h"
 #include "platform/Dice.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 
 namespace gv {
 

@@ -16,7 +16,7 @@
 #include "league/Lineups.h"
 #include "narration/GameSounds.h"
 #include "platform/Dice.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "stats/FinishGame.h"
 
 namespace gv {

@@ -13,7 +13,7 @@
 #include "league/TeamLoad.h"
 #include "platform/Numbers.h"
 #include "roster/GamePlanDefaults.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 

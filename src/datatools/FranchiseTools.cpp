@@ -21,7 +21,7 @@
 #include "reports/ReportDispatch.h"
 #include "reports/ReportText.h"
 #include "roster/GamePlanDefaults.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 
 namespace gv {
 

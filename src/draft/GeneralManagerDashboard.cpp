@@ -20,7 +20,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "roster/GamePlanDefaults.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 
 namespace gv {
 

@@ -11,7 +11,7 @@
 #include "league/PasserRating.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 
 namespace gv {
 

@@ -17,7 +17,7 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 
 namespace gv {
 

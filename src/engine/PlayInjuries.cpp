@@ -19,8 +19,8 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "roster/FillRoster.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/FillRoster.h"
+#include "engine/lineups/LineupServices.h"
 #include "gamewindow/GameWindowState.h"
 
 namespace gv {

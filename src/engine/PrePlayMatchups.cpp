@@ -17,8 +17,8 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "roster/FillRoster.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/FillRoster.h"
+#include "engine/lineups/LineupWork.h"
 
 namespace gv {
 

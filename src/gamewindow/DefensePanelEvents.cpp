@@ -27,7 +27,7 @@
 #include "platform/Seams.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "roster/LineupWindows.h"
 #include "platform/WindowOpener.h"
 #include "internet/InternetPlay.h"

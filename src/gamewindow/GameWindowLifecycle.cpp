@@ -38,7 +38,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/TeamStatTables.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "stats/StarPlayerNotes.h"
 #include "internet/InternetPlay.h"
 

@@ -17,7 +17,7 @@
 #include "platform/WindowOpener.h"
 #include "narration/PlayPresentation.h"
 #include "platform/Services.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "roster/LineupWindows.h"
 #include "internet/InternetPlay.h"
 

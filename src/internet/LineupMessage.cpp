@@ -8,7 +8,7 @@
 #include "gamewindow/InternetLink.h"
 #include "internet/InternetSession.h"
 #include "league/LeagueState.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "platform/Texts.h"
 
 namespace gv {

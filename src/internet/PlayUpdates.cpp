@@ -17,7 +17,7 @@
 #include "league/SessionFlags.h"
 #include "platform/Texts.h"
 #include "reports/TeamStatTables.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "stats/PlayStatsState.h"
 
 namespace gv {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "roster/GamePlanDefaults.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 
 namespace gv {
 

@@ -29,7 +29,7 @@
 #include "platform/QuotedItems.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 #include "roster/RatingConversion.h"
 #include "roster/RosterTools.h"
 

@@ -14,7 +14,7 @@
 #include "league/TeamLoadServices.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 
 namespace gv {
 

@@ -15,7 +15,7 @@
 #include "engine/formulas/UsageLevels.h"
 #include "history/HistoryCorrections.h"
 #include "narration/PlayerNicknames.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "roster/PlayerCoachSettings.h"
 #include "roster/RatingConversion.h"
 

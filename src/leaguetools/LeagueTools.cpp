@@ -32,7 +32,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "roster/GamePlanDefaults.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "roster/PlayerCoachSettings.h"
 #include "stats/PlayStatsState.h"
 

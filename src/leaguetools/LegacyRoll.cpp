@@ -26,7 +26,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "season/ScheduleGenerator.h"
 
 namespace gv {

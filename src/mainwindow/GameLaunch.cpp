@@ -25,7 +25,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "roster/RosterWindow.h"
 #include "stats/GameDone.h"
 

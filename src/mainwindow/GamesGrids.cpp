@@ -27,7 +27,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
 #include "reports/WeekReports.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "roster/RosterWindow.h"
 #include "season/AutoplayRun.h"
 #include "season/BoxFileReport.h"

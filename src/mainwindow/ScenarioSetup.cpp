@@ -13,7 +13,7 @@
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 
 namespace gv {
 

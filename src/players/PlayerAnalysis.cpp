@@ -15,7 +15,7 @@
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "players/PlayerWindowInternal.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 #include "roster/TeamBoardState.h"
 
 namespace gv {

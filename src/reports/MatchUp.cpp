@@ -10,7 +10,7 @@
 #include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 
 namespace gv {
 

@@ -15,7 +15,7 @@
 #include "league/SharedScreenState.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 
 namespace gv {
 

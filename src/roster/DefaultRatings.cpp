@@ -11,7 +11,7 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 #include "roster/RatingConversion.h"
 #include "roster/RosterTools.h"
 

@@ -6,10 +6,10 @@
 #include "gamewindow/GameWindowLifecycle.h"
 #include "platform/WindowOpener.h"
 #include "platform/Services.h"
-#include "roster/LineupHelpers.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupHelpers.h"
+#include "engine/lineups/LineupServices.h"
 #include "roster/LineupWindows.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 
 namespace gv {
 

@@ -12,7 +12,7 @@
 #include "league/SessionFlags.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 
 namespace gv {
 

@@ -12,8 +12,8 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "players/PlayerWindowState.h"
-#include "roster/LineupHelpers.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupHelpers.h"
+#include "engine/lineups/LineupWork.h"
 #include "roster/RosterWindow.h"
 #include "roster/TeamBoardState.h"
 

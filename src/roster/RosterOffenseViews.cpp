@@ -8,7 +8,7 @@
 #include "league/SessionFlags.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "roster/LineupHelpers.h"
+#include "engine/lineups/LineupHelpers.h"
 #include "roster/RosterTabs.h"
 
 namespace gv {

@@ -23,9 +23,9 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "roster/LineupHelpers.h"
-#include "roster/LineupServices.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupHelpers.h"
+#include "engine/lineups/LineupServices.h"
+#include "engine/lineups/LineupWork.h"
 #include "roster/RosterWindow.h"
 #include "season/Standings.h"
 

@@ -29,7 +29,7 @@
 #include "reports/ReportPage.h"
 #include "league/LeagueLoad.h"
 #include "platform/Paths.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "roster/RosterWindow.h"
 #include "season/AutoplayLayout.h"
 #include "season/ScheduleEditor.h"

@@ -26,7 +26,7 @@
 #include "reports/ReportDispatch.h"
 #include "reports/ReportText.h"
 #include "reports/WeekReports.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "roster/RosterWindow.h"
 #include "season/BoxFileReport.h"
 #include "season/SeasonState.h"

@@ -33,7 +33,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 #include "stats/GameDone.h"
 #include "stats/GameFilm.h"
 #include "stats/GameSummary.h"

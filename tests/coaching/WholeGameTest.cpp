@@ -26,7 +26,7 @@
 #include "league/SessionFlags.h"
 #include "platform/Dice.h"
 #include "platform/RecordCodec.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 

@@ -23,7 +23,7 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "stats/FinishGame.h"
 #include "stats/PlayStatsState.h"
 #include "support/LeagueFixture.h"

@@ -6,7 +6,7 @@
 #include "league/LeagueState.h"
 #include "program/ProgramState.h"
 #include "platform/RecordCodec.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 
 namespace gv {
 namespace {

@@ -18,7 +18,7 @@
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "platform/Dice.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 #include "support/TestSupport.h"
 
 namespace gv {

@@ -41,7 +41,7 @@
 #include "narration/PlayPresentation.h"
 #include "platform/Services.h"
 #include "roster/LineupWindows.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 #include "roster/RosterWindow.h"
 #include "support/TestSupport.h"
 

@@ -14,7 +14,7 @@
 #include "platform/Paths.h"
 #include "platform/QuotedItems.h"
 #include "platform/Texts.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 #include "roster/RatingConversion.h"
 #include "RecordBytes.h"
 #include "support/LeagueFixture.h"

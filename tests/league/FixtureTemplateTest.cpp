@@ -28,7 +28,7 @@
 #include "platform/Dice.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 

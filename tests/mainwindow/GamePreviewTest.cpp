@@ -15,7 +15,7 @@
 #include "league/Lineups.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "platform/WindowOpener.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"

@@ -11,7 +11,7 @@
 #include "league/SettingsHooks.h"
 #include "mainwindow/MainScreenState.h"
 #include "reports/RatingsAnalysis.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 

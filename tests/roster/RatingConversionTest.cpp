@@ -13,7 +13,7 @@
 #include "league/SessionFlags.h"
 #include "platform/Numbers.h"
 #include "platform/RecordCodec.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 #include "roster/RatingConversion.h"
 
 namespace gv {

@@ -28,7 +28,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "league/DataTree.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 #include "roster/RosterWindow.h"
 #include "RosterFixture.h"
 #include "season/Standings.h"

@@ -27,8 +27,8 @@
 #include "platform/HostPaths.h"
 #include "platform/JournalReset.h"
 #include "platform/Paths.h"
-#include "roster/LineupServices.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupServices.h"
+#include "engine/lineups/LineupWork.h"
 #include "support/TestSupport.h"
 
 namespace gv::test {

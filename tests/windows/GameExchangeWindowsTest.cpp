@@ -30,7 +30,7 @@
 #include "platform/Dice.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "stats/FinishGame.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"

@@ -27,7 +27,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "platform/WindowOpener.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 

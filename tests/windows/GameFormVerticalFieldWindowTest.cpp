@@ -28,7 +28,7 @@
 #include "league/SessionFlags.h"
 #include "platform/WindowOpener.h"
 #include "platform/Texts.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 

@@ -31,7 +31,7 @@
 #include "platform/WindowOpener.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 

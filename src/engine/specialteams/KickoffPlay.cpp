@@ -34,7 +34,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "reports/TeamStatTables.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"

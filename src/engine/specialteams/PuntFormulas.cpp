@@ -15,7 +15,7 @@
 #include "league/LeagueState.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 
 namespace gv {
 

@@ -40,7 +40,7 @@
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "reports/TeamStatTables.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 
 namespace gv {
 

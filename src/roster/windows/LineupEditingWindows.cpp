@@ -28,7 +28,7 @@
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "roster/LineupWindows.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 #include "league/SettingsHooks.h"
 
 namespace gv {

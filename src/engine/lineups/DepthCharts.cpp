@@ -3,8 +3,8 @@
 
 #include "engine/EraTable.h"
 #include "league/PasserRating.h"
-#include "roster/LineupHelpers.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupHelpers.h"
+#include "engine/lineups/LineupServices.h"
 #include "platform/Texts.h"
 
 namespace gv {
