@@ -61,6 +61,7 @@ set(GRIDVANE_UNITY_APART
     src/draft/windows/FBdraft.cpp
     src/draft/windows/FbDraftEligibility.cpp
     src/engine/DownAndDistance.cpp|src/engine/PreSnapFouls.cpp|src/engine/Timeouts.cpp
+    src/engine/HashMark.cpp
     src/engine/InjuryEvents.cpp
     src/engine/OutOfBounds.cpp
     src/engine/PassDetail.cpp
@@ -153,7 +154,7 @@ set(GRIDVANE_UNITY_APART
     src/reports/TeamReportWritersRoster.cpp
     src/reports/TeamReportsGrids.cpp
     src/reports/TeamStatGridsDefense.cpp
-    src/reports/TeamStatTables.cpp
+    src/stats/TeamStatTables.cpp
     src/reports/WeekReports.cpp
     src/reports/leaders/LeaderBoardReport.cpp|src/reports/leaders/LeaderWindow.cpp
     src/reports/leaders/LeadersPrint.cpp

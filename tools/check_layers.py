@@ -134,7 +134,6 @@ ALLOWED = [
         "settings read or run, kept in the game layer; the era table and the load-time formulas to move "
         "to the store, the fills to be reached through the team load's services",
         {
-            "engine/EraTable.h": "league",
             "engine/lineups/LineupServices.h": "league",
             "engine/lineups/LineupWork.h": "league",
             "engine/GameState.h": "league",
@@ -161,7 +160,6 @@ ALLOWED = [
             "draft/PlayerSalary.h": "league",
             "history/HistoryCorrections.h": "league",
             "reports/TeamPassRate.h": "league",
-            "reports/ReportText.h": "league",
         },
     ),
     (
@@ -181,11 +179,9 @@ ALLOWED = [
         "report file, the game-day roster), kept with the features that show them; to move to the "
         "game layer or to be reached through its interface",
         {
-            "reports/TeamStatTables.h": "engine stats",
             "reports/BoxScoreFile.h": "engine stats",
             "reports/BoxScoreText.h": "stats",
             "reports/ReportDispatch.h": "stats",
-            "reports/ReportText.h": "stats",
             "players/PlayerCardBox.h": "stats",
             "season/Standings.h": "narration",
             "season/SeasonReportFile.h": "stats",

@@ -12,7 +12,7 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "roster/CoachPassword.h"
 #include "roster/GamePlanCopy.h"
 

@@ -6,7 +6,7 @@
 #include "coaching/GameSituation.h"
 #include "coaching/OffenseCoachHelpers.h"
 #include "coaching/OffenseStages.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/LeagueRules.h"
 #include "league/SessionFlags.h"
 #include "platform/Dice.h"

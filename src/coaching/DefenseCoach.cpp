@@ -9,7 +9,7 @@
 #include "coaching/GameSituation.h"
 #include "coaching/MadeCode.h"
 #include "coaching/SequencerServices.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameUi.h"
 #include "gamewindow/CoverageMatchups.h"
 #include "league/LeagueRules.h"

@@ -4,7 +4,7 @@
 
 #include "datatools/DataToolsWindow.h"
 #include "datatools/RosterTools.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/DataTree.h"
 #include "league/Edition.h"
 #include "league/LeagueState.h"

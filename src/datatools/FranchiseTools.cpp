@@ -19,7 +19,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "roster/GamePlanDefaults.h"
 #include "engine/lineups/LineupServices.h"
 

@@ -9,7 +9,7 @@
 #include "datatools/DataTools.h"
 #include "datatools/DataToolsWindow.h"
 #include "datatools/SeasonTools.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/DataTree.h"
 #include "league/Edition.h"
 #include "league/LeagueLoad.h"

@@ -3,7 +3,7 @@
 #include "datatools/StatsCheck.h"
 
 #include "datatools/DataTools.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/DataTree.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
@@ -15,7 +15,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 
 namespace gv {
 

@@ -12,7 +12,7 @@
 #include "league/ProgramSettings.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 
 namespace gv {
 

@@ -9,7 +9,7 @@
 #include "draft/DraftEligibility.h"
 #include "draft/DraftSettings.h"
 #include "draft/GameDayRoster.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

@@ -25,7 +25,7 @@
 #include "players/PlayerWindowState.h"
 #include "reports/CsvExport.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/WeekReports.h"
 #include "roster/RosterWindow.h"
 

@@ -6,7 +6,7 @@
 
 #include "draft/DraftEligibility.h"
 #include "draft/DraftSettings.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/Edition.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/formulas/FormulaState.h"
 #include "league/LeagueState.h"
 #include "league/PasserRating.h"

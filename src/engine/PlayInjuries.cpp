@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/EngineHooks.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/InjuryTexts.h"
 #include "engine/PlayLines.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/EngineHooks.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaSides.h"
 #include "engine/SnapHelpers.h"

@@ -6,7 +6,7 @@
 #include "display/GameScreenRefresh.h"
 #include "display/sideviews/NowPlayingBox.h"
 #include "engine/EngineHooks.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/FilmRecord.h"
 #include "engine/GameUi.h"
 #include "engine/PlayClock.h"

@@ -41,7 +41,7 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "roster/LineupWindows.h"
 #include "roster/RosterWindow.h"
 #include "players/PlayerCardBox.h"

@@ -37,7 +37,7 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "engine/lineups/LineupServices.h"
 #include "stats/StarPlayerNotes.h"
 #include "internet/InternetPlay.h"

@@ -20,7 +20,7 @@
 #include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "players/PlayerWindowState.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "platform/Services.h"
 #include "reports/ReportDispatch.h"
 #include "engine/lineups/LineupServices.h"

@@ -25,7 +25,7 @@
 #include "reports/CsvExport.h"
 #include "reports/ReportDispatch.h"
 #include "reports/ReportPage.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/WeekReports.h"
 #include "roster/TeamBoardState.h"
 #include "stats/GameDone.h"

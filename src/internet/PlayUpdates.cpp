@@ -16,7 +16,7 @@
 #include "league/PlayerRecords.h"
 #include "league/SessionFlags.h"
 #include "platform/Texts.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "engine/lineups/LineupServices.h"
 #include "stats/PlayStatsState.h"
 

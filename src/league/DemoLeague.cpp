@@ -14,7 +14,7 @@
 #include "league/DemoDice.h"
 #include "league/DemoSchedule.h"
 #include "league/DemoSeason.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/DataTree.h"
 #include "league/DraftLog.h"
 #include "league/LeagueLoad.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "league/CoachFiles.h"
 #include "league/LeagueLoadServices.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "league/LeagueState.h"
 #include "league/LoadRuleTables.h"

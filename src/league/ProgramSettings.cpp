@@ -1,6 +1,6 @@
 #include "league/ProgramSettings.h"
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/DataTree.h"
 #include "league/Edition.h"
 #include "league/Formations.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "league/LeagueState.h"
 #include "league/PlayerLoadContext.h"

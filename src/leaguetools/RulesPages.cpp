@@ -6,7 +6,7 @@
 #include <limits>
 #include <optional>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/formulas/GameRatings.h"
 #include "league/LeagueState.h"

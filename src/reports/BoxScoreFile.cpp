@@ -25,8 +25,8 @@
 #include "reports/BoxScoreText.h"
 #include "reports/BoxView.h"
 #include "reports/ReportPage.h"
-#include "reports/ReportText.h"
-#include "reports/TeamStatTables.h"
+#include "platform/ReportText.h"
+#include "stats/TeamStatTables.h"
 #include "stats/GameFilm.h"
 
 namespace gv {

@@ -8,7 +8,7 @@
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "reports/BoxScoreText.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 
 namespace gv {
 

@@ -21,7 +21,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/ReportPage.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "stats/GameDone.h"
 #include "stats/GameFilm.h"
 

@@ -10,7 +10,7 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "reports/ReportStyleFallback.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 
 namespace gv {
 

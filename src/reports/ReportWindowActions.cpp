@@ -20,7 +20,7 @@
 #include "reports/FileViewer.h"
 #include "reports/ReportDispatch.h"
 #include "reports/ReportPage.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "stats/GameDone.h"
 #include "stats/GameFilm.h"
 

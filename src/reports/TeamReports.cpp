@@ -19,7 +19,7 @@
 #include "reports/LeagueWebsite.h"
 #include "reports/ReportDispatch.h"
 #include "reports/ReportPage.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "reports/WeekReports.h"
 #include "stats/GameDone.h"
 

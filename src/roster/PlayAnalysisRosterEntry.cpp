@@ -6,7 +6,7 @@
 #include "league/TeamLoad.h"
 #include "platform/WindowOpener.h"
 #include "platform/Services.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "roster/PlayAnalysisBench.h"
 
 namespace gv {

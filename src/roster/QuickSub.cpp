@@ -3,7 +3,7 @@
 // formation with the same label; for the game only, or by the home slots).
 #include <algorithm>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/GameWindowState.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/formulas/FormulaState.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"

@@ -3,7 +3,7 @@
 // and ALL tabs that list every player.
 #include <algorithm>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "league/LeagueRules.h"
 #include "league/ProgramSettings.h"

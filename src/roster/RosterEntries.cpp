@@ -10,7 +10,7 @@
 #include "mainwindow/MainCommands.h"
 #include "platform/WindowOpener.h"
 #include "platform/Services.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "roster/CoachPassword.h"
 #include "roster/EditRosterGrid.h"
 #include "roster/GamePlanCopy.h"

@@ -15,7 +15,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "roster/RosterStatPanels.h"
 #include "roster/RosterWindow.h"
 

@@ -12,8 +12,8 @@
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "players/PlayerWindowState.h"
-#include "reports/ReportText.h"
-#include "reports/TeamStatTables.h"
+#include "platform/ReportText.h"
+#include "stats/TeamStatTables.h"
 #include "roster/RosterWindow.h"
 #include "roster/TeamBoardState.h"
 

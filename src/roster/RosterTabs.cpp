@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "draft/GameDayRoster.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "league/LeagueRules.h"
 #include "league/ProgramSettings.h"

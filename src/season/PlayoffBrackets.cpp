@@ -24,7 +24,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/WeekReports.h"
 #include "engine/lineups/LineupServices.h"
 #include "roster/RosterWindow.h"

@@ -18,7 +18,7 @@
 #include "platform/Texts.h"
 #include "reports/CsvExport.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/WeekReports.h"
 #include "season/SeasonState.h"
 

@@ -16,7 +16,7 @@
 #include "platform/Texts.h"
 #include "reports/LeagueReportWriters.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/WeekReports.h"
 #include "season/Standings.h"
 

@@ -10,7 +10,7 @@
 #include "display/DisplayState.h"
 #include "display/GameScreenRefresh.h"
 #include "engine/EngineHooks.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/FilmRecord.h"
 #include "engine/GameState.h"
 #include "engine/InjuryTexts.h"

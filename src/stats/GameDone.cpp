@@ -17,8 +17,8 @@
 #include "reports/BoxScoreFile.h"
 #include "reports/BoxScoreText.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
-#include "reports/TeamStatTables.h"
+#include "platform/ReportText.h"
+#include "stats/TeamStatTables.h"
 #include "stats/GameFilm.h"
 
 namespace gv {

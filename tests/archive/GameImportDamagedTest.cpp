@@ -11,7 +11,7 @@
 #include "archive/GameImport.h"
 #include "coaching/SequencerServices.h"
 #include "coaching/SnapSequencer.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
 #include "league/DataTree.h"

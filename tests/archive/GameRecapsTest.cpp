@@ -20,7 +20,7 @@
 #include "platform/WindowOpener.h"
 #include "reports/FileViewer.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 

@@ -13,7 +13,7 @@
 #include "coaching/SequencerServices.h"
 #include "coaching/SnapSequencer.h"
 #include "display/sideviews/DualMonitor.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"

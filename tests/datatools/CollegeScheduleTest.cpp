@@ -17,7 +17,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 

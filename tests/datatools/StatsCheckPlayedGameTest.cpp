@@ -9,7 +9,7 @@
 #include "coaching/SequencerServices.h"
 #include "coaching/SnapSequencer.h"
 #include "datatools/StatsCheck.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
 #include "league/DataTree.h"

@@ -15,7 +15,7 @@
 #include "league/SessionFlags.h"
 #include "platform/WindowOpener.h"
 #include "platform/Paths.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "support/TestSupport.h"
 
 namespace gv {

@@ -14,7 +14,7 @@
 #include "platform/RecordCodec.h"
 #include "reports/ReportDispatch.h"
 #include "reports/ReportPage.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "stats/GameFilm.h"
 #include "support/TestSupport.h"
 

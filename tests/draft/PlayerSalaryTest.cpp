@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "draft/PlayerSalary.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/formulas/FormulaState.h"
 #include "league/LeagueState.h"
 #include "program/ProgramState.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/formulas/AlternateReality.h"
 #include "league/LeagueState.h"
 #include "platform/Dice.h"

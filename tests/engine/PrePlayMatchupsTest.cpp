@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/EngineHooks.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/PrePlayMatchups.h"
 #include "engine/SnapResolution.h"

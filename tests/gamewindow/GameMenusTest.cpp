@@ -22,7 +22,7 @@
 #include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "support/TestSupport.h"
 
 namespace gv {

@@ -21,7 +21,7 @@
 #include "platform/Services.h"
 #include "reports/BoxScoreText.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "stats/StarPlayerNotes.h"
 #include "support/SnapFixture.h"
 #include "support/TestSupport.h"

@@ -25,7 +25,7 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 

@@ -37,7 +37,7 @@
 #include "league/SessionFlags.h"
 #include "platform/WindowOpener.h"
 #include "league/DataTree.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "narration/PlayPresentation.h"
 #include "platform/Services.h"
 #include "roster/LineupWindows.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "history/CorrectionTables.h"
 #include "history/DatabaseReports.h"
 #include "history/DatabaseWindow.h"

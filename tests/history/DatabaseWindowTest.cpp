@@ -19,7 +19,7 @@
 #include "platform/Texts.h"
 #include "players/PlayerWindowState.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "roster/TeamBoardState.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"

@@ -8,7 +8,7 @@
 
 #include "archive/GameLogs.h"
 #include "display/video/PlayVideo.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/FilmRecord.h"
 #include "engine/GameState.h"
 #include "gamewindow/DefensePanelState.h"

@@ -23,7 +23,7 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
 #include "support/LeagueFixture.h"

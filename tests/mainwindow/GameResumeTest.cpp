@@ -12,7 +12,7 @@
 
 #include "coaching/SequencerServices.h"
 #include "coaching/SnapSequencer.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/FilmRecord.h"
 #include "engine/GamePreparation.h"
 #include "engine/GameSnapshot.h"

@@ -18,7 +18,7 @@
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
 #include "platform/WindowOpener.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "stats/LeaderBoards.h"

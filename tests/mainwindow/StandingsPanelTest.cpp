@@ -19,7 +19,7 @@
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/StandingsPanel.h"
 #include "platform/Paths.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "season/Standings.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"

@@ -10,7 +10,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "reports/BoxScoreText.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 
 namespace gv {
 namespace {

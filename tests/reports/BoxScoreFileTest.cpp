@@ -18,9 +18,9 @@
 #include "reports/BoxFixture.h"
 #include "reports/BoxScoreFile.h"
 #include "reports/BoxView.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/ReportPage.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "stats/GameFilm.h"
 #include "support/TestSupport.h"
 

@@ -7,7 +7,7 @@
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "reports/BoxScoreText.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 
 namespace gv {
 namespace {

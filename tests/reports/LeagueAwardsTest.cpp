@@ -14,7 +14,7 @@
 #include "platform/Texts.h"
 #include "reports/LeagueAwards.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 

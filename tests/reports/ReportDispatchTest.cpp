@@ -13,7 +13,7 @@
 #include "league/ProgramSettings.h"
 #include "platform/WindowOpener.h"
 #include "platform/Services.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "support/TestSupport.h"
 
 namespace gv {

@@ -16,9 +16,9 @@
 #include "reports/LeagueReportWriters.h"
 #include "reports/LeagueWebsite.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/TeamReports.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 

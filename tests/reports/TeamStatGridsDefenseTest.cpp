@@ -9,7 +9,7 @@
 #include "league/SettingsHooks.h"
 #include "mainwindow/MainLayout.h"
 #include "reports/TeamReports.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "support/TestSupport.h"
 
 namespace gv {

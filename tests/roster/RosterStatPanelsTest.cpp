@@ -11,7 +11,7 @@
 #include "league/SessionFlags.h"
 #include "platform/WindowOpener.h"
 #include "platform/Texts.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "roster/RosterStatPanels.h"
 #include "roster/RosterWindow.h"
 #include "RosterGridFixture.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "draft/GameDayRoster.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "league/CoachFiles.h"
 #include "league/LeagueRules.h"

@@ -20,7 +20,7 @@
 #include "platform/Texts.h"
 #include "reports/LeagueReportWriters.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "season/LeagueRecordReports.h"
 #include "season/LeagueRosterReports.h"
 #include "season/SeasonState.h"

@@ -13,7 +13,7 @@
 #include "league/SessionFlags.h"
 #include "platform/WindowOpener.h"
 #include "platform/Paths.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "season/PlayoffBrackets.h"
 #include "season/SeasonState.h"
 #include "support/LeagueFixture.h"

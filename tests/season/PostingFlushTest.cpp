@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "league/CoachFiles.h"
 #include "league/LeagueLoad.h"

@@ -10,7 +10,7 @@
 #include "league/SessionFlags.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "platform/WindowOpener.h"
 #include "season/AutoplayLayout.h"
 #include "season/ScheduledGames.h"

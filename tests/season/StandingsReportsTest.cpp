@@ -16,7 +16,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "season/StandingsReports.h"
 #include "stats/GameFilm.h"
 #include "support/TestSupport.h"

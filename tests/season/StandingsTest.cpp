@@ -21,7 +21,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "season/Standings.h"
 #include "season/StandingsReport.h"
 #include "stats/GameFilm.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"

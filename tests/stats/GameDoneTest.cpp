@@ -20,7 +20,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/BoxScoreFile.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "stats/FinishGame.h"
 #include "PlayFixture.h"
 #include "platform/WindowOpener.h"

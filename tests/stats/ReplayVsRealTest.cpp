@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "league/DataTree.h"
 #include "league/DemoLeague.h"
@@ -30,7 +30,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "season/AutoplayRun.h"
 #include "season/ScheduledGames.h"
 #include "season/SeasonState.h"

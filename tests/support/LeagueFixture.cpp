@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "draft/PlayerSalary.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaState.h"
 #include "league/DataTree.h"

@@ -26,7 +26,7 @@
 #include "reports/BoxView.h"
 #include "reports/ReportDispatch.h"
 #include "reports/ReportPage.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/windows/BoxViewControls.h"
 #include "reports/windows/STATREPORT.h"
 #include "ModalWindowTesting.h"

@@ -30,7 +30,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "players/CareerRecords.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/windows/STATREPORT.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"

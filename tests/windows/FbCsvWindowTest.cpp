@@ -13,7 +13,7 @@
 #include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "reports/CsvExport.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/windows/FbCsv.h"
 #include "support/TestSupport.h"
 

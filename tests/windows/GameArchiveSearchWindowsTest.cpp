@@ -29,7 +29,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "stats/BigGames.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"

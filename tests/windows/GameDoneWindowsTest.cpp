@@ -14,7 +14,7 @@
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "platform/WindowOpener.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "stats/GameDone.h"
 #include "stats/windows/FBGameDoneQuickBox.h"
 #include "stats/windows/GAMEDONEFORM.h"

@@ -13,7 +13,7 @@
 #include "archive/windows/GameExportWindow.h"
 #include "archive/windows/GameImportWindow.h"
 #include "coaching/SnapSequencer.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
 #include "league/DataTree.h"

@@ -15,7 +15,7 @@
 #include "display/DisplayState.h"
 #include "display/GameScreenRefresh.h"
 #include "engine/EngineHooks.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
 #include "gamewindow/GameFormModel.h"

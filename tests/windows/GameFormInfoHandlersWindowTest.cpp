@@ -36,7 +36,7 @@
 #include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "support/TestSupport.h"
 
 namespace gv {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/EngineHooks.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
 #include "gamewindow/GameFormLayout.h"

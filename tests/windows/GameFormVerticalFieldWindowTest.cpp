@@ -11,7 +11,7 @@
 #include "display/field/HorizontalField.h"
 #include "display/field/VerticalField.h"
 #include "engine/EngineHooks.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
 #include "gamewindow/GameFormLayout.h"

@@ -16,7 +16,7 @@
 #include "coaching/SnapSequencer.h"
 #include "draft/GameDayRoster.h"
 #include "engine/EngineHooks.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
 #include "gamewindow/GameFormModel.h"

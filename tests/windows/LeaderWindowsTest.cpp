@@ -18,7 +18,7 @@
 #include "mainwindow/MainScreenState.h"
 #include "platform/WindowOpener.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/SymbolKey.h"
 #include "reports/leaders/ClassicLeaders.h"
 #include "reports/windows/LeaderWindows.h"

@@ -13,7 +13,7 @@
 #include "platform/WindowOpener.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "platform/Paths.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 

@@ -16,7 +16,7 @@
 #include "platform/WindowOpener.h"
 #include "platform/RecordFile.h"
 #include "reports/LeagueWebsite.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/WeekReports.h"
 #include "reports/windows/LeagueReportWindows.h"
 #include "stats/GameFilm.h"

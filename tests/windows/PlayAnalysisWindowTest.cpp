@@ -20,7 +20,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "roster/PlayAnalysisBench.h"
 #include "roster/windows/FbGameBoard2013.h"
 #include "support/LeagueFixture.h"

@@ -10,7 +10,7 @@
 
 #include "platform/WindowOpener.h"
 #include "reports/ReportSave.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/windows/ReportOutputDialogs.h"
 #include "ModalWindowTesting.h"
 #include "support/TestSupport.h"

@@ -29,7 +29,7 @@
 #include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/ScoutingWindows.h"
 #include "reports/windows/FBScout.h"
 #include "ModalWindowTesting.h"

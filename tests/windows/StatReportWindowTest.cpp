@@ -21,7 +21,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "reports/ReportDispatch.h"
 #include "reports/ReportPage.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/windows/STATREPORT.h"
 #include "ModalWindowTesting.h"
 #include "support/TestSupport.h"

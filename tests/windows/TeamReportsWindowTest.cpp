@@ -27,7 +27,7 @@
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "platform/RecordCodec.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/TeamReports.h"
 #include "stats/GameFilm.h"
 #include "reports/windows/TEAMREPORTS.h"

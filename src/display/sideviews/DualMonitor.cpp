@@ -18,8 +18,8 @@
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "reports/BoxScoreText.h"
-#include "reports/ReportText.h"
-#include "reports/TeamStatTables.h"
+#include "platform/ReportText.h"
+#include "stats/TeamStatTables.h"
 #include "internet/InternetPlay.h"
 
 namespace gv {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/LeagueState.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/EngineHooks.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaServices.h"
 #include "engine/SnapPreparation.h"

@@ -1,7 +1,7 @@
 // The default depth charts: the best ten players of each position by their real seasons.
 #include <vector>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/PasserRating.h"
 #include "engine/lineups/LineupHelpers.h"
 #include "engine/lineups/LineupServices.h"

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "engine/lineups/FillRoster.h"

@@ -33,7 +33,7 @@
 #include "league/Lineups.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "engine/lineups/LineupServices.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"

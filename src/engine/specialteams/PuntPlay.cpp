@@ -39,7 +39,7 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "engine/lineups/LineupServices.h"
 
 namespace gv {

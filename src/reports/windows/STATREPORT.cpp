@@ -28,7 +28,7 @@
 #include "reports/ReportDispatch.h"
 #include "reports/ReportPage.h"
 #include "reports/ReportSave.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/windows/BoxViewControls.h"
 #include "stats/GameDone.h"
 #include "league/SettingsHooks.h"
