@@ -147,6 +147,7 @@ set(GRIDVANE_UNITY_APART
     src/players/windows/HistoryPages.cpp
     src/players/windows/PLAYERFORM.cpp
     src/players/windows/PlayerCardPanel.cpp
+    src/program/DemoLeague.cpp
     src/reports/BoxHeader.cpp|src/reports/ReportPrint.cpp|src/reports/ReportWindowActions.cpp|src/reports/TeamCompareLayout.cpp
     src/reports/BoxScoreFile.cpp
     src/reports/BoxViewPlays.cpp

@@ -108,7 +108,6 @@ ALLOWED = [
             "mainwindow/LeagueFolderChoice.h": "archive draft",
             "mainwindow/SaveFileChoice.h": "reports",
             "mainwindow/SetupWindowActions.h": "archive internet",
-            "mainwindow/GameSetupState.h": "internet season",
             "mainwindow/GameLaunch.h": "season",
             "mainwindow/GameWeather.h": "engine",
             "mainwindow/DatabaseGathering.h": "history roster",
@@ -137,12 +136,10 @@ ALLOWED = [
             "engine/lineups/LineupServices.h": "league",
             "engine/lineups/LineupWork.h": "league",
             "engine/GameState.h": "league",
-            "engine/formulas/AlternateReality.h": "league",
             "engine/formulas/FatigueMeters.h": "league",
             "engine/formulas/PreferredSides.h": "league",
             "engine/formulas/UsageLevels.h": "league",
             "narration/GameSounds.h": "league",
-            "narration/PlayerNicknames.h": "league",
         },
     ),
     (
@@ -152,14 +149,8 @@ ALLOWED = [
         "features that show them; to move to the store",
         {
             "roster/RatingConversion.h": "league",
-            "roster/RosterTools.h": "league",
-            "roster/GamePlanDefaults.h": "league",
-            "roster/PlayerCoachSettings.h": "league",
             "draft/AgentPool.h": "league",
-            "draft/DraftSettings.h": "league",
             "draft/PlayerSalary.h": "league",
-            "history/HistoryCorrections.h": "league",
-            "reports/TeamPassRate.h": "league",
         },
     ),
     (
@@ -180,7 +171,6 @@ ALLOWED = [
         "game layer or to be reached through its interface",
         {
             "reports/BoxScoreFile.h": "engine stats",
-            "reports/BoxScoreText.h": "stats",
             "reports/ReportDispatch.h": "stats",
             "players/PlayerCardBox.h": "stats",
             "season/Standings.h": "narration",

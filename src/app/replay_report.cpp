@@ -32,7 +32,7 @@
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
 #include "league/DataTree.h"
-#include "league/DemoLeague.h"
+#include "program/DemoLeague.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

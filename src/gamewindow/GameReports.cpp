@@ -26,7 +26,7 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "reports/BoxScoreText.h"
+#include "stats/BoxScoreText.h"
 #include "reports/ReportDispatch.h"
 #include "reports/ReportPage.h"
 #include "platform/ReportText.h"

@@ -6,7 +6,7 @@
 // such, to be replaced by the owner's routine.
 #include <string>
 
-#include "roster/GamePlanDefaults.h"
+#include "league/GamePlanDefaults.h"
 #include "engine/lineups/LineupServices.h"
 
 namespace gv {

@@ -31,9 +31,9 @@
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "roster/GamePlanDefaults.h"
+#include "league/GamePlanDefaults.h"
 #include "engine/lineups/LineupServices.h"
-#include "roster/PlayerCoachSettings.h"
+#include "league/PlayerCoachSettings.h"
 #include "stats/PlayStatsState.h"
 
 namespace gv {

@@ -18,7 +18,7 @@
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
 #include "league/TeamPresentation.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "mainwindow/GameTeams.h"
 #include "platform/WindowOpener.h"
 #include "platform/Paths.h"

@@ -19,7 +19,7 @@
 #include "league/LeagueState.h"
 #include "league/Parks.h"
 #include "league/Schedule.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 

@@ -23,7 +23,7 @@
 #include "league/TeamLoad.h"
 #include "mainwindow/GameLaunch.h"
 #include "internet/GameSetupTransfer.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"

@@ -18,7 +18,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
 #include "mainwindow/GameLaunch.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "mainwindow/GameTeams.h"
 #include "mainwindow/GameWeather.h"
 #include "mainwindow/MainScreenState.h"

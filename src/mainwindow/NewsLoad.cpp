@@ -21,7 +21,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/LeagueReportWriters.h"
-#include "reports/TeamPassRate.h"
+#include "league/TeamPassRate.h"
 
 namespace gv {
 

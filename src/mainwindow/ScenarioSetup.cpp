@@ -8,7 +8,7 @@
 #include "league/Lineups.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"

@@ -16,7 +16,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "internet/GameSetupTransfer.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "mainwindow/GameWeather.h"
 #include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainScreenState.h"

@@ -13,7 +13,7 @@
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "reports/LeagueReportWriters.h"
-#include "reports/TeamPassRate.h"
+#include "league/TeamPassRate.h"
 
 namespace gv {
 

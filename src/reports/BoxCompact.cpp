@@ -9,7 +9,7 @@
 #include "league/LeagueState.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "reports/BoxScoreText.h"
+#include "stats/BoxScoreText.h"
 #include "stats/TeamStatTables.h"
 
 namespace gv {

@@ -22,7 +22,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/Texts.h"
-#include "reports/BoxScoreText.h"
+#include "stats/BoxScoreText.h"
 #include "reports/BoxView.h"
 #include "reports/ReportPage.h"
 #include "platform/ReportText.h"

@@ -21,7 +21,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
 #include "mainwindow/GameLaunch.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "platform/WindowOpener.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"

@@ -15,7 +15,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/BoxScoreFile.h"
-#include "reports/BoxScoreText.h"
+#include "stats/BoxScoreText.h"
 #include "reports/ReportDispatch.h"
 #include "platform/ReportText.h"
 #include "stats/TeamStatTables.h"

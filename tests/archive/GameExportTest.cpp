@@ -10,7 +10,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "platform/WindowOpener.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"

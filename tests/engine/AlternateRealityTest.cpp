@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "league/EraTable.h"
-#include "engine/formulas/AlternateReality.h"
+#include "league/AlternateReality.h"
 #include "league/LeagueState.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"

@@ -19,7 +19,7 @@
 #include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
-#include "reports/BoxScoreText.h"
+#include "stats/BoxScoreText.h"
 #include "reports/ReportDispatch.h"
 #include "platform/ReportText.h"
 #include "stats/StarPlayerNotes.h"

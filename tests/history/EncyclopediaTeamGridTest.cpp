@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "history/EncyclopediaGrids.h"
-#include "reports/TeamPassRate.h"
+#include "league/TeamPassRate.h"
 #include "history/EncyclopediaState.h"
 #include "history/EncyclopediaTestData.h"
 #include "history/EncyclopediaWindow.h"

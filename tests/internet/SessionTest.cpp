@@ -19,7 +19,7 @@
 #include "league/RulesHooks.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/GameLaunch.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
 #include "platform/WindowOpener.h"

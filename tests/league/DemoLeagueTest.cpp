@@ -5,7 +5,7 @@
 #include <string>
 
 #include "league/DataTree.h"
-#include "league/DemoLeague.h"
+#include "program/DemoLeague.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/TeamFiles.h"

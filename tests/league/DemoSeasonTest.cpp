@@ -11,7 +11,7 @@
 
 #include "league/EraTable.h"
 #include "league/CoachFiles.h"
-#include "league/DemoLeague.h"
+#include "program/DemoLeague.h"
 #include "league/DemoSchedule.h"
 #include "league/DemoSeason.h"
 #include "league/LeagueState.h"

@@ -20,7 +20,7 @@
 #include "program/ProgramState.h"
 #include "league/RecordBook.h"
 #include "league/TeamFiles.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/SnapshotPanels.h"
 #include "narration/GameSounds.h"

@@ -13,7 +13,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "mainwindow/GameLaunch.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "mainwindow/GameTeams.h"
 #include "platform/WindowOpener.h"
 #include "platform/HostPaths.h"

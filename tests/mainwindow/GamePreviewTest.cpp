@@ -10,7 +10,7 @@
 #include "league/Parks.h"
 #include "league/Schedule.h"
 #include "mainwindow/GamePreview.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "league/DataTree.h"
 #include "league/Lineups.h"
 #include "league/ProgramSettings.h"

@@ -14,7 +14,7 @@
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
 #include "platform/WindowOpener.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "mainwindow/GamesGrids.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/StandingsPanel.h"

@@ -9,7 +9,7 @@
 #include "league/Parks.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
-#include "reports/BoxScoreText.h"
+#include "stats/BoxScoreText.h"
 #include "stats/TeamStatTables.h"
 
 namespace gv {

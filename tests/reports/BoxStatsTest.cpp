@@ -6,7 +6,7 @@
 #include "engine/GameState.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
-#include "reports/BoxScoreText.h"
+#include "stats/BoxScoreText.h"
 #include "stats/TeamStatTables.h"
 
 namespace gv {

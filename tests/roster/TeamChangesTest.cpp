@@ -6,7 +6,7 @@
 
 #include "league/CoachFiles.h"
 #include "league/DataTree.h"
-#include "league/DemoLeague.h"
+#include "program/DemoLeague.h"
 #include "league/Edition.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"

@@ -9,7 +9,7 @@
 #include "engine/GameState.h"
 #include "league/CoachFiles.h"
 #include "league/DataTree.h"
-#include "league/DemoLeague.h"
+#include "program/DemoLeague.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"

@@ -12,7 +12,7 @@
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaState.h"
 #include "league/DataTree.h"
-#include "league/DemoLeague.h"
+#include "program/DemoLeague.h"
 #include "league/DraftLog.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"

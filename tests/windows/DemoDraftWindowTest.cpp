@@ -23,7 +23,7 @@
 #include "draft/windows/FBDRAFTORDER.h"
 #include "draft/windows/FBdraft.h"
 #include "league/DataTree.h"
-#include "league/DemoLeague.h"
+#include "program/DemoLeague.h"
 #include "league/DraftLog.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"

@@ -20,7 +20,7 @@
 #include "league/ProgramSettings.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "mainwindow/ProgramStart.h"
 #include "platform/WindowOpener.h"
 #include "mainwindow/windows/FbGameTeams.h"

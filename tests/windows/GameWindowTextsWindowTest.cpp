@@ -36,7 +36,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/GameLaunch.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "platform/WindowOpener.h"
 #include "mainwindow/windows/GAMESETUP.h"
 #include "mainwindow/windows/GameLaunchWindows.h"

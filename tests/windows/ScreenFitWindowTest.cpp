@@ -22,7 +22,7 @@
 #include "draft/windows/DraftWindows.h"
 #include "draft/windows/FBdraft.h"
 #include "league/DataTree.h"
-#include "league/DemoLeague.h"
+#include "program/DemoLeague.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

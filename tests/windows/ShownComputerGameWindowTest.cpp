@@ -34,7 +34,7 @@
 #include "league/TeamFiles.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/GameLaunch.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "platform/WindowOpener.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"

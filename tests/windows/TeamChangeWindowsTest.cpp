@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "league/DemoLeague.h"
+#include "program/DemoLeague.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/DataTree.h"

@@ -17,7 +17,7 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
-#include "reports/BoxScoreText.h"
+#include "stats/BoxScoreText.h"
 #include "platform/ReportText.h"
 #include "stats/TeamStatTables.h"
 #include "internet/InternetPlay.h"

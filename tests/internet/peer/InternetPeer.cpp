@@ -62,7 +62,7 @@
 #include "internet/windows/InternetWindows.h"
 #include "league/SessionFlags.h"
 #include "league/DataTree.h"
-#include "league/DemoLeague.h"
+#include "program/DemoLeague.h"
 #include "league/LeagueRules.h"
 #include "mainwindow/MainCommands.h"
 #include "platform/Paths.h"

@@ -1,4 +1,4 @@
-#include "roster/PlayerCoachSettings.h"
+#include "league/PlayerCoachSettings.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "league/DemoLeague.h"
+#include "program/DemoLeague.h"
 
 #include <algorithm>
 #include <cmath>

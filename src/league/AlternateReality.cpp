@@ -1,4 +1,4 @@
-#include "engine/formulas/AlternateReality.h"
+#include "league/AlternateReality.h"
 
 #include <algorithm>
 #include <string>
