@@ -91,18 +91,15 @@ ALLOWED = [
         },
     ),
     (
-        "Main-screen values (the news page's marks, the buttons' and menus' states, the layout scales "
-        "windows size themselves by), set and read by the store and the features; to move to a lower "
-        "layer's state",
+        "The league caption the main window's news page paints, which the database window's title "
+        "reads; to move to the main screen's shared values (league/SharedScreenState.h)",
         {
             "mainwindow/MainPaint.h": "history",
-            "mainwindow/TeamGrid.h": "season",
         },
     ),
     (
-        "Main-window commands, choices and game set-up values that the features call or read (the "
-        "game's set-up and weather belong to the game layer; the commands and choices to an interface "
-        "the main window implements)",
+        "Main-window commands and choices that the features call (the game's weather belongs to the "
+        "game layer; the commands and choices to an interface the main window implements and installs)",
         {
             "mainwindow/MainCommands.h": "datatools reports roster season",
             "mainwindow/LeagueFolderChoice.h": "archive draft",
@@ -143,10 +140,9 @@ ALLOWED = [
         },
     ),
     (
-        "Derivations the store's team and player loads run (rating conversion, default ratings and "
-        "game plans, coach settings, salary, the free-agent pool and the demo's draft order, history "
-        "corrections, the team passer rating) and the report text of the store's play-calling report, kept with the "
-        "features that show them; to move to the store",
+        "Derivations the store's team and player loads run (rating conversion, salary, the free-agent "
+        "pool), kept with the features that show them; they read the game's formula values, so they "
+        "are to be reached through the team load's services",
         {
             "roster/RatingConversion.h": "league",
             "draft/AgentPool.h": "league",
@@ -165,17 +161,15 @@ ALLOWED = [
         },
     ),
     (
-        "Tables and files the game fills at its end and between plays (team statistics tables, box-"
-        "score file and text, report text and dispatch, the mouse-over card, standings, the season "
-        "report file, the game-day roster), kept with the features that show them; to move to the "
-        "game layer or to be reached through its interface",
+        "Files and reports the game writes at its end and between plays (the box-score file, the report "
+        "dispatch, the mouse-over card, standings, the season report file), kept with the features that "
+        "show them; to be reached through an interface of the game layer",
         {
             "reports/BoxScoreFile.h": "engine stats",
             "reports/ReportDispatch.h": "stats",
             "players/PlayerCardBox.h": "stats",
             "season/Standings.h": "narration",
             "season/SeasonReportFile.h": "stats",
-            "draft/GameDayRoster.h": "coaching engine",
         },
     ),
 ]

@@ -4,7 +4,7 @@
 
 #include "coaching/DefenseCoach.h"
 #include "coaching/KickingCalls.h"
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "engine/CoinToss.h"
 #include "engine/GameState.h"
 #include "engine/ScrimmagePlay.h"

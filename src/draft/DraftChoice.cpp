@@ -8,7 +8,7 @@
 #include "draft/AgentPool.h"
 #include "draft/DraftEligibility.h"
 #include "draft/DraftSettings.h"
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "league/EraTable.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"

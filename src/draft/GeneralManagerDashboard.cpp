@@ -2,7 +2,7 @@
 
 #include "draft/AgentPool.h"
 #include "draft/DraftSettings.h"
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "league/CoachFiles.h"
 #include "league/DraftLog.h"
 #include "league/LeagueLoad.h"

@@ -2,7 +2,7 @@
 #include "internet/InternetPlay.h"
 #include "coaching/KickingCalls.h"
 #include "coaching/SequencerServices.h"
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "engine/EngineHooks.h"
 #include "gamewindow/PlayCallingBox.h"
 #include "gamewindow/PlayCallingHelpers.h"

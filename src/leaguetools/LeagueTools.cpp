@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "draft/AgentPool.h"
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "draft/PlayerSalary.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"

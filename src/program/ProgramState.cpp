@@ -31,7 +31,7 @@
 #include "draft/DraftWindow.h"
 #include "draft/GeneralManagerDashboard.h"
 #include "draft/GeneralManagersWindow.h"
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "engine/EngineHooks.h"
 #include "league/EraTable.h"
 #include "engine/GameState.h"

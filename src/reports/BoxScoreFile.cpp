@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "engine/GameState.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"

@@ -2,7 +2,7 @@
 // WR/TE) and OL, with their rows, sort keys, passer rating and fumble percentage.
 #include <algorithm>
 
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "engine/GameState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"

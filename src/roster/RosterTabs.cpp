@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "league/LeagueRules.h"

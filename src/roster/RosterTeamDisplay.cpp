@@ -4,7 +4,7 @@
 // that every edit ends with.
 #include <algorithm>
 
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "engine/GameState.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "league/CoachLoad.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "draft/PlayerSalary.h"
 #include "engine/GameState.h"
 #include "league/DataTree.h"

@@ -16,7 +16,7 @@
 #include "leaguetools/LeagueTools.h"
 #include "mainwindow/MainCommands.h"
 #include "league/SharedScreenState.h"
-#include "mainwindow/TeamGrid.h"
+#include "season/TeamGrid.h"
 #include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"

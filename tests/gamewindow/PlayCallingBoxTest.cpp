@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "coaching/SequencerServices.h"
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "league/CoachFiles.h"

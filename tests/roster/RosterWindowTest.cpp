@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "engine/GameState.h"
 #include "league/CoachFiles.h"
 #include "league/Formations.h"

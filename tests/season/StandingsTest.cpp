@@ -17,7 +17,7 @@
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
 #include "platform/WindowOpener.h"
-#include "mainwindow/TeamGrid.h"
+#include "season/TeamGrid.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "coaching/SnapSequencer.h"
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "engine/EngineHooks.h"
 #include "league/EraTable.h"
 #include "engine/GamePreparation.h"

@@ -19,7 +19,7 @@
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/windows/MAINMENU.h"
-#include "mainwindow/TeamGrid.h"
+#include "season/TeamGrid.h"
 #include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"

@@ -1,7 +1,7 @@
-#include "mainwindow/TeamGrid.h"
+#include "season/TeamGrid.h"
 
 #include "league/LeagueState.h"
-#include "mainwindow/MainScreenState.h"
+#include "league/SharedScreenState.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 

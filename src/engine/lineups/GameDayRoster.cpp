@@ -1,4 +1,4 @@
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 
 #include <algorithm>
 #include <array>
