@@ -98,10 +98,11 @@ ALLOWED = [
         },
     ),
     (
-        "Main-window commands and choices that the features call (the game's weather belongs to the "
+        "Main-window commands and choices that the features call (a game launch, the database's "
+        "gathering, the league-folder and save-file choices; the game's weather belongs to the "
         "game layer; the commands and choices to an interface the main window implements and installs)",
         {
-            "mainwindow/MainCommands.h": "datatools reports roster season",
+            "mainwindow/MainCommands.h": "roster season",
             "mainwindow/LeagueFolderChoice.h": "archive draft",
             "mainwindow/SaveFileChoice.h": "reports",
             "mainwindow/SetupWindowActions.h": "archive internet",

@@ -9,7 +9,7 @@
 #include "league/LeagueState.h"
 #include "league/Schedule.h"
 #include "league/TeamFiles.h"
-#include "mainwindow/MainCommands.h"
+#include "league/ProgramDocuments.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"

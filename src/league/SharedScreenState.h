@@ -1,7 +1,8 @@
 #pragma once
 // The main screen's values that the store, the game and the features set and read: the news
 // page's rebuild mark and team grid, the teams the league reports include, the encyclopedia's
-// folder, the main buttons' and menus' enabled states, the message label under the buttons and
+// folder, the desktop's answer to the last page or document opened, the main buttons' and menus'
+// enabled states, the message label under the buttons and
 // the database window's view mark. The main window is a view of these; what only it reads stays
 // in mainwindow/MainScreenState.h.
 #include <array>
@@ -36,6 +37,8 @@ struct SharedScreenState {
   std::array<uint8_t, 193> ReportTeamIncluded{};
   // The encyclopedia's folder on the program folder's drive, no final backslash.
   std::string EncyclopediaFolder;
+  // The desktop's answer when a web page or a document was opened: 1 opened, 0 not.
+  int ShellOpenResult = 0;
   // ---- The message label under the main buttons ----
   std::string MessageLabelCaption;
   bool MessageLabelVisible = false;

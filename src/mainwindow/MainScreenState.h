@@ -88,8 +88,6 @@ struct MainScreenState {
   bool OpeningSeasonListSet = false;
   bool NewsPaintedOnce = false;
   bool StartupWindowOpened = false;
-  // The desktop's answer when a web page was opened: 1 opened, 0 not.
-  int ShellOpenResult = 0;
   // Set once the program leaves through its exit (button "Exit", Esc): closing the window
   // afterwards is no close-box close and cleans nothing up.
   bool ExitStarted = false;

@@ -385,7 +385,7 @@ void ExitTheProgram() {
 
 void FreeNewsletter() {
   const auto& desktop = Services().desktop;
-  MainScreen.ShellOpenResult = desktop && desktop->Open(NewsletterPageAddress) ? 1 : 0;
+  SharedScreen.ShellOpenResult = desktop && desktop->Open(NewsletterPageAddress) ? 1 : 0;
 }
 
 void DeleteEmptyPictureFiles() {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "league/DataTree.h"
-#include "mainwindow/MainCommands.h"
+#include "league/ProgramDocuments.h"
 #include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"

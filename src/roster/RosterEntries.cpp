@@ -7,7 +7,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/MainCommands.h"
+#include "reports/ProgramDocuments.h"
 #include "platform/WindowOpener.h"
 #include "platform/Services.h"
 #include "platform/ReportText.h"

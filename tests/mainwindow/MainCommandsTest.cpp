@@ -547,7 +547,7 @@ TEST_F(MainCommands, TheManualNeedsAHundredBytes) {
   RunMenuCommand("ManualMenu");
   EXPECT_EQ(Shown().size(), 2u);
   EXPECT_EQ(desktop->opened, std::vector<std::string>{manual});
-  EXPECT_EQ(MainScreen.ShellOpenResult, 1);
+  EXPECT_EQ(SharedScreen.ShellOpenResult, 1);
 
   RunMenuCommand("StrategyGuideMenu");
   ASSERT_EQ(Shown().size(), 3u);
@@ -562,7 +562,7 @@ TEST_F(MainCommands, MakerPagesOpenTheirAddressAndReportAFailure) {
   RunMenuCommand("CheckForGameUpdates");
   EXPECT_TRUE(Shown().empty());
   EXPECT_EQ(desktop->opened, std::vector<std::string>{MakerPageAddress(MakerPage::ServiceUpdates)});
-  EXPECT_EQ(MainScreen.ShellOpenResult, 1);
+  EXPECT_EQ(SharedScreen.ShellOpenResult, 1);
   EXPECT_EQ(paints, 1);
 
   desktop->answer = false;
@@ -574,7 +574,7 @@ TEST_F(MainCommands, MakerPagesOpenTheirAddressAndReportAFailure) {
   EXPECT_EQ(Shown()[1].text, "Unable To Connect To Page!");
   EXPECT_EQ(Shown()[1].title, "Unable To Connect To Page!");
   EXPECT_EQ(Shown()[2].text, "Unable To Find Find Page!");
-  EXPECT_EQ(MainScreen.ShellOpenResult, 0);
+  EXPECT_EQ(SharedScreen.ShellOpenResult, 0);
   EXPECT_EQ(desktop->opened.size(), 4u);
 }
 

@@ -340,7 +340,7 @@ TEST_F(WaysOut, TheFirstExitSavesTheNewsletterMarkThenAsksOnce) {
   EXPECT_EQ(test::Messages().log[0].title, "FREE Newsletter!");
   EXPECT_EQ(test::Messages().log[0].buttons, MsgButtons::YesNo);
   EXPECT_EQ(desktop_->opened, (std::vector<std::string>{NewsletterPageAddress}));
-  EXPECT_EQ(MainScreen.ShellOpenResult, 1);
+  EXPECT_EQ(SharedScreen.ShellOpenResult, 1);
   EXPECT_EQ(Marker(), "\"Closed\"\r\n");
   EXPECT_EQ(ended_, 1);
 
