@@ -137,7 +137,6 @@ ALLOWED = [
             "engine/formulas/FatigueMeters.h": "league",
             "engine/formulas/PreferredSides.h": "league",
             "engine/formulas/UsageLevels.h": "league",
-            "narration/GameSounds.h": "league",
         },
     ),
     (

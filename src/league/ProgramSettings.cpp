@@ -5,7 +5,7 @@
 #include "league/Edition.h"
 #include "league/Formations.h"
 #include "league/SettingsHooks.h"
-#include "narration/GameSounds.h"
+#include "league/SoundTable.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
