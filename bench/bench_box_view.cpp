@@ -9,7 +9,7 @@
 #include "league/ProgramSettings.h"
 #include "reports/BoxView.h"
 #include "reports/ReportPage.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "history/DatabaseWindow.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
@@ -57,7 +57,7 @@ void GatherInventedPlayers() {
 
 void BuildReport(benchmark::State& state, int report) {
   GatherInventedPlayers();
-  gv::MainScreen.StandingsArea.DatabaseViewState = gv::DatabaseViewDraw;
+  gv::SharedScreen.DatabaseViewState = gv::DatabaseViewDraw;
   gv::League.CurrentStatSet = 1;
   gv::DatabaseWindowState& w = gv::DatabaseWindow;
   w = gv::DatabaseWindowState{};

@@ -9,8 +9,8 @@
 #include "program/ProgramState.h"
 #include "league/SessionFlags.h"
 #include "platform/Dice.h"
-#include "roster/LineupServices.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupServices.h"
+#include "engine/lineups/LineupWork.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "league/DemoLeague.h"
+#include "program/DemoLeague.h"
 #include "league/LeagueState.h"
 #include "program/ProgramState.h"
 #include "league/TeamLoad.h"

@@ -62,6 +62,7 @@ set(GRIDVANE_UNITY_APART
     src/draft/windows/FBdraft.cpp
     src/draft/windows/FbDraftEligibility.cpp
     src/engine/DownAndDistance.cpp|src/engine/PreSnapFouls.cpp|src/engine/Timeouts.cpp
+    src/engine/HashMark.cpp
     src/engine/InjuryEvents.cpp
     src/engine/OutOfBounds.cpp
     src/engine/PassDetail.cpp
@@ -116,6 +117,7 @@ set(GRIDVANE_UNITY_APART
     src/leaguetools/windows/RULESMENU.cpp
     src/mainwindow/GameTeams.cpp|src/mainwindow/SnapshotTeamPanels.cpp
     src/mainwindow/LeaderPanelEvents.cpp
+    src/mainwindow/SnapshotLeaderPanels.cpp
     src/mainwindow/SnapshotTeamPage.cpp
     src/mainwindow/windows/FbGameTeams.cpp
     src/mainwindow/windows/FbTamselSaveFile.cpp
@@ -147,6 +149,7 @@ set(GRIDVANE_UNITY_APART
     src/players/windows/HistoryPages.cpp
     src/players/windows/PLAYERFORM.cpp
     src/players/windows/PlayerCardPanel.cpp
+    src/program/DemoLeague.cpp
     src/reports/BoxHeader.cpp|src/reports/ReportPrint.cpp|src/reports/ReportWindowActions.cpp|src/reports/TeamCompareLayout.cpp
     src/reports/BoxScoreFile.cpp
     src/reports/BoxViewPlays.cpp
@@ -154,7 +157,7 @@ set(GRIDVANE_UNITY_APART
     src/reports/TeamReportWritersRoster.cpp
     src/reports/TeamReportsGrids.cpp
     src/reports/TeamStatGridsDefense.cpp
-    src/reports/TeamStatTables.cpp
+    src/stats/TeamStatTables.cpp
     src/reports/WeekReports.cpp
     src/reports/leaders/LeaderBoardReport.cpp|src/reports/leaders/LeaderWindow.cpp
     src/reports/leaders/LeadersPrint.cpp
@@ -168,21 +171,27 @@ set(GRIDVANE_UNITY_APART
     src/reports/windows/TEAMCOMPAREFORM.cpp
     src/reports/windows/TEAMREPORTS.cpp
     src/roster/CoachPassword.cpp|src/roster/DefaultOffensePlan.cpp|src/roster/ParkEditor.cpp|src/roster/QuickDefenses.cpp|src/roster/RosterReports.cpp
-    src/roster/DefenseFill.cpp|src/roster/PlayAnalysisBenchCalls.cpp|src/roster/TeamTrade.cpp
+    src/engine/lineups/DefenseFill.cpp
+    src/roster/PlayAnalysisBenchCalls.cpp|src/roster/TeamTrade.cpp
+    src/roster/EditRosterGrid.cpp
     src/roster/LineupWindowChanges.cpp
     src/roster/LineupWindowDisplay.cpp
+    src/roster/PlayAnalysisBenchOffense.cpp
     src/roster/PlayAnalysisBenchTeams.cpp
+    src/roster/PlayerOperations.cpp
     src/roster/PlayerPhotos.cpp
     src/roster/QuickSub.cpp
     src/roster/RosterGrid.cpp
     src/roster/RosterHistoryGrid.cpp
     src/roster/RosterLayout.cpp
+    src/roster/RosterLineupEditing.cpp
     src/roster/RosterLineupLists.cpp
     src/roster/RosterOffenseViews.cpp
     src/roster/RosterPhotoRow.cpp
     src/roster/RosterStatPanels.cpp
     src/roster/RosterTabs.cpp
     src/roster/RosterTeamDisplay.cpp
+    src/roster/TeamCreation.cpp
     src/roster/TeamInformation.cpp
     src/roster/windows/FbGameBoard2013.cpp
     src/roster/windows/FbImportTeams2021.cpp|src/roster/windows/TeamEditingWindows.cpp

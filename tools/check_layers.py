@@ -42,33 +42,21 @@ QT_LAYER = 6
 # folders. Every pair must occur at least once; the count printed is of include lines.
 ALLOWED = [
     (
-        "Opening a window by its name, kept with the main window though every area opens windows; to "
-        "move to platform/ as an interface the Qt layer implements",
+        "The league caption the main window's news page paints, which the database window's title "
+        "reads; to move to the main screen's shared values (league/SharedScreenState.h)",
         {
-            "mainwindow/WindowOpener.h": "archive display draft engine history internet leaguetools players reports roster season",
-        },
-    ),
-    (
-        "Main-screen values (the news page's marks, the buttons' and menus' states, the layout scales "
-        "windows size themselves by), set and read by the store and the features; to move to a lower "
-        "layer's state",
-        {
-            "mainwindow/MainScreenState.h": "datatools draft history internet league leaguetools players reports roster season stats",
-            "mainwindow/MainLayout.h": "coaching display draft history leaguetools players reports roster season",
             "mainwindow/MainPaint.h": "history",
-            "mainwindow/TeamGrid.h": "season",
         },
     ),
     (
-        "Main-window commands, choices and game set-up values that the features call or read (the "
-        "game's set-up and weather belong to the game layer; the commands and choices to an interface "
-        "the main window implements)",
+        "Main-window commands and choices that the features call (a game launch, the database's "
+        "gathering, the league-folder and save-file choices; the game's weather belongs to the game "
+        "layer; the commands and choices to an interface the main window implements and installs)",
         {
-            "mainwindow/MainCommands.h": "datatools reports roster season",
+            "mainwindow/MainCommands.h": "roster season",
             "mainwindow/LeagueFolderChoice.h": "archive draft",
             "mainwindow/SaveFileChoice.h": "reports",
             "mainwindow/SetupWindowActions.h": "archive internet",
-            "mainwindow/GameSetupState.h": "internet season",
             "mainwindow/GameLaunch.h": "season",
             "mainwindow/GameWeather.h": "engine",
             "mainwindow/DatabaseGathering.h": "history roster",
@@ -76,62 +64,38 @@ ALLOWED = [
         },
     ),
     (
-        "The lineup fill and its working values, kept with the roster though the engine runs them "
-        "between snaps and the store on every team load; to move to the layer that runs them",
+        "The league-era averages, game values, formulas, lineup fills and sounds the store's loads "
+        "and settings read or run, kept in the game layer; the era table and the load-time formulas "
+        "to move to the store, the fills to be reached through the team load's services",
         {
-            "roster/LineupServices.h": "coaching engine league",
-            "roster/LineupWork.h": "coaching engine league stats",
-            "roster/FillRoster.h": "engine",
-            "roster/LineupHelpers.h": "coaching",
-        },
-    ),
-    (
-        "The league-era averages, game values, formulas and sounds the store's loads and settings "
-        "read, kept in the game layer; the era table and the load-time formulas to move to the store",
-        {
-            "engine/EraTable.h": "league",
+            "engine/lineups/LineupServices.h": "league",
+            "engine/lineups/LineupWork.h": "league",
             "engine/GameState.h": "league",
-            "engine/formulas/AlternateReality.h": "league",
             "engine/formulas/FatigueMeters.h": "league",
             "engine/formulas/PreferredSides.h": "league",
             "engine/formulas/UsageLevels.h": "league",
-            "narration/GameSounds.h": "league",
-            "narration/PlayerNicknames.h": "league",
         },
     ),
     (
-        "Derivations the store's team and player loads run (rating conversion, default ratings and "
-        "game plans, coach settings, salary, the free-agent pool and the demo's draft order, history "
-        "corrections, the team passer rating) and the report text of the store's play-calling report, kept with the "
-        "features that show them; to move to the store",
+        "Derivations the store's team and player loads run (rating conversion, salary, the free-agent "
+        "pool), kept with the features that show them; they read the game's formula values, so they "
+        "are to be reached through the team load's services",
         {
             "roster/RatingConversion.h": "league",
-            "roster/RosterTools.h": "league",
-            "roster/GamePlanDefaults.h": "league",
-            "roster/PlayerCoachSettings.h": "league",
             "draft/AgentPool.h": "league",
-            "draft/DraftSettings.h": "league",
             "draft/PlayerSalary.h": "league",
-            "history/HistoryCorrections.h": "league",
-            "reports/TeamPassRate.h": "league",
-            "reports/ReportText.h": "league",
         },
     ),
     (
-        "Tables and files the game fills at its end and between plays (team statistics tables, box-"
-        "score file and text, report text and dispatch, the mouse-over card, standings, the season "
-        "report file, the game-day roster), kept with the features that show them; to move to the "
-        "game layer or to be reached through its interface",
+        "Files and reports the game writes at its end and between plays (the box-score file, the "
+        "report dispatch, the mouse-over card, standings, the season report file), kept with the "
+        "features that show them; to be reached through an interface of the game layer",
         {
-            "reports/TeamStatTables.h": "engine stats",
             "reports/BoxScoreFile.h": "engine stats",
-            "reports/BoxScoreText.h": "stats",
             "reports/ReportDispatch.h": "stats",
-            "reports/ReportText.h": "stats",
             "players/PlayerCardBox.h": "stats",
             "season/Standings.h": "narration",
             "season/SeasonReportFile.h": "stats",
-            "draft/GameDayRoster.h": "coaching engine",
         },
     ),
 ]

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "league/DataTree.h"
-#include "league/DemoLeague.h"
+#include "program/DemoLeague.h"
 #include "platform/Paths.h"
 
 int main() {

@@ -15,7 +15,7 @@
 #include "platform/Texts.h"
 #include "reports/BoxScoreFile.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/WeekReports.h"
 #include "stats/GameDone.h"
 

@@ -8,11 +8,11 @@
 #include "league/LeagueState.h"
 #include "league/Lineups.h"
 #include "league/TeamLoad.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "roster/CoachPassword.h"
 #include "roster/GamePlanCopy.h"
 

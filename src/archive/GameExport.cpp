@@ -10,7 +10,7 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "mainwindow/SetupWindowActions.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"

@@ -27,7 +27,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/BoxScoreFile.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "stats/BigGames.h"
 #include "stats/FinishGame.h"
 #include "stats/GameFilm.h"

@@ -8,11 +8,11 @@
 
 #include "coaching/ComputerOffense.h"
 #include "coaching/OffenseCoachHelpers.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/formulas/FormulaState.h"
 #include "league/LeagueRules.h"
 #include "league/SessionFlags.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 
 namespace gv {
 

@@ -11,7 +11,7 @@
 #include "coaching/OffenseCoachHelpers.h"
 #include "league/LeagueRules.h"
 #include "league/SessionFlags.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 
 namespace gv {
 

@@ -8,7 +8,7 @@
 #include "coaching/ComputerOffense.h"
 #include "coaching/OffenseCoachHelpers.h"
 #include "coaching/OffenseStages.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/formulas/SnapCalls.h"
 #include "league/LeagueRules.h"
 #include "league/ProgramSettings.h"

@@ -9,7 +9,7 @@
 #include "coaching/MadeCode.h"
 #include "league/LeagueRules.h"
 #include "platform/Numbers.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 
 namespace gv {
 

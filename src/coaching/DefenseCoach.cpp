@@ -9,12 +9,12 @@
 #include "coaching/GameSituation.h"
 #include "coaching/MadeCode.h"
 #include "coaching/SequencerServices.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameUi.h"
 #include "engine/CoverageMatchups.h"
 #include "league/LeagueRules.h"
 #include "platform/Numbers.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 
 namespace gv {
 

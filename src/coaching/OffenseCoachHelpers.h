@@ -10,7 +10,7 @@
 #include "league/Formations.h"
 #include "league/GamePlanCells.h"
 #include "platform/Dice.h"
-#include "roster/LineupHelpers.h"
+#include "engine/lineups/LineupHelpers.h"
 
 namespace gv::offense {
 

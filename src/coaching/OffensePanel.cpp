@@ -21,10 +21,10 @@
 #include "league/PasserRating.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/MainLayout.h"
+#include "league/WindowLook.h"
 #include "engine/formulas/FormulaState.h"
 #include "platform/Dice.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 
 namespace gv {
 
@@ -222,7 +222,7 @@ void TightEndRecount() {
 void WideToggles() {
   const int backs = Backs(), receivers = Receivers(), tightEnds = TightEnds();
   const FormControl& first = Control("PlayerLabel", 1);
-  const double toggleLeft = first.Left + first.Width + 20 * MainLayout.LayoutScaleX;
+  const double toggleLeft = first.Left + first.Width + 20 * WindowLook.LayoutScaleX;
   for (int i = 1; i <= 3; ++i) {
     if (i <= backs) Game.RbWidePlayers[i] = SlotPlayer(i);
     if (i <= tightEnds) Game.TeWidePlayers[i] = SlotPlayer(backs + receivers + i);
@@ -249,7 +249,7 @@ void BlockerToggles() {
     Control("ExtraPassBlockerLabel", s).Visible = false;
   }
   int backsSeen = 0, endsSeen = 0;
-  const double scale = MainLayout.LayoutScaleX;
+  const double scale = WindowLook.LayoutScaleX;
   for (int s = 1; s <= 5; ++s) {
     const std::string label = Label(s);
     if (label != "RB" && label != "TE") continue;

@@ -12,7 +12,7 @@
 #include "league/LeagueState.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "roster/LineupHelpers.h"
+#include "engine/lineups/LineupHelpers.h"
 
 namespace gv::panel {
 

@@ -7,7 +7,7 @@
 #include "coaching/OffensePlayBoxShared.h"
 #include "engine/EngineHooks.h"
 #include "coaching/PlayCallingServices.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 
 namespace gv {
 

@@ -4,7 +4,7 @@
 
 #include "coaching/DefenseCoach.h"
 #include "coaching/KickingCalls.h"
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "engine/CoinToss.h"
 #include "engine/GameState.h"
 #include "engine/ScrimmagePlay.h"
@@ -16,7 +16,7 @@
 #include "league/Lineups.h"
 #include "narration/GameSounds.h"
 #include "platform/Dice.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "stats/FinishGame.h"
 
 namespace gv {

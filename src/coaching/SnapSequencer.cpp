@@ -9,7 +9,7 @@
 #include "coaching/MadeCode.h"
 #include "coaching/PlayCallRecord.h"
 #include "coaching/SequencerServices.h"
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "engine/EngineHooks.h"
 #include "engine/ZoomState.h"
 #include "engine/GameState.h"

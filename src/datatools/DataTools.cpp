@@ -4,7 +4,7 @@
 
 #include "datatools/DataToolsWindow.h"
 #include "datatools/RosterTools.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/DataTree.h"
 #include "league/Edition.h"
 #include "league/LeagueState.h"
@@ -12,8 +12,8 @@
 #include "league/LeagueLoad.h"
 #include "league/TeamLoad.h"
 #include "platform/Numbers.h"
-#include "roster/GamePlanDefaults.h"
-#include "roster/LineupServices.h"
+#include "league/GamePlanDefaults.h"
+#include "engine/lineups/LineupServices.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 

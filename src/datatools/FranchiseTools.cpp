@@ -11,7 +11,7 @@
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/TeamFiles.h"
-#include "mainwindow/MainScreenState.h"
+#include "league/SharedScreenState.h"
 #include "platform/Journal.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -19,9 +19,9 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
-#include "roster/GamePlanDefaults.h"
-#include "roster/LineupServices.h"
+#include "platform/ReportText.h"
+#include "league/GamePlanDefaults.h"
+#include "engine/lineups/LineupServices.h"
 
 namespace gv {
 

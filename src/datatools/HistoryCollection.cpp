@@ -15,7 +15,7 @@
 #include "league/Edition.h"
 #include "league/LeagueLoad.h"
 #include "league/ProgramSettings.h"
-#include "mainwindow/MainScreenState.h"
+#include "league/SharedScreenState.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Journal.h"

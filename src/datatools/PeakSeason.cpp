@@ -15,8 +15,8 @@
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "roster/GamePlanDefaults.h"
-#include "roster/LineupServices.h"
+#include "league/GamePlanDefaults.h"
+#include "engine/lineups/LineupServices.h"
 
 namespace gv {
 

@@ -11,15 +11,15 @@
 #include "league/ProgramState.h"
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
-#include "mainwindow/MainScreenState.h"
+#include "league/SharedScreenState.h"
 #include "platform/Journal.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "roster/GamePlanDefaults.h"
-#include "roster/LineupServices.h"
+#include "league/GamePlanDefaults.h"
+#include "engine/lineups/LineupServices.h"
 
 namespace gv {
 

@@ -3,19 +3,19 @@
 #include "datatools/StatsCheck.h"
 
 #include "datatools/DataTools.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/DataTree.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
 #include "league/Schedule.h"
 #include "league/TeamFiles.h"
-#include "mainwindow/MainCommands.h"
+#include "league/ProgramDocuments.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 
 namespace gv {
 

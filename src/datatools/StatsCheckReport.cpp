@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "datatools/StatsCheck.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/StatCheckMarks.h"
 #include "league/Formations.h"

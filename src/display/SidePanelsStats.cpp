@@ -10,7 +10,7 @@
 #include "engine/GameState.h"
 #include "session/GameWindowState.h"
 #include "league/ProgramSettings.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "league/LeagueState.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"

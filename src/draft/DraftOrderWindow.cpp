@@ -7,14 +7,14 @@
 #include "league/DraftLog.h"
 #include "league/LeagueState.h"
 #include "league/TeamFiles.h"
-#include "mainwindow/MainLayout.h"
+#include "league/WindowLook.h"
 #include "platform/Dice.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/WeekReports.h"
 
 namespace gv {
@@ -61,7 +61,7 @@ bool WriteDraftStateRecord() {
 
 void DraftOrderActivate() {
   DraftOrderWindowState& W = DraftOrderWindow;
-  W.Grid.BackColorFixed = static_cast<int32_t>(MainLayout.MainCommandBackColor);
+  W.Grid.BackColorFixed = static_cast<int32_t>(WindowLook.MainCommandBackColor);
   W.Grid.ForeColorFixed = static_cast<int32_t>(WhiteColor);
   ReadDraftStateRecord();
   BuildActiveTeamNumbers();

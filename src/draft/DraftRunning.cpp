@@ -16,8 +16,8 @@
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
-#include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowOpener.h"
+#include "league/WindowLook.h"
+#include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -25,7 +25,7 @@
 #include "players/PlayerWindowState.h"
 #include "reports/CsvExport.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/WeekReports.h"
 #include "roster/RosterWindow.h"
 
@@ -142,7 +142,7 @@ void DraftActivate() {
   DraftWindowState& W = DraftWindow;
   DraftRunState& D = DraftRun;
   // 1.
-  W.GridHeaderBack = static_cast<int32_t>(MainLayout.MainCommandBackColor);
+  W.GridHeaderBack = static_cast<int32_t>(WindowLook.MainCommandBackColor);
   W.GridHeaderFore = White;
   if (Session.DraftFirstPassDone == 1) return;
   Session.DraftFirstPassDone = 1;

@@ -2,7 +2,7 @@
 
 #include "draft/AgentPool.h"
 #include "draft/DraftSettings.h"
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "league/CoachFiles.h"
 #include "league/DraftLog.h"
 #include "league/LeagueLoad.h"
@@ -15,12 +15,12 @@
 #include "league/TeamLoad.h"
 #include "leaguetools/LeagueTools.h"
 #include "leaguetools/LegacyRoll.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "roster/GamePlanDefaults.h"
-#include "roster/LineupServices.h"
+#include "league/GamePlanDefaults.h"
+#include "engine/lineups/LineupServices.h"
 
 namespace gv {
 

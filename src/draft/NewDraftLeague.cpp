@@ -14,7 +14,7 @@
 #include "leaguetools/LeagueFolders.h"
 #include "leaguetools/LeagueTools.h"
 #include "mainwindow/LeagueFolderChoice.h"
-#include "mainwindow/MainScreenState.h"
+#include "league/SharedScreenState.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -255,7 +255,7 @@ bool CreateNewDraftLeague() {
   EnsureDivisionFile();
   LoadLeague();
   for (int t = 1; t <= MaxTeamNumber; ++t) League.TeamCityNames[t].clear();
-  MainScreen.SkipNewsRebuild = false;
+  SharedScreen.SkipNewsRebuild = false;
   // Step 5.
   const int year = D.Year != 0 ? D.Year : EditionYear;
   if (D.TeamOption == 1)

@@ -5,13 +5,13 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/formulas/FormulaState.h"
 #include "league/LeagueState.h"
 #include "league/PasserRating.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 
 namespace gv {
 

@@ -7,7 +7,7 @@
 #include "engine/DownAndDistance.h"
 #include "engine/InjuryEvents.h"
 #include "engine/EngineHooks.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/FilmRecord.h"
 #include "engine/GameSnapshot.h"
 #include "engine/GameUi.h"

@@ -8,7 +8,7 @@
 
 #include "session/DisplayState.h"
 #include "engine/EngineHooks.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/FilmRecord.h"
 #include "engine/GameState.h"
 #include "engine/PrePlayMatchups.h"

@@ -19,7 +19,7 @@
 #include "mainwindow/GameWeather.h"
 #include "platform/Dice.h"
 #include "platform/Texts.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 
 namespace gv {
 

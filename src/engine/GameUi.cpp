@@ -2,7 +2,7 @@
 
 #include "engine/GameState.h"
 #include "league/LeagueLoad.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Dice.h"
 
 namespace gv {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/InjuredPlayers.h"
 #include "engine/InjuryTexts.h"
@@ -17,7 +17,7 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 
 namespace gv {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/EngineHooks.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/FilmRecord.h"
 #include "engine/PlayLog.h"
 #include "engine/Quarters.h"

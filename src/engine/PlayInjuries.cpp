@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/EngineHooks.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/InjuryTexts.h"
 #include "engine/PlayLines.h"
@@ -19,8 +19,8 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "roster/FillRoster.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/FillRoster.h"
+#include "engine/lineups/LineupServices.h"
 #include "session/GameWindowState.h"
 
 namespace gv {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/EngineHooks.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaSides.h"
 #include "engine/SnapHelpers.h"
@@ -17,8 +17,8 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "roster/FillRoster.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/FillRoster.h"
+#include "engine/lineups/LineupWork.h"
 
 namespace gv {
 

@@ -5,7 +5,7 @@
 
 #include "session/GameScreen.h"
 #include "engine/EngineHooks.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/FilmRecord.h"
 #include "engine/GameUi.h"
 #include "engine/PlayClock.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameSnapshot.h"
 #include "engine/GameState.h"

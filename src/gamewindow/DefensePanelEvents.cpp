@@ -27,9 +27,9 @@
 #include "platform/Seams.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "roster/LineupWindows.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "internet/InternetPlay.h"
 
 namespace gv {

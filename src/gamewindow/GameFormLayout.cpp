@@ -54,8 +54,8 @@ void ResizeGameForm() {
   // 1. The card, the scales; a window too small keeps its last geometry.
   PlayerBox.CardPanelIndex = 0;
   const GameFormScales s = GameFormLayoutScales();
-  MainLayout.LayoutScaleX = s.X;
-  MainLayout.LayoutScaleY = s.Y;
+  WindowLook.LayoutScaleX = s.X;
+  WindowLook.LayoutScaleY = s.Y;
   if (!WindowLaidOut()) return;
   const double sx = s.X, sy = s.Y;
   // 2. The inner scale equals the outer size: positions below are in those units.

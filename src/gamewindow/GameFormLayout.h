@@ -10,7 +10,7 @@
 namespace gv {
 
 // The scales of the last layout: across W / 16800, down H / 11400 x 0.95 (every font size is a
-// design size in points times the second). Written to MainLayout.LayoutScaleX / LayoutScaleY.
+// design size in points times the second). Written to WindowLook.LayoutScaleX / LayoutScaleY.
 struct GameFormScales {
   double X = 1, Y = 0.95;
 };

@@ -9,7 +9,7 @@
 #include "gamewindow/GameWindowLifecycle.h"
 #include "coaching/PlayCallingServices.h"
 #include "league/LeagueLoad.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Services.h"
 #include "internet/InternetPlay.h"
 

@@ -31,14 +31,14 @@
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
 #include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "narration/GameSounds.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "reports/TeamStatTables.h"
-#include "roster/LineupServices.h"
+#include "stats/TeamStatTables.h"
+#include "engine/lineups/LineupServices.h"
 #include "stats/StarPlayerNotes.h"
 #include "internet/InternetPlay.h"
 
@@ -454,8 +454,8 @@ bool GameFormQueryUnload() {
   Game.InternetClientTeamSide = 0;
   Game.InternetMessage.clear();
   Game.InternetPendingLength = 0;
-  MainScreen.MessageLabelCaption.clear();
-  MainScreen.MessageLabelVisible = false;
+  SharedScreen.MessageLabelCaption.clear();
+  SharedScreen.MessageLabelVisible = false;
   SaveProgramSettings();
   if (!over) Game.GameAbandoned = 1;
   // Hidden, then unloaded: the next game builds the window afresh.

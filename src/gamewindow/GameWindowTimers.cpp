@@ -16,7 +16,7 @@
 #include "league/LeagueRules.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "narration/GameSounds.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"

@@ -12,7 +12,7 @@
 #include "coaching/PlayCallingServices.h"
 #include "league/DataTree.h"
 #include "league/ProgramSettings.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "narration/GameSounds.h"
 #include "narration/NarrationLines.h"
 #include "narration/PlayPresentation.h"

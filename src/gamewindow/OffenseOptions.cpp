@@ -15,10 +15,10 @@
 #include "coaching/PlayCallingServices.h"
 #include "league/Edition.h"
 #include "league/ProgramSettings.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "narration/PlayPresentation.h"
 #include "platform/Services.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "roster/LineupWindows.h"
 #include "internet/InternetPlay.h"
 

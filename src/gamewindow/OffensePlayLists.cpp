@@ -13,7 +13,7 @@
 #include "coaching/PlayCallingHelpers.h"
 #include "coaching/PlayCallingServices.h"
 #include "league/ProgramSettings.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "narration/GameSounds.h"
 #include "platform/Services.h"
 #include "reports/ReportPage.h"

@@ -11,7 +11,7 @@
 #include "coaching/PlayCallingServices.h"
 #include "internet/InternetSession.h"
 #include "league/LeagueRules.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "narration/NarrationLines.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"

@@ -6,7 +6,7 @@
 #include "display/sideviews/FilmViewer.h"
 #include "session/GameFormModel.h"
 #include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Texts.h"
 
 namespace gv {

@@ -14,11 +14,11 @@
 #include "coaching/PlayCallingServices.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 #include "internet/InternetPlay.h"
 
 namespace gv {

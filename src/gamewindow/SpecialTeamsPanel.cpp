@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "coaching/SequencerServices.h"
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "gamewindow/PlayCallingBox.h"
 #include "coaching/PlayCallingHelpers.h"
 #include "league/LeagueRules.h"

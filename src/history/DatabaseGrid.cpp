@@ -12,8 +12,8 @@
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/DatabaseGathering.h"
-#include "mainwindow/MainLayout.h"
-#include "mainwindow/MainScreenState.h"
+#include "league/WindowLook.h"
+#include "league/SharedScreenState.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
@@ -257,7 +257,7 @@ void BuildDatabaseGrid(int argument);
 
 void DisplayDatabaseGrid(int argument) {
   const DatabaseWindowState& w = DatabaseWindow;
-  if (MainScreen.StandingsArea.DatabaseViewState == DatabaseViewHeld) return;
+  if (SharedScreen.DatabaseViewState == DatabaseViewHeld) return;
   if (w.ComboSearchCheck && w.DataBaseRefreshButtonClicked == 0) return;
   BuildDatabaseGrid(argument);
 }
@@ -337,9 +337,9 @@ void BuildDatabaseGrid(int argument) {
     if (kept.count(p) != 0 || b.Keeps(v)) b.AddRow(v);
   }
 
-  MainLayout.LayoutScaleY = w.WindowHeightTwips / DatabaseGridDesignHeight;
-  MainLayout.LayoutScaleX = w.GridWidthTwips / DatabaseGridDesignWidth;
-  const double scale = MainLayout.LayoutScaleX;
+  WindowLook.LayoutScaleY = w.WindowHeightTwips / DatabaseGridDesignHeight;
+  WindowLook.LayoutScaleX = w.GridWidthTwips / DatabaseGridDesignWidth;
+  const double scale = WindowLook.LayoutScaleX;
   for (int c = 0; c < g.Cols(); ++c) g.SetColWidth(c, static_cast<int>(RoundEven(g.ColWidth(c) * scale)));
   if (b.key == "ROSTER INFO")
     for (int c = 4; c < g.Cols(); ++c)

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "history/CorrectionTables.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

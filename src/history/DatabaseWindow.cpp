@@ -13,8 +13,8 @@
 #include "league/TeamLoad.h"
 #include "mainwindow/DatabaseGathering.h"
 #include "mainwindow/MainPaint.h"
-#include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "league/SharedScreenState.h"
+#include "platform/WindowOpener.h"
 #include "draft/AgentPool.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -25,7 +25,7 @@
 #include "reports/CsvExport.h"
 #include "reports/ReportDispatch.h"
 #include "reports/ReportPage.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/WeekReports.h"
 #include "roster/TeamBoardState.h"
 #include "stats/GameDone.h"
@@ -37,7 +37,7 @@ DatabaseWindowState DatabaseWindow;
 namespace {
 
 DatabaseWindowState& W() { return DatabaseWindow; }
-int& ViewState() { return MainScreen.StandingsArea.DatabaseViewState; }
+int& ViewState() { return SharedScreen.DatabaseViewState; }
 
 uint8_t Tick(bool b) { return b ? 1 : 0; }
 
@@ -333,7 +333,7 @@ void DatabaseRecentListClick(int index) {
   LoadLeagueRules();
   LoadSchedule();
   LoadRecordBook();
-  MainScreen.SkipNewsRebuild = false;
+  SharedScreen.SkipNewsRebuild = false;
   Session.DatabaseDataLoaded = 0;
   LoadDataForDatabaseReports();
   w.CurrentLabel = " " + MainLeagueLabel() + " ";

@@ -9,6 +9,7 @@
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
+#include "league/SharedScreenState.h"
 #include "league/TeamLoad.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
@@ -164,7 +165,7 @@ bool WriteAddedData(const AddedData& added, bool empty) {
 }
 
 bool SaveAddedData(const AddedData& added, bool empty) {
-  SaveTransaction save(MainScreen.EncyclopediaFolder);
+  SaveTransaction save(SharedScreen.EncyclopediaFolder);
   if (WriteAddedData(added, empty)) return save.Commit();
   save.Rollback();
   return false;
@@ -222,7 +223,7 @@ AddDataResult AddDataCommand() {
   const bool written = SaveAddedData(added, e.DeleteBeforeAddingChecked);
   PlayerWindow.EncyclopediaIndexLoaded = 0;
   if (!written) {
-    ShowMessage("The encyclopedia " + name + " could not be written in " + MainScreen.EncyclopediaFolder +
+    ShowMessage("The encyclopedia " + name + " could not be written in " + SharedScreen.EncyclopediaFolder +
                     ". Nothing was added, and it is as it was before.",
                 "Encyclopedia Not Updated", MsgButtons::Ok, MsgIcon::Exclamation);
     BuildSeasonsIncludedList();

@@ -3,7 +3,7 @@
 #include "history/EncyclopediaState.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
-#include "mainwindow/MainScreenState.h"
+#include "league/SharedScreenState.h"
 #include "platform/Texts.h"
 
 namespace gv {
@@ -24,7 +24,7 @@ bool EncyclopediaNameUsable(const std::string& name) {
 
 std::string EncyclopediaFilePathFor(const std::string& name, const std::string& suffix) {
   if (!EncyclopediaNameUsable(name)) return std::string();
-  return MainScreen.EncyclopediaFolder + "\\" + name + suffix;
+  return SharedScreen.EncyclopediaFolder + "\\" + name + suffix;
 }
 
 std::string EncyclopediaFilePath(const std::string& suffix) {

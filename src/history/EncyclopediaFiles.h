@@ -1,5 +1,5 @@
 #pragma once
-// The files of an encyclopedia: in MainScreen.EncyclopediaFolder, for encyclopedia N (its
+// The files of an encyclopedia: in SharedScreen.EncyclopediaFolder, for encyclopedia N (its
 // slot's name without surrounding blanks) the player file N (groups of seven 100-byte
 // records: identity, real and replay lines, extra statistics, statistics arrays, ratings and
 // traits), the team file N + "-Team" (one 420-byte team record per team season) and the two

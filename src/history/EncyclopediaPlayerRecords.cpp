@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "history/EncyclopediaCareers.h"
 #include "history/EncyclopediaFiles.h"
 #include "history/EncyclopediaGrids.h"

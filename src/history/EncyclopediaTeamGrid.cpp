@@ -8,7 +8,7 @@
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "reports/TeamPassRate.h"
+#include "league/TeamPassRate.h"
 
 namespace gv {
 

@@ -34,8 +34,8 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "league/SharedScreenState.h"
+#include "platform/WindowOpener.h"
 #include "narration/NarrationLines.h"
 #include "narration/PlayPresentation.h"
 #include "platform/Dice.h"
@@ -445,8 +445,8 @@ void ClientGameComing(const std::string& m) {
   RefreshGameScreen();
   InternetSession.Client.Visible = false;
   InternetSession.RefreshClientWindow();
-  MainScreen.MessageLabelCaption = " Internet Remote ";
-  MainScreen.MessageLabelVisible = true;
+  SharedScreen.MessageLabelCaption = " Internet Remote ";
+  SharedScreen.MessageLabelVisible = true;
 }
 
 void ClientSpecialInjury(const std::string& m) {

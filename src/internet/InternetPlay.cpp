@@ -24,7 +24,7 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "narration/PlayPresentation.h"
 #include "platform/Texts.h"
 #include "reports/ReportPage.h"

@@ -21,8 +21,8 @@
 #include "league/SessionFlags.h"
 #include "mainwindow/AboutWindow.h"
 #include "mainwindow/SetupWindowActions.h"
-#include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "league/SharedScreenState.h"
+#include "platform/WindowOpener.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
@@ -53,7 +53,7 @@ int64_t Now() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-void SetMenu(const std::string& control, bool enabled) { MainScreen.MenuEnabled[control] = enabled; }
+void SetMenu(const std::string& control, bool enabled) { SharedScreen.MenuEnabled[control] = enabled; }
 
 void ClearFlagsAndSides() {
   Game.InternetHostActive = "N";
@@ -159,12 +159,12 @@ bool HandleClientMessage(const std::string& kind, const std::string& message) {
     Game.InternetClientTeamSide = 0;
     Session.GameSessionActive = "Y";
     SetMenu("InternetChat", true);
-    MainScreen.MessageLabelCaption = " Internet Remote ";
-    MainScreen.MessageLabelVisible = true;
+    SharedScreen.MessageLabelCaption = " Internet Remote ";
+    SharedScreen.MessageLabelVisible = true;
     for (const char* menu : {"JoinGameSession", "HostGameSession", "PlayMenu", "OrganizeMenu", "SetupMenu",
                              "DraftMenu", "ExportMenu", "ImportMenu", "ReportsMenu", "UtilitiesMenu"})
       SetMenu(menu, false);
-    for (int i = 0; i <= 11; ++i) MainScreen.MainCommandEnabled[static_cast<std::size_t>(i)] = false;
+    for (int i = 0; i <= 11; ++i) SharedScreen.MainCommandEnabled[static_cast<std::size_t>(i)] = false;
     S().CallAccepted = true;
     S().Client.Visible = false;
     S().RefreshClientWindow();
@@ -274,8 +274,8 @@ void ReceivePass(PeerSide side) {
     }
     if (Game.InternetPendingLength < S().InternetExpectedLength) {
       if (side == PeerSide::Client && kind == "GAME-COMING") {
-        MainScreen.MessageLabelCaption = " Loading Game Information.. ";
-        MainScreen.MessageLabelVisible = true;
+        SharedScreen.MessageLabelCaption = " Loading Game Information.. ";
+        SharedScreen.MessageLabelVisible = true;
       }
       return;
     }
@@ -361,8 +361,8 @@ void HostAccept() {
   Game.InternetClientActive = "N";
   Game.InternetHostTeamSide = 0;
   Game.InternetClientTeamSide = 0;
-  MainScreen.MessageLabelCaption = " Internet Host ";
-  MainScreen.MessageLabelVisible = true;
+  SharedScreen.MessageLabelCaption = " Internet Host ";
+  SharedScreen.MessageLabelVisible = true;
   SetMenu("JoinGameSession", false);
   SetMenu("HostGameSession", false);
   SetMenu("InternetChat", true);
@@ -644,11 +644,11 @@ void EndInternetPlay(InternetEnd how, const std::string& what) {
   if (!(Session.GameSessionActive == "Y" && WindowVisible("GAMEFORM"))) {
     for (const char* menu : {"SetupMenu", "DraftMenu", "ExportMenu", "ImportMenu", "ReportsMenu", "UtilitiesMenu"})
       SetMenu(menu, true);
-    for (int i = 0; i <= 11; ++i) MainScreen.MainCommandEnabled[static_cast<std::size_t>(i)] = true;
+    for (int i = 0; i <= 11; ++i) SharedScreen.MainCommandEnabled[static_cast<std::size_t>(i)] = true;
   }
-  if (IsOneOf(MainScreen.MessageLabelCaption, {" Internet Host ", " Internet Remote ", " Loading Game Information.. "})) {
-    MainScreen.MessageLabelCaption.clear();
-    MainScreen.MessageLabelVisible = false;
+  if (IsOneOf(SharedScreen.MessageLabelCaption, {" Internet Host ", " Internet Remote ", " Loading Game Information.. "})) {
+    SharedScreen.MessageLabelCaption.clear();
+    SharedScreen.MessageLabelVisible = false;
   }
   if (wasClient) {
     // The host's game goes with the session.

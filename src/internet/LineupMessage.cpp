@@ -8,7 +8,7 @@
 #include "session/InternetLink.h"
 #include "internet/InternetSession.h"
 #include "league/LeagueState.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "platform/Texts.h"
 
 namespace gv {

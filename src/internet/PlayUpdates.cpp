@@ -16,8 +16,8 @@
 #include "league/PlayerRecords.h"
 #include "league/SessionFlags.h"
 #include "platform/Texts.h"
-#include "reports/TeamStatTables.h"
-#include "roster/LineupServices.h"
+#include "stats/TeamStatTables.h"
+#include "engine/lineups/LineupServices.h"
 #include "stats/PlayStatsState.h"
 
 namespace gv {

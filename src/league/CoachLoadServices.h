@@ -6,8 +6,8 @@
 // such, to be replaced by the owner's routine.
 #include <string>
 
-#include "roster/GamePlanDefaults.h"
-#include "roster/LineupServices.h"
+#include "league/GamePlanDefaults.h"
+#include "engine/lineups/LineupServices.h"
 
 namespace gv {
 

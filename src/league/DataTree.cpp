@@ -2,7 +2,7 @@
 
 #include "league/Edition.h"
 #include "league/LeagueRules.h"
-#include "mainwindow/MainScreenState.h"
+#include "league/SharedScreenState.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/QuotedItems.h"
@@ -109,7 +109,7 @@ void CreateDataFolders() {
     const double edition = items.empty() ? 0.0 : Val(items.front());
     if (edition != EditionYear) WriteFileBytes(file, NumberLine(EditionYear));
   }
-  MainScreen.SkipNewsRebuild = false;
+  SharedScreen.SkipNewsRebuild = false;
 }
 
 void LoadRecentFolderList() {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/DemoDice.h"
 
 namespace gv {

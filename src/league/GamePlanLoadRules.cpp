@@ -14,8 +14,8 @@
 #include "league/TeamLoadRules.h"
 #include "engine/formulas/PreferredSides.h"
 #include "league/TeamLoadServices.h"
-#include "roster/LineupServices.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupServices.h"
+#include "engine/lineups/LineupWork.h"
 #include "platform/Texts.h"
 
 namespace gv {

@@ -35,7 +35,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "reports/TeamPassRate.h"
+#include "league/TeamPassRate.h"
 
 namespace gv {
 

@@ -4,7 +4,7 @@
 // record receives them all. Repairs run at every load.
 #include <algorithm>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/DataTree.h"
 #include "league/Edition.h"
 #include "league/Formations.h"

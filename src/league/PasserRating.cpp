@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/LeagueState.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "draft/PlayerSalary.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/CoachFiles.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

@@ -1,11 +1,11 @@
 #include "league/ProgramSettings.h"
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/DataTree.h"
 #include "league/Edition.h"
 #include "league/Formations.h"
 #include "league/SettingsHooks.h"
-#include "narration/GameSounds.h"
+#include "league/SoundTable.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"

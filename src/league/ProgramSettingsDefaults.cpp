@@ -8,7 +8,7 @@
 #include "league/DataTree.h"
 #include "league/ProgramSettings.h"
 #include "league/SettingsHooks.h"
-#include "narration/GameSounds.h"
+#include "league/SoundTable.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
 

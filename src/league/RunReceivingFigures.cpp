@@ -7,14 +7,14 @@
 #include <string>
 #include <string_view>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "league/LeagueState.h"
 #include "league/PlayerLoadContext.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoadRules.h"
 #include "platform/Numbers.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 
 namespace gv {
 

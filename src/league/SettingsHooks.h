@@ -10,7 +10,7 @@
 namespace gv {
 
 // The sound table file under the data drive: "...\footballSounds" + edition year + ".dat".
-// The table itself (SoundTable) and its defaults (DefaultSounds) are in narration/GameSounds.h.
+// The table itself (SoundTable) and its defaults (DefaultSounds) are in league/SoundTable.h.
 std::string SoundTableFilePath();
 
 // Reads the lists fictional teams and players are made from (creating the list files when

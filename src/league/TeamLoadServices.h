@@ -10,13 +10,13 @@
 // Like the load itself they take no arguments: they work on the team slot CurrentTeamSlot,
 // the roster slot CurrentPlayerIndex and the team CurrentTeamNumber, which the caller sets.
 
-#include "engine/formulas/AlternateReality.h"
+#include "league/AlternateReality.h"
 #include "engine/formulas/FatigueMeters.h"
 #include "engine/formulas/UsageLevels.h"
-#include "history/HistoryCorrections.h"
-#include "narration/PlayerNicknames.h"
-#include "roster/LineupServices.h"
-#include "roster/PlayerCoachSettings.h"
+#include "league/HistoryCorrections.h"
+#include "league/PlayerNicknames.h"
+#include "engine/lineups/LineupServices.h"
+#include "league/PlayerCoachSettings.h"
 #include "roster/RatingConversion.h"
 
 namespace gv {

@@ -10,7 +10,7 @@
 #include "league/TeamLoad.h"
 #include "league/TeamPresentation.h"
 #include "leaguetools/ToolMessages.h"
-#include "mainwindow/MainScreenState.h"
+#include "league/SharedScreenState.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"

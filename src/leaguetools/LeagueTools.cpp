@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "draft/AgentPool.h"
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "draft/PlayerSalary.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
@@ -24,16 +24,16 @@
 #include "league/TeamLoad.h"
 #include "league/TeamPresentation.h"
 #include "leaguetools/ToolMessages.h"
-#include "mainwindow/MainScreenState.h"
+#include "league/SharedScreenState.h"
 #include "platform/HostPaths.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "roster/GamePlanDefaults.h"
-#include "roster/LineupServices.h"
-#include "roster/PlayerCoachSettings.h"
+#include "league/GamePlanDefaults.h"
+#include "engine/lineups/LineupServices.h"
+#include "league/PlayerCoachSettings.h"
 #include "stats/PlayStatsState.h"
 
 namespace gv {
@@ -711,7 +711,7 @@ void ReportGuardedPlans() {
 bool RunLeagueStatisticsTools() {
   LeagueToolsState& T = LeagueTools;
   Session.GameSessionActive = "N";
-  MainScreen.SkipNewsRebuild = false;
+  SharedScreen.SkipNewsRebuild = false;
   BusyPointerScope busy;
   if (T.ResetStatistics && !ResetStats()) return false;
   if (T.ResetLeagueRecords) {

@@ -6,7 +6,7 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 
 namespace gv {
 

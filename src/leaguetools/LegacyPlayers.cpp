@@ -6,7 +6,7 @@
 
 #include "draft/AgentPool.h"
 #include "draft/PlayerSalary.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/DataTree.h"
 #include "league/Edition.h"
 #include "league/LeagueLoad.h"

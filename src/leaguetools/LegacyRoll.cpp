@@ -19,14 +19,14 @@
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
 #include "leaguetools/LeagueTools.h"
-#include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "league/SharedScreenState.h"
+#include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "season/ScheduleGenerator.h"
 
 namespace gv {
@@ -416,7 +416,7 @@ bool RollToNewYear() {
   LeagueRules.LeagueName = LegacyRoll.NewLeagueName;
   Session.GameSessionActive = "N";
   Game.InstantGame = "N";
-  MainScreen.SkipNewsRebuild = false;
+  SharedScreen.SkipNewsRebuild = false;
   Session.RatingsConversionRunning = 0;
   if (!FolderExists(newFolder)) {
     ShowMessage(newFolder + " is not available!", newFolder + " is not available!", MsgButtons::Ok, MsgIcon::Critical);

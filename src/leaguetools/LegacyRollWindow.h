@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/MainLayout.h"
+#include "league/WindowLook.h"
 #include "platform/ControlModel.h"
 
 namespace gv {

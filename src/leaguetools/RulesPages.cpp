@@ -6,11 +6,11 @@
 #include <limits>
 #include <optional>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
-#include "mainwindow/MainScreenState.h"
+#include "league/SharedScreenState.h"
 #include "leaguetools/RulesWindowState.h"
 #include "leaguetools/ToolMessages.h"
 #include "platform/Numbers.h"
@@ -518,7 +518,7 @@ void StoreRulesPages(int stage) {
     if (Selected(books)) {
       r.EncyclopediaChoice = static_cast<uint8_t>(books.ListIndex + 1);
       if (r.EncyclopediaChoice != ProgramSettings.CurrentEncyclopedia) {
-        MainScreen.SkipNewsRebuild = false;
+        SharedScreen.SkipNewsRebuild = false;
         ProgramSettings.CurrentEncyclopedia = r.EncyclopediaChoice;
       }
     }

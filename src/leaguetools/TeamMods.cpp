@@ -13,7 +13,7 @@
 #include "leaguetools/LeagueNotebook.h"
 #include "platform/Services.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"

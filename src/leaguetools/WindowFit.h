@@ -4,7 +4,7 @@
 // the window says otherwise) and k times its design shape over the screen's
 // (ScreenAspectRatio); every control's left and width follow the width factor, its top,
 // height and font size the height factor.
-#include "mainwindow/MainLayout.h"
+#include "league/WindowLook.h"
 #include "platform/ControlModel.h"
 
 namespace gv {

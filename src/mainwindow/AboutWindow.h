@@ -34,7 +34,7 @@ void LoadAboutWindow();
 // empty (the window then leaves that picture out).
 std::string AboutPictureFile(AboutPicture picture);
 // A click on a picture: Image2 opens the maker's home page and the social-media picture its
-// social-media page (the desktop's answer kept in MainScreen.ShellOpenResult; a failure says
+// social-media page (the desktop's answer kept in SharedScreen.ShellOpenResult; a failure says
 // so); Image1 only shows the busy pointer for a moment.
 void ClickAboutPicture(AboutPicture picture);
 

@@ -15,7 +15,7 @@
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
 #include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -156,7 +156,7 @@ void GatherFreeAgents() {
 }  // namespace
 
 void LoadDataForDatabaseReports() {
-  MainScreen.SkipNewsRebuild = true;
+  SharedScreen.SkipNewsRebuild = true;
   BusyPointerScope busy;
   if (Session.RequestedDatabaseReport > 0) {
     ProgramSettings.DatabaseReportChoice = static_cast<uint8_t>(Session.RequestedDatabaseReport);
@@ -171,7 +171,7 @@ void LoadDataForDatabaseReports() {
   }
   Session.DatabaseDataLoaded = 1;
   Session.RequestedDatabaseReport = 0;
-  MainScreen.StandingsArea.DatabaseViewState = 0;
+  SharedScreen.DatabaseViewState = 0;
 }
 
 void PlayerReportsSubMenuClick(const std::string& caption) {

@@ -11,7 +11,7 @@
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
 #include "internet/GameSetupTransfer.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"

@@ -18,16 +18,16 @@
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
 #include "mainwindow/GameLaunch.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "mainwindow/GameTeams.h"
 #include "mainwindow/GameWeather.h"
 #include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
 #include "reports/WeekReports.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "roster/RosterWindow.h"
 #include "season/AutoplayRun.h"
 #include "season/BoxFileReport.h"
@@ -136,7 +136,7 @@ void RecentGamesGridClick(int row) {
   if (g.BoxFormatYear > 2005) g.BoxFormatYear = 2005;
   Game.GameFileName = "Box" + std::to_string(g.BoxNumber) + ".box";
   if (BoxFileReportShow(Folders.LeagueFolder + Game.GameFileName, g.BoxFormatYear, g.VisitorTeam, g.HomeTeam))
-    MainScreen.SkipNewsRebuild = true;
+    SharedScreen.SkipNewsRebuild = true;
 }
 
 void UpcomingGamesGridDblClick(int row) {
@@ -166,7 +166,7 @@ void UpcomingGamesGridDblClick(int row) {
   gs.ZoomTarget = "N";
   Session.AutoplayChainStopped = "N";
   gs.CoinTossWinner = gs.FirstHalfReceiver = gs.FirstHalfKicker = gs.SecondHalfChooser = 0;
-  MainScreen.SkipNewsRebuild = false;
+  SharedScreen.SkipNewsRebuild = false;
   gs.ScheduledGame = "Y";
   const ScheduleGame& g = Schedule.ScheduleGames[game];
   League.SlotTeamNumber[1] = g.VisitorTeam;

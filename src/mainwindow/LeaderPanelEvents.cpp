@@ -11,7 +11,7 @@
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
 #include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
@@ -212,7 +212,7 @@ void LlabClick(int index) {
     if (!KnownTeam(team)) return;
     LoadTeam();
     // The page stays as it is when the player window closes.
-    MainScreen.SkipNewsRebuild = true;
+    SharedScreen.SkipNewsRebuild = true;
     OpenSinglePlayer(LeaguePlayerRosterSlot(target));
   }
 }
@@ -229,7 +229,7 @@ void BuildLeaders() {
 void LeaderLabelClick(int index) {
   if (ProgramSettings.MainLeaderLabelChoice == 1 || Session.GameSessionActive == "Y") return;
   if (index < 0 || index >= LeaderLineTotal) return;
-  MainScreen.SkipNewsRebuild = true;
+  SharedScreen.SkipNewsRebuild = true;
   const LeaderSection& s = Sections[static_cast<std::size_t>(index / 6)];
   const int rank = index - s.HeadingLine;
   if (rank == 0) return;

@@ -73,7 +73,7 @@ void ReloadLeagueFiles() {
 void EndGameSessionFlags() {
   Session.GameSessionActive = "N";
   Game.InstantGame = "N";
-  MainScreen.SkipNewsRebuild = false;
+  SharedScreen.SkipNewsRebuild = false;
   Session.RatingsConversionRunning = 0;
 }
 
@@ -102,7 +102,7 @@ void ActivateSetupForm() {
     c.FolderListPath = FolderListForm(CurDir());
   }
   AgentPool.AgentsLoaded = "N";
-  MainScreen.SkipNewsRebuild = false;
+  SharedScreen.SkipNewsRebuild = false;
   // The box follows the setting, so clearing it later always means "the main screen".
   SetOpeningCheck(ProgramSettings.OpeningScreen == OpeningScreenSetupForm);
   Choice().PLAYERDIRLABEL = Folders.LeagueFolder;
@@ -136,7 +136,7 @@ void SetSetupDrive(const std::string& drive) {
 
 bool SaveSetupForm() {
   AgentPool.AgentsLoaded = "N";
-  MainScreen.SkipNewsRebuild = false;
+  SharedScreen.SkipNewsRebuild = false;
   const std::string folder = Choice().PLAYERDIRLABEL;
   if (IsBareSeasonsFolder(folder)) {
     const std::string text = "Please select a season or hit cancel.";
@@ -170,7 +170,7 @@ bool DoubleClickSetupRecentList(int index) {
   return true;
 }
 
-void CancelSetupForm() { MainScreen.SkipNewsRebuild = false; }
+void CancelSetupForm() { SharedScreen.SkipNewsRebuild = false; }
 
 void SetOpeningCheck(bool checked) {
   if (checked == Choice().OpeningCheck) return;
@@ -200,7 +200,7 @@ void SetOpeningSeasonList() {
     Folders.LeagueFolder = Folders.ProgramFolder;
     SaveProgramSettings();
     InitializeProgramSettings();
-    MainScreen.SkipNewsRebuild = false;
+    SharedScreen.SkipNewsRebuild = false;
     MainWindowHooks.SetNews();
     c.GatheringSeasonNames = false;
     return;
@@ -230,7 +230,7 @@ void ClickMainRecentList(int entry) {
   Session.ReturnLeagueFolder = folder;
   NormalizeLeagueFolderPath();
   ReloadLeagueFiles();
-  MainScreen.SkipNewsRebuild = false;
+  SharedScreen.SkipNewsRebuild = false;
   SetPlayerPhotoFolder();
   MainWindowHooks.SetNews();
 }

@@ -31,7 +31,7 @@
 #include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/ProgramStart.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
@@ -70,7 +70,7 @@ void EmptySlotTeams() {
 }
 
 void IncludeAllTeamsInReports() {
-  for (int t = 1; t <= MaxTeamNumber; ++t) MainScreen.ReportTeamIncluded[static_cast<size_t>(t)] = 1;
+  for (int t = 1; t <= MaxTeamNumber; ++t) SharedScreen.ReportTeamIncluded[static_cast<size_t>(t)] = 1;
 }
 
 bool TeamNumberInUse(int t) { return !Trim(League.TeamCityNames[t]).empty(); }
@@ -153,7 +153,7 @@ void AwardsCommand() {
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     const int division = LeagueTables.TeamDivision[t];
     const bool marked = division >= 1 && division <= 18 && ProgramSettings.AwardDivisionFlags[division] == 1;
-    MainScreen.ReportTeamIncluded[static_cast<size_t>(t)] = marked ? 1 : 0;
+    SharedScreen.ReportTeamIncluded[static_cast<size_t>(t)] = marked ? 1 : 0;
   }
   RunLeagueAwards();
 }
@@ -209,24 +209,7 @@ void OpenWindowAfterDraftLog(const char* name) {
   OpenWindowByName(name);
 }
 
-// ---- Web pages and documents ----
-
-}  // namespace
-
-bool OpenProgramDocument(const std::string& fileName, const std::string& missingMessage) {
-  const std::string path = Folders.ProgramFolder + "\\" + fileName;
-  // Only a look: a missing document is reported, never left behind as an empty file.
-  if (!FileExists(path) || FileLength(path) < 100) {
-    ShowMessage(missingMessage, missingMessage, MsgButtons::Ok);
-    return false;
-  }
-  // Without an opener on the desktop the help window shows the document.
-  const bool opened = OpenFileForReading(path) == FileShownBy::Desktop;
-  MainScreen.ShellOpenResult = opened ? 1 : 0;
-  return opened;
-}
-
-namespace {
+// ---- Web pages and documents: OpenProgramDocument is in reports/ProgramDocuments.cpp ----
 
 using Command = std::function<void()>;
 
@@ -645,7 +628,7 @@ void OpenMakerPage(MakerPage page) {
   {
     BusyPointerScope hourglass;
     opened = Services().desktop->Open(MakerPageAddress(page));
-    MainScreen.ShellOpenResult = opened ? 1 : 0;
+    SharedScreen.ShellOpenResult = opened ? 1 : 0;
   }
   MainWindowHooks.PaintNews();
   if (opened) return;
@@ -654,25 +637,7 @@ void OpenMakerPage(MakerPage page) {
   ShowMessage(failure, failure, MsgButtons::Ok);
 }
 
-std::string FootballManualFileName() { return std::to_string(EditionYear) + " Gridvane Football Manual.pdf"; }
-std::string StrategyGuideFileName() { return "GridvaneZO Daredizo Strategy Guide.pdf"; }
-
-void OpenFootballManual() {
-  OpenProgramDocument(FootballManualFileName(),
-                      "Unable to locate " + FootballManualFileName() + " in " + Folders.ProgramFolder);
-}
-
-void OpenStrategyGuide() {
-  OpenProgramDocument(StrategyGuideFileName(),
-                      "Unable to locate '" + StrategyGuideFileName() + "' in " + Folders.ProgramFolder);
-}
-
 // ---- The author's tools ----
-
-bool DeveloperToolsShown() {
-  const char* value = std::getenv("GRIDVANE_DEVELOPER");
-  return value != nullptr && std::string(value) == "1";
-}
 
 void RunAuthorToolsCommand() { OpenWindowByName("FBTamselsToolForm"); }
 void RunAuthorDataToolCommand() { RunLeagueStatCheck(); }

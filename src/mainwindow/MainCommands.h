@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "reports/ProgramDocuments.h"
+
 namespace gv {
 
 // A click of main button `index` (0 to 16), dispatched by its caption. Ignored while another
@@ -53,22 +55,10 @@ enum class MakerPage { ServiceUpdates, ShopForSeasons, HomePage, Newsletter, Soc
 std::string MakerPageAddress(MakerPage page);
 // Opens the page with the desktop; a failure shows the page's message. Repaints the news page.
 void OpenMakerPage(MakerPage page);
-// Hands the desktop the program folder's document `fileName` (ProgramFolder + "\\" + name).
-// A missing file or one below 100 bytes (a cut copy) opens nothing and shows `missingMessage`
-// as text and title with OK; looking creates no file. True when the desktop opened it; the
-// answer is also kept in MainScreen.ShellOpenResult.
-bool OpenProgramDocument(const std::string& fileName, const std::string& missingMessage);
-// The manual and the strategy guide in the program folder, through OpenProgramDocument with
-// the main window's messages ("Unable to locate ...").
-void OpenFootballManual();
-void OpenStrategyGuide();
-std::string FootballManualFileName();   // "2026 Gridvane Football Manual.pdf"
-std::string StrategyGuideFileName();    // "GridvaneZO Daredizo Strategy Guide.pdf"
+// OpenProgramDocument, OpenFootballManual, OpenStrategyGuide: reports/ProgramDocuments.h.
 
 // ---- The author's tools ----
-// True when the environment variable GRIDVANE_DEVELOPER is "1": only then does the main
-// window carry its hidden author buttons (Alt+D, Alt+L) and "Projection Year Advancement".
-bool DeveloperToolsShown();
+// DeveloperToolsShown: league/ProgramDocuments.h.
 void RunAuthorToolsCommand();      // Alt+D: the data-production tools window
 void RunAuthorDataToolCommand();   // Alt+L
 void RunProjectionCommand();       // "Projection Year Advancement"

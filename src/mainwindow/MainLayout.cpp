@@ -1,5 +1,4 @@
 #include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowRoom.h"
 
 #include <algorithm>
 
@@ -7,7 +6,7 @@
 #include "league/Edition.h"
 #include "league/SessionFlags.h"
 #include "league/SettingsHooks.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 
 namespace gv {
@@ -51,17 +50,17 @@ bool MeasureScreen(const MainWindowFrame& frame) {
   if (frame.Maximised) {
     const double outerWidth = frame.OuterWidthTwips > 0 ? frame.OuterWidthTwips : frame.WidthTwips;
     const double outerHeight = frame.OuterHeightTwips > 0 ? frame.OuterHeightTwips : frame.HeightTwips;
-    MainLayout.ScreenPixelHeight = static_cast<int>(RoundEven(outerHeight / TwipsPerPixel));
-    MainLayout.ScreenPixelWidth = static_cast<int>(RoundEven(outerWidth / TwipsPerPixel));
+    WindowLook.ScreenPixelHeight = static_cast<int>(RoundEven(outerHeight / TwipsPerPixel));
+    WindowLook.ScreenPixelWidth = static_cast<int>(RoundEven(outerWidth / TwipsPerPixel));
   } else {
-    MainLayout.ScreenPixelHeight = static_cast<int>(RoundEven(ScreenMetrics.HeightTwips / TwipsPerPixel));
-    MainLayout.ScreenPixelWidth = static_cast<int>(RoundEven(ScreenMetrics.WidthTwips / TwipsPerPixel));
+    WindowLook.ScreenPixelHeight = static_cast<int>(RoundEven(ScreenMetrics.HeightTwips / TwipsPerPixel));
+    WindowLook.ScreenPixelWidth = static_cast<int>(RoundEven(ScreenMetrics.WidthTwips / TwipsPerPixel));
   }
   // A height of 0 would divide by zero; the layout stops instead.
-  if (MainLayout.ScreenPixelHeight == 0) return false;
-  MainLayout.ScreenAspectRatio =
-      static_cast<double>(MainLayout.ScreenPixelWidth) / static_cast<double>(MainLayout.ScreenPixelHeight);
-  return MainLayout.ScreenAspectRatio != 0;
+  if (WindowLook.ScreenPixelHeight == 0) return false;
+  WindowLook.ScreenAspectRatio =
+      static_cast<double>(WindowLook.ScreenPixelWidth) / static_cast<double>(WindowLook.ScreenPixelHeight);
+  return WindowLook.ScreenAspectRatio != 0;
 }
 
 void LayOutMainCommands(std::map<std::string, ControlBox>& c, double width, double height, double font) {
@@ -71,7 +70,7 @@ void LayOutMainCommands(std::map<std::string, ControlBox>& c, double width, doub
   for (int i = 0; i < MainCommandCount; ++i) {
     const std::string caption = MainCommandCaptions[static_cast<size_t>(i)];
     ControlBox button = Box(left, 0.5 * gap, MainCommandWidthFactor(caption) * unit,
-                            MainCommandDesignHeight * MainLayout.LayoutScaleY);
+                            MainCommandDesignHeight * WindowLook.LayoutScaleY);
     button.FontSize = font;
     // Button 0 is shown or hidden by the start-up and the commands, never by the layout.
     if (i > 0) button.Visible = true;
@@ -104,9 +103,9 @@ bool ResizeMainMenu(const MainWindowFrame& frame) {
 
   const double W = frame.WidthTwips, H = frame.HeightTwips;
   MainLayoutState& L = MainLayout;
-  L.LayoutScaleY = std::max(MinimumLayoutScale, H / 9000);
-  L.LayoutScaleX = std::max(MinimumLayoutScale, W / 14850);
-  const double X = L.LayoutScaleX, Y = L.LayoutScaleY;
+  WindowLook.LayoutScaleY = std::max(MinimumLayoutScale, H / 9000);
+  WindowLook.LayoutScaleX = std::max(MinimumLayoutScale, W / 14850);
+  const double X = WindowLook.LayoutScaleX, Y = WindowLook.LayoutScaleY;
   const double f = std::max<double>(2, static_cast<double>(Int(7 * Y + 0.5)));
   L.MainCommandFontSize = f;
   for (MainButtonLook& look : L.MainCommandLook) look.FontSize = f;
@@ -199,6 +198,8 @@ bool ResizeMainMenu(const MainWindowFrame& frame) {
   const double imageWidth = static_cast<double>(Int(3.7 * imageHeight));
   ControlBox image = Box((W - imageWidth) / 2, H - 60 * Y - imageHeight, imageWidth, imageHeight);
   c["GridvaneImage"] = image;
+  WindowLook.ProductPictureWidth = imageWidth;
+  WindowLook.ProductPictureHeight = imageHeight;
   c["GridvaneImageShape"] = CentredOn(image, 1.1 * imageWidth, 1.1 * imageHeight);
 
   ControlBox message = Box(*p1.Left, *current.Top, *mode.Width, 312 * Y);
@@ -261,54 +262,6 @@ void LayoutSplashPanel() {
   MainLayout.Splash = std::move(s);
 }
 
-namespace {
-
-// Room kept free above and below a window sized from the screen: the title bar and border the
-// desktop draws around it (40 pixels). A window that would leave less is made that much
-// shorter, in its design's proportions.
-constexpr double LoadSizingChromeTwips = 40 * TwipsPerPixel;
-
-// Makes `sizing` at most `tallest` twips high, in its own proportions.
-void CapHeight(WindowSizing& sizing, double designWidth, double designHeight, double tallest) {
-  if (tallest <= 0 || sizing.Height <= tallest) return;
-  sizing.Height = tallest;
-  sizing.Width = tallest * designWidth / designHeight;
-  sizing.ScaleX = sizing.Width / designWidth;
-  sizing.ScaleY = sizing.Height / designHeight;
-  MainLayout.LayoutScaleX = sizing.ScaleX;
-  MainLayout.LayoutScaleY = sizing.ScaleY;
-}
-
-}  // namespace
-
-WindowSizing SizeWindowAtLoad(double designWidth, double designHeight, double factor, double cap) {
-  WindowSizing sizing{designWidth, designHeight, 1, 1};
-  if (designWidth <= 0 || designHeight <= 0) return sizing;
-  double ratio = MainLayout.ScreenAspectRatio;
-  if (ratio <= 0 && ScreenMetrics.HeightTwips > 0)
-    ratio = static_cast<double>(ScreenMetrics.WidthTwips) / ScreenMetrics.HeightTwips;
-  if (ratio <= 0) return sizing;
-  const double designRatio = designWidth / designHeight;
-  sizing.Width = ScreenMetrics.WidthTwips * std::min(cap, designRatio / ratio * factor);
-  sizing.Height = sizing.Width / designRatio;
-  sizing.ScaleX = sizing.Width / designWidth;
-  sizing.ScaleY = sizing.Height / designHeight;
-  MainLayout.LayoutScaleX = sizing.ScaleX;
-  MainLayout.LayoutScaleY = sizing.ScaleY;
-  // A window as tall as the screen would put its title bar or its bottom row off it: keep the
-  // whole window, frame included, on the screen.
-  CapHeight(sizing, designWidth, designHeight, ScreenMetrics.HeightTwips - LoadSizingChromeTwips);
-  return sizing;
-}
-
-WindowSizing SizeWindowWithMenuBarAtLoad(double designWidth, double designHeight, double factor, double cap,
-                                        double menuBarTwips) {
-  WindowSizing sizing = SizeWindowAtLoad(designWidth, designHeight, factor, cap);
-  if (designWidth > 0 && designHeight > 0)
-    CapHeight(sizing, designWidth, designHeight, ScreenMetrics.HeightTwips - LoadSizingChromeTwips - menuBarTwips);
-  return sizing;
-}
-
 bool HoverMainCommand(int index) {
   if (index < 0 || index >= MainCommandCount) return false;
   if (Game.InternetHostActive == "Y" || Game.InternetClientActive == "Y") return false;
@@ -319,9 +272,9 @@ bool HoverMainCommand(int index) {
     MainButtonLook& look = looks[static_cast<size_t>(i)];
     if (i == index) {
       look.BackColor = WhiteColor;
-      look.TextColor = MainLayout.MainCommandBackColor;
+      look.TextColor = WindowLook.MainCommandBackColor;
     } else {
-      look.BackColor = MainLayout.MainCommandBackColor;
+      look.BackColor = WindowLook.MainCommandBackColor;
       look.TextColor = WhiteColor;
     }
   }
@@ -334,7 +287,7 @@ bool HoverMainBackground() {
       std::any_of(looks.begin(), looks.end(), [](const MainButtonLook& look) { return look.BackColor == WhiteColor; });
   if (!anyWhite) return false;
   for (MainButtonLook& look : looks) {
-    look.BackColor = MainLayout.MainCommandBackColor;
+    look.BackColor = WindowLook.MainCommandBackColor;
     look.TextColor = BlackColor;
     look.FontSize = MainLayout.MainCommandFontSize;
   }

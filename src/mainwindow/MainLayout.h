@@ -1,7 +1,8 @@
 #pragma once
 // The main window's layout, computed in twips from the window's own size: every control's
-// rectangle and font size, the layout scales that later windows size themselves by, the
-// screen measures, the splash panel's layout and the main buttons' mouse-over highlight.
+// rectangle and font size, the splash panel's layout and the main buttons' mouse-over
+// highlight. The screen measures and layout scales it sets, by which later windows size
+// themselves, are in league/WindowLook.h.
 // The window converts the result to pixels once (15 twips a pixel) and draws from it.
 #include <array>
 #include <cstdint>
@@ -9,18 +10,10 @@
 #include <optional>
 #include <string>
 
+#include "league/WindowLook.h"
 #include "mainwindow/MainScreenState.h"
 
 namespace gv {
-
-// A colour as 0xRRGGBB.
-constexpr uint32_t RgbColor(int red, int green, int blue) {
-  return (static_cast<uint32_t>(red) << 16) | (static_cast<uint32_t>(green) << 8) | static_cast<uint32_t>(blue);
-}
-inline constexpr uint32_t WhiteColor = RgbColor(255, 255, 255);
-inline constexpr uint32_t BlackColor = RgbColor(0, 0, 0);
-// The main buttons' back colour in the window's design: dark green.
-inline constexpr uint32_t MainCommandDesignBackColor = RgbColor(0, 64, 0);
 
 // What the layout sets of one control, in twips. A property left empty is not the layout's
 // to set: the control keeps it (the news painter places some controls itself). Positions
@@ -54,20 +47,9 @@ struct MainButtonLook {
 };
 
 struct MainLayoutState {
-  // ---- Screen measures (every window sizes itself from the ratio when it loads) ----
-  int ScreenPixelWidth = 0;
-  int ScreenPixelHeight = 0;
-  double ScreenAspectRatio = 0;  // width / height; 0 until the first layout
-
-  // ---- Layout scales (the main window's, and each window's own while it loads) ----
-  double LayoutScaleX = 1;
-  double LayoutScaleY = 1;
-
   // ---- Main buttons ----
   // The font size the last layout gave the buttons; the mouse-over reset returns to it.
   double MainCommandFontSize = 0;
-  // The buttons' normal back colour, the one the highlight returns to.
-  uint32_t MainCommandBackColor = MainCommandDesignBackColor;
   std::array<MainButtonLook, MainCommandCount> MainCommandLook{};
 
   // The news page's recent-games and upcoming-games grids take this font size.
@@ -95,18 +77,6 @@ double MainCommandWidthFactor(const std::string& caption);
 
 // Sizes, fills and places the splash panel on the screen (twips of the screen).
 void LayoutSplashPanel();
-
-// The size a window takes when it loads, from its design size, its own factor and cap:
-// width = screen width x min(cap, design ratio / ScreenAspectRatio x factor), height = width /
-// design ratio. Sets LayoutScaleX/Y to the new size over the design size, by which the window
-// multiplies its controls' lefts and widths (X) and tops, heights and font sizes (Y).
-struct WindowSizing {
-  double Width = 0;
-  double Height = 0;
-  double ScaleX = 1;
-  double ScaleY = 1;
-};
-WindowSizing SizeWindowAtLoad(double designWidth, double designHeight, double factor, double cap);
 
 // The mouse moved over main button `index` (0 to 16): it turns white with text in the
 // normal back colour, every other button back to normal with white text. Not while a game

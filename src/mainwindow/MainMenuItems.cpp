@@ -200,7 +200,7 @@ const std::vector<std::string>& SessionLockedMenuItems() {
 
 void EnableMainMenu() {
   const bool enabled = Session.GameSessionActive != "Y";
-  for (const std::string& item : SessionLockedMenuItems()) MainScreen.MenuEnabled[item] = enabled;
+  for (const std::string& item : SessionLockedMenuItems()) SharedScreen.MenuEnabled[item] = enabled;
 }
 
 }  // namespace gv

@@ -17,7 +17,7 @@
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 
 namespace gv {
 
@@ -43,14 +43,14 @@ std::string LastFolderName(std::string folder) {
   return cut == std::string::npos ? folder : folder.substr(cut + 1);
 }
 
-void SetMenu(const char* name, bool enabled) { MainScreen.MenuEnabled[name] = enabled; }
+void SetMenu(const char* name, bool enabled) { SharedScreen.MenuEnabled[name] = enabled; }
 
 }  // namespace
 
 bool MainPaintMayContinue() {
   if (Yes(Game.InternetHostActive) || Yes(Game.InternetClientActive) || Yes(Session.GameSessionActive)) return false;
-  if (MainScreen.SkipNewsRebuild) {
-    MainScreen.SkipNewsRebuild = false;
+  if (SharedScreen.SkipNewsRebuild) {
+    SharedScreen.SkipNewsRebuild = false;
     return false;
   }
   return true;
@@ -127,7 +127,7 @@ bool MainPaintMayDrawStandings() {
   SetMenu("League", !playoffs);
   SetMenu("AUTOPLAYGAME", !playoffs);
   SetMenu("CreatePlayoffFolderMenu", LeagueRules.PlayoffFolderExists != 1 && LeagueRules.PlayoffModule != 1);
-  GridData& grid = MainScreen.TeamGrid;
+  GridData& grid = SharedScreen.TeamGrid;
   if (grid.Cols() < 5 && MainScreen.StandingsPhase == 1) return false;
   SnapshotSortGrid(grid, 5, true);
   League.CurrentStatSet = AnyResult() ? 2 : 1;

@@ -1,7 +1,8 @@
 #pragma once
-// State of the main window that other parts of the program set and read: the news page's
-// rebuild mark, the main buttons' guard and enabled states, the menus' enabled states and
-// the teams the league reports include. The main window is a view of this state.
+// State of the main window that only the main window's logic sets and reads: the news page's
+// load and panels, the main buttons' guard, the start-up values and the command hooks. The
+// values the core also sets and reads (the news page's rebuild mark, the buttons' and menus'
+// enabled states, the report teams, the message label) are in league/SharedScreenState.h.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,7 @@
 
 #include "league/LeagueState.h"
 #include "league/PlayerRecords.h"
+#include "league/SharedScreenState.h"
 #include "league/TeamFiles.h"
 #include "mainwindow/LeaderPanelEvents.h"
 #include "mainwindow/StandingsPanelState.h"
@@ -20,8 +22,6 @@
 
 namespace gv {
 
-inline constexpr int MainCommandCount = 17;  // the main buttons 0 to 16
-inline constexpr int TeamGridCols = 50;
 
 // The main buttons' captions, by index; a click is dispatched by its button's caption.
 inline constexpr std::array<const char*, MainCommandCount> MainCommandCaptions = {
@@ -30,12 +30,6 @@ inline constexpr std::array<const char*, MainCommandCount> MainCommandCaptions =
     "League Tools", "Legacy", "Setup",    "Season",   "Exit"};
 
 struct MainScreenState {
-  // Set while the news page may be kept as drawn; cleared to have it rebuilt at the next paint.
-  bool SkipNewsRebuild = false;
-  // The news page's team grid: 50 columns, one row per team in use from row 1; column 0 the
-  // team number, 11 points scored and 12 points allowed per game ("####.#").
-  GridData TeamGrid{1, TeamGridCols};
-
   // ---- The news page's league load ----
   // The panel list: the seven fixed panels, then one entry per team in use by city name.
   std::vector<std::string> LeaderPictureItems;
@@ -73,25 +67,12 @@ struct MainScreenState {
   // ---- Main buttons and menus ----
   // 1 while a main button's click is handled; a click arriving meanwhile is ignored.
   int MainCommandBusy = 0;
-  // Enabled state of each main button 0 to 16.
-  std::array<bool, MainCommandCount> MainCommandEnabled = [] {
-    std::array<bool, MainCommandCount> all{};
-    all.fill(true);
-    return all;
-  }();
-  // Enabled state of menus and menu items by their control name ("PlayMenu", "EXHIBITION",
-  // "SetupSubMenu(3)", ...); a name not held here is enabled.
-  std::map<std::string, bool> MenuEnabled;
-  // 1 for each team number (1 to 192) that league reports include; entry 0 is unused.
-  std::array<uint8_t, 193> ReportTeamIncluded{};
 
   // ---- Start-up, activation and exit ----
   // The speech engine's voices as the set-up window lists them, in the engine's order.
   std::vector<std::string> SpeechVoices;
   // The data tree's play-diagram folder, with its final backslash.
   std::string PlayDiagramFolder;
-  // The encyclopedia's folder on the program folder's drive, no final backslash.
-  std::string EncyclopediaFolder;
   // The edition label's text (" 2026 Edition ") and the main screen's grid back colour.
   std::string YearCaption;
   uint32_t GridBackColor = 0;
@@ -107,14 +88,9 @@ struct MainScreenState {
   bool OpeningSeasonListSet = false;
   bool NewsPaintedOnce = false;
   bool StartupWindowOpened = false;
-  // The desktop's answer when a web page was opened: 1 opened, 0 not.
-  int ShellOpenResult = 0;
   // Set once the program leaves through its exit (button "Exit", Esc): closing the window
   // afterwards is no close-box close and cleans nothing up.
   bool ExitStarted = false;
-  // ---- The message label under the main buttons ----
-  std::string MessageLabelCaption;
-  bool MessageLabelVisible = false;
   // ---- Commands and menus: results and the routines of later windows ----
   // Routines of windows and reports built later that a command runs before (or instead of)
   // its window. Until they are built they do nothing and set no mark of their own.
@@ -127,21 +103,5 @@ struct MainScreenState {
 };
 
 extern MainScreenState MainScreen;
-
-// What the main window does for the core's commands. The windows layer sets these when the
-// main window is made; without a main window (headless, tests) they do nothing.
-struct MainWindowHooksState {
-  std::function<void()> Activate = [] {};   // the window's activation, after a modal window closed
-  std::function<void()> SetNews = [] {};    // rebuild the news page
-  std::function<void()> PaintNews = [] {};  // repaint the news page
-  std::function<void()> EndRun = [] {};     // end the program at once
-};
-extern MainWindowHooksState MainWindowHooks;
-
-// Whether a menu or menu item is enabled in MainScreen.MenuEnabled.
-inline bool MenuItemEnabled(const std::string& control) {
-  const auto found = MainScreen.MenuEnabled.find(control);
-  return found == MainScreen.MenuEnabled.end() || found->second;
-}
 
 }  // namespace gv

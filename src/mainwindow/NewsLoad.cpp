@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
@@ -21,7 +21,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/LeagueReportWriters.h"
-#include "reports/TeamPassRate.h"
+#include "league/TeamPassRate.h"
 
 namespace gv {
 
@@ -322,7 +322,7 @@ void LoadNewsTables() {
   // Step 11: the team grid's frame.
   int teams = 0;
   for (int t = 1; t <= MaxTeamNumber; ++t) teams += InUse(t) ? 1 : 0;
-  GridData& grid = m.TeamGrid;
+  GridData& grid = SharedScreen.TeamGrid;
   grid = GridData(teams + 1, TeamGridCols);
   WriteTeamGridTitles(grid);
 

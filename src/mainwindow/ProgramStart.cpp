@@ -23,7 +23,7 @@
 #include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "narration/PhraseTable.h"
 #include "narration/Speech.h"
 #include "platform/Dice.h"
@@ -205,7 +205,7 @@ constexpr const char* TopMenus[] = {"InstallMenu", "PlayMenu",      "OrganizeMen
                                     "InternetMenu", "UtilitiesMenu", "DraftMenu",   "ExportMenu", "ImportMenu"};
 
 void EnableTopMenus(bool enabled) {
-  for (const char* menu : TopMenus) MainScreen.MenuEnabled[menu] = enabled;
+  for (const char* menu : TopMenus) SharedScreen.MenuEnabled[menu] = enabled;
 }
 
 bool Yes(const std::string& flag) { return flag == "Y"; }
@@ -220,17 +220,17 @@ void ActivateMainScreen() {
   MainScreen.GridBackColor = MainGridBackColor;
   if (WindowVisible("TEAMREPORTS")) return;
 
-  MainScreen.EncyclopediaFolder = Left(Folders.ProgramFolder, 1) + ":\\tolvenmark-data\\football";
+  SharedScreen.EncyclopediaFolder = Left(Folders.ProgramFolder, 1) + ":\\tolvenmark-data\\football";
   EnableTopMenus(true);
   EnableMainMenu();
   const bool sessionOn = Yes(Session.GameSessionActive);
   EnableTopMenus(!(sessionOn && (WindowVisible("GAMEFORM") || WindowVisible("AUTOPLAYSKED"))));
-  MainScreen.MenuEnabled["InternetChat"] = Yes(Game.InternetHostActive) || Yes(Game.InternetClientActive);
+  SharedScreen.MenuEnabled["InternetChat"] = Yes(Game.InternetHostActive) || Yes(Game.InternetClientActive);
   MainScreen.BareSimulationMode = "N";
-  for (int i = 0; i <= 13; ++i) MainScreen.MainCommandEnabled[static_cast<size_t>(i)] = !sessionOn;
+  for (int i = 0; i <= 13; ++i) SharedScreen.MainCommandEnabled[static_cast<size_t>(i)] = !sessionOn;
   if (Yes(Game.GameOver)) {
     Session.GameSessionActive = "N";
-    for (int i = 0; i <= 13; ++i) MainScreen.MainCommandEnabled[static_cast<size_t>(i)] = true;
+    for (int i = 0; i <= 13; ++i) SharedScreen.MainCommandEnabled[static_cast<size_t>(i)] = true;
   }
   if (Yes(Game.InstantGame) || Yes(Session.GameSessionActive) ||
       Yes(Game.InternetClientActive))
@@ -296,8 +296,8 @@ std::string LeagueFolderShownName(const std::string& leagueFolder) {
 
 bool PrepareNewsPage() {
   if (Yes(Game.InternetHostActive) || Yes(Game.InternetClientActive) || Yes(Session.GameSessionActive)) return false;
-  if (MainScreen.SkipNewsRebuild) {
-    MainScreen.SkipNewsRebuild = false;
+  if (SharedScreen.SkipNewsRebuild) {
+    SharedScreen.SkipNewsRebuild = false;
     return false;
   }
   NormalizeLeagueFolderPath();
@@ -385,7 +385,7 @@ void ExitTheProgram() {
 
 void FreeNewsletter() {
   const auto& desktop = Services().desktop;
-  MainScreen.ShellOpenResult = desktop && desktop->Open(NewsletterPageAddress) ? 1 : 0;
+  SharedScreen.ShellOpenResult = desktop && desktop->Open(NewsletterPageAddress) ? 1 : 0;
 }
 
 void DeleteEmptyPictureFiles() {

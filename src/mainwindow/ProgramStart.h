@@ -101,7 +101,7 @@ void OpenStartupWindow();
 // No picture file is deleted.
 void ExitTheProgram();
 // Opens the newsletter sign-up page; the desktop's answer is kept in
-// MainScreen.ShellOpenResult (1 opened, 0 not).
+// SharedScreen.ShellOpenResult (1 opened, 0 not).
 void FreeNewsletter();
 // The main window closed by its close box or the desktop: the run is marked closed and the
 // empty picture files are deleted (DeleteEmptyPictureFiles). The close is never refused.

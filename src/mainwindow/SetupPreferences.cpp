@@ -7,7 +7,7 @@
 #include "engine/GameState.h"
 #include "league/DataTree.h"
 #include "league/ProgramSettings.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 

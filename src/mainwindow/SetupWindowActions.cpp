@@ -16,12 +16,12 @@
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "internet/GameSetupTransfer.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "mainwindow/GameWeather.h"
 #include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/SetupPreferences.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -288,7 +288,7 @@ void ChooseGameTypeOption(bool league) {
 void GameSetupOk() {
   GameSetupState& s = GameSetup;
   GameState& g = Game;
-  MainScreen.SkipNewsRebuild = false;
+  SharedScreen.SkipNewsRebuild = false;
   s.HighlightReturnFlag = false;
   g.GameSetupAccepted = 1;
   s.ParkListEnabled = false;

@@ -13,7 +13,7 @@
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "reports/LeagueReportWriters.h"
-#include "reports/TeamPassRate.h"
+#include "league/TeamPassRate.h"
 
 namespace gv {
 
@@ -68,7 +68,7 @@ struct TeamSection {
 void DrawTeamSection(SnapshotDrawing& d, const TeamSection& s) {
   if (d.Full()) return;
   MainScreenState& m = MainScreen;
-  GridData& grid = m.TeamGrid;
+  GridData& grid = SharedScreen.TeamGrid;
   d.NewSection();
   d.ScratchLeft = s.Left;
   d.ScratchTop = s.Top;
@@ -113,7 +113,7 @@ long long TouchdownsScored(const PlayerSeasonStats& s) {
 
 std::string Figure(double value, const char* pattern) { return " " + Format(value, pattern); }
 std::string Cell(int row, int col, const char* pattern, double scale = 1) {
-  return Figure(scale * Val(MainScreen.TeamGrid.Text(row, col)), pattern);
+  return Figure(scale * Val(SharedScreen.TeamGrid.Text(row, col)), pattern);
 }
 
 }  // namespace
@@ -218,7 +218,7 @@ void TeamSidePanel(const SnapshotGeometry& g, bool defence) {
       if (heading == "Touchdowns")
         caption = Cell(row, col, "###0");
       else if (heading == "Third Down%")
-        caption = Val(MainScreen.TeamGrid.Text(row, col)) > 0 ? Cell(row, col, "###0.0", 100) : "0.0 ";
+        caption = Val(SharedScreen.TeamGrid.Text(row, col)) > 0 ? Cell(row, col, "###0.0", 100) : "0.0 ";
       else if (heading == "Points")
         caption = Cell(row, col, defence ? "###0.0" : "###00.0");
       else

@@ -76,7 +76,6 @@ struct StandingsPanelState {
 
   // ---- The player database ----
   int RequestedDatabaseReport = 0;  // the report the menu asked for; 0 none
-  int DatabaseViewState = 0;        // 0: the database window reloads its grid
 };
 
 }  // namespace gv

@@ -1,7 +1,7 @@
 #pragma once
-// Game sounds: the sound table (ten file-name variants for each of 71 sound slots, kept in
-// one file of the data tree), the effect sounds and crowd reactions that travel with the
-// narration lines, the home crowd's rally and the crowd ambience under the whole game.
+// Game sounds: playing the sound table's slots (the table itself is league/SoundTable.h), the
+// effect sounds and crowd reactions that travel with the narration lines, the home crowd's rally
+// and the crowd ambience under the whole game.
 //
 // Every choice here is made with the display's dice (PresentationRoll), so a game shown with
 // sound plays exactly as the same game played instantly. A missing, empty or dashed file name
@@ -10,34 +10,11 @@
 #include <cstdint>
 #include <string>
 
+#include "league/SoundTable.h"
 #include "platform/OneBased.h"
 
 namespace gv {
 
-inline constexpr int SoundSlotCount = 71;     // slots 0..70
-inline constexpr int SoundVariantCount = 10;  // variants 0..9
-inline constexpr int SoundNameWidth = 40;
-
-// The table as its file holds it: record 1 (30000 bytes) of the sound table file.
-struct SoundFileRecord {
-  static constexpr int RecordLength = 30000;
-  std::array<uint8_t, RecordLength> Raw{};  // byte 0 and the unused tail, kept as read
-  // Entry slot + 71 x variant; blank-padded file names inside the sound folder.
-  Indexed<std::string, 0, SoundSlotCount * SoundVariantCount - 1> Names;
-
-  std::string& Name(int slot, int variant) { return Names[slot + SoundSlotCount * variant]; }
-  const std::string& Name(int slot, int variant) const { return Names[slot + SoundSlotCount * variant]; }
-};
-
-template <class IO>
-void Fields(IO& io, SoundFileRecord& r) {
-  io.Keep(r.Raw);
-  io.Texts(1, SoundNameWidth, r.Names);
-}
-
-// The program's sound table, read at start-up (ReadSettingsAndSounds) and written only by
-// the first start and the sound editor.
-extern SoundFileRecord SoundTable;
 
 // The player names of the game window's media players.
 inline constexpr const char* EffectPlayer = "effect";
@@ -58,9 +35,6 @@ struct GameSoundState {
 };
 extern GameSoundState GameSounds;
 
-// Fills the whole table with the default names: forty "-" everywhere, then each slot that has
-// defaults gets "<prefix> n.mp3" with n = 1, 2 ... up to its count and round again.
-void DefaultSounds();
 
 // Makes the sound folder end in exactly one backslash, as every path built from it needs.
 void RepairSoundFolder();

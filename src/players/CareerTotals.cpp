@@ -6,7 +6,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
-#include "mainwindow/MainScreenState.h"
+#include "league/SharedScreenState.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
@@ -181,7 +181,7 @@ std::string CareerTotalsFilePath(int slot) {
   if (slot < 1 || slot > 50) return "";
   const std::string name = Trim(ProgramSettings.EncyclopediaNames[slot]);
   if (name.empty()) return "";
-  return MainScreen.EncyclopediaFolder + "\\" + name + "-Career-" + "TOT";
+  return SharedScreen.EncyclopediaFolder + "\\" + name + "-Career-" + "TOT";
 }
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/formulas/GameRatings.h"
 #include "league/LeagueState.h"
@@ -15,7 +15,7 @@
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "players/PlayerWindowInternal.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 #include "roster/TeamBoardState.h"
 
 namespace gv {

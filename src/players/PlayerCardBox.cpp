@@ -22,8 +22,8 @@
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "players/CareerRecords.h"
-#include "roster/LineupServices.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupServices.h"
+#include "engine/lineups/LineupWork.h"
 #include "stats/StarPlayerNotes.h"
 
 namespace gv {

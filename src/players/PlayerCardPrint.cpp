@@ -7,7 +7,7 @@
 #include "league/LeagueState.h"
 #include "league/PasserRating.h"
 #include "league/ProgramSettings.h"
-#include "mainwindow/MainLayout.h"
+#include "league/WindowLook.h"
 #include "platform/Numbers.h"
 #include "platform/PagePrinter.h"
 #include "platform/Paths.h"
@@ -263,10 +263,9 @@ void PrintProductPicture(PagePrinter& pr, double centreX, double bottom) {
   if (!pr.StockPictureSize(PrintCardProductPicture, w, h)) return;
   // Half the size of the main window's product picture as laid out; its natural size before
   // the main window has been laid out.
-  const auto found = MainLayout.Controls.find("GridvaneImage");
-  if (found != MainLayout.Controls.end() && found->second.Width.value_or(0) > 0 && found->second.Height.value_or(0) > 0) {
-    w = *found->second.Width;
-    h = *found->second.Height;
+  if (WindowLook.ProductPictureWidth > 0 && WindowLook.ProductPictureHeight > 0) {
+    w = WindowLook.ProductPictureWidth;
+    h = WindowLook.ProductPictureHeight;
   }
   w /= 2, h /= 2;
   if (w > 0 && h > 0) pr.PaintStockPicture(PrintCardProductPicture, centreX - w / 2, bottom - h, w, h);

@@ -15,12 +15,12 @@
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "league/SettingsHooks.h"
-#include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowOpener.h"
+#include "league/WindowLook.h"
+#include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "roster/LineupServices.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupServices.h"
+#include "engine/lineups/LineupWork.h"
 #include "roster/RosterWindow.h"
 #include "roster/TeamBoardState.h"
 #include "stats/StarPlayerNotes.h"
@@ -293,7 +293,7 @@ std::string CardScreenUniformBadge(int uniform) {
 }
 
 void FitPlayerCardScreen() {
-  CardScreen.Fit = FitCardScreen(ScreenMetrics.WidthTwips, ScreenMetrics.HeightTwips, MainLayout.ScreenAspectRatio);
+  CardScreen.Fit = FitCardScreen(ScreenMetrics.WidthTwips, ScreenMetrics.HeightTwips, WindowLook.ScreenAspectRatio);
   CardScreen.Fitted = true;
   const CardScreenSizes sizes = SizeCardScreenBoxes(CardScreen.Fit.Width, false);
   // The badge's first size, before any card is filled.

@@ -105,7 +105,7 @@ struct PlayerCardScreenState {
 };
 extern PlayerCardScreenState CardScreen;
 
-// The window's load: fits it once to the screen (ScreenMetrics, MainLayout.ScreenAspectRatio).
+// The window's load: fits it once to the screen (ScreenMetrics, WindowLook.ScreenAspectRatio).
 void FitPlayerCardScreen();
 // Every activation: the formations and team buttons from the roster window or the game, then
 // the whole screen.

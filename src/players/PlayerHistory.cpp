@@ -11,7 +11,7 @@
 #include "league/PasserRating.h"
 #include "league/PlayerRecords.h"
 #include "league/ProgramSettings.h"
-#include "mainwindow/MainScreenState.h"
+#include "league/SharedScreenState.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -548,7 +548,7 @@ std::string PlayerHistoryFilePath() {
   if (name.empty() || name.find('\\') != std::string::npos || name.find('/') != std::string::npos ||
       name.find(':') != std::string::npos || name.find("..") != std::string::npos)
     return std::string();
-  return MainScreen.EncyclopediaFolder + "\\" + name;
+  return SharedScreen.EncyclopediaFolder + "\\" + name;
 }
 
 void DisplayHistory() {

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "league/SettingsHooks.h"
-#include "mainwindow/MainLayout.h"
+#include "league/WindowLook.h"
 #include "platform/Numbers.h"
 #include "players/PlayerAnalysis.h"
 #include "players/PlayerWindowInternal.h"
@@ -140,7 +140,7 @@ void ResizePlayerForm2016() {
   PlayerWindowAnalysisLayout();
   PlayerAnalysisState& a = PlayerAnalysis;
   a.FormAspectRatio = PlayerFormDesignWidth / PlayerFormDesignHeight;
-  double ratio = MainLayout.ScreenAspectRatio;
+  double ratio = WindowLook.ScreenAspectRatio;
   if (ratio <= 0 && ScreenMetrics.HeightTwips > 0) ratio = static_cast<double>(ScreenMetrics.WidthTwips) / ScreenMetrics.HeightTwips;
   if (ratio <= 0 || ScreenMetrics.WidthTwips <= 0) {
     a.FormWidth = PlayerFormDesignWidth;
@@ -154,8 +154,8 @@ void ResizePlayerForm2016() {
   }
   a.LayoutScaleY = a.FormHeight / PlayerFormDesignHeight;
   a.LayoutScaleX = a.FormWidth / PlayerFormDesignWidth;
-  MainLayout.LayoutScaleX = a.LayoutScaleX;
-  MainLayout.LayoutScaleY = a.LayoutScaleY;
+  WindowLook.LayoutScaleX = a.LayoutScaleX;
+  WindowLook.LayoutScaleY = a.LayoutScaleY;
   // The statistics grids take a font that shrinks with a lower window; the "Play Results"
   // tables take the same size in a fixed-pitch face, so their columns line up.
   a.StatGridFontName = "Arial";

@@ -31,9 +31,9 @@
 #include "draft/DraftWindow.h"
 #include "draft/GeneralManagerDashboard.h"
 #include "draft/GeneralManagersWindow.h"
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "engine/EngineHooks.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
 #include "engine/formulas/FormulaState.h"
@@ -99,7 +99,7 @@
 #include "league/Formations.h"
 #include "league/ProgramSettings.h"
 #include "league/SettingsHooks.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "players/PlayerWindowState.h"
 #include "players/PlayerCardPrint.h"
 #include "reports/RecordEditor.h"
@@ -132,12 +132,12 @@
 #include "mainwindow/MainPaint.h"
 #include "mainwindow/LeaderPanelEvents.h"
 #include "mainwindow/SnapshotPanels.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "narration/AnnouncerRemarks.h"
 #include "narration/NarrationLines.h"
 #include "reports/LeagueAwards.h"
 #include "narration/PhraseEditor.h"
-#include "narration/PlayerNicknames.h"
+#include "league/PlayerNicknames.h"
 #include "narration/SoundEditor.h"
 #include "narration/TranslationEditor.h"
 #include "reports/LeagueReportWriters.h"
@@ -169,27 +169,27 @@
 #include "reports/BoxView.h"
 #include "reports/FileViewer.h"
 #include "reports/ReportStyleFallback.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/ReportPage.h"
 #include "reports/TeamReports.h"
 #include "reports/RatingsAnalysis.h"
 #include "reports/MatchUp.h"
 #include "reports/CsvExport.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "reports/leaders/LeaderBoardState.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 #include "stats/FinishGame.h"
 #include "engine/InjuryTexts.h"
 #include "stats/SeasonUpdate.h"
 #include "stats/GameDone.h"
 #include "stats/StarPlayerNotes.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "roster/RatingConversion.h"
 #include "draft/PlayerSalary.h"
 #include "engine/ScoresTicker.h"
 #include "stats/LeaderBoards.h"
 #include "stats/RecordBookUpdate.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "season/AutoplayLayout.h"
 #include "season/DivisionGames.h"
 #include "season/Standings.h"
@@ -204,6 +204,7 @@
 
 namespace gv {
 
+SharedScreenState SharedScreen;
 MainScreenState MainScreen;
 MainWindowHooksState MainWindowHooks;
 
@@ -475,6 +476,7 @@ void ResetProgramState() {
   ResetInPlace(GameMenus);
   ResetInPlace(MouseCard);
   ResetInPlace(GameReportHooks);
+  ResetStateFromPristineCopy(SharedScreen);
   ResetStateFromPristineCopy(MainScreen);
   ResetInPlace(MainPaint);
   ResetInPlace(LeaderPanel);
@@ -484,6 +486,7 @@ void ResetProgramState() {
   RebuildFromInitializers(LeagueFolderChoice);
   ClearRegisteredWindows();
   // The main window's layout and screen measures.
+  ResetInPlace(WindowLook);
   ResetInPlace(MainLayout);
   // ---- The About and save-file windows ----
   ResetInPlace(AboutWindow);

@@ -9,8 +9,8 @@
 #include "league/LeagueState.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "reports/BoxScoreText.h"
-#include "reports/TeamStatTables.h"
+#include "stats/BoxScoreText.h"
+#include "stats/TeamStatTables.h"
 
 namespace gv {
 

@@ -10,7 +10,7 @@
 #include "platform/RecordCodec.h"
 #include "platform/Texts.h"
 #include "reports/BoxScoreFile.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "stats/GameFilm.h"
 
 namespace gv {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "engine/GameState.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
@@ -22,11 +22,11 @@
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/Texts.h"
-#include "reports/BoxScoreText.h"
+#include "stats/BoxScoreText.h"
 #include "reports/BoxView.h"
 #include "reports/ReportPage.h"
-#include "reports/ReportText.h"
-#include "reports/TeamStatTables.h"
+#include "platform/ReportText.h"
+#include "stats/TeamStatTables.h"
 #include "stats/GameFilm.h"
 
 namespace gv {

@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "league/DataTree.h"
-#include "mainwindow/MainCommands.h"
-#include "mainwindow/WindowOpener.h"
+#include "league/ProgramDocuments.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 
 namespace gv {
 

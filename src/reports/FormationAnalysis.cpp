@@ -11,8 +11,8 @@
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "reports/TeamReports.h"
-#include "roster/LineupServices.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupServices.h"
+#include "engine/lineups/LineupWork.h"
 
 namespace gv::teamreports {
 

@@ -6,13 +6,13 @@
 #include "league/LeagueState.h"
 #include "league/PasserRating.h"
 #include "league/TeamLoad.h"
-#include "mainwindow/MainScreenState.h"
+#include "league/SharedScreenState.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/WeekReports.h"
 
 namespace gv {
@@ -308,7 +308,7 @@ void RunLeagueAwards() {
   const int savedSlot = League.CurrentTeamSlot;
   const int savedTeam = League.CurrentTeamNumber;
   for (int t = 1; t <= MaxTeamNumber; ++t) {
-    if (MainScreen.ReportTeamIncluded[static_cast<std::size_t>(t)] != 1) continue;
+    if (SharedScreen.ReportTeamIncluded[static_cast<std::size_t>(t)] != 1) continue;
     if (Trim(League.TeamCityNames[t]).empty()) continue;
     League.CurrentTeamNumber = t;
     League.CurrentTeamSlot = AwardsTeamSlot;

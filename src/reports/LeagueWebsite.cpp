@@ -19,7 +19,7 @@
 #include "reports/LeagueReportWriters.h"
 #include "reports/TeamCompare.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/WeekReports.h"
 #include "reports/leaders/ClassicLeaders.h"
 #include "stats/GameFilm.h"

@@ -7,10 +7,10 @@
 #include "engine/GameState.h"
 #include "session/GameFormModel.h"
 #include "league/Formations.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 
 namespace gv {
 

@@ -12,10 +12,10 @@
 #include "league/PasserRating.h"
 #include "league/SettingsHooks.h"
 #include "league/TeamLoad.h"
-#include "mainwindow/MainScreenState.h"
+#include "league/SharedScreenState.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 
 namespace gv {
 
@@ -56,7 +56,7 @@ std::string ShortName(int p) { return RealPlayer(p) ? League.SlotPlayerIds[TeamS
 
 // Whether team n takes part: included in league reports and in use.
 bool TakesPart(int n) {
-  return MainScreen.ReportTeamIncluded[static_cast<std::size_t>(n)] == 1 && !RTrim(League.TeamCityNames[n]).empty();
+  return SharedScreen.ReportTeamIncluded[static_cast<std::size_t>(n)] == 1 && !RTrim(League.TeamCityNames[n]).empty();
 }
 
 // Loads team n into slot 1 with its lineups built and rated.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "league/SettingsHooks.h"
-#include "mainwindow/MainLayout.h"
+#include "league/WindowLook.h"
 #include "reports/RatingsAnalysis.h"
 
 namespace gv::ratingsanalysis {
@@ -32,7 +32,7 @@ constexpr double DesignFontPoints = 8.25;
 
 void FitWindow() {
   RatingsAnalysisState& a = RatingsAnalysis;
-  double screenRatio = MainLayout.ScreenAspectRatio;
+  double screenRatio = WindowLook.ScreenAspectRatio;
   if (screenRatio <= 0 && ScreenMetrics.HeightTwips > 0)
     screenRatio = static_cast<double>(ScreenMetrics.WidthTwips) / ScreenMetrics.HeightTwips;
   const double formRatio = DesignWidth / DesignHeight;
@@ -41,8 +41,8 @@ void FitWindow() {
   a.WindowHeight = a.WindowWidth / formRatio;
   a.LayoutScaleX = a.WindowWidth / DesignWidth;
   a.LayoutScaleY = a.WindowHeight / DesignHeight;
-  MainLayout.LayoutScaleX = a.LayoutScaleX;
-  MainLayout.LayoutScaleY = a.LayoutScaleY;
+  WindowLook.LayoutScaleX = a.LayoutScaleX;
+  WindowLook.LayoutScaleY = a.LayoutScaleY;
   const double sx = a.LayoutScaleX, sy = a.LayoutScaleY;
   for (const Placement& p : Design) {
     FormControl& c = a.Form.At(p.name);

@@ -15,7 +15,7 @@
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "reports/BoxView.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/TeamReports.h"
 #include "stats/GameDone.h"
 

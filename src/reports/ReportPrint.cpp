@@ -6,7 +6,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/ReportPage.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 
 namespace gv {
 

@@ -5,7 +5,7 @@
 #include "league/Formations.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/MainLayout.h"
+#include "league/WindowLook.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"

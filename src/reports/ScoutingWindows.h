@@ -9,7 +9,7 @@
 
 #include "platform/ControlModel.h"
 #include "platform/Grid.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/Scouting.h"
 
 namespace gv {

@@ -4,7 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/WeekReports.h"
 
 namespace gv {

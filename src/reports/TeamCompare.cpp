@@ -15,7 +15,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
-#include "reports/TeamPassRate.h"
+#include "league/TeamPassRate.h"
 #include "reports/WeekReports.h"
 
 namespace gv {

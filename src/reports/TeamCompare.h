@@ -12,7 +12,7 @@
 #include "platform/ControlModel.h"
 #include "platform/Grid.h"
 #include "platform/TouchedTable.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 
 namespace gv {
 

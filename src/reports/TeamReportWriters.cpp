@@ -10,7 +10,7 @@
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "reports/TeamReports.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 
 namespace gv {
 namespace teamreports {

@@ -11,7 +11,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SettingsHooks.h"
 #include "league/TeamLoad.h"
-#include "mainwindow/MainLayout.h"
+#include "league/WindowLook.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
@@ -19,7 +19,7 @@
 #include "reports/LeagueWebsite.h"
 #include "reports/ReportDispatch.h"
 #include "reports/ReportPage.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "reports/WeekReports.h"
 #include "stats/GameDone.h"
 
@@ -232,7 +232,7 @@ const char* CustomItemControl(int item) {
 
 void FitWindow() {
   TeamReportsState& w = W();
-  double ratio = MainLayout.ScreenAspectRatio;
+  double ratio = WindowLook.ScreenAspectRatio;
   if (ratio <= 0 && ScreenMetrics.HeightTwips > 0)
     ratio = static_cast<double>(ScreenMetrics.WidthTwips) / ScreenMetrics.HeightTwips;
   if (ratio <= 0) ratio = DesignWidth / DesignHeight;
@@ -241,8 +241,8 @@ void FitWindow() {
   w.WindowHeight = w.WindowWidth / 1.63;
   w.LayoutScaleY = w.WindowHeight / DesignHeight;
   w.LayoutScaleX = w.WindowWidth / DesignWidth;
-  MainLayout.LayoutScaleX = w.LayoutScaleX;
-  MainLayout.LayoutScaleY = w.LayoutScaleY;
+  WindowLook.LayoutScaleX = w.LayoutScaleX;
+  WindowLook.LayoutScaleY = w.LayoutScaleY;
   const double sx = w.LayoutScaleX, sy = w.LayoutScaleY;
   w.FontPoints = 8.25 * sy;
 

@@ -14,7 +14,7 @@
 #include "platform/ControlModel.h"
 #include "platform/Grid.h"
 #include "platform/OneBased.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "stats/GameFilm.h"
 
 namespace gv {

@@ -18,7 +18,7 @@
 #include "reports/BoxScoreFile.h"
 #include "reports/LeagueReportWriters.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "season/StandingsReport.h"
 
 namespace gv {

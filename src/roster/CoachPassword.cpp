@@ -5,7 +5,7 @@
 #include "engine/GameState.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "roster/RosterWindow.h"

@@ -14,7 +14,7 @@
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "roster/GamePlanBuilding.h"
-#include "roster/GamePlanDefaults.h"
+#include "league/GamePlanDefaults.h"
 
 namespace gv {
 

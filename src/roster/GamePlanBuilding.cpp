@@ -1,6 +1,6 @@
 #include "roster/GamePlanBuilding.h"
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 
 namespace gv::plans {
 

@@ -11,11 +11,11 @@
 #include "league/GamePlanCells.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "roster/GamePlanDefaults.h"
+#include "league/GamePlanDefaults.h"
 #include "roster/GamePlanEditorLists.h"
 #include "roster/OffenseSpreadsheet.h"
 

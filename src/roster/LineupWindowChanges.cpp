@@ -9,9 +9,9 @@
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "roster/LineupHelpers.h"
+#include "engine/lineups/LineupHelpers.h"
 #include "roster/LineupWindows.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 
 namespace gv {
 

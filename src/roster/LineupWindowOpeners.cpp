@@ -4,12 +4,12 @@
 #include "engine/GameUi.h"
 #include "engine/CoverageMatchups.h"
 #include "session/GameScreen.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Services.h"
-#include "roster/LineupHelpers.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupHelpers.h"
+#include "engine/lineups/LineupServices.h"
 #include "roster/LineupWindows.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 
 namespace gv {
 

@@ -3,7 +3,7 @@
 
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "roster/PlayAnalysisBench.h"
 
 namespace gv {

@@ -8,7 +8,7 @@
 #include "league/ProgramState.h"
 #include "league/Lineups.h"
 #include "league/TeamLoad.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "roster/PlayAnalysisBench.h"
 
 namespace gv {

@@ -4,9 +4,9 @@
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Services.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "roster/PlayAnalysisBench.h"
 
 namespace gv {

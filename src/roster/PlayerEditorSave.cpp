@@ -10,7 +10,7 @@
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "roster/PlayerEditor.h"
 #include "roster/PlayerGroupTools.h"
 #include "roster/PlayerEditorFields.h"

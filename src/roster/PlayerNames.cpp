@@ -5,7 +5,7 @@
 #include "league/LeagueState.h"
 #include "league/TeamLoad.h"
 #include "league/TeamPresentation.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"

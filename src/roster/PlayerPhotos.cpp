@@ -5,8 +5,8 @@
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
-#include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "league/SharedScreenState.h"
+#include "platform/WindowOpener.h"
 #include "roster/RosterWindow.h"
 #include "leaguetools/ImageUtilities.h"
 #include "platform/Paths.h"
@@ -94,7 +94,7 @@ void TeamPhotosActivate() {
   t.Hidden = false;
   if (t.SkipActivateFBPhotos == 1) return;
   // 1. and 2.
-  MainScreen.SkipNewsRebuild = false;
+  SharedScreen.SkipNewsRebuild = false;
   SetPlayerPhotoFolder();
   t.FolderLabel = "Photo Folder: " + Folders.PlayerPhotoFolder;
   const int team = League.CurrentTeamNumber;

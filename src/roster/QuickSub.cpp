@@ -3,7 +3,7 @@
 // formation with the same label; for the game only, or by the home slots).
 #include <algorithm>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "session/GameWindowState.h"
 #include "session/GameScreen.h"
@@ -16,10 +16,10 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "roster/LineupHelpers.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupHelpers.h"
+#include "engine/lineups/LineupServices.h"
 #include "roster/LineupWindows.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 
 namespace gv {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/formulas/FormulaState.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 
 namespace gv {
 

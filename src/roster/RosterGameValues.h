@@ -8,7 +8,7 @@
 
 #include "engine/GameState.h"
 #include "league/LeagueState.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 
 namespace gv {
 

@@ -10,12 +10,12 @@
 #include "league/PasserRating.h"
 #include "league/ProgramSettings.h"
 #include "league/TeamFiles.h"
-#include "mainwindow/MainScreenState.h"
+#include "league/SharedScreenState.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "roster/RosterStatPanels.h"
 #include "roster/RosterWindow.h"
 
@@ -217,7 +217,7 @@ std::string TeamHistoryFilePath() {
   const std::string name = Trim(ProgramSettings.EncyclopediaNames[k]);
   // The name comes from the settings file: only a bare file name inside the folder is read.
   if (!BareName(name)) return std::string();
-  return MainScreen.EncyclopediaFolder + "\\" + name + "-Team";
+  return SharedScreen.EncyclopediaFolder + "\\" + name + "-Team";
 }
 
 void DisplayTeamHistoryGrid() {
@@ -262,7 +262,7 @@ void DisplayTeamHistoryGrid() {
   const std::string path = TeamHistoryFilePath();
   if (path.empty()) return;
   // A missing team file is started empty, but only in an encyclopedia folder that exists.
-  if (!FileExists(path) && FolderExists(MainScreen.EncyclopediaFolder)) WriteFileBytes(path, "");
+  if (!FileExists(path) && FolderExists(SharedScreen.EncyclopediaFolder)) WriteFileBytes(path, "");
   RecordFile file(path, TeamRecord::RecordLength);
   const int64_t count = file.CountRecords(0.9);
   int taken = 0;

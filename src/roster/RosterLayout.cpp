@@ -6,14 +6,14 @@
 #include "engine/GameState.h"
 #include "league/CoachFiles.h"
 #include "league/SettingsHooks.h"
-#include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowOpener.h"
+#include "league/WindowLook.h"
+#include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "roster/LineupHelpers.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupHelpers.h"
+#include "engine/lineups/LineupServices.h"
 #include "roster/LineupWindows.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 #include "roster/PlayerEditor.h"
 #include "roster/PlayerGroupTools.h"
 #include "roster/PlayerPhotos.h"
@@ -116,10 +116,10 @@ void ResizeRoster2012() {
   RosterWindowState& w = RosterWindow;
   // 1 - 4. The window's share of the screen.
   const double screenW = ScreenMetrics.WidthTwips, screenH = ScreenMetrics.HeightTwips;
-  const double screenRatio = MainLayout.ScreenAspectRatio > 0 ? MainLayout.ScreenAspectRatio
+  const double screenRatio = WindowLook.ScreenAspectRatio > 0 ? WindowLook.ScreenAspectRatio
                              : screenH > 0                    ? screenW / screenH
                                                               : 1;
-  const int pixelHeight = MainLayout.ScreenPixelHeight > 0 ? MainLayout.ScreenPixelHeight
+  const int pixelHeight = WindowLook.ScreenPixelHeight > 0 ? WindowLook.ScreenPixelHeight
                                                            : static_cast<int>(screenH / 15);
   w.FormAspectRatio = RosterDesignWidth / RosterDesignHeight;
   double share = w.FormAspectRatio / screenRatio * 0.9;
@@ -132,9 +132,9 @@ void ResizeRoster2012() {
     width = RosterDesignWidth;
     height = RosterDesignHeight;
   }
-  MainLayout.LayoutScaleY = height / RosterDesignHeight;
-  MainLayout.LayoutScaleX = width / RosterDesignWidth;
-  const double X = MainLayout.LayoutScaleX, Y = MainLayout.LayoutScaleY;
+  WindowLook.LayoutScaleY = height / RosterDesignHeight;
+  WindowLook.LayoutScaleX = width / RosterDesignWidth;
+  const double X = WindowLook.LayoutScaleX, Y = WindowLook.LayoutScaleY;
 
   // Every control of the design, scaled.
   for (const Design& d : WindowDesign) {

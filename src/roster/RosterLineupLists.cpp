@@ -9,8 +9,8 @@
 #include "league/PasserRating.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "roster/LineupHelpers.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupHelpers.h"
+#include "engine/lineups/LineupWork.h"
 #include "roster/RosterGameValues.h"
 #include "roster/RosterWindow.h"
 

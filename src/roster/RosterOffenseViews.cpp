@@ -2,13 +2,13 @@
 // WR/TE) and OL, with their rows, sort keys, passer rating and fumble percentage.
 #include <algorithm>
 
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "engine/GameState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "roster/LineupHelpers.h"
+#include "engine/lineups/LineupHelpers.h"
 #include "roster/RosterTabs.h"
 
 namespace gv {

@@ -12,7 +12,7 @@
 #include "league/PasserRating.h"
 #include "league/RulesHooks.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "players/PlayerWindowState.h"

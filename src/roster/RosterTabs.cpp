@@ -7,17 +7,17 @@
 #include <cmath>
 #include <vector>
 
-#include "draft/GameDayRoster.h"
-#include "engine/EraTable.h"
+#include "engine/lineups/GameDayRoster.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "league/LeagueRules.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/MainLayout.h"
+#include "league/WindowLook.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "roster/LineupHelpers.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupHelpers.h"
+#include "engine/lineups/LineupWork.h"
 #include "roster/RosterGameValues.h"
 #include "roster/RosterWindow.h"
 
@@ -33,7 +33,7 @@ constexpr uint8_t OffForTheGame = 13;      // a game-day list entry that sits th
 FormControl& C(const char* name, int index = 0) { return RosterWindow.Controls.At(name, index); }
 
 // The screen's aspect ratio; before the first layout the design's own.
-double Aspect() { return MainLayout.ScreenAspectRatio > 0 ? MainLayout.ScreenAspectRatio : 1.77; }
+double Aspect() { return WindowLook.ScreenAspectRatio > 0 ? WindowLook.ScreenAspectRatio : 1.77; }
 
 bool HiddenStats() { return LeagueRules.HideRealStats == 1; }
 

@@ -4,7 +4,7 @@
 // that every edit ends with.
 #include <algorithm>
 
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "engine/GameState.h"
 #include "session/GameScreen.h"
 #include "league/CoachLoad.h"
@@ -17,15 +17,15 @@
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
 #include "league/TeamPresentation.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/HostPaths.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "roster/LineupHelpers.h"
-#include "roster/LineupServices.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupHelpers.h"
+#include "engine/lineups/LineupServices.h"
+#include "engine/lineups/LineupWork.h"
 #include "roster/RosterWindow.h"
 #include "season/Standings.h"
 

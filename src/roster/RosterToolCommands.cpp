@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "draft/PlayerSalary.h"
 #include "engine/GameState.h"
 #include "league/DataTree.h"
@@ -13,7 +13,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Journal.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"

@@ -11,7 +11,7 @@
 #include "league/SessionFlags.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "roster/LineupHelpers.h"
+#include "engine/lineups/LineupHelpers.h"
 #include "roster/RosterTabs.h"
 #include "roster/UsagePenaltyText.h"
 

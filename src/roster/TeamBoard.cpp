@@ -21,8 +21,8 @@
 #include "league/TeamLoad.h"
 #include "mainwindow/DatabaseGathering.h"
 #include "mainwindow/MainCommands.h"
-#include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "league/SharedScreenState.h"
+#include "platform/WindowOpener.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
@@ -398,7 +398,7 @@ const std::map<std::pair<std::string, std::string>, MenuAction>& MenuActions() {
        }},
       {{"League", "Create New Blank League"},
        [] {
-         MainScreen.SkipNewsRebuild = false;
+         SharedScreen.SkipNewsRebuild = false;
          OpenWindowByName("BLANKLEAGUE");
        }},
       {{"League", "Create New Draft League"},
@@ -566,7 +566,7 @@ void ClickBoardRecentList(int position) {
   LoadLeagueRules();
   LoadSchedule();
   LoadRecordBook();
-  MainScreen.SkipNewsRebuild = false;
+  SharedScreen.SkipNewsRebuild = false;
   BuildTeamList();
 }
 

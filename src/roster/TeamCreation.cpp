@@ -9,7 +9,7 @@
 #include "league/LeagueState.h"
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
-#include "mainwindow/MainScreenState.h"
+#include "league/SharedScreenState.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
@@ -98,7 +98,7 @@ void CreateNewTeam() {
   SaveTeam();
   SaveCityFile();
   LoadLeague();
-  MainScreen.SkipNewsRebuild = false;
+  SharedScreen.SkipNewsRebuild = false;
 }
 
 std::string CreateChoiceText(int k) {

@@ -9,7 +9,7 @@
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"

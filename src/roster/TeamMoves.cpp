@@ -7,8 +7,8 @@
 #include "league/LeagueState.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "league/SharedScreenState.h"
+#include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
@@ -109,7 +109,7 @@ void MoveSingleTeam() {
   Session.SingleTeamTarget = t;
   OpenWindowByName("FbMoveTeams2021");
   LoadLeague();
-  MainScreen.SkipNewsRebuild = false;
+  SharedScreen.SkipNewsRebuild = false;
   League.CurrentTeamNumber = 0;
   BuildTeamList();
   Session.SingleTeamTarget = 0;

@@ -7,7 +7,7 @@
 #include "league/LeagueRules.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "roster/LineupHelpers.h"
+#include "engine/lineups/LineupHelpers.h"
 #include "roster/LineupWindows.h"
 
 namespace gv {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "league/SettingsHooks.h"
-#include "mainwindow/MainLayout.h"
+#include "league/WindowLook.h"
 #include "platform/Numbers.h"
 
 namespace gv {
@@ -427,8 +427,8 @@ void ResizeAutoPlaySked() {
   area.Visible = false;
   const double x = A().WindowWidth / AutoplayDesignWidth;
   const double y = A().WindowHeight / AutoplayDesignHeight;
-  MainLayout.LayoutScaleX = x;
-  MainLayout.LayoutScaleY = y;
+  WindowLook.LayoutScaleX = x;
+  WindowLook.LayoutScaleY = y;
   LayOutControlColumn(x, y);
   LayOutPanels(x, y);
   LayOutStandingsAndGameBox(x, y);

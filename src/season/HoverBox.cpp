@@ -9,7 +9,7 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/Schedule.h"
-#include "mainwindow/MainLayout.h"
+#include "league/WindowLook.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
@@ -145,7 +145,7 @@ void MouseBoxDisplay() {
     Season.HoverTeam = side == 1 ? game.VisitorTeam : game.HomeTeam;
     DisplayMouseImage();
   }
-  const double width = Box().Width - 100 * MainLayout.LayoutScaleX;
+  const double width = Box().Width - 100 * WindowLook.LayoutScaleX;
   for (int k = 1; k <= GameBoxStatLines; ++k) {
     FormControl& label = StatLabel(k);
     label.FontBold = false;

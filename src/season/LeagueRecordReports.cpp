@@ -4,7 +4,7 @@
 #include "league/RecordBook.h"
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "season/SeasonReportFile.h"
 #include "season/SeasonState.h"
 

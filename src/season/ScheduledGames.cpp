@@ -18,9 +18,9 @@
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
-#include "mainwindow/MainLayout.h"
-#include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "league/WindowLook.h"
+#include "league/SharedScreenState.h"
+#include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -28,7 +28,7 @@
 #include "platform/Texts.h"
 #include "reports/BoxScoreFile.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/WeekReports.h"
 #include "season/AutoplayLayout.h"
 #include "season/AutoplayRun.h"
@@ -289,7 +289,7 @@ void DisplaySked() {
     if (g.Status == "N") status = "Play Next";
     else if (g.Status == "U") status = "Unplayed";
     else if (hidden) status = "  Played";
-    else status = std::string(MainLayout.ScreenPixelWidth > 1900 ? 8 : 3, ' ') + Trim(g.FinalScore);
+    else status = std::string(WindowLook.ScreenPixelWidth > 1900 ? 8 : 3, ' ') + Trim(g.FinalScore);
     const TeamRecord visitor = ReadTeam(teams, g.VisitorTeam);
     const TeamRecord home = ReadTeam(teams, g.HomeTeam);
     std::string visitorRecord, homeRecord;
@@ -619,7 +619,7 @@ void OpeningCheckClick(bool ticked) {
 }
 
 void QueryUnloadAutoplaySked() {
-  MainScreen.SkipNewsRebuild = false;
+  SharedScreen.SkipNewsRebuild = false;
   Session.GameSessionActive = "N";
   Game.InstantGame = "N";
   Game.ScheduledGame = "N";

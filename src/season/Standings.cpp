@@ -6,7 +6,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
-#include "mainwindow/MainScreenState.h"
+#include "league/SharedScreenState.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
@@ -149,7 +149,7 @@ void SetGameMeasures() {
 // The ranks by points per game from the main screen's team grid. A team without a row ranks
 // below every team with one.
 void SetPointsRanks() {
-  GridData& grid = MainScreen.TeamGrid;
+  GridData& grid = SharedScreen.TeamGrid;
   const int last = grid.Rows() - 1;
   S().PointsRank.Fill(last + 1);
   S().PointsAllowedRank.Fill(last + 1);
@@ -304,7 +304,7 @@ void TallyHomeDivisionConferenceRecords(const std::vector<ScoreRecord>& scores) 
 void RankTeamsWithTiebreakers() {
   ClearOutputs();
   S().DivisionPlace.Fill(0);
-  if (MainScreen.TeamGrid.Cols() < 10) return;
+  if (SharedScreen.TeamGrid.Cols() < 10) return;
   SetLeagueStructure();
   ReadRankingInputs();
   SetPhaseAndKeys();

@@ -10,7 +10,7 @@
 #include "session/DisplayState.h"
 #include "session/GameScreen.h"
 #include "engine/EngineHooks.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/FilmRecord.h"
 #include "engine/GameState.h"
 #include "engine/InjuryTexts.h"
@@ -25,7 +25,7 @@
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
-#include "mainwindow/MainScreenState.h"
+#include "league/SharedScreenState.h"
 #include "platform/Dice.h"
 #include "platform/Journal.h"
 #include "platform/JournalAhead.h"
@@ -33,7 +33,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 #include "stats/GameDone.h"
 #include "stats/GameFilm.h"
 #include "stats/GameSummary.h"
@@ -438,7 +438,7 @@ void FinishGame() {
   Session.GameSessionActive = "N";
   g.InstantGame = "N";
   g.GameFinished = "Y";
-  if (g.ScheduledGame != "Y") MainScreen.SkipNewsRebuild = false;
+  if (g.ScheduledGame != "Y") SharedScreen.SkipNewsRebuild = false;
   // 20. The autoplay run goes on with its next game.
   g.GameFinishedForAutoplay = 1;
   if (Session.CoachType[1] == "C" && Session.CoachType[2] == "C" && NowPlaying.NowPlayingView)

@@ -15,10 +15,10 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/BoxScoreFile.h"
-#include "reports/BoxScoreText.h"
+#include "stats/BoxScoreText.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
-#include "reports/TeamStatTables.h"
+#include "platform/ReportText.h"
+#include "stats/TeamStatTables.h"
 #include "stats/GameFilm.h"
 
 namespace gv {

@@ -17,7 +17,7 @@
 #include "league/SessionFlags.h"
 #include "platform/Dice.h"
 #include "platform/Texts.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "stats/PlayAnalysis.h"
 #include "stats/StarPlayerNotes.h"
 #include "stats/StatLines.h"

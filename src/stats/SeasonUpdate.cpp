@@ -16,7 +16,7 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "stats/BigGames.h"
 #include "stats/GameFilm.h"
 #include "stats/RecordBookUpdate.h"

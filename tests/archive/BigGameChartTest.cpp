@@ -9,7 +9,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "stats/BigGames.h"
 #include "support/TestSupport.h"
 

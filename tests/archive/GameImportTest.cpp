@@ -8,7 +8,7 @@
 
 #include "archive/GameImport.h"
 #include "archive/GameImportBytes.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"

@@ -8,7 +8,7 @@
 #include "archive/PlayerImport.h"
 #include "draft/AgentPool.h"
 #include "league/DataTree.h"
-#include "league/DemoLeague.h"
+#include "program/DemoLeague.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"

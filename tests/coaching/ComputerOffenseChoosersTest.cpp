@@ -13,7 +13,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "platform/Dice.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 #include "support/TestSupport.h"
 
 namespace gv {

@@ -12,7 +12,7 @@
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "platform/Dice.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 

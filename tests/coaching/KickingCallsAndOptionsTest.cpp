@@ -10,7 +10,7 @@
 #include "coaching/OffenseStages.h"
 #include "coaching/SequencerServices.h"
 #include "coaching/SnapSequencer.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

@@ -7,7 +7,7 @@
 
 #include "coaching/ComputerOffense.h"
 #include "coaching/OffenseStages.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

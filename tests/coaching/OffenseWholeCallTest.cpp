@@ -16,7 +16,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "platform/Dice.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 

@@ -13,7 +13,7 @@
 #include "coaching/SequencerServices.h"
 #include "coaching/SnapSequencer.h"
 #include "display/sideviews/DualMonitor.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
@@ -26,7 +26,7 @@
 #include "league/SessionFlags.h"
 #include "platform/Dice.h"
 #include "platform/RecordCodec.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 

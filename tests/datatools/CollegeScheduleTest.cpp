@@ -7,7 +7,7 @@
 #include "datatools/DataToolsWindow.h"
 #include "datatools/RosterTools.h"
 #include "league/DataTree.h"
-#include "league/DemoLeague.h"
+#include "program/DemoLeague.h"
 #include "league/Edition.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
@@ -17,7 +17,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 

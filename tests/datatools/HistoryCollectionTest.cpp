@@ -8,7 +8,7 @@
 #include "datatools/DataTools.h"
 #include "datatools/DataToolsWindow.h"
 #include "datatools/HistoryTools.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/DataTree.h"
 #include "league/Edition.h"
 #include "league/LeagueLoad.h"

@@ -9,7 +9,7 @@
 #include "datatools/DataTools.h"
 #include "datatools/DataToolsWindow.h"
 #include "league/DataTree.h"
-#include "league/DemoLeague.h"
+#include "program/DemoLeague.h"
 #include "league/Edition.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"

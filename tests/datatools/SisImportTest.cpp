@@ -7,7 +7,7 @@
 #include "datatools/DataTools.h"
 #include "datatools/SisColumns.h"
 #include "league/DataTree.h"
-#include "league/DemoLeague.h"
+#include "program/DemoLeague.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/TeamFiles.h"

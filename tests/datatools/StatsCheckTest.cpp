@@ -16,7 +16,7 @@
 #include "league/TeamFiles.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "stats/PlayStatsState.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"

@@ -13,9 +13,9 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "support/TestSupport.h"
 
 namespace gv {

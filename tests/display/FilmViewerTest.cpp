@@ -10,11 +10,11 @@
 #include "engine/GameState.h"
 #include "league/DataTree.h"
 #include "league/ProgramSettings.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/RecordCodec.h"
 #include "reports/ReportDispatch.h"
 #include "reports/ReportPage.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "stats/GameFilm.h"
 #include "support/TestSupport.h"
 

@@ -11,7 +11,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 #include "support/FormationLookup.h"
 
 namespace gv {

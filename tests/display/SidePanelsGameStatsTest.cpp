@@ -10,7 +10,7 @@
 #include "engine/GameState.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "support/TestSupport.h"
 
 namespace gv {

@@ -15,7 +15,7 @@
 #include "league/ProgramSettings.h"
 #include "narration/NarrationDisplay.h"
 #include "narration/PlayPresentation.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "support/TestSupport.h"
 
 namespace gv {

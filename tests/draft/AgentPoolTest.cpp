@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "draft/AgentPool.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/DataTree.h"
 #include "league/Edition.h"
 #include "league/LeagueLoad.h"

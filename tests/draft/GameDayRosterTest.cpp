@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "draft/PlayerSalary.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/formulas/FormulaState.h"
 #include "league/LeagueState.h"
 #include "program/ProgramState.h"
 #include "platform/RecordCodec.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 
 namespace gv {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/EraTable.h"
-#include "engine/formulas/AlternateReality.h"
+#include "league/EraTable.h"
+#include "league/AlternateReality.h"
 #include "league/LeagueState.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "support/TestSupport.h"
 
 namespace gv {

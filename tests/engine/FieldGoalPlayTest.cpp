@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/EngineHooks.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/PlayLog.h"
 #include "engine/specialteams/FieldGoalPlay.h"

@@ -15,7 +15,7 @@
 #include "narration/PlayNarration.h"
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "session/GameWindowState.h"
 #include "engine/ScrimmagePlay.h"
 #include "league/Formations.h"

@@ -10,7 +10,7 @@
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "platform/Numbers.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 #include "support/TestSupport.h"
 
 namespace gv {

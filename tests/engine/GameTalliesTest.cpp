@@ -14,7 +14,7 @@
 #include "league/LeagueState.h"
 #include "program/ProgramState.h"
 #include "platform/Dice.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 
 namespace gv {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/InjuredPlayers.h"
 #include "league/LeagueState.h"
 #include "narration/NarrationLines.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 #include "support/TestSupport.h"
 
 namespace gv {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/InjuryEvents.h"
 #include "engine/InjuryTexts.h"

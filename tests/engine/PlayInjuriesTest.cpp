@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/EngineHooks.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "session/GameWindowState.h"
 #include "engine/PlayInjuries.h"

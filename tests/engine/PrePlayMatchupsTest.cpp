@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/EngineHooks.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/PrePlayMatchups.h"
 #include "engine/SnapResolution.h"
@@ -18,7 +18,7 @@
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "platform/Dice.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 #include "support/TestSupport.h"
 
 namespace gv {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/EngineHooks.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/PlayLog.h"
 #include "engine/specialteams/KickoffServices.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/RunFormula.h"

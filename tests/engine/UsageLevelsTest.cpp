@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/UsageLevels.h"

@@ -24,7 +24,7 @@ constexpr const char* BookName = "Fuzz Book";
 namespace gv::fuzz {
 // The encyclopedia "Fuzz Book" in the data tree, slot 1 and the current one.
 void UseFuzzEncyclopedia() {
-  MainScreen.EncyclopediaFolder = "C:\\tolvenmark-data\\football";
+  SharedScreen.EncyclopediaFolder = "C:\\tolvenmark-data\\football";
   for (int k = 1; k <= EncyclopediaSlots; ++k)
     ProgramSettings.EncyclopediaNames[k] = PadField("Book " + std::to_string(k), EncyclopediaNameWidth);
   ProgramSettings.EncyclopediaNames[1] = PadField(BookName, EncyclopediaNameWidth);

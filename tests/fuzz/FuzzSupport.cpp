@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "league/DataTree.h"
-#include "league/DemoLeague.h"
+#include "program/DemoLeague.h"
 #include "league/LeagueState.h"
 #include "program/ProgramState.h"
 #include "mainwindow/ProgramStart.h"

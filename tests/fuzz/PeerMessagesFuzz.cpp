@@ -28,7 +28,7 @@
 #include "platform/Services.h"
 #include "platform/Sockets.h"
 #include "platform/Texts.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 
 namespace {
 

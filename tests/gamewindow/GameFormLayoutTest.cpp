@@ -53,8 +53,8 @@ class GameFormLayout : public ::testing::Test {
 
 TEST_F(GameFormLayout, AtTheDesignSizeTheStripBandAndPanelsTakeTheirDesignMeasures) {
   LoadAt(16800, 11400);
-  EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleX, 1);
-  EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleY, 0.95);
+  EXPECT_DOUBLE_EQ(WindowLook.LayoutScaleX, 1);
+  EXPECT_DOUBLE_EQ(WindowLook.LayoutScaleY, 0.95);
   EXPECT_NEAR(C("Picture1").Height, 742.9, Near);
   EXPECT_NEAR(C("OffenseFrame").Height, 5257.3, Near);
   EXPECT_NEAR(C("OffenseFrame").Width, 8317, Near);
@@ -192,8 +192,8 @@ TEST_F(GameFormLayout, AWindowUnder1000TwipsEitherWayChangesOnlyTheScalesAndTheC
     offenceRefills = 0;
     ResizeTo(width, height);
     EXPECT_EQ(PlayerBox.CardPanelIndex, 0);
-    EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleX, width / 16800);
-    EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleY, height / 11400 * 0.95);
+    EXPECT_DOUBLE_EQ(WindowLook.LayoutScaleX, width / 16800);
+    EXPECT_DOUBLE_EQ(WindowLook.LayoutScaleY, height / 11400 * 0.95);
     EXPECT_EQ(Snapshot(), before) << width << " x " << height;
     EXPECT_EQ(offenceRefills, 0);
   }

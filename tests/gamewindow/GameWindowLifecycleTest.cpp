@@ -21,11 +21,11 @@
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 
@@ -574,8 +574,8 @@ TEST_F(GameWindowLife, YesEndsTheGameAndSavesNoSnapshotOfAnExhibition) {
   League.SlotTeam[1].LocationName = "Boston";
   League.SlotPlayerIds[2][7].ShortName = "Okafor";
   League.SlotPlayerStats[3][1][4].Games = 1;
-  MainScreen.MessageLabelCaption = "Playing";
-  MainScreen.MessageLabelVisible = true;
+  SharedScreen.MessageLabelCaption = "Playing";
+  SharedScreen.MessageLabelVisible = true;
   EXPECT_TRUE(GameFormQueryUnload());
   EXPECT_EQ(test::Messages().log[0].text,
             "Exit Current Game?\r\rYou can resume the game later by selecting play/resume game from the opening screen.");
@@ -589,8 +589,8 @@ TEST_F(GameWindowLife, YesEndsTheGameAndSavesNoSnapshotOfAnExhibition) {
   EXPECT_EQ(League.SlotTeam[1].LocationName, "");
   EXPECT_EQ(League.SlotPlayerIds[2][7].ShortName, "");
   EXPECT_EQ(League.SlotPlayerStats[3][1][4].Games, 0);
-  EXPECT_FALSE(MainScreen.MessageLabelVisible);
-  EXPECT_EQ(MainScreen.MessageLabelCaption, "");
+  EXPECT_FALSE(SharedScreen.MessageLabelVisible);
+  EXPECT_EQ(SharedScreen.MessageLabelCaption, "");
   EXPECT_TRUE(FileExists(SettingsFileName())) << test::Messages().log.back().text;
   EXPECT_EQ(Game.SavedGameLabel, "PREVIOUS");  // no snapshot was asked for
   EXPECT_FALSE(GameWindow.GameFormShown);

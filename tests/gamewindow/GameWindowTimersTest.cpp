@@ -14,7 +14,7 @@
 #include "league/ProgramSettings.h"
 #include "league/ProgramState.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "narration/NarrationLines.h"
 #include "reports/ReportPage.h"
 #include "support/TestSupport.h"

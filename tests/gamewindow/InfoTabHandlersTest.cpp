@@ -15,7 +15,7 @@
 #include "coaching/PlayCallingServices.h"
 #include "league/LeagueState.h"
 #include "gamewindow/PlayDiagrams.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "narration/NarrationDisplay.h"

@@ -10,7 +10,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "program/ProgramState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Services.h"
 
 namespace gv {

@@ -7,7 +7,7 @@
 #include "gamewindow/GameWindowTimers.h"
 #include "coaching/PlayCallingServices.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "reports/MatchUp.h"
 #include "support/TestSupport.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "coaching/SequencerServices.h"
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
@@ -24,7 +24,7 @@
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "narration/NarrationDisplay.h"
 #include "narration/NarrationLines.h"
 #include "support/TestSupport.h"

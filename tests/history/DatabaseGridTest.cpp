@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "history/CorrectionTables.h"
 #include "history/DatabaseReports.h"
 #include "history/DatabaseWindow.h"
@@ -63,7 +63,7 @@ class DatabaseGridTest : public ::testing::Test {
     League.CurrentTeamSlot = 1;
     League.SlotTeam[1] = TeamRecord{};
     for (int t = 1; t <= MaxTeamNumber; ++t) League.LeagueTeams[t] = TeamRecord{};
-    MainScreen.StandingsArea.DatabaseViewState = DatabaseViewDraw;
+    SharedScreen.DatabaseViewState = DatabaseViewDraw;
     DatabaseWindowState& w = DatabaseWindow;
     w = DatabaseWindowState{};
     w.SkipDataBase = 0;

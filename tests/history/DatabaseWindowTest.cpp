@@ -12,14 +12,14 @@
 #include "league/SessionFlags.h"
 #include "mainwindow/DatabaseGathering.h"
 #include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "players/PlayerWindowState.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "roster/TeamBoardState.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -42,7 +42,7 @@ class DatabaseWindowTest : public test::LeagueFixture {
   }
   void TearDown() override { DatabasePlayers = DatabasePlayersState{}; }
   static GridData& G() { return DatabaseWindow.Grid; }
-  static int& ViewState() { return MainScreen.StandingsArea.DatabaseViewState; }
+  static int& ViewState() { return SharedScreen.DatabaseViewState; }
   // Opens the window as the menu does: the players gathered, then load and activation.
   static void OpenWindow() {
     LoadDataForDatabaseReports();

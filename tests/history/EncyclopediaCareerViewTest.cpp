@@ -2,7 +2,7 @@
 // rows hold) and the text printout of the Players and Teams grids.
 #include <gtest/gtest.h>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "history/EncyclopediaCareers.h"
 #include "history/EncyclopediaGrids.h"
 #include "history/EncyclopediaState.h"
@@ -14,7 +14,7 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "support/TestSupport.h"
 
 namespace gv {

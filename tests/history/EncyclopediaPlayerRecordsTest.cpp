@@ -3,7 +3,7 @@
 // and what the record grids show.
 #include <gtest/gtest.h>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "history/EncyclopediaCareers.h"
 #include "history/EncyclopediaGrids.h"
 #include "history/EncyclopediaLayout.h"

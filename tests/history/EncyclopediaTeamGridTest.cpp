@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "history/EncyclopediaGrids.h"
-#include "reports/TeamPassRate.h"
+#include "league/TeamPassRate.h"
 #include "history/EncyclopediaState.h"
 #include "history/EncyclopediaTestData.h"
 #include "history/EncyclopediaWindow.h"
 #include "league/DataTree.h"
 #include "reports/CsvExport.h"
 #include "platform/Paths.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "support/TestSupport.h"
 
 namespace gv {

@@ -24,9 +24,9 @@ inline void UseEncyclopedia(const std::string& name = "Test Book") {
   Folders.ProgramFolder = "C:\\.gridvane";
   MakeFolder(Folders.ProgramFolder);
   ChDir(Folders.ProgramFolder);
-  MainScreen.EncyclopediaFolder = EncyclopediaDataFolder;
+  SharedScreen.EncyclopediaFolder = EncyclopediaDataFolder;
   MakeFolder("C:\\tolvenmark-data");
-  MakeFolder(MainScreen.EncyclopediaFolder);
+  MakeFolder(SharedScreen.EncyclopediaFolder);
   for (int k = 1; k <= EncyclopediaSlots; ++k)
     ProgramSettings.EncyclopediaNames[k] = PadField("Book " + std::to_string(k), EncyclopediaNameWidth);
   ProgramSettings.EncyclopediaNames[1] = PadField(name, EncyclopediaNameWidth);

@@ -33,7 +33,7 @@
 #include "mainwindow/GameWeather.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "narration/PlayPresentation.h"
 #include "platform/Dice.h"
 #include "platform/RecordCodec.h"
@@ -460,13 +460,13 @@ TEST_F(ClientMessagesTest, TheGameArrivesInPiecesAndIsAnsweredOnce) {
   Game.PlayboxState.clear();
   const auto before = test::LeagueFolderFiles();
   sock->Receive(game.substr(0, 100000));
-  EXPECT_EQ(MainScreen.MessageLabelCaption, " Loading Game Information.. ");
+  EXPECT_EQ(SharedScreen.MessageLabelCaption, " Loading Game Information.. ");
   EXPECT_EQ(Game.InternetSetupDone, "N");
   sock->Receive(game.substr(100000));
   EXPECT_EQ(Game.InternetSetupDone, "Y");
   EXPECT_EQ(Game.PlayboxState, "GAMESTART-1");
   EXPECT_EQ(Game.ResumedGame, "Y");
-  EXPECT_EQ(MainScreen.MessageLabelCaption, " Internet Remote ");
+  EXPECT_EQ(SharedScreen.MessageLabelCaption, " Internet Remote ");
   EXPECT_EQ(Kinds(*sock), std::vector<std::string>{"GAMEREADY"});
   EXPECT_EQ(test::LeagueFolderFiles(), before);
 }

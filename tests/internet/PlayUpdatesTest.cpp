@@ -27,7 +27,7 @@
 #include "platform/RecordCodec.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "stats/PlayStatsState.h"
 #include "support/SnapFixture.h"
 #include "support/TestSupport.h"

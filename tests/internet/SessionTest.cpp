@@ -19,10 +19,10 @@
 #include "league/RulesHooks.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/GameLaunch.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "narration/PlayPresentation.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -85,7 +85,7 @@ TEST_F(HostSessionTest, ACallIsAnsweredNamedAndAccepted) {
   ASSERT_EQ(sock->sent.size(), 2u);
   EXPECT_EQ(sock->sent[1], "CALLACCEPTED" + std::string(8, ' '));
   EXPECT_EQ(Game.InternetHostActive, "Y");
-  EXPECT_EQ(MainScreen.MessageLabelCaption, " Internet Host ");
+  EXPECT_EQ(SharedScreen.MessageLabelCaption, " Internet Host ");
   EXPECT_FALSE(MenuItemEnabled("HostGameSession"));
   EXPECT_FALSE(MenuItemEnabled("JoinGameSession"));
   EXPECT_TRUE(MenuItemEnabled("InternetChat"));
@@ -227,14 +227,14 @@ TEST_F(ClientSessionTest, TheNameGoesOnRequestAndAnAcceptedCallLocksTheMainWindo
   s.Receive(KindOnlyMessage("CALLACCEPTED"));
   EXPECT_EQ(Game.InternetClientActive, "Y");
   EXPECT_EQ(Session.GameSessionActive, "Y");
-  EXPECT_EQ(MainScreen.MessageLabelCaption, " Internet Remote ");
+  EXPECT_EQ(SharedScreen.MessageLabelCaption, " Internet Remote ");
   EXPECT_FALSE(MenuItemEnabled("PlayMenu"));
-  EXPECT_FALSE(MainScreen.MainCommandEnabled[0]);
+  EXPECT_FALSE(SharedScreen.MainCommandEnabled[0]);
   EXPECT_FALSE(InternetSession.Client.Visible);
   // The host goes away: the flags and the label go with it.
   s.PeerCloses();
   EXPECT_EQ(Game.InternetClientActive, "N");
-  EXPECT_EQ(MainScreen.MessageLabelCaption, "");
+  EXPECT_EQ(SharedScreen.MessageLabelCaption, "");
   EXPECT_FALSE(MenuItemEnabled("InternetChat"));
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "league/DataTree.h"
-#include "league/DemoLeague.h"
+#include "program/DemoLeague.h"
 #include "league/GamePlanCells.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -15,8 +15,8 @@
 #include "platform/Paths.h"
 #include "platform/QuotedItems.h"
 #include "platform/Texts.h"
-#include "roster/GamePlanDefaults.h"
-#include "roster/LineupWork.h"
+#include "league/GamePlanDefaults.h"
+#include "engine/lineups/LineupWork.h"
 #include "roster/RatingConversion.h"
 #include "RecordBytes.h"
 #include "support/LeagueFixture.h"

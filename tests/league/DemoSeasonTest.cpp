@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/CoachFiles.h"
-#include "league/DemoLeague.h"
+#include "program/DemoLeague.h"
 #include "league/DemoSchedule.h"
 #include "league/DemoSeason.h"
 #include "league/LeagueState.h"

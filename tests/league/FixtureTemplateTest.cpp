@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "draft/PlayerSalary.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaState.h"
 #include "league/DataTree.h"
@@ -28,7 +28,7 @@
 #include "platform/Dice.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/CoachFiles.h"
 #include "league/DataTree.h"
 #include "league/Edition.h"

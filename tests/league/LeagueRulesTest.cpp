@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/RulesHooks.h"

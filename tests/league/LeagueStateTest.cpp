@@ -8,7 +8,7 @@
 
 #include "archive/GameLogs.h"
 #include "display/video/PlayVideo.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/FilmRecord.h"
 #include "engine/GameState.h"
 #include "session/DefensePanelState.h"
@@ -20,7 +20,7 @@
 #include "program/ProgramState.h"
 #include "league/RecordBook.h"
 #include "league/TeamFiles.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/SnapshotPanels.h"
 #include "narration/GameSounds.h"
@@ -408,11 +408,10 @@ TEST(ProgramReset, KeptStartUpCopiesGiveEachStateBackAsNew) {
          auto n = fresh(Video);
          return Video.Work.PassRoute == n->Work.PassRoute && Video.VideoFrameCount == n->VideoFrameCount;
        }},
-      {"MainScreen", [] { Scribble(MainScreen.TeamGrid); MainScreen.TeamsByCityName.assign(12, 3); },
-       [&] {
-         auto n = fresh(MainScreen);
-         return SameGrid(MainScreen.TeamGrid, n->TeamGrid) && MainScreen.TeamsByCityName == n->TeamsByCityName;
-       }},
+      {"SharedScreen", [] { Scribble(SharedScreen.TeamGrid); },
+       [&] { return SameGrid(SharedScreen.TeamGrid, fresh(SharedScreen)->TeamGrid); }},
+      {"MainScreen", [] { MainScreen.TeamsByCityName.assign(12, 3); },
+       [&] { return MainScreen.TeamsByCityName == fresh(MainScreen)->TeamsByCityName; }},
       {"GameSetup", [] { GameSetup.DriveItems.assign(3, "D:"); },
        [&] { return GameSetup.DriveItems == fresh(GameSetup)->DriveItems; }},
       {"LeagueTables",

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/LeagueState.h"
 #include "league/PasserRating.h"
 #include "support/TestSupport.h"

@@ -10,7 +10,7 @@
 #include "league/LeagueState.h"
 #include "league/PlayCallingReport.h"
 #include "platform/Paths.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "support/TestSupport.h"
 
 namespace gv {

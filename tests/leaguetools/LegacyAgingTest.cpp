@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "leaguetools/LegacyRoll.h"
 #include "platform/Dice.h"
 

@@ -18,12 +18,12 @@
 #include "league/TeamLoad.h"
 #include "leaguetools/LegacyRoll.h"
 #include "leaguetools/LegacyRollWindow.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Dice.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
 #include "support/LeagueFixture.h"
@@ -175,11 +175,11 @@ TEST_F(LegacyRollTest, ANeverRolledLeagueRollsToItsSecondSeason) {
   LoadLeagueRules();
   ClearOpenedWindowRequests();
   Game.InstantGame = "Y";
-  MainScreen.SkipNewsRebuild = true;
+  SharedScreen.SkipNewsRebuild = true;
   ASSERT_TRUE(RollToNewYear());
   EXPECT_TRUE(Asked("Create Season 2 for this league?"));
   EXPECT_EQ(Game.InstantGame, "N");
-  EXPECT_FALSE(MainScreen.SkipNewsRebuild);
+  EXPECT_FALSE(SharedScreen.SkipNewsRebuild);
   EXPECT_EQ(test::Messages().log.back().text, std::string("Your New Season Is Ready! \r\n\r\n") + Pro2Folder);
   EXPECT_EQ(OpenedWindowRequests(), std::vector<std::string>{"FBGeneralManagerDashboard"});
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "leaguetools/RulesPages.h"

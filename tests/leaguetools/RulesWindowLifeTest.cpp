@@ -410,12 +410,12 @@ TEST_F(RulesWindowLife, ANewEncyclopediaBecomesTheProgramsAndRebuildsTheNews) {
   EXPECT_EQ(RulesForm.At("EncyclopediaList").ListIndex, 0);
   EXPECT_EQ(RulesForm.At("EncyclopediaList").Items.size(), 50u);
   EXPECT_EQ(RulesForm.At("EncyclopediaList").Items[0].size(), 25u);
-  MainScreen.SkipNewsRebuild = true;
+  SharedScreen.SkipNewsRebuild = true;
   RulesForm.At("EncyclopediaList").ListIndex = 4;
   ASSERT_TRUE(SaveRulesWindow());
   EXPECT_EQ(FileByte(920), 5);
   EXPECT_EQ(ProgramSettings.CurrentEncyclopedia, 5);
-  EXPECT_FALSE(MainScreen.SkipNewsRebuild);
+  EXPECT_FALSE(SharedScreen.SkipNewsRebuild);
 }
 
 // ---- League logo ----

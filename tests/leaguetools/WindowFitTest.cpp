@@ -25,7 +25,7 @@ TEST(WindowFit, TheWidthIsTheSmallerOfTheCapAndTheShapeRule) {
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " k " << c.k);
     ScreenMetrics.WidthTwips = c.width * 15;
     ScreenMetrics.HeightTwips = c.height * 15;
-    MainLayout.ScreenAspectRatio = static_cast<double>(c.width) / c.height;
+    WindowLook.ScreenAspectRatio = static_cast<double>(c.width) / c.height;
     const WindowSizing s = FitWindowToScreen(9000, 6000, c.k, c.cap);
     EXPECT_NEAR(s.Width, c.width * 15 * c.expectedShare, 1e-6);
     EXPECT_NEAR(s.Width / s.Height, 1.5, 1e-9);  // the design shape is kept

@@ -8,7 +8,7 @@
 #include "mainwindow/AboutWindow.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -34,12 +34,12 @@ TEST(AboutWindow, PicturesOpenTheMakersPagesAndImage1Nothing) {
   ClickAboutPicture(AboutPicture::SocialMedia);
   EXPECT_EQ(desktop->opened, (std::vector<std::string>{MakerPageAddress(MakerPage::HomePage),
                                                         MakerPageAddress(MakerPage::SocialMedia)}));
-  EXPECT_EQ(MainScreen.ShellOpenResult, 1);
+  EXPECT_EQ(SharedScreen.ShellOpenResult, 1);
   EXPECT_TRUE(test::Messages().log.empty());
 
   desktop->answer = false;
   ClickAboutPicture(AboutPicture::SocialMedia);
-  EXPECT_EQ(MainScreen.ShellOpenResult, 0);
+  EXPECT_EQ(SharedScreen.ShellOpenResult, 0);
   EXPECT_EQ(test::Messages().log.size(), 1u);
 }
 

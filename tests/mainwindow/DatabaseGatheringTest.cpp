@@ -15,7 +15,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "mainwindow/DatabaseGathering.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/RecordFile.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"

@@ -12,7 +12,7 @@
 
 #include "coaching/SequencerServices.h"
 #include "coaching/SnapSequencer.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/FilmRecord.h"
 #include "engine/GamePreparation.h"
 #include "engine/GameSnapshot.h"
@@ -26,12 +26,12 @@
 #include "league/ProgramState.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/GameResume.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Dice.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 

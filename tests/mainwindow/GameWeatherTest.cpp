@@ -12,7 +12,7 @@
 #include "league/Parks.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "mainwindow/GameWeather.h"
 #include "platform/Dice.h"
 #include "platform/Paths.h"

@@ -14,7 +14,7 @@
 #include "league/TeamFiles.h"
 #include "mainwindow/LeaderPanelEvents.h"
 #include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
 #include "players/PlayerWindowState.h"
@@ -100,7 +100,7 @@ TEST_F(LeaderPanel_, ATeamLabelOpensTheRosterAndAPlayerLabelThePlayerWindowKeepi
   EXPECT_EQ(roster.team, 4);
   EXPECT_EQ(roster.slotTeam, 4);
   EXPECT_EQ(roster.caller, "ROSTER");
-  EXPECT_FALSE(MainScreen.SkipNewsRebuild) << "the league is read again when the roster closes";
+  EXPECT_FALSE(SharedScreen.SkipNewsRebuild) << "the league is read again when the roster closes";
 
   LlabClick(4);
   EXPECT_EQ(player.count, 1);
@@ -109,9 +109,9 @@ TEST_F(LeaderPanel_, ATeamLabelOpensTheRosterAndAPlayerLabelThePlayerWindowKeepi
   EXPECT_EQ(player.selected, 5);
   EXPECT_EQ(player.single, 1);
   EXPECT_EQ(PlayerWindow.PlayerFormSinglePlayer, 0);
-  EXPECT_TRUE(MainScreen.SkipNewsRebuild) << "the page stays when the player window closes";
+  EXPECT_TRUE(SharedScreen.SkipNewsRebuild) << "the page stays when the player window closes";
 
-  MainScreen.SkipNewsRebuild = false;
+  SharedScreen.SkipNewsRebuild = false;
   LlabClick(5);
   EXPECT_EQ(player.count, 1) << "a player of no team opens nothing";
   EXPECT_EQ(League.SlotTeamNumber[1], 0) << "his team number is still placed in slot 1";
@@ -256,21 +256,21 @@ TEST_F(LeaderPanel_, ALeaderLineOpensItsPlayerAndAHeadingOrTheTeamTablesNothing)
   EXPECT_EQ(player.selected, 20);
   EXPECT_EQ(player.single, 1);
   EXPECT_EQ(PlayerWindow.PlayerFormSinglePlayer, 0);
-  EXPECT_TRUE(MainScreen.SkipNewsRebuild);
+  EXPECT_TRUE(SharedScreen.SkipNewsRebuild);
 
-  MainScreen.SkipNewsRebuild = false;
+  SharedScreen.SkipNewsRebuild = false;
   LeaderLabelClick(12);  // a heading
   EXPECT_EQ(player.count, 1);
-  EXPECT_TRUE(MainScreen.SkipNewsRebuild);
+  EXPECT_TRUE(SharedScreen.SkipNewsRebuild);
   LeaderLabelClick(38);  // sacks rank 2: no team
   EXPECT_EQ(player.count, 1);
   EXPECT_EQ(League.CurrentTeamNumber, 0);
 
-  MainScreen.SkipNewsRebuild = false;
+  SharedScreen.SkipNewsRebuild = false;
   ProgramSettings.MainLeaderLabelChoice = 1;
   LeaderLabelClick(13);
   EXPECT_EQ(player.count, 1);
-  EXPECT_FALSE(MainScreen.SkipNewsRebuild) << "the team tables open nothing";
+  EXPECT_FALSE(SharedScreen.SkipNewsRebuild) << "the team tables open nothing";
   ProgramSettings.MainLeaderLabelChoice = 0;
   Session.GameSessionActive = "Y";
   LeaderLabelClick(13);

@@ -95,13 +95,13 @@ TEST_F(LeagueFolderChoiceTest, ShowingTheWindowSetsItsControlsFromTheActiveLeagu
   Folders.RecentLeagueFolders[3] = " ab ";  // three characters once trimmed: not listed
   Folders.RecentLeagueFolders[4] = "C:\\x\\";
   AgentPool.AgentsLoaded = "Y";
-  MainScreen.SkipNewsRebuild = true;
+  SharedScreen.SkipNewsRebuild = true;
 
   ActivateSetupForm();
 
   const auto& c = LeagueFolderChoice;
   EXPECT_EQ(AgentPool.AgentsLoaded, "N");
-  EXPECT_FALSE(MainScreen.SkipNewsRebuild);
+  EXPECT_FALSE(SharedScreen.SkipNewsRebuild);
   EXPECT_EQ(c.PlayerDirLabel2, std::string(" ") + kFixture + " ");
   EXPECT_EQ(c.ChosenDrive, "C:");
   EXPECT_EQ(c.FolderListPath, "C:\\tolvenmark-data\\football\\Seasons");
@@ -245,10 +245,10 @@ TEST_F(LeagueFolderChoiceTest, FoldersOfTenCharactersOrFewerAreNotWritten) {
 TEST_F(LeagueFolderChoiceTest, CancelReloadsNothing) {
   ActivateSetupForm();
   SetSetupFolderList(std::string(kSeasons) + "Other League");
-  MainScreen.SkipNewsRebuild = true;
+  SharedScreen.SkipNewsRebuild = true;
   const LeagueSnapshot before = LeagueSnapshot::Take();
   CancelSetupForm();
-  EXPECT_FALSE(MainScreen.SkipNewsRebuild);
+  EXPECT_FALSE(SharedScreen.SkipNewsRebuild);
   EXPECT_TRUE(LeagueSnapshot::Take() == before);
 }
 

@@ -17,8 +17,8 @@
 #include "league/SessionFlags.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
-#include "reports/ReportText.h"
+#include "platform/WindowOpener.h"
+#include "platform/ReportText.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "stats/LeaderBoards.h"
@@ -159,9 +159,9 @@ TEST_F(MainCommands, TheExhibitionButtonClearsTheAnthemAndEnablesTheMenusAfterTh
   EXPECT_EQ(MainScreen.MainCommandBusy, 0);
 
   // The league launch leaves the menus alone.
-  MainScreen.MenuEnabled.clear();
+  SharedScreen.MenuEnabled.clear();
   RunMenuCommand("League");
-  EXPECT_TRUE(MainScreen.MenuEnabled.empty());
+  EXPECT_TRUE(SharedScreen.MenuEnabled.empty());
 }
 
 // ---- The main buttons' guard ----
@@ -188,8 +188,8 @@ TEST_F(MainCommands, NoButtonActsDuringAGameSessionOrWhileAnotherClickIsHandled)
   EXPECT_EQ(busyWhileShown, 1);
   EXPECT_EQ(MainScreen.MainCommandBusy, 0);
   EXPECT_EQ(Session.DatabaseDataLoaded, 0);
-  EXPECT_EQ(MainScreen.ReportTeamIncluded[1], 1);
-  EXPECT_EQ(MainScreen.ReportTeamIncluded[192], 1);
+  EXPECT_EQ(SharedScreen.ReportTeamIncluded[1], 1);
+  EXPECT_EQ(SharedScreen.ReportTeamIncluded[192], 1);
 }
 
 TEST_F(MainCommands, EveryButtonOpensItsWindow) {
@@ -432,13 +432,13 @@ TEST_F(MainCommands, TeamRatingAnalysisWithHiddenStatsOnlyShowsTheMessage) {
   EXPECT_EQ(Shown()[0].text, "Not Available When Hiding Stats!");
   EXPECT_EQ(Shown()[0].title, "");
   EXPECT_TRUE(OpenedWindowRequests().empty());
-  EXPECT_EQ(MainScreen.ReportTeamIncluded[1], 0);
+  EXPECT_EQ(SharedScreen.ReportTeamIncluded[1], 0);
 
   LeagueRules.HideRealStats = 0;
   RunMenuCommand("TEAMRATINGPOINTS");
   EXPECT_EQ(Shown().size(), 1u);
   EXPECT_EQ(OpenedWindowRequests(), Requests{"FBTeamRatingsAnalysis"});
-  for (int t : {1, 96, 192}) EXPECT_EQ(MainScreen.ReportTeamIncluded[static_cast<size_t>(t)], 1) << t;
+  for (int t : {1, 96, 192}) EXPECT_EQ(SharedScreen.ReportTeamIncluded[static_cast<size_t>(t)], 1) << t;
 }
 
 TEST_F(MainCommands, TheDraftButtonSkipsTheTeamCheckAndTheDraftLogThatDraftPlayersRun) {
@@ -485,14 +485,14 @@ TEST_F(MainCommands, AwardsRunOnlyWhenTheDivisionWindowConfirmsAndForTheMarkedDi
   LeagueTables.TeamDivision[2] = 2;
   LeagueTables.TeamDivision[3] = 0;
   ProgramSettings.AwardDivisionFlags[2] = 1;
-  MainScreen.ReportTeamIncluded[1] = 1;
+  SharedScreen.ReportTeamIncluded[1] = 1;
   RegisterWindow("FbValidAwards",
                  {[] { LeagueTables.MessageBoxAnswer = static_cast<int>(MsgAnswer::Yes); }, nullptr});
   RunMenuCommand("AWARDS");
   EXPECT_EQ(Report.ReportKind, "AWARDS");
-  EXPECT_EQ(MainScreen.ReportTeamIncluded[1], 0);
-  EXPECT_EQ(MainScreen.ReportTeamIncluded[2], 1);
-  EXPECT_EQ(MainScreen.ReportTeamIncluded[3], 0);
+  EXPECT_EQ(SharedScreen.ReportTeamIncluded[1], 0);
+  EXPECT_EQ(SharedScreen.ReportTeamIncluded[2], 1);
+  EXPECT_EQ(SharedScreen.ReportTeamIncluded[3], 0);
 }
 
 TEST_F(MainCommands, HistoricalColorsAreImportedUnlessTheAnswerIsNo) {
@@ -547,7 +547,7 @@ TEST_F(MainCommands, TheManualNeedsAHundredBytes) {
   RunMenuCommand("ManualMenu");
   EXPECT_EQ(Shown().size(), 2u);
   EXPECT_EQ(desktop->opened, std::vector<std::string>{manual});
-  EXPECT_EQ(MainScreen.ShellOpenResult, 1);
+  EXPECT_EQ(SharedScreen.ShellOpenResult, 1);
 
   RunMenuCommand("StrategyGuideMenu");
   ASSERT_EQ(Shown().size(), 3u);
@@ -562,7 +562,7 @@ TEST_F(MainCommands, MakerPagesOpenTheirAddressAndReportAFailure) {
   RunMenuCommand("CheckForGameUpdates");
   EXPECT_TRUE(Shown().empty());
   EXPECT_EQ(desktop->opened, std::vector<std::string>{MakerPageAddress(MakerPage::ServiceUpdates)});
-  EXPECT_EQ(MainScreen.ShellOpenResult, 1);
+  EXPECT_EQ(SharedScreen.ShellOpenResult, 1);
   EXPECT_EQ(paints, 1);
 
   desktop->answer = false;
@@ -574,7 +574,7 @@ TEST_F(MainCommands, MakerPagesOpenTheirAddressAndReportAFailure) {
   EXPECT_EQ(Shown()[1].text, "Unable To Connect To Page!");
   EXPECT_EQ(Shown()[1].title, "Unable To Connect To Page!");
   EXPECT_EQ(Shown()[2].text, "Unable To Find Find Page!");
-  EXPECT_EQ(MainScreen.ShellOpenResult, 0);
+  EXPECT_EQ(SharedScreen.ShellOpenResult, 0);
   EXPECT_EQ(desktop->opened.size(), 4u);
 }
 

@@ -9,9 +9,9 @@
 #include "league/SessionFlags.h"
 #include "league/SettingsHooks.h"
 #include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowRoom.h"
+#include "league/WindowLook.h"
 #include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -29,8 +29,8 @@ MainWindowFrame Frame(double width, double height) { return MainWindowFrame{widt
 // The window of 29,700 x 18,000 twips: twice the design size.
 TEST(MainLayout, ADoubleSizedWindowScalesEveryControlByTwo) {
   ASSERT_TRUE(ResizeMainMenu(Frame(29700, 18000)));
-  EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleX, 2);
-  EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleY, 2);
+  EXPECT_DOUBLE_EQ(WindowLook.LayoutScaleX, 2);
+  EXPECT_DOUBLE_EQ(WindowLook.LayoutScaleY, 2);
   EXPECT_DOUBLE_EQ(MainLayout.MainCommandFontSize, 14);
   for (int i = 0; i < MainCommandCount; ++i) EXPECT_DOUBLE_EQ(*Button(i).FontSize, 14) << i;
 
@@ -82,8 +82,8 @@ TEST(MainLayout, ButtonWidthFactorsFollowTheCaption) {
 
 TEST(MainLayout, TheDesignSizeGivesScalesOne) {
   ASSERT_TRUE(ResizeMainMenu(Frame(14850, 9000)));
-  EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleX, 1);
-  EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleY, 1);
+  EXPECT_DOUBLE_EQ(WindowLook.LayoutScaleX, 1);
+  EXPECT_DOUBLE_EQ(WindowLook.LayoutScaleY, 1);
   EXPECT_DOUBLE_EQ(MainLayout.MainCommandFontSize, 7);
   EXPECT_DOUBLE_EQ(*At("Picture1").Left, 100);
   EXPECT_DOUBLE_EQ(*At("Picture1").Width, 7310);
@@ -96,8 +96,8 @@ TEST(MainLayout, TheDesignSizeGivesScalesOne) {
 
 TEST(MainLayout, ATinyWindowKeepsTheSmallestScalesFontsAndPanels) {
   ASSERT_TRUE(ResizeMainMenu(Frame(100, 100)));
-  EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleX, 0.3);
-  EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleY, 0.3);
+  EXPECT_DOUBLE_EQ(WindowLook.LayoutScaleX, 0.3);
+  EXPECT_DOUBLE_EQ(WindowLook.LayoutScaleY, 0.3);
   EXPECT_DOUBLE_EQ(MainLayout.MainCommandFontSize, 2);  // 7 x 0.3 + 0.5 = 2.6
   EXPECT_DOUBLE_EQ(MainLayout.GridFontSize, 2);         // 8 x 0.3 = 2.4
   EXPECT_DOUBLE_EQ(*At("MessageLabel").FontSize, 3);    // 9 x 0.3 = 2.7, rounded
@@ -115,24 +115,24 @@ TEST(MainLayout, ScreenMeasuresComeFromTheScreenOrAMaximisedWindow) {
   ScreenMetrics.WidthTwips = 1920 * 15;
   ScreenMetrics.HeightTwips = 1080 * 15;
   ASSERT_TRUE(ResizeMainMenu(Frame(29700, 18000)));
-  EXPECT_EQ(MainLayout.ScreenPixelWidth, 1920);
-  EXPECT_EQ(MainLayout.ScreenPixelHeight, 1080);
-  EXPECT_DOUBLE_EQ(MainLayout.ScreenAspectRatio, 1920.0 / 1080);
+  EXPECT_EQ(WindowLook.ScreenPixelWidth, 1920);
+  EXPECT_EQ(WindowLook.ScreenPixelHeight, 1080);
+  EXPECT_DOUBLE_EQ(WindowLook.ScreenAspectRatio, 1920.0 / 1080);
 
   MainWindowFrame maximised = Frame(29700, 18000);
   maximised.Maximised = true;
   ASSERT_TRUE(ResizeMainMenu(maximised));
-  EXPECT_EQ(MainLayout.ScreenPixelWidth, 1980);
-  EXPECT_EQ(MainLayout.ScreenPixelHeight, 1200);
-  EXPECT_DOUBLE_EQ(MainLayout.ScreenAspectRatio, 1.65);
-  EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleX, 2);
+  EXPECT_EQ(WindowLook.ScreenPixelWidth, 1980);
+  EXPECT_EQ(WindowLook.ScreenPixelHeight, 1200);
+  EXPECT_DOUBLE_EQ(WindowLook.ScreenAspectRatio, 1.65);
+  EXPECT_DOUBLE_EQ(WindowLook.LayoutScaleX, 2);
 
   // The outer size counts when it is known: the drawing area is smaller by the menu bar.
   maximised.OuterWidthTwips = 29700;
   maximised.OuterHeightTwips = 18600;
   ASSERT_TRUE(ResizeMainMenu(maximised));
-  EXPECT_EQ(MainLayout.ScreenPixelHeight, 1240);
-  EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleY, 2);  // the controls still fill the drawing area
+  EXPECT_EQ(WindowLook.ScreenPixelHeight, 1240);
+  EXPECT_DOUBLE_EQ(WindowLook.LayoutScaleY, 2);  // the controls still fill the drawing area
 
   maximised.OuterHeightTwips = 0;
   ASSERT_TRUE(ResizeMainMenu(maximised));
@@ -141,18 +141,18 @@ TEST(MainLayout, ScreenMeasuresComeFromTheScreenOrAMaximisedWindow) {
   MainWindowFrame flat = Frame(29700, 0);
   flat.Maximised = true;
   EXPECT_FALSE(ResizeMainMenu(flat));
-  EXPECT_DOUBLE_EQ(MainLayout.ScreenAspectRatio, 1.65);
-  EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleX, 2);
+  EXPECT_DOUBLE_EQ(WindowLook.ScreenAspectRatio, 1.65);
+  EXPECT_DOUBLE_EQ(WindowLook.LayoutScaleX, 2);
   // A screen of no width gives a ratio of 0: the layout stops too.
   ScreenMetrics.WidthTwips = 0;
   EXPECT_FALSE(ResizeMainMenu(Frame(14850, 9000)));
-  EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleX, 2);
+  EXPECT_DOUBLE_EQ(WindowLook.LayoutScaleX, 2);
 }
 
 TEST(MainLayout, NothingChangesDuringAGameSessionAnInternetClientRunOrWhileMinimised) {
   ASSERT_TRUE(ResizeMainMenu(Frame(29700, 18000)));
   const auto before = MainLayout.Controls;
-  const auto screenWidth = MainLayout.ScreenPixelWidth;
+  const auto screenWidth = WindowLook.ScreenPixelWidth;
   struct Case {
     const char* what;
     std::function<void(const char*)> set;
@@ -166,14 +166,14 @@ TEST(MainLayout, NothingChangesDuringAGameSessionAnInternetClientRunOrWhileMinim
     frame.Minimised = c.minimised;
     frame.Maximised = true;
     EXPECT_FALSE(ResizeMainMenu(frame)) << c.what;
-    EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleX, 2) << c.what;
+    EXPECT_DOUBLE_EQ(WindowLook.LayoutScaleX, 2) << c.what;
     EXPECT_DOUBLE_EQ(MainLayout.MainCommandFontSize, 14) << c.what;
-    EXPECT_EQ(MainLayout.ScreenPixelWidth, screenWidth) << c.what;
+    EXPECT_EQ(WindowLook.ScreenPixelWidth, screenWidth) << c.what;
     EXPECT_DOUBLE_EQ(*MainLayout.Controls.at("Picture1").Width, *before.at("Picture1").Width) << c.what;
     if (c.set) c.set("N");
   }
   EXPECT_TRUE(ResizeMainMenu(Frame(14850, 9000)));
-  EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleX, 1);
+  EXPECT_DOUBLE_EQ(WindowLook.LayoutScaleX, 1);
 }
 
 TEST(MainLayout, FooterAndPanelControlsSitWhereTheirNeighboursSay) {
@@ -333,8 +333,8 @@ TEST(MainLayout, LoadTimeSizingTakesTheSmallerOfCapAndRatioTimesFactor) {
   EXPECT_NEAR(s.Height, s.Width * 0.75, 1e-6);
   EXPECT_NEAR(s.ScaleX, s.Width / 12000, 1e-12);
   EXPECT_NEAR(s.ScaleY, s.Height / 9000, 1e-12);
-  EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleX, s.ScaleX);
-  EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleY, s.ScaleY);
+  EXPECT_DOUBLE_EQ(WindowLook.LayoutScaleX, s.ScaleX);
+  EXPECT_DOUBLE_EQ(WindowLook.LayoutScaleY, s.ScaleY);
   // The cap wins when it is the smaller.
   s = SizeWindowAtLoad(12000, 9000, 0.9, 0.5);
   EXPECT_NEAR(s.Width, 14400, 1e-6);
@@ -376,8 +376,8 @@ TEST(MainLayout, LoadTimeSizingLeavesRoomForTheFrameAndAMenuBarOnTheScreen) {
     EXPECT_NEAR(s.Height, c.height, 1e-6);
     EXPECT_NEAR(s.Width / s.Height, designWidth / designHeight, 1e-9);
     EXPECT_NEAR(s.ScaleY, s.Height / designHeight, 1e-12);
-    EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleX, s.Width / designWidth);
-    EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleY, s.Height / designHeight);
+    EXPECT_DOUBLE_EQ(WindowLook.LayoutScaleX, s.Width / designWidth);
+    EXPECT_DOUBLE_EQ(WindowLook.LayoutScaleY, s.Height / designHeight);
     EXPECT_LE(s.Width, 24000);
   }
 }
@@ -398,8 +398,8 @@ TEST(MainLayout, ResetReturnsTheDesignStartValues) {
   ASSERT_TRUE(ResizeMainMenu(Frame(29700, 18000)));
   HoverMainCommand(1);
   ResetProgramState();
-  EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleX, 1);
-  EXPECT_EQ(MainLayout.ScreenPixelWidth, 0);
+  EXPECT_DOUBLE_EQ(WindowLook.LayoutScaleX, 1);
+  EXPECT_EQ(WindowLook.ScreenPixelWidth, 0);
   EXPECT_TRUE(MainLayout.Controls.empty());
   EXPECT_EQ(MainLayout.MainCommandLook[1].BackColor, MainCommandDesignBackColor);
 }

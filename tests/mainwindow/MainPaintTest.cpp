@@ -18,7 +18,7 @@
 #include "mainwindow/MainPaint.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/ProgramStart.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/SnapshotPanels.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -43,9 +43,9 @@ TEST(MainPaintGate, AGameSessionOrInternetPlayStopsThePaintAndASkipMarkStopsItOn
     EXPECT_FALSE(MainPaintMayContinue());
     set("N");
   }
-  MainScreen.SkipNewsRebuild = true;
+  SharedScreen.SkipNewsRebuild = true;
   EXPECT_FALSE(MainPaintMayContinue());
-  EXPECT_FALSE(MainScreen.SkipNewsRebuild);
+  EXPECT_FALSE(SharedScreen.SkipNewsRebuild);
   EXPECT_TRUE(MainPaintMayContinue()) << "the mark keeps the page once";
 }
 

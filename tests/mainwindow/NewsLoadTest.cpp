@@ -112,10 +112,10 @@ TEST_F(NewsLoadLeague, BeforeAnyResultTheRealRecordsStandAndDamagedOnesAreRepair
   EXPECT_EQ(MiscOnFile(1).RealSeasonFigureA, 0);
   EXPECT_EQ(MiscOnFile(1).RealWins, 0);
   EXPECT_EQ(MiscOnFile(2).RealSeasonFigureA, 1999);
-  EXPECT_EQ(MainScreen.TeamGrid.Text(2, 2), "9") << "team 2's real wins stand in";
+  EXPECT_EQ(SharedScreen.TeamGrid.Text(2, 2), "9") << "team 2's real wins stand in";
   EXPECT_EQ(MainScreen.LeaderPictureItems.size(), 7u + 4u);
   EXPECT_EQ(MainScreen.LeaderPictureItems[0], "Snapshot");
-  EXPECT_EQ(MainScreen.TeamGrid.Text(0, 5), "PCT");
+  EXPECT_EQ(SharedScreen.TeamGrid.Text(0, 5), "PCT");
 }
 
 TEST_F(NewsLoadLeague, PlayedGamesFillThePerGameColumnsUpToThirtyNineGames) {
@@ -123,7 +123,7 @@ TEST_F(NewsLoadLeague, PlayedGamesFillThePerGameColumnsUpToThirtyNineGames) {
   SetTeam(3, 20, 20, 0);
   LoadNewsTables();
   EXPECT_EQ(MainScreen.StandingsPhase, 2);
-  GridData& g = MainScreen.TeamGrid;
+  GridData& g = SharedScreen.TeamGrid;
   ASSERT_EQ(g.Rows(), 5);
   EXPECT_EQ(g.Text(2, 5), "500000.9998");
   EXPECT_EQ(g.Text(2, 11), "25.");

@@ -6,7 +6,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "mainwindow/ScenarioSetup.h"
 #include "platform/Texts.h"
 #include "support/TestSupport.h"

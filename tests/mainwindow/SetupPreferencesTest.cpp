@@ -7,7 +7,7 @@
 
 #include "engine/GameState.h"
 #include "league/ProgramSettings.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "mainwindow/SetupPreferences.h"
 #include "platform/RecordCodec.h"
 #include "support/TestSupport.h"

@@ -10,10 +10,10 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "mainwindow/SetupPreferences.h"
 #include "mainwindow/SetupWindowActions.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "support/TestSupport.h"
 
 namespace gv {

@@ -352,8 +352,8 @@ TEST_F(SnapshotOffence, TeamPanelsWaitForGamesAndFormatPoints) {
   DisplayOpeningTeamDefense(league.Geometry);
   EXPECT_EQ(league.CaptionAfter(league.FindIn(10, "      Alpha City "), 1), " 7.5");
   EXPECT_EQ(league.FindIn(10, "      Gamma City "), 0) << "a team without games takes no row";
-  for (int row = 1; row < MainScreen.TeamGrid.Rows(); ++row)
-    if (MainScreen.TeamGrid.Text(row, 0) == "1") MainScreen.TeamGrid.SetText(row, 27, "0");
+  for (int row = 1; row < SharedScreen.TeamGrid.Rows(); ++row)
+    if (SharedScreen.TeamGrid.Text(row, 0) == "1") SharedScreen.TeamGrid.SetText(row, 27, "0");
   ResetSnapshotPanel(league.Geometry);
   DisplayOpeningTeamOffense(league.Geometry);
   EXPECT_EQ(league.CaptionAfter(league.FindIn(9, "      Alpha City "), 1), "0.0 ") << "no third-down rate";

@@ -11,7 +11,7 @@
 #include "league/SessionFlags.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/ProgramStart.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -198,7 +198,7 @@ TEST_F(Activation, SetsTheEditionCaptionGridColourAndEncyclopediaFolder) {
   ActivateMainScreen();
   EXPECT_EQ(MainScreen.YearCaption, " 2026 Edition ");
   EXPECT_EQ(MainScreen.GridBackColor, 0xF5EEDAu);
-  EXPECT_EQ(MainScreen.EncyclopediaFolder, "C:\\tolvenmark-data\\football");
+  EXPECT_EQ(SharedScreen.EncyclopediaFolder, "C:\\tolvenmark-data\\football");
   EXPECT_EQ(MainScreen.BareSimulationMode, "N");
   EXPECT_EQ(Session.AutoplayNextPending, "N");
   EXPECT_TRUE(MenuItemEnabled("PlayMenu"));
@@ -207,13 +207,13 @@ TEST_F(Activation, SetsTheEditionCaptionGridColourAndEncyclopediaFolder) {
 
 TEST_F(Activation, WhileTheTeamReportsAreShownOnlyTheCaptionAndColourChange) {
   RegisterWindow("TEAMREPORTS", {[] {}, [] { return true; }});
-  MainScreen.MainCommandEnabled.fill(false);
+  SharedScreen.MainCommandEnabled.fill(false);
   ActivateMainScreen();
   EXPECT_EQ(MainScreen.YearCaption, " 2026 Edition ");
   EXPECT_EQ(MainScreen.GridBackColor, 0xF5EEDAu);
-  EXPECT_TRUE(MainScreen.EncyclopediaFolder.empty());
-  EXPECT_TRUE(MainScreen.MenuEnabled.empty());
-  EXPECT_FALSE(MainScreen.MainCommandEnabled[0]);
+  EXPECT_TRUE(SharedScreen.EncyclopediaFolder.empty());
+  EXPECT_TRUE(SharedScreen.MenuEnabled.empty());
+  EXPECT_FALSE(SharedScreen.MainCommandEnabled[0]);
   EXPECT_EQ(newsBuilt_, 0);
   EXPECT_TRUE(zip_->calls.empty());
   EXPECT_TRUE(OpenedWindowRequests().empty());
@@ -224,7 +224,7 @@ TEST_F(Activation, AnInternetClientSessionSetsMenusButLeavesTheScreenAndFirstRun
   ActivateMainScreen();
   EXPECT_TRUE(MenuItemEnabled("PlayMenu"));
   EXPECT_TRUE(MenuItemEnabled("InternetChat"));
-  EXPECT_TRUE(MainScreen.MainCommandEnabled[0]);
+  EXPECT_TRUE(SharedScreen.MainCommandEnabled[0]);
   EXPECT_EQ(newsBuilt_, 0);
   EXPECT_TRUE(zip_->calls.empty());
   EXPECT_EQ(StoredByte(507), 0);
@@ -234,8 +234,8 @@ TEST_F(Activation, AnInternetClientSessionSetsMenusButLeavesTheScreenAndFirstRun
 TEST_F(Activation, AGameSessionDisablesTheButtonsAndWithItsWindowShownTheMenus) {
   Session.GameSessionActive = "Y";
   ActivateMainScreen();
-  for (int i = 0; i <= 13; ++i) EXPECT_FALSE(MainScreen.MainCommandEnabled[static_cast<size_t>(i)]) << i;
-  for (int i = 14; i <= 16; ++i) EXPECT_TRUE(MainScreen.MainCommandEnabled[static_cast<size_t>(i)]) << i;
+  for (int i = 0; i <= 13; ++i) EXPECT_FALSE(SharedScreen.MainCommandEnabled[static_cast<size_t>(i)]) << i;
+  for (int i = 14; i <= 16; ++i) EXPECT_TRUE(SharedScreen.MainCommandEnabled[static_cast<size_t>(i)]) << i;
   EXPECT_TRUE(MenuItemEnabled("PlayMenu"));  // no game window shown
   EXPECT_EQ(newsBuilt_, 0);
 
@@ -249,7 +249,7 @@ TEST_F(Activation, AGameSessionDisablesTheButtonsAndWithItsWindowShownTheMenus) 
   Game.GameOver = "Y";
   ActivateMainScreen();
   EXPECT_EQ(Session.GameSessionActive, "N");
-  for (int i = 0; i <= 13; ++i) EXPECT_TRUE(MainScreen.MainCommandEnabled[static_cast<size_t>(i)]) << i;
+  for (int i = 0; i <= 13; ++i) EXPECT_TRUE(SharedScreen.MainCommandEnabled[static_cast<size_t>(i)]) << i;
   EXPECT_EQ(newsBuilt_, 1);
 }
 
@@ -277,9 +277,9 @@ TEST(StartupNews, NamesTheLeagueFolderAndListsRecentLeaguesShortened) {
 }
 
 TEST(StartupNews, APendingSkipMarkIsClearedInsteadOfRebuilding) {
-  MainScreen.SkipNewsRebuild = true;
+  SharedScreen.SkipNewsRebuild = true;
   EXPECT_FALSE(PrepareNewsPage());
-  EXPECT_FALSE(MainScreen.SkipNewsRebuild);
+  EXPECT_FALSE(SharedScreen.SkipNewsRebuild);
   EXPECT_FALSE(MainScreen.OpeningSeasonListSet);
   Session.GameSessionActive = "Y";
   EXPECT_FALSE(PrepareNewsPage());
@@ -340,7 +340,7 @@ TEST_F(WaysOut, TheFirstExitSavesTheNewsletterMarkThenAsksOnce) {
   EXPECT_EQ(test::Messages().log[0].title, "FREE Newsletter!");
   EXPECT_EQ(test::Messages().log[0].buttons, MsgButtons::YesNo);
   EXPECT_EQ(desktop_->opened, (std::vector<std::string>{NewsletterPageAddress}));
-  EXPECT_EQ(MainScreen.ShellOpenResult, 1);
+  EXPECT_EQ(SharedScreen.ShellOpenResult, 1);
   EXPECT_EQ(Marker(), "\"Closed\"\r\n");
   EXPECT_EQ(ended_, 1);
 

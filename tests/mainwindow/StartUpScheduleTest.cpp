@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "league/DataTree.h"
-#include "league/DemoLeague.h"
+#include "program/DemoLeague.h"
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"
 #include "league/Schedule.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "support/TestSupport.h"
 
 namespace gv {

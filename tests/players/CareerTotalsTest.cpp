@@ -20,13 +20,13 @@ namespace {
 class CareerTotalsFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    MainScreen.EncyclopediaFolder = "C:\\tolvenmark-data\\football";
+    SharedScreen.EncyclopediaFolder = "C:\\tolvenmark-data\\football";
     MakeFolder("C:\\tolvenmark-data");
-    MakeFolder(MainScreen.EncyclopediaFolder);
+    MakeFolder(SharedScreen.EncyclopediaFolder);
     ProgramSettings.EncyclopediaNames[2] = "Classic Book             ";
     LeagueRules.EncyclopediaChoice = 2;
   }
-  static std::string Path() { return MainScreen.EncyclopediaFolder + "\\Classic Book-Career-TOT"; }
+  static std::string Path() { return SharedScreen.EncyclopediaFolder + "\\Classic Book-Career-TOT"; }
   static void Write(const std::vector<uint8_t>& bytes) {
     ASSERT_TRUE(WriteFileBytes(Path(), std::string(bytes.begin(), bytes.end())));
   }

@@ -12,7 +12,7 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "players/PlayerAnalysis.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 
 namespace gv {
 namespace {

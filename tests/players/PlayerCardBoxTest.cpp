@@ -17,7 +17,7 @@
 #include "league/SessionFlags.h"
 #include "players/CareerRecords.h"
 #include "players/PlayerCardBox.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 #include "stats/StarPlayerNotes.h"
 
 namespace gv {

@@ -15,7 +15,7 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "players/PlayerCardScreen.h"
 #include "roster/RosterEntries.h"
 #include "roster/RosterWindow.h"

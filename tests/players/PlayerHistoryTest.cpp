@@ -46,7 +46,7 @@ class History : public test::PlayerWindowFixture {
  protected:
   void SetUp() override {
     PlayerWindowFixture::SetUp();
-    MainScreen.EncyclopediaFolder = EncyclopediaDir;
+    SharedScreen.EncyclopediaFolder = EncyclopediaDir;
     MakeFolder("C:\\tolvenmark-data");
     MakeFolder(EncyclopediaDir);
     ProgramSettings.EncyclopediaNames[1] = "Classic";

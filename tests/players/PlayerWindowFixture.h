@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"

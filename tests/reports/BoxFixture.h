@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "league/LeagueState.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 
 namespace gv::test {
 

@@ -9,8 +9,8 @@
 #include "league/Parks.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
-#include "reports/BoxScoreText.h"
-#include "reports/TeamStatTables.h"
+#include "stats/BoxScoreText.h"
+#include "stats/TeamStatTables.h"
 
 namespace gv {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "engine/GameState.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
@@ -18,9 +18,9 @@
 #include "reports/BoxFixture.h"
 #include "reports/BoxScoreFile.h"
 #include "reports/BoxView.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/ReportPage.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "stats/GameFilm.h"
 #include "support/TestSupport.h"
 

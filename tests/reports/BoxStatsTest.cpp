@@ -6,8 +6,8 @@
 #include "engine/GameState.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
-#include "reports/BoxScoreText.h"
-#include "reports/TeamStatTables.h"
+#include "stats/BoxScoreText.h"
+#include "stats/TeamStatTables.h"
 
 namespace gv {
 namespace {

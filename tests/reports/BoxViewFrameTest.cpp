@@ -11,7 +11,7 @@
 #include "engine/GameState.h"
 #include "league/SessionFlags.h"
 #include "league/SettingsHooks.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/RecordCodec.h"
 #include "reports/BoxViewFixture.h"
 #include "stats/GameDone.h"

@@ -7,7 +7,7 @@
 
 #include "engine/GameState.h"
 #include "league/SessionFlags.h"
-#include "reports/BoxScoreText.h"
+#include "stats/BoxScoreText.h"
 #include "reports/BoxViewFixture.h"
 
 namespace gv {

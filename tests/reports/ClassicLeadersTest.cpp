@@ -113,8 +113,8 @@ TEST_F(ClassicLeaders_, EmptyForeignAndInsaneRosterPositionsAndTheRosterTeamWins
   EXPECT_EQ(C().LeaderNames[2], Name("Tired", "ELM"));
   EXPECT_EQ(C().LeaderPlayers[3].TeamNumber, 1) << "the roster's team, whatever the identity held";
   EXPECT_EQ(C().CandidateOrder[0], (std::vector<int>{1, 3})) << "31 games: a number but no list";
-  EXPECT_EQ(MainScreen.ReportTeamIncluded[1], 1);
-  EXPECT_EQ(MainScreen.ReportTeamIncluded[9], 0);
+  EXPECT_EQ(SharedScreen.ReportTeamIncluded[1], 1);
+  EXPECT_EQ(SharedScreen.ReportTeamIncluded[9], 0);
   EXPECT_EQ(C().HighlightList, (std::vector<std::string>{"-----", "ELM", "OAK"}));
   EXPECT_EQ(C().LeaderTeamBackColor[1], 0x102);
   EXPECT_TRUE(test::Messages().log.empty());

@@ -7,7 +7,7 @@
 #include "platform/Grid.h"
 #include "platform/Paths.h"
 #include "reports/CsvExport.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "support/TestSupport.h"
 
 namespace gv {

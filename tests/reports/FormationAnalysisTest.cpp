@@ -7,7 +7,7 @@
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "platform/Texts.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/TeamReports.h"
 
 namespace gv {

@@ -24,7 +24,7 @@ class InjuryListTest : public ::testing::Test {
     Session.GameSessionActive = "N";
     ScreenMetrics.WidthTwips = 1920 * 15;
     ScreenMetrics.HeightTwips = 1080 * 15;
-    MainLayout.ScreenAspectRatio = 1920.0 / 1080;
+    WindowLook.ScreenAspectRatio = 1920.0 / 1080;
     Load();
     test::SetTwoTeams();
     League.CurrentTeamNumber = 1;

@@ -12,7 +12,7 @@
 #include "league/SettingsHooks.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "reports/leaders/LeaderBoardDisplay.h"
 #include "reports/leaders/LeaderBoardScan.h"
@@ -86,7 +86,7 @@ TEST_F(LeaderBoardDisplayTest, ConferencesAndDivisionsChooseTeamsByTheirBlock) {
   EXPECT_EQ(ProgramSettings.LeaderConference, 3);
   boards::SelectConference(0);
   EXPECT_EQ(shown(), (std::vector<int>{1, 9, 49, 73}));
-  EXPECT_EQ(MainScreen.ReportTeamIncluded[73], 1);
+  EXPECT_EQ(SharedScreen.ReportTeamIncluded[73], 1);
 }
 
 TEST_F(LeaderBoardDisplayTest, PositionEntriesMatchTheirCodes) {
@@ -480,7 +480,7 @@ TEST_P(LeaderLayoutTest, NothingOverlapsOnTheScreen) {
   const auto [px, py] = GetParam();
   ScreenMetrics.WidthTwips = px * 15;
   ScreenMetrics.HeightTwips = py * 15;
-  MainLayout.ScreenAspectRatio = static_cast<double>(px) / py;
+  WindowLook.ScreenAspectRatio = static_cast<double>(px) / py;
   FillLeague();
   // Defenders, kickers and returners for the Snapshot's small grids.
   StartBoardTeam(4, 8, 8);

@@ -3,7 +3,7 @@
 // 3 and the team is scanned into the data grids as the league scan does after loading it.
 #include <string>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/LeagueState.h"
 #include "league/PlayerRecords.h"
 #include "league/TeamFiles.h"

@@ -10,7 +10,7 @@
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/leaders/LeaderBoardDisplay.h"
 #include "reports/leaders/LeaderBoardState.h"
 #include "support/TestSupport.h"

@@ -14,7 +14,7 @@
 #include "platform/Texts.h"
 #include "reports/LeagueAwards.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 
@@ -155,8 +155,8 @@ TEST(AwardsRun, ScansTheIncludedTeamsInTheScratchSlotAndWritesTheReport) {
   test::LoadTeamInto(1, 1);
   const std::string visitors = League.SlotTeam[1].Abbreviation;
   League.CurrentTeamSlot = 1;
-  MainScreen.ReportTeamIncluded[1] = 1;
-  MainScreen.ReportTeamIncluded[2] = 1;
+  SharedScreen.ReportTeamIncluded[1] = 1;
+  SharedScreen.ReportTeamIncluded[2] = 1;
   RunLeagueAwards();
   EXPECT_EQ(Report.ReportKind, "AWARDS");
   EXPECT_EQ(League.SlotTeam[1].Abbreviation, visitors) << "a game's team is never overwritten";

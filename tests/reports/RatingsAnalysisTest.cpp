@@ -11,7 +11,7 @@
 #include "league/SettingsHooks.h"
 #include "mainwindow/MainScreenState.h"
 #include "reports/RatingsAnalysis.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 
@@ -202,12 +202,12 @@ class RatingsAnalysisActivation : public test::LeagueFixture {
   void SetUp() override {
     test::LeagueFixture::SetUp();
     LoadLeague();
-    for (int t = 1; t <= MaxTeamNumber; ++t) MainScreen.ReportTeamIncluded[static_cast<std::size_t>(t)] = 1;
+    for (int t = 1; t <= MaxTeamNumber; ++t) SharedScreen.ReportTeamIncluded[static_cast<std::size_t>(t)] = 1;
   }
 };
 
 TEST_F(RatingsAnalysisActivation, EveryTeamInUseIsGatheredInTeamNumberOrder) {
-  MainScreen.ReportTeamIncluded[3] = 0;
+  SharedScreen.ReportTeamIncluded[3] = 0;
   RatingsAnalysis.OffTabIndex = 5;
   RatingsAnalysis.DefTabIndex = 7;
   Activate();
@@ -248,7 +248,7 @@ TEST_F(RatingsAnalysisActivation, EveryTeamInUseIsGatheredInTeamNumberOrder) {
 }
 
 TEST_F(RatingsAnalysisActivation, NoTeamInUseLeavesOnlyTheHeadRows) {
-  MainScreen.ReportTeamIncluded.fill(0);
+  SharedScreen.ReportTeamIncluded.fill(0);
   Activate();
   EXPECT_EQ(RatingsAnalysis.RatingsTeamCount, 0);
   EXPECT_EQ(RatingsAnalysis.OFFgrid.Rows(), 1);

@@ -6,7 +6,7 @@
 #include "league/ProgramSettings.h"
 #include "platform/Services.h"
 #include "reports/ReportPage.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "support/TestSupport.h"
 
 namespace gv {

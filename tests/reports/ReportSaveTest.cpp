@@ -8,10 +8,10 @@
 
 #include "league/DataTree.h"
 #include "mainwindow/SaveFileChoice.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "support/TestSupport.h"
 
 namespace gv {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 
 namespace gv {
 namespace {

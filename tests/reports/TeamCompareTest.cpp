@@ -14,7 +14,7 @@
 #include "league/TeamFiles.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/TeamCompare.h"
 #include "support/TestSupport.h"
 

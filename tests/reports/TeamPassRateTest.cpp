@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "reports/TeamPassRate.h"
+#include "league/TeamPassRate.h"
 
 namespace gv {
 namespace {

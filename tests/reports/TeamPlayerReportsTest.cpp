@@ -7,10 +7,10 @@
 #include "engine/GameState.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "league/SessionFlags.h"
 #include "platform/Texts.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/TeamReports.h"
 
 namespace gv {

@@ -9,7 +9,7 @@
 #include "league/SettingsHooks.h"
 #include "mainwindow/MainLayout.h"
 #include "reports/TeamReports.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -23,7 +23,7 @@ class DefenseSpecialGridsTest : public ::testing::Test {
     Session.GameSessionActive = "N";
     ScreenMetrics.WidthTwips = 1920 * 15;
     ScreenMetrics.HeightTwips = 1080 * 15;
-    MainLayout.ScreenAspectRatio = 1920.0 / 1080;
+    WindowLook.ScreenAspectRatio = 1920.0 / 1080;
     Load();
     test::SetTwoTeams();
     League.CurrentTeamNumber = 1;

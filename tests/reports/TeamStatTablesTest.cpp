@@ -7,7 +7,7 @@
 #include "league/LeagueState.h"
 #include "program/ProgramState.h"
 #include "league/SessionFlags.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 
 namespace gv {
 namespace {

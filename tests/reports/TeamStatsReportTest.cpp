@@ -5,7 +5,7 @@
 
 #include "BoxFixture.h"
 #include "league/LeagueState.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/TeamReports.h"
 
 namespace gv {

@@ -17,7 +17,7 @@
 #include "platform/Texts.h"
 #include "reports/BoxScoreFile.h"
 #include "reports/LeagueReportWriters.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/WeekReports.h"
 #include "stats/GameFilm.h"
 #include "season/StandingsReport.h"

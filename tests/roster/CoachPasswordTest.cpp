@@ -9,7 +9,7 @@
 #include "league/CoachFiles.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/RecordCodec.h"
 #include "roster/CoachPassword.h"
 #include "roster/RosterWindow.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "RosterFixture.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/DataTree.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"

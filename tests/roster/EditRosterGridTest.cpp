@@ -7,7 +7,7 @@
 
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Services.h"
 #include "roster/EditRosterGrid.h"
 #include "roster/RosterWindow.h"

@@ -6,7 +6,7 @@
 
 #include "engine/GameState.h"
 #include "league/DataTree.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "roster/LineupWindows.h"

@@ -16,7 +16,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "roster/LineupWindows.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 #include "RosterFixture.h"
 #include "support/TestSupport.h"
 

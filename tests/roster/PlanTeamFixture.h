@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/CoachFiles.h"
 #include "league/LeagueState.h"
 #include "platform/RecordCodec.h"

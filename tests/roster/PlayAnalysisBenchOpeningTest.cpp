@@ -9,7 +9,7 @@
 #include "league/LeagueState.h"
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "roster/PlayAnalysisBench.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"

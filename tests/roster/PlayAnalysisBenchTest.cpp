@@ -8,7 +8,7 @@
 
 #include "engine/GameState.h"
 #include "league/DataTree.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "engine/formulas/FormulaState.h"
 #include "roster/PlayAnalysisBench.h"
 #include "support/TestSupport.h"

@@ -15,7 +15,7 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "roster/PlayAnalysisBench.h"
 #include "support/SnapFixture.h"
 #include "support/TestSupport.h"

@@ -7,7 +7,7 @@
 
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Services.h"
 #include "roster/PlayAnalysisBench.h"
 #include "roster/RosterEntries.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "roster/PlanTeamFixture.h"
-#include "roster/PlayerCoachSettings.h"
+#include "league/PlayerCoachSettings.h"
 
 namespace gv {
 namespace {

@@ -9,7 +9,7 @@
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "platform/Services.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "roster/PlayerEditor.h"
 #include "roster/PlayerEditorFields.h"
 #include "roster/TeamBoardState.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "roster/GamePlanDefaults.h"
+#include "league/GamePlanDefaults.h"
 #include "roster/PlanTeamFixture.h"
 
 namespace gv {

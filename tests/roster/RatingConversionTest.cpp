@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/formulas/FormulaState.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
@@ -13,7 +13,7 @@
 #include "league/SessionFlags.h"
 #include "platform/Numbers.h"
 #include "platform/RecordCodec.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 #include "roster/RatingConversion.h"
 
 namespace gv {

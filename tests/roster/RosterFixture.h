@@ -12,8 +12,8 @@
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "platform/Dice.h"
-#include "roster/LineupServices.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupServices.h"
+#include "engine/lineups/LineupWork.h"
 
 namespace gv::test {
 

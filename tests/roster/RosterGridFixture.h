@@ -26,7 +26,7 @@ class RosterGridFixture : public RosterFixture {
     League.RealSeasonGames[Slot] = 16;
     League.SlotTeam[Slot].TeamType = "P";
     RosterWindow.WindowWidth = 14400;
-    MainLayout.ScreenAspectRatio = 1.77;
+    WindowLook.ScreenAspectRatio = 1.77;
     Control("Grid").Width = 13300;
     for (int p = 1; p <= RosterSize; ++p) League.FatigueMeter[Slot][p] = 100;
   }

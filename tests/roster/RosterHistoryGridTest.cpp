@@ -24,9 +24,9 @@ class RosterHistoryGridTest : public test::RosterGridFixture {
  protected:
   void SetUp() override {
     RosterGridFixture::SetUp();
-    MainScreen.EncyclopediaFolder = "C:\\tolvenmark-data\\football";
+    SharedScreen.EncyclopediaFolder = "C:\\tolvenmark-data\\football";
     MakeFolder("C:\\tolvenmark-data");
-    MakeFolder(MainScreen.EncyclopediaFolder);
+    MakeFolder(SharedScreen.EncyclopediaFolder);
     DeleteFile(Path());
     ProgramSettings.EncyclopediaNames[3] = "Gridbook";
     ProgramSettings.CurrentEncyclopedia = 3;
@@ -36,7 +36,7 @@ class RosterHistoryGridTest : public test::RosterGridFixture {
     Control("HistoryGridList").Items = {"General", "Offense", "Defense", "Special", "Rushing", "Passing"};
     Control("HistoryGridList").ListIndex = 0;
   }
-  static std::string Path() { return MainScreen.EncyclopediaFolder + "\\Gridbook-Team"; }
+  static std::string Path() { return SharedScreen.EncyclopediaFolder + "\\Gridbook-Team"; }
   static TeamRecord Season(int year, const std::string& location, const std::string& code, int wins = 1) {
     TeamRecord r;
     r.SeasonYear = static_cast<int16_t>(year);
@@ -96,7 +96,7 @@ TEST_F(RosterHistoryGridTest, AMissingFileGivesTheHeaderAloneAndIsStartedEmpty) 
   ProgramSettings.EncyclopediaNames[3] = "..\\Gridbook";
   DisplayTeamHistoryGrid();
   EXPECT_EQ(H().Rows(), 1);
-  EXPECT_FALSE(FileExists(MainScreen.EncyclopediaFolder + "\\..\\Gridbook-Team"));
+  EXPECT_FALSE(FileExists(SharedScreen.EncyclopediaFolder + "\\..\\Gridbook-Team"));
 }
 
 TEST_F(RosterHistoryGridTest, YearSortsAscendingAlwaysOtherColumnsDescendingThenAscending) {

@@ -7,7 +7,7 @@
 
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "roster/RosterPhotoRow.h"
 #include "roster/RosterWindow.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "draft/GameDayRoster.h"
-#include "engine/EraTable.h"
+#include "engine/lineups/GameDayRoster.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "league/CoachFiles.h"
 #include "league/LeagueRules.h"
@@ -598,7 +598,7 @@ TEST_F(RosterTabsTest, QuarterbackTabWidthsAndHeaders) {
   EXPECT_EQ(G().Text(0, 28), "Value");
   EXPECT_EQ(G().ColWidth(28), 500);
   // A narrow screen: 680 for the name before the screen fit.
-  MainLayout.ScreenAspectRatio = 1.25;
+  WindowLook.ScreenAspectRatio = 1.25;
   Show("QB");
   const double f = (1.25 / 1.77 + 2) / 3 * 1.05;
   EXPECT_EQ(G().ColWidth(4), static_cast<int>(RoundEven(680 / f)));
@@ -625,7 +625,7 @@ TEST_F(RosterTabsTest, WindowAndScreenScaleTheColumns) {
   RosterWindow.WindowWidth = 14400.0 * 1000 / 1100;
   Show("Off");
   EXPECT_EQ(G().ColWidth(4), 1000);
-  MainLayout.ScreenAspectRatio = 1.33;
+  WindowLook.ScreenAspectRatio = 1.33;
   Show("Off");
   EXPECT_EQ(G().ColWidth(4), 1090);
   // The header grid is a copy of the grid's header row.

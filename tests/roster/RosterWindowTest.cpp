@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "engine/GameState.h"
 #include "league/CoachFiles.h"
 #include "league/Formations.h"
@@ -23,12 +23,12 @@
 #include "league/TeamPresentation.h"
 #include "league/SettingsHooks.h"
 #include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "league/DataTree.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 #include "roster/RosterWindow.h"
 #include "RosterFixture.h"
 #include "season/Standings.h"
@@ -808,9 +808,9 @@ class RosterLayoutTest : public ::testing::Test {
   static void Screen(int width, int height) {
     ScreenMetrics.WidthTwips = width * 15;
     ScreenMetrics.HeightTwips = height * 15;
-    MainLayout.ScreenPixelWidth = width;
-    MainLayout.ScreenPixelHeight = height;
-    MainLayout.ScreenAspectRatio = static_cast<double>(width) / height;
+    WindowLook.ScreenPixelWidth = width;
+    WindowLook.ScreenPixelHeight = height;
+    WindowLook.ScreenAspectRatio = static_cast<double>(width) / height;
   }
   static const FormControl& At(const char* name) { return RosterWindow.Controls.At(name); }
   static double Bottom(const FormControl& c) { return c.Top + c.Height; }
@@ -820,7 +820,7 @@ TEST_F(RosterLayoutTest, AtLowScreenTheWindowTakesNinetyPercent) {
   Screen(1280, 768);
   ResizeRoster2012();
   EXPECT_NEAR(RosterWindow.WindowWidth, 0.9 * 1280 * 15, 1.0);
-  EXPECT_NEAR(MainLayout.LayoutScaleX, MainLayout.LayoutScaleY, 0.001);
+  EXPECT_NEAR(WindowLook.LayoutScaleX, WindowLook.LayoutScaleY, 0.001);
   EXPECT_NEAR(RosterWindow.WindowHeight, RosterWindow.WindowWidth / 1.6624113475177305, 1.0);
   // The lineup lists stand one below another.
   EXPECT_LE(Bottom(At("LineupLabel")), At("List9").Top + 0.5);
@@ -836,7 +836,7 @@ TEST_F(RosterLayoutTest, AtLowScreenTheWindowTakesNinetyPercent) {
     EXPECT_GT(At(grid).Top, At(strip).Top) << grid;
   }
   // The options frame sits inside the roster tabs, 100 scaled above their bottom.
-  EXPECT_NEAR(Bottom(At("RosterDisplayOptionsFrame")), Bottom(At("ROSTERTAB")) - 100 * MainLayout.LayoutScaleY, 0.5);
+  EXPECT_NEAR(Bottom(At("RosterDisplayOptionsFrame")), Bottom(At("ROSTERTAB")) - 100 * WindowLook.LayoutScaleY, 0.5);
 }
 
 TEST_F(RosterLayoutTest, ScreenShapesLimitTheWindow) {

@@ -6,7 +6,7 @@
 #include "engine/GameState.h"
 #include "league/Lineups.h"
 #include "platform/Texts.h"
-#include "roster/FillRoster.h"
+#include "engine/lineups/FillRoster.h"
 #include "roster/RosterFixture.h"
 
 namespace gv::test {

@@ -14,7 +14,7 @@
 #include "league/ProgramSettings.h"
 #include "league/Schedule.h"
 #include "league/TeamFiles.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"

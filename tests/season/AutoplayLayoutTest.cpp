@@ -37,8 +37,8 @@ const FormControl& C(const std::string& name, int index = 0) {
 
 TEST(AutoplayLayout, DesignSizePlacesTheControlsAtTheirDesignPlaces) {
   LayOut(18150, 12960);
-  EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleX, 1);
-  EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleY, 1);
+  EXPECT_DOUBLE_EQ(WindowLook.LayoutScaleX, 1);
+  EXPECT_DOUBLE_EQ(WindowLook.LayoutScaleY, 1);
   EXPECT_DOUBLE_EQ(C("PlayWeekCommand").Left, 287.5);
   EXPECT_DOUBLE_EQ(C("PlayWeekCommand").Top, 1685);
   EXPECT_DOUBLE_EQ(C("PlayWeekCommand").FontSize, 9);

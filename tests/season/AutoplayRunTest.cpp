@@ -26,7 +26,7 @@
 #include "league/ProgramState.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "season/AutoplayLayout.h"

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"

@@ -15,7 +15,7 @@
 #include "platform/Texts.h"
 #include "reports/BoxView.h"
 #include "reports/ReportPage.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "season/AutoplayRun.h"
 #include "season/ScheduledGames.h"
 #include "support/LeagueFixture.h"

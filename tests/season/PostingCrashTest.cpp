@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "coaching/SequencerServices.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "league/CoachFiles.h"
 #include "league/LeagueLoad.h"

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "coaching/SequencerServices.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"

@@ -7,10 +7,10 @@
 
 #include "engine/GameState.h"
 #include "league/Schedule.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "reports/CsvExport.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "season/ScheduleEditor.h"
 #include "season/SeasonState.h"
 #include "support/TestSupport.h"

@@ -16,12 +16,12 @@
 #include "league/TeamFiles.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
-#include "mainwindow/TeamGrid.h"
+#include "platform/WindowOpener.h"
+#include "season/TeamGrid.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "season/Standings.h"
 #include "season/StandingsReport.h"
 #include "stats/GameFilm.h"
@@ -213,7 +213,7 @@ TEST_F(StandingsLeague, ATieNothingSeparatesPlacesTheHigherTeamNumberFirst) {
   Write({{3, 4, 4, 0, 100, 100}, {6, 4, 4, 0, 100, 100}, {5, 1, 7, 0, 100, 100}});
   LoadLeague();
   // No grid rows: every team ranks one below the (empty) grid, so the ranks cannot decide.
-  MainScreen.TeamGrid = GridData(1, TeamGridCols);
+  SharedScreen.TeamGrid = GridData(1, TeamGridCols);
   RankTeamsWithTiebreakers();
   EXPECT_EQ(Standings.PointsRank[3], 1);
   EXPECT_EQ(Standings.PointsAllowedRank[6], 1);
@@ -223,7 +223,7 @@ TEST_F(StandingsLeague, ATieNothingSeparatesPlacesTheHigherTeamNumberFirst) {
 TEST_F(StandingsLeague, AGridWithoutItsColumnsLeavesEveryTableEmpty) {
   Write({{1, 3, 1}, {2, 1, 3}});
   LoadLeague();
-  MainScreen.TeamGrid = GridData(3, 9);
+  SharedScreen.TeamGrid = GridData(3, 9);
   RankTeamsWithTiebreakers();
   EXPECT_EQ(Standings.DivisionStandings[1][1], 0);
   EXPECT_EQ(Standings.WildCardSeeds[1][1], 0);

@@ -20,10 +20,10 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/BoxScoreFile.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "stats/FinishGame.h"
 #include "PlayFixture.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "support/TestSupport.h"
 
 namespace gv {

@@ -6,7 +6,7 @@
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaState.h"
 #include "league/LeagueState.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "stats/PlayAnalysis.h"
 #include "stats/PlayStatistics.h"
 #include "stats/PlayStatsState.h"

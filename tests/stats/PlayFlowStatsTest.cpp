@@ -16,7 +16,7 @@
 #include "league/ProgramState.h"
 #include "league/SessionFlags.h"
 #include "platform/Dice.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "stats/PlayStatistics.h"
 #include "support/SnapFixture.h"
 

@@ -15,7 +15,7 @@
 #include "league/RecordBook.h"
 #include "platform/RecordCodec.h"
 #include "league/SessionFlags.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "stats/FinishGame.h"
 #include "support/TestSupport.h"
 

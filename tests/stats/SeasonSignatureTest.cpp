@@ -8,7 +8,7 @@
 
 #include "coaching/SequencerServices.h"
 #include "coaching/SnapSequencer.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
 #include "league/DataTree.h"
@@ -23,7 +23,7 @@
 #include "platform/Dice.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "stats/FinishGame.h"
 #include "stats/SeasonSignature.h"
 #include "support/LeagueFixture.h"

@@ -236,7 +236,7 @@ void SnapshotLeague::Build() {
     }
   }
   // The team grid: per-game figures of every team with games.
-  GridData& teams = m.TeamGrid;
+  GridData& teams = SharedScreen.TeamGrid;
   teams = GridData(teams_ + 1, TeamGridCols);
   for (int t = 1; t <= teams_; ++t) {
     const TeamRecord& r = MainScreenTables.TeamRecordCache[t];

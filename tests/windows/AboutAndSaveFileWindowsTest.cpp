@@ -12,7 +12,7 @@
 
 #include "league/DataTree.h"
 #include "mainwindow/SaveFileChoice.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/FBabout.h"
 #include "mainwindow/windows/FbTamselSaveFile.h"
 #include "ModalWindowTesting.h"

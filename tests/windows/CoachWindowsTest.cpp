@@ -20,7 +20,7 @@
 #include "draft/windows/NewDraftLeagueWindow.h"
 #include "league/CoachFiles.h"
 #include "league/DataTree.h"
-#include "league/DemoLeague.h"
+#include "program/DemoLeague.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

@@ -18,7 +18,7 @@
 #include "leaguetools/windows/FbLegacyLeague.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/ProgramStart.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"

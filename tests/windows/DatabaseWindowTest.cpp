@@ -26,7 +26,7 @@
 #include "league/SessionFlags.h"
 #include "mainwindow/DatabaseGathering.h"
 #include "mainwindow/MainCommands.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"

@@ -24,7 +24,7 @@
 #include "gamewindow/PlayCallingBox.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "windows/VisibleText.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/qt/QtMessages.h"
 
 namespace gv {

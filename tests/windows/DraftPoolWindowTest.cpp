@@ -31,7 +31,7 @@
 #include "league/LeagueState.h"
 #include "league/TeamFiles.h"
 #include "mainwindow/MainCommands.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Dice.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"

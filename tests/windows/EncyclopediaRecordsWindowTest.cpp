@@ -24,13 +24,13 @@
 #include "league/ProgramSettings.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "players/CareerRecords.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/windows/STATREPORT.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -52,7 +52,7 @@ class EncyclopediaRecordsWindowTest : public test::LeagueFixture {
     ProgramSettings.OpeningScreen = 0;
     SaveProgramSettings();
     Folders.LeagueFolder = test::FixtureLeagueFolder;
-    MainScreen.EncyclopediaFolder = "C:\\tolvenmark-data\\football";
+    SharedScreen.EncyclopediaFolder = "C:\\tolvenmark-data\\football";
     RegisterEncyclopediaWindows();
     RegisterStatReportWindow();
   }

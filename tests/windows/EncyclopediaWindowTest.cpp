@@ -31,7 +31,7 @@
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/ProgramStart.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -61,7 +61,7 @@ class EncyclopediaWindowTest : public test::LeagueFixture {
     InitializeProgramSettings();
     SaveProgramSettings();
     Folders.LeagueFolder = test::FixtureLeagueFolder;
-    MainScreen.EncyclopediaFolder = "C:\\tolvenmark-data\\football";
+    SharedScreen.EncyclopediaFolder = "C:\\tolvenmark-data\\football";
     RegisterEncyclopediaWindows();
   }
   void TearDown() override { ClearRegisteredWindows(); }

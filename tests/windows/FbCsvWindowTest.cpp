@@ -10,10 +10,10 @@
 #include <string>
 
 #include "league/DataTree.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "reports/CsvExport.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/windows/FbCsv.h"
 #include "support/TestSupport.h"
 

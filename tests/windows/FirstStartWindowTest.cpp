@@ -10,7 +10,7 @@
 #include "leaguetools/windows/PackageWindowKit.h"
 #include "leaguetools/windows/PackageWindows.h"
 #include "mainwindow/ProgramStart.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"

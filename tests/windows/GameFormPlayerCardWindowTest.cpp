@@ -20,7 +20,7 @@
 #include "league/Formations.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Texts.h"
 #include "players/PlayerCardBox.h"
 #include "players/windows/PlayerCardPanel.h"

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "coaching/SnapSequencer.h"
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 #include "engine/EngineHooks.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
 #include "session/GameFormModel.h"
@@ -28,10 +28,10 @@
 #include "league/LeagueState.h"
 #include "league/Lineups.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 

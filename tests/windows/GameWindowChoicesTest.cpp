@@ -20,7 +20,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"

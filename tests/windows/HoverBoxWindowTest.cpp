@@ -11,7 +11,7 @@
 #include "league/LeagueState.h"
 #include "league/Schedule.h"
 #include "mainwindow/MainCommands.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Texts.h"
 #include "season/windows/AUTOPLAYSKED.h"
 #include "support/LeagueFixture.h"

@@ -35,7 +35,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/MainCommands.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"

@@ -22,7 +22,7 @@
 #include "league/ProgramSettings.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "support/TestSupport.h"
@@ -96,7 +96,7 @@ TEST_F(InternetWindowsTest, TheHostWindowAnswersACallAndAcceptsIt) {
 
   QTest::mouseClick(accept, Qt::LeftButton);
   EXPECT_EQ(sock->sent.back(), "CALLACCEPTED" + std::string(8, ' '));
-  EXPECT_EQ(MainScreen.MessageLabelCaption, " Internet Host ");
+  EXPECT_EQ(SharedScreen.MessageLabelCaption, " Internet Host ");
   EXPECT_FALSE(host->isVisible());
 }
 

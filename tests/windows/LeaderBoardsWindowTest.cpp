@@ -14,7 +14,7 @@
 #include "league/SettingsHooks.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "reports/leaders/LeaderBoardScan.h"
 #include "reports/leaders/LeaderBoardState.h"
@@ -42,7 +42,7 @@ class LeaderBoardsWindowTest : public ::testing::Test {
   static void Screen(int px, int py) {
     ScreenMetrics.WidthTwips = px * 15;
     ScreenMetrics.HeightTwips = py * 15;
-    MainLayout.ScreenAspectRatio = static_cast<double>(px) / py;
+    WindowLook.ScreenAspectRatio = static_cast<double>(px) / py;
   }
   // One team of hand-made players (a Real season; `wins` Replay games).
   static void HandMadeBoards(int wins) {

@@ -16,9 +16,9 @@
 #include "league/ProgramSettings.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/SymbolKey.h"
 #include "reports/leaders/ClassicLeaders.h"
 #include "reports/windows/LeaderWindows.h"
@@ -92,7 +92,7 @@ TEST(AwardsWindow, CaptionsContinueAndTheTitleBar) {
   RegisterLeaderWindows();
   ProgramSettings.AwardDivisionFlags.Fill(0);
   ProgramSettings.AwardDivisionFlags[2] = 5;  // above 1: counts as 0
-  MainScreen.ReportTeamIncluded[1] = 1;
+  SharedScreen.ReportTeamIncluded[1] = 1;
 
   // Closed by the title bar: no report, the team selection as it was.
   bool acted = false;
@@ -112,7 +112,7 @@ TEST(AwardsWindow, CaptionsContinueAndTheTitleBar) {
   RunMenuCommand("AWARDS");
   EXPECT_TRUE(acted);
   EXPECT_EQ(Report.ReportKind, "");
-  EXPECT_EQ(MainScreen.ReportTeamIncluded[1], 1);
+  EXPECT_EQ(SharedScreen.ReportTeamIncluded[1], 1);
   EXPECT_FALSE(FileExists("C:\\league\\TEMPGRV.TXT"));
 
   // "Continue" with division 4 ticked.
@@ -126,8 +126,8 @@ TEST(AwardsWindow, CaptionsContinueAndTheTitleBar) {
   EXPECT_EQ(ProgramSettings.AwardDivisionFlags[4], 1);
   EXPECT_EQ(ProgramSettings.AwardDivisionFlags[2], 0);
   EXPECT_EQ(Report.ReportKind, "AWARDS");
-  EXPECT_EQ(MainScreen.ReportTeamIncluded[1], 0);
-  EXPECT_EQ(MainScreen.ReportTeamIncluded[9], 1) << "team 9 is in division 4";
+  EXPECT_EQ(SharedScreen.ReportTeamIncluded[1], 0);
+  EXPECT_EQ(SharedScreen.ReportTeamIncluded[9], 1) << "team 9 is in division 4";
   const std::vector<std::string> lines = ReportLines("C:\\league\\");
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], " League Awards");

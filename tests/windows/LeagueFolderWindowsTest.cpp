@@ -15,7 +15,7 @@
 #include "leaguetools/windows/LeagueFolderWindows.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -32,7 +32,7 @@ class LeagueFolderWindowsTest : public ::testing::Test {
     Folders.DataDrive = "C:";
     MakeFolder(Folders.ProgramFolder);
     ASSERT_TRUE(PromoteRecentFolder(test::FixtureLeagueFolder));
-    MainLayout.ScreenAspectRatio = 1024.0 / 768;
+    WindowLook.ScreenAspectRatio = 1024.0 / 768;
     RegisterLeagueFolderWindows();
     test::Messages().log.clear();
   }

@@ -34,7 +34,7 @@
 #include "leaguetools/windows/PackageWindows.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -211,7 +211,7 @@ class PackageWindows : public test::LeagueFixture {
     LoadLeagueRules();
     ScreenMetrics.WidthTwips = 1280 * 15;
     ScreenMetrics.HeightTwips = 1024 * 15;
-    MainLayout.ScreenAspectRatio = 1280.0 / 1024;
+    WindowLook.ScreenAspectRatio = 1280.0 / 1024;
     RegisterLeaguePackageWindows();
   }
   // No two visible direct children of the window overlap.

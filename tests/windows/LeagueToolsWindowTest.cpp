@@ -19,7 +19,7 @@
 #include "leaguetools/windows/FBLEAGUETOOLS.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -47,7 +47,7 @@ class LeagueToolsWindowTest : public ::testing::Test {
   static void Screen(int width, int height) {
     ScreenMetrics.WidthTwips = width * 15;
     ScreenMetrics.HeightTwips = height * 15;
-    MainLayout.ScreenAspectRatio = static_cast<double>(width) / height;
+    WindowLook.ScreenAspectRatio = static_cast<double>(width) / height;
   }
   static bool OpenAndAct(const std::function<void()>& open, const std::function<void(FBLEAGUETOOLS&)>& act) {
     bool acted = false;

@@ -26,7 +26,7 @@
 #include "leaguetools/ModelLeague.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -50,7 +50,7 @@ class LegacyRollWindowTest : public ::testing::Test {
     test::WriteFixtureLeague();
     ScreenMetrics.WidthTwips = 1024 * 15;
     ScreenMetrics.HeightTwips = 768 * 15;
-    MainLayout.ScreenAspectRatio = 1024.0 / 768;
+    WindowLook.ScreenAspectRatio = 1024.0 / 768;
     Folders.DataDrive = "C:";
     Folders.ProgramFolder = "C:\\.gridvane";
     MakeFolder(Folders.ProgramFolder);

@@ -19,7 +19,7 @@
 #include "league/Lineups.h"
 #include "league/SettingsHooks.h"
 #include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Services.h"
 #include "roster/LineupWindows.h"
 #include "roster/windows/LineupEditingWindows.h"
@@ -37,7 +37,7 @@ class LineupEditingWindowsTest : public ::testing::Test {
     UseHeadlessServices();
     ScreenMetrics.WidthTwips = 1920 * 15;
     ScreenMetrics.HeightTwips = 1080 * 15;
-    MainLayout.ScreenAspectRatio = 1920.0 / 1080.0;
+    WindowLook.ScreenAspectRatio = 1920.0 / 1080.0;
     League.SlotTeamNumber[Slot] = Team;
     League.CurrentTeamSlot = Slot;
     League.CurrentTeamNumber = Team;

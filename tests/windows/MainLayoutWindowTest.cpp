@@ -15,7 +15,7 @@
 #include "league/SessionFlags.h"
 #include "league/SettingsHooks.h"
 #include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "support/TestSupport.h"
 
@@ -62,8 +62,8 @@ struct ShownMainWindow {
 TEST(MainLayoutWindow, ButtonsAndPanelsSitWhereTheCoreLayoutSays) {
   ShownMainWindow shown;
   QWidget* central = shown.window.centralWidget();
-  EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleX, std::max(0.3, central->width() * 15 / 14850.0));
-  EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleY, std::max(0.3, central->height() * 15 / 9000.0));
+  EXPECT_DOUBLE_EQ(WindowLook.LayoutScaleX, std::max(0.3, central->width() * 15 / 14850.0));
+  EXPECT_DOUBLE_EQ(WindowLook.LayoutScaleY, std::max(0.3, central->height() * 15 / 9000.0));
   for (int i = 0; i < MainCommandCount; ++i) {
     QAbstractButton* button = shown.window.MainCommand(i);
     EXPECT_EQ(button->geometry(), Expected(Core(ArrayControlName("MainCommand", i)))) << i;
@@ -87,7 +87,7 @@ TEST(MainLayoutWindow, ButtonsAndPanelsSitWhereTheCoreLayoutSays) {
   EXPECT_FALSE(shown.Named("OpeningPicture")->isVisible());
   EXPECT_FALSE(shown.Named("LeagueFolderLabel")->isVisible());
   EXPECT_TRUE(shown.Named("YearLabel")->isVisible());
-  EXPECT_NEAR(shown.Named("YearLabel")->font().pointSizeF(), 11 * MainLayout.LayoutScaleY, 0.01);
+  EXPECT_NEAR(shown.Named("YearLabel")->font().pointSizeF(), 11 * WindowLook.LayoutScaleY, 0.01);
   // No product picture yet: it is left out.
   EXPECT_FALSE(shown.Named("GridvaneImage")->isVisible());
 }
@@ -105,7 +105,7 @@ TEST(MainLayoutWindow, AResizeLaysTheWindowOutAgainExceptDuringAGameSession) {
   const QRect before = shown.window.MainCommand(16)->geometry();
   shown.window.resize(1400, 900);
   QTest::qWait(20);
-  EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleX, std::max(0.3, shown.window.centralWidget()->width() * 15 / 14850.0));
+  EXPECT_DOUBLE_EQ(WindowLook.LayoutScaleX, std::max(0.3, shown.window.centralWidget()->width() * 15 / 14850.0));
   const QRect wider = shown.window.MainCommand(16)->geometry();
   EXPECT_GT(wider.right(), before.right());
 
@@ -125,20 +125,20 @@ TEST(MainLayoutWindow, AMaximisedWindowMeasuresTheScreenByItsOwnSize) {
   QTest::qWait(20);
   ASSERT_TRUE(window.isMaximized());
   window.ResizeMainMenu();
-  EXPECT_EQ(MainLayout.ScreenPixelWidth, window.frameGeometry().width());
-  EXPECT_EQ(MainLayout.ScreenPixelHeight, window.frameGeometry().height());
+  EXPECT_EQ(WindowLook.ScreenPixelWidth, window.frameGeometry().width());
+  EXPECT_EQ(WindowLook.ScreenPixelHeight, window.frameGeometry().height());
   window.showNormal();
   QTest::qWait(20);
   window.ResizeMainMenu();
-  EXPECT_EQ(MainLayout.ScreenPixelWidth, 700);
-  EXPECT_EQ(MainLayout.ScreenPixelHeight, 500);
+  EXPECT_EQ(WindowLook.ScreenPixelWidth, 700);
+  EXPECT_EQ(WindowLook.ScreenPixelHeight, 500);
 }
 
 TEST(MainLayoutWindow, AWindowNotYetShownLaysOutFromTheSizeItWasGiven) {
   MAINMENU window;
   window.resize(990, 650);  // 14,850 twips wide
   window.ResizeMainMenu();
-  EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleX, 1);
+  EXPECT_DOUBLE_EQ(WindowLook.LayoutScaleX, 1);
   EXPECT_LT(window.centralWidget()->height(), 650);  // the menu bar is not the drawing area
   EXPECT_EQ(window.MainCommand(5)->geometry(), Expected(Core("MainCommand(5)")));
 }

@@ -23,7 +23,7 @@
 #include "league/TeamFiles.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/NewsLoad.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"

@@ -16,7 +16,7 @@
 #include "league/SessionFlags.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/ProgramStart.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "support/BuildFolders.h"
 #include "support/TestSupport.h"

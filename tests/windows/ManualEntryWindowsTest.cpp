@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/EngineHooks.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
 #include "session/GameFormModel.h"
@@ -29,10 +29,10 @@
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 
@@ -107,7 +107,7 @@ TEST_F(ManualEntryWindows, AGameOpensWithThePanelAndXClosesItForTheGame) {
 
 TEST_F(ManualEntryWindows, EOpensTheEditWindowFittedAndItChecksTheClock) {
   PrepareManualGame();
-  MainLayout.ScreenAspectRatio = 1920.0 / 1080.0;
+  WindowLook.ScreenAspectRatio = 1920.0 / 1080.0;
   ScreenMetrics.WidthTwips = 1920 * 15;
   ScreenMetrics.HeightTwips = 1080 * 15;
   LeagueRules.QuarterMinutes = 15;

@@ -12,7 +12,7 @@
 #include "coaching/PlayCallingServices.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Texts.h"
 #include "reports/MatchUp.h"
 #include "reports/windows/FBMATCH.h"

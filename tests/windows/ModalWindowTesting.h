@@ -10,7 +10,7 @@
 
 #include "league/SettingsHooks.h"
 #include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 
 namespace gv::test {
 
@@ -52,9 +52,9 @@ bool OpenAndAct(const char* name, const std::function<void(Window&)>& act) {
 inline void SetScreen(int width, int height) {
   ScreenMetrics.WidthTwips = width * 15;
   ScreenMetrics.HeightTwips = height * 15;
-  MainLayout.ScreenPixelWidth = width;
-  MainLayout.ScreenPixelHeight = height;
-  MainLayout.ScreenAspectRatio = static_cast<double>(width) / height;
+  WindowLook.ScreenPixelWidth = width;
+  WindowLook.ScreenPixelHeight = height;
+  WindowLook.ScreenAspectRatio = static_cast<double>(width) / height;
 }
 
 }  // namespace gv::test

@@ -19,7 +19,7 @@
 #include "league/SettingsHooks.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "narration/PhraseTable.h"
 #include "narration/SoundEditor.h"
 #include "narration/Speech.h"
@@ -64,7 +64,7 @@ class NarrationEditorsWindow : public ::testing::Test {
   void SetUp() override {
     ScreenMetrics.WidthTwips = 1920 * 15;
     ScreenMetrics.HeightTwips = 1080 * 15;
-    MainLayout.ScreenAspectRatio = 1920.0 / 1080.0;
+    WindowLook.ScreenAspectRatio = 1920.0 / 1080.0;
     Folders.DataDrive = "C:";
     Folders.ProgramFolder = "C:\\.gridvane";
     Folders.SoundFolder = "C:\\tolvenmark-data\\football\\sounds\\";

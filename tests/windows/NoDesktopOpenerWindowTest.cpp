@@ -29,7 +29,7 @@
 #include "leaguetools/windows/PackageWindows.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/ProgramStart.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/FbHelpWindow.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "platform/HostPaths.h"

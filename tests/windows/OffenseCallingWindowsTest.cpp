@@ -46,9 +46,9 @@ W* Child(QWidget& window, const QString& name) {
 void Screen(int width, int height) {
   ScreenMetrics.WidthTwips = width * 15;
   ScreenMetrics.HeightTwips = height * 15;
-  MainLayout.ScreenPixelWidth = width;
-  MainLayout.ScreenPixelHeight = height;
-  MainLayout.ScreenAspectRatio = static_cast<double>(width) / height;
+  WindowLook.ScreenPixelWidth = width;
+  WindowLook.ScreenPixelHeight = height;
+  WindowLook.ScreenAspectRatio = static_cast<double>(width) / height;
 }
 
 // Runs `act` on the shown window of that class while `open` opens it.

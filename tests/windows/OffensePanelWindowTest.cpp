@@ -12,7 +12,7 @@
 #include "gamewindow/PlayCallingBox.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "internet/InternetPlay.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Texts.h"
 #include "windows/VisibleText.h"
 

@@ -13,7 +13,7 @@
 #include "engine/GameState.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "players/PlayerCardScreen.h"
 #include "players/windows/FbPlayerCardsALL.h"
 #include "players/windows/PlayerCardPanel.h"

@@ -15,7 +15,7 @@
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"

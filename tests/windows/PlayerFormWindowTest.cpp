@@ -20,7 +20,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SettingsHooks.h"
 #include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "players/PlayerWindowState.h"

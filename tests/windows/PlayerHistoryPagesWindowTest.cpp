@@ -15,7 +15,7 @@
 #include "league/DataTree.h"
 #include "league/ProgramSettings.h"
 #include "league/SettingsHooks.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "players/PlayerWindowState.h"

@@ -12,7 +12,7 @@
 #include "league/Playoffs.h"
 #include "league/ProgramSettings.h"
 #include "mainwindow/ProgramStart.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "season/windows/FBPLAYOFFS.h"
 #include "support/LeagueFixture.h"

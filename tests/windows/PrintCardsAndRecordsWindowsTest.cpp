@@ -17,7 +17,7 @@
 #include "league/ProgramSettings.h"
 #include "league/RecordBook.h"
 #include "mainwindow/MainCommands.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Services.h"
 #include "players/PlayerCardPrint.h"
 #include "players/windows/FBPrintPlayerCards.h"

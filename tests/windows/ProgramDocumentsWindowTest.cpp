@@ -28,7 +28,7 @@
 #include "league/SessionFlags.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/ProgramStart.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "platform/FolderMappings.h"
 #include "platform/HostPaths.h"

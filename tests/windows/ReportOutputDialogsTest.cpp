@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "reports/ReportSave.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/windows/ReportOutputDialogs.h"
 #include "ModalWindowTesting.h"
 #include "support/TestSupport.h"

@@ -10,7 +10,7 @@
 
 #include "league/ProgramSettings.h"
 #include "mainwindow/MainCommands.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Services.h"
 #include "reports/ReportDispatch.h"
 #include "reports/ReportStyleFallback.h"

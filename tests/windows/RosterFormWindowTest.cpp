@@ -27,7 +27,7 @@
 #include "league/SettingsHooks.h"
 #include "league/TeamLoad.h"
 #include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -224,7 +224,7 @@ TEST_F(RosterFormWindowTest, OnALowScreenTheWindowTakesNinetyPercentAndItsPartsD
   test::SetScreen(1280, 768);
   const bool shown = WhileShown([](ROSTERFORM& w) {
     EXPECT_NEAR(w.width(), 0.9 * 1280, 1.0);
-    EXPECT_NEAR(MainLayout.LayoutScaleX, MainLayout.LayoutScaleY, 0.001);
+    EXPECT_NEAR(WindowLook.LayoutScaleX, WindowLook.LayoutScaleY, 0.001);
     const QRect list9 = Child<QWidget>(w, "List9")->geometry();
     const QRect offense = Child<QWidget>(w, "OffenseList")->geometry();
     const QRect help = Child<QWidget>(w, "OffHelpLabel")->geometry();

@@ -18,7 +18,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -226,13 +226,13 @@ TEST_F(RosterStatViewsWindowTest, InjuriesListShowsItsColumnsAndItsRowsOpenNothi
 }
 
 TEST_F(RosterStatViewsWindowTest, HistoryTabListsTheSeasonsAndItsListsAndHeaderWork) {
-  MainScreen.EncyclopediaFolder = "C:\\tolvenmark-data\\football";
+  SharedScreen.EncyclopediaFolder = "C:\\tolvenmark-data\\football";
   MakeFolder("C:\\tolvenmark-data");
-  MakeFolder(MainScreen.EncyclopediaFolder);
+  MakeFolder(SharedScreen.EncyclopediaFolder);
   ProgramSettings.EncyclopediaNames[1] = "Gridbook";
   ProgramSettings.EncyclopediaNames[2] = "Oldbook";
   ProgramSettings.CurrentEncyclopedia = 1;
-  const std::string path = MainScreen.EncyclopediaFolder + "\\Gridbook-Team";
+  const std::string path = SharedScreen.EncyclopediaFolder + "\\Gridbook-Team";
   DeleteFile(path);
   {
     RecordFile file(path, TeamRecord::RecordLength);

@@ -25,7 +25,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SettingsHooks.h"
 #include "mainwindow/MainCommands.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Services.h"
 #include "roster/RosterWindow.h"
 #include "roster/windows/FbRosters2021.h"

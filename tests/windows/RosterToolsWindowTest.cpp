@@ -13,7 +13,7 @@
 #include "league/LeagueState.h"
 #include "league/TeamFiles.h"
 #include "mainwindow/ProgramStart.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"

@@ -21,7 +21,7 @@
 #include "leaguetools/windows/RULESMENU.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "windows/ModalWindowTesting.h"
@@ -40,7 +40,7 @@ class RulesWindow : public ::testing::Test {
   static void Screen(int width, int height) {
     ScreenMetrics.WidthTwips = width * 15;
     ScreenMetrics.HeightTwips = height * 15;
-    MainLayout.ScreenAspectRatio = static_cast<double>(width) / height;
+    WindowLook.ScreenAspectRatio = static_cast<double>(width) / height;
   }
   // Runs `open` and acts on the rules window while it is shown.
   static bool OpenAndAct(const std::function<void()>& open, const std::function<void(RULESMENU&)>& act) {

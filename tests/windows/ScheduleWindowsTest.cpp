@@ -22,7 +22,7 @@
 #include "league/SettingsHooks.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "display/sideviews/NowPlayingBox.h"
 #include "league/LeagueRules.h"
@@ -266,7 +266,7 @@ TEST_F(ScheduleWindows, TheLiveTabShowsAHaltsCountdownAndItsCommands) {
 TEST_F(ScheduleWindows, TheEditorFitsA1280By720ScreenWithoutOverlappingControls) {
   ScreenMetrics.WidthTwips = 1280 * 15;
   ScreenMetrics.HeightTwips = 720 * 15;
-  MainLayout.ScreenAspectRatio = 1280.0 / 720.0;
+  WindowLook.ScreenAspectRatio = 1280.0 / 720.0;
   LoadSchedule();
   Game.CurrentScheduleWeek = 1;
   const bool acted = test::OpenAndAct<SCHEDULEMENU>("SCHEDULEMENU", [](SCHEDULEMENU& window) {

@@ -16,7 +16,7 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "mainwindow/ProgramStart.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "platform/Dice.h"
 #include "platform/Paths.h"

@@ -14,7 +14,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SettingsHooks.h"
 #include "mainwindow/ProgramStart.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/SETUPFORM.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"

@@ -26,7 +26,7 @@
 #include "league/ProgramSettings.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "support/TestSupport.h"

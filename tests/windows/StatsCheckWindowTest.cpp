@@ -13,7 +13,7 @@
 #include "league/ProgramSettings.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/ProgramStart.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"

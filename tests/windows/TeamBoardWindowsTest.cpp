@@ -22,7 +22,7 @@
 #include "league/TeamFiles.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
 #include "roster/TeamBoardState.h"
@@ -52,7 +52,7 @@ class TeamBoardWindows : public ::testing::Test {
     test::WriteFixtureLeague();
     ScreenMetrics.WidthTwips = 1024 * 15;
     ScreenMetrics.HeightTwips = 768 * 15;
-    MainLayout.ScreenAspectRatio = 1024.0 / 768.0;
+    WindowLook.ScreenAspectRatio = 1024.0 / 768.0;
     ProgramSettings.RosterAdviceEdition = EditionYear;
     Folders.RecentLeagueFolders[1] = test::FixtureLeagueFolder;
     SetReplayRecord(2, 3, 1);

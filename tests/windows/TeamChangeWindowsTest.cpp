@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "league/DemoLeague.h"
+#include "program/DemoLeague.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/DataTree.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Texts.h"
 #include "roster/TeamBoardState.h"
 #include "roster/TeamChanges.h"

@@ -20,7 +20,7 @@
 #include "league/Parks.h"
 #include "league/SettingsHooks.h"
 #include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "roster/OrganizeTeams.h"
@@ -35,7 +35,7 @@ namespace {
 void Screen(int width, int height) {
   ScreenMetrics.WidthTwips = width * 15;
   ScreenMetrics.HeightTwips = height * 15;
-  MainLayout.ScreenAspectRatio = static_cast<double>(width) / height;
+  WindowLook.ScreenAspectRatio = static_cast<double>(width) / height;
 }
 
 void ClickCell(QTableWidget* grid, int row) {

@@ -13,7 +13,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "mainwindow/MainCommands.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "reports/RatingsAnalysis.h"
 #include "reports/windows/FBTeamRatingsAnalysis.h"

@@ -22,12 +22,12 @@
 #include "league/SettingsHooks.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "platform/RecordCodec.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/TeamReports.h"
 #include "stats/GameFilm.h"
 #include "reports/windows/TEAMREPORTS.h"
@@ -60,7 +60,7 @@ class TeamReportsWindowTest : public ::testing::Test {
   static void Screen(int px, int py) {
     ScreenMetrics.WidthTwips = px * 15;
     ScreenMetrics.HeightTwips = py * 15;
-    MainLayout.ScreenAspectRatio = static_cast<double>(px) / py;
+    WindowLook.ScreenAspectRatio = static_cast<double>(px) / py;
   }
   template <class W>
   static W* Child(QWidget& window, const QString& name) {

@@ -21,7 +21,7 @@
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/GameLaunch.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "mainwindow/windows/GAMESETUP.h"
 #include "windows/ModalWindowTesting.h"
 

@@ -8,7 +8,7 @@
 #include "archive/CoachExchangeCommands.h"
 #include "archive/windows/CoachWindowKit.h"
 #include "league/DataTree.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "roster/GamePlanCopy.h"
 

@@ -13,7 +13,7 @@
 #include "datatools/DataTools.h"
 #include "datatools/DataToolsWindow.h"
 #include "datatools/HistoryTools.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"

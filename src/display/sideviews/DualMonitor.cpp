@@ -13,13 +13,13 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
-#include "reports/BoxScoreText.h"
-#include "reports/ReportText.h"
-#include "reports/TeamStatTables.h"
+#include "stats/BoxScoreText.h"
+#include "platform/ReportText.h"
+#include "stats/TeamStatTables.h"
 #include "internet/InternetPlay.h"
 
 namespace gv {

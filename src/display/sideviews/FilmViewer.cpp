@@ -15,7 +15,7 @@
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
 #include "reports/ReportPage.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/WeekReports.h"
 #include "stats/GameFilm.h"
 

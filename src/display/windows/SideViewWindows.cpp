@@ -23,7 +23,7 @@
 #include "display/sideviews/NowPlayingBox.h"
 #include "display/sideviews/TickerView.h"
 #include "engine/GameState.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/DesignLayout.h"
 #include "mainwindow/windows/DialogParts.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"

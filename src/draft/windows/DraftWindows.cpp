@@ -16,7 +16,7 @@
 namespace gv {
 
 QSize DraftWindowSize(double designWidth, double designHeight, double factor) {
-  int width = MainLayout.ScreenPixelWidth, height = MainLayout.ScreenPixelHeight;
+  int width = WindowLook.ScreenPixelWidth, height = WindowLook.ScreenPixelHeight;
   if (width <= 0 || height <= 0) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize size = screen != nullptr ? screen->size() : QSize(1024, 768);

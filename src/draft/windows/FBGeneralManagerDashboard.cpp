@@ -193,7 +193,7 @@ void FBGeneralManagerDashboard::Act(Action action) {
 }
 
 void FBGeneralManagerDashboard::FitToScreen() {
-  int width = MainLayout.ScreenPixelWidth, height = MainLayout.ScreenPixelHeight;
+  int width = WindowLook.ScreenPixelWidth, height = WindowLook.ScreenPixelHeight;
   if (width <= 0 || height <= 0) {
     width = 1024;
     height = 768;

@@ -288,7 +288,7 @@ void FBdraft::Act(Action action) {
 
 void FBdraft::FitToScreen() {
   // Height 0.96 of the screen; the width from the design's shape, widened on small screens.
-  int width = MainLayout.ScreenPixelWidth, height = MainLayout.ScreenPixelHeight;
+  int width = WindowLook.ScreenPixelWidth, height = WindowLook.ScreenPixelHeight;
   if (width <= 0 || height <= 0) {
     width = 1024;
     height = 768;

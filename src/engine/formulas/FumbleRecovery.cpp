@@ -15,7 +15,7 @@
 #include "narration/NarrationLines.h"
 #include "narration/PhraseTable.h"
 #include "narration/PlayNarration.h"
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"

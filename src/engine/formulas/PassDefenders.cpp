@@ -6,7 +6,7 @@
 #include "engine/formulas/FormulaState.h"
 #include "league/SessionFlags.h"
 #include "platform/Numbers.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 
 namespace gv {
 

@@ -8,7 +8,7 @@
 #include "engine/ClosingPhase.h"
 #include "engine/DownAndDistance.h"
 #include "engine/EngineHooks.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/FilmRecord.h"
 #include "engine/GameSnapshot.h"
 #include "engine/GameState.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaSides.h"
 #include "engine/formulas/FormulaState.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/InjuryTexts.h"
 #include "engine/formulas/FormulaSides.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaSides.h"
 #include "engine/formulas/FormulaState.h"
@@ -15,7 +15,7 @@
 #include "league/LeagueState.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupServices.h"
 
 namespace gv {
 

@@ -38,8 +38,8 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "reports/TeamStatTables.h"
-#include "roster/LineupServices.h"
+#include "stats/TeamStatTables.h"
+#include "engine/lineups/LineupServices.h"
 
 namespace gv {
 

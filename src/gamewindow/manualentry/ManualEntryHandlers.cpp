@@ -11,7 +11,7 @@
 #include "gamewindow/manualentry/ManualEntryPanel.h"
 #include "league/LeagueState.h"
 #include "league/LeagueLoad.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"

@@ -67,7 +67,7 @@
 #include "roster/LineupWindows.h"
 #include "gamewindow/PlayCallingBox.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "narration/GameSounds.h"
 #include "narration/NarrationDisplay.h"
 #include "narration/PlayAnalysisPanel.h"

@@ -24,7 +24,7 @@
 #include "gamewindow/ReplayChallenge.h"
 #include "league/ProgramSettings.h"
 #include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/DialogParts.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "platform/Dice.h"
@@ -341,7 +341,7 @@ COINTOSS::COINTOSS(QWidget* parent) : QDialog(parent) {
              {continue_, 3120, 3000, 2760, 500, 10}, {light_, 120, 3640, 240, 240, 9}};
   // At most 0.35 of the screen's width, and at most 0.4 of its height.
   QSize size = FitDialogToScreen(this, TossWidth, TossHeight, 0.5, 0.35, places_);
-  const double tallest = 0.4 * MainLayout.ScreenPixelHeight;
+  const double tallest = 0.4 * WindowLook.ScreenPixelHeight;
   if (tallest > 0 && size.height() > tallest) {
     const double cap = 0.35 * tallest / size.height();
     FitDialogToScreen(this, TossWidth, TossHeight, 0.5, std::min(0.35, cap), places_);

@@ -33,13 +33,13 @@ QString Css(int32_t back, int32_t fore) {
 
 // The screen the windows fit to: the layout's measures, else the primary screen's.
 void EnsureScreenMeasures() {
-  if (MainLayout.ScreenAspectRatio > 0 && ScreenMetrics.WidthTwips > 0) return;
+  if (WindowLook.ScreenAspectRatio > 0 && ScreenMetrics.WidthTwips > 0) return;
   QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   const QRect r = screen->availableGeometry();
   ScreenMetrics.WidthTwips = static_cast<int>(r.width() * TwipsPerPixel);
   ScreenMetrics.HeightTwips = static_cast<int>(r.height() * TwipsPerPixel);
-  MainLayout.ScreenAspectRatio = static_cast<double>(r.width()) / std::max(1, r.height());
+  WindowLook.ScreenAspectRatio = static_cast<double>(r.width()) / std::max(1, r.height());
 }
 
 }  // namespace

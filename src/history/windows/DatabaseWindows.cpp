@@ -52,8 +52,8 @@ void SetBoxText(QLineEdit* box, const std::string& text) {
 }
 
 QSize ScreenPixels() {
-  if (MainLayout.ScreenPixelWidth > 0 && MainLayout.ScreenPixelHeight > 0)
-    return {MainLayout.ScreenPixelWidth, MainLayout.ScreenPixelHeight};
+  if (WindowLook.ScreenPixelWidth > 0 && WindowLook.ScreenPixelHeight > 0)
+    return {WindowLook.ScreenPixelWidth, WindowLook.ScreenPixelHeight};
   if (QScreen* screen = QApplication::primaryScreen()) return screen->availableGeometry().size();
   return {1024, 768};
 }

@@ -28,7 +28,7 @@
 #include "history/EncyclopediaWindow.h"
 #include "league/ProgramSettings.h"
 #include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "platform/Texts.h"
 #include "platform/qt/GridTable.h"
@@ -65,8 +65,8 @@ void SetBoxText(QLineEdit* box, const std::string& text) {
 
 // The screen the windows size themselves for, in pixels.
 QSize ScreenPixels() {
-  if (MainLayout.ScreenPixelWidth > 0 && MainLayout.ScreenPixelHeight > 0)
-    return {MainLayout.ScreenPixelWidth, MainLayout.ScreenPixelHeight};
+  if (WindowLook.ScreenPixelWidth > 0 && WindowLook.ScreenPixelHeight > 0)
+    return {WindowLook.ScreenPixelWidth, WindowLook.ScreenPixelHeight};
   if (QScreen* screen = QApplication::primaryScreen()) return screen->availableGeometry().size();
   return {1024, 768};
 }

@@ -16,7 +16,7 @@
 #include "internet/InternetSession.h"
 #include "internet/InternetSettingsEditing.h"
 #include "league/ProgramSettings.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "platform/Texts.h"
 #include "platform/qt/ScreenFit.h"
 #include "platform/qt/StockPictures.h"

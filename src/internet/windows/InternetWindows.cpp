@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "internet/InternetSession.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "platform/Texts.h"
 #include "platform/qt/ScreenFit.h"

@@ -16,7 +16,7 @@
 #include "leaguetools/LeagueFolders.h"
 #include "leaguetools/WindowFit.h"
 #include "leaguetools/windows/RULESMENU.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"

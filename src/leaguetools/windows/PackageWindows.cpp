@@ -556,7 +556,7 @@ FBInstallSeasonFromZip::FBInstallSeasonFromZip(QWidget* parent) : QDialog(parent
     const bool installed = InstallSeason(chosen != nullptr && chosen->isSelected() ? Cp(chosen->text()) : std::string());
     newFolder_->setText(T(SeasonInstall.NewFolderText));
     if (installed) {
-      MainScreen.SkipNewsRebuild = false;
+      SharedScreen.SkipNewsRebuild = false;
       hide();
     }
   });
@@ -568,7 +568,7 @@ void FBInstallSeasonFromZip::Activate() {
   const std::string drive = Folders.DataDrive.empty() ? std::string("C:") : Left(Folders.DataDrive, 2);
   drive1_->setCurrentText(T(drive));
   removeDate_->setChecked(ProgramSettings.RemoveDateSuffixWhenInstalling == 1);
-  MainScreen.SkipNewsRebuild = false;
+  SharedScreen.SkipNewsRebuild = false;
   dir1_->SetPath(SeasonsFolderOn(Folders.ProgramFolder));
   gameDirLabel_->setText(T(SeasonsFolderOn(drive)));
   displayAll_->setChecked(ProgramSettings.DisplayAllZipFiles == 1);

@@ -20,7 +20,7 @@
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/GameLaunch.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "mainwindow/windows/DialogParts.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "platform/Paths.h"

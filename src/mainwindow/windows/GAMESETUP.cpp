@@ -27,7 +27,7 @@
 #include "league/Parks.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "mainwindow/GameWeather.h"
 #include "mainwindow/SetupPreferences.h"
 #include "mainwindow/SetupWindowActions.h"

@@ -21,7 +21,7 @@
 
 #include "engine/GameState.h"
 #include "mainwindow/GamePreview.h"
-#include "mainwindow/GameSetupState.h"
+#include "engine/GameSetupState.h"
 #include "mainwindow/ScenarioSetup.h"
 #include "mainwindow/windows/DialogParts.h"
 #include "mainwindow/windows/FbGameTeams.h"

@@ -16,7 +16,7 @@
 namespace gv {
 
 // The menu bar from the core's list: each menu and item named by its control name, so the
-// menus' states (MainScreen.MenuEnabled) and tests find them by name.
+// menus' states (SharedScreen.MenuEnabled) and tests find them by name.
 void MAINMENU::BuildMenus() {
   std::map<std::string, QMenu*> menus;
   for (const MainMenuEntry& entry : MainMenuEntries()) {
@@ -79,7 +79,7 @@ void MAINMENU::ApplyMenuStates() {
     if (!name.empty() && !action->menu()) action->setEnabled(MenuItemEnabled(name));
   }
   for (int i = 0; i < MainCommandCount; ++i)
-    if (QAbstractButton* button = MainCommand(i)) button->setEnabled(MainScreen.MainCommandEnabled[static_cast<size_t>(i)]);
+    if (QAbstractButton* button = MainCommand(i)) button->setEnabled(SharedScreen.MainCommandEnabled[static_cast<size_t>(i)]);
 }
 
 void MAINMENU::OnMainCommand(int index) {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 
 namespace gv {
 namespace {

@@ -80,7 +80,7 @@ PLAYERFORM::PLAYERFORM(QWidget* parent) : QDialog(parent) {
 double PLAYERFORM::Scale() const {
   // The fit the window's load worked out (98 % of the screen height at the design shape).
   if (PlayerAnalysis.LayoutScaleY > 0 && PlayerAnalysis.FormHeight > 0) return PlayerAnalysis.LayoutScaleY;
-  int w = MainLayout.ScreenPixelWidth, h = MainLayout.ScreenPixelHeight;
+  int w = WindowLook.ScreenPixelWidth, h = WindowLook.ScreenPixelHeight;
   if ((w <= 0 || h <= 0) && QGuiApplication::primaryScreen() != nullptr) {
     const QRect r = QGuiApplication::primaryScreen()->availableGeometry();
     w = r.width();

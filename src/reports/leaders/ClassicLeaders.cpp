@@ -8,7 +8,7 @@
 #include "league/LeagueRules.h"
 #include "league/ProgramSettings.h"
 #include "league/TeamFiles.h"
-#include "mainwindow/MainScreenState.h"
+#include "league/SharedScreenState.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -149,7 +149,7 @@ void LoadLeaders() {
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     const int d = DivisionOfTeamNumber(t);
     const int included = d >= 1 && d <= LeaderDivisionCount && s.ReportDivisionSelected[d] == 1 ? 1 : 0;
-    MainScreen.ReportTeamIncluded[static_cast<std::size_t>(t)] = static_cast<uint8_t>(included);
+    SharedScreen.ReportTeamIncluded[static_cast<std::size_t>(t)] = static_cast<uint8_t>(included);
     s.LeaderTeamIncluded[t] = included;
   }
   // 6. Nothing of the last load stays.
@@ -269,7 +269,7 @@ void UnloadLeaderWindow() {
 std::vector<std::string> BuildLeadersReport() {
   ClassicLeadersState& s = L();
   DisplayLeaders();
-  for (int t = 1; t <= MaxTeamNumber; ++t) MainScreen.ReportTeamIncluded[static_cast<std::size_t>(t)] = 1;
+  for (int t = 1; t <= MaxTeamNumber; ++t) SharedScreen.ReportTeamIncluded[static_cast<std::size_t>(t)] = 1;
   s.ReportDivisionSelected.Fill(1);
   LoadLeaderWindow();
   s.CategoryChecks.fill(1);

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/LeagueState.h"
 #include "league/PasserRating.h"
 #include "league/ProgramSettings.h"

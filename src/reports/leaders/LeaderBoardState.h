@@ -13,7 +13,7 @@
 #include "platform/ControlModel.h"
 #include "platform/Grid.h"
 #include "platform/OneBased.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 
 namespace gv {
 

@@ -8,9 +8,9 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/TeamLoad.h"
-#include "mainwindow/MainLayout.h"
-#include "mainwindow/MainScreenState.h"
-#include "mainwindow/WindowOpener.h"
+#include "league/WindowLook.h"
+#include "league/SharedScreenState.h"
+#include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "reports/leaders/LeaderBoardDisplay.h"
@@ -302,7 +302,7 @@ void HideGrids() {
 void ApplyFilters() {
   LeaderBoardState& b = B();
   for (int d : ConferenceDivisions(b.ConferenceIndex)) b.ReportDivisionSelected[d] = 1;
-  auto& included = MainScreen.ReportTeamIncluded;
+  auto& included = SharedScreen.ReportTeamIncluded;
   std::fill(included.begin(), included.end(), uint8_t{0});
   for (int t = 1; t <= MaxTeamNumber; ++t)
     if (b.ReportDivisionSelected[DivisionOfTeamNumber(t)] == 1) included[static_cast<std::size_t>(t)] = 1;

@@ -5,13 +5,13 @@
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/ProgramSettings.h"
-#include "mainwindow/MainLayout.h"
+#include "league/WindowLook.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/leaders/ClassicLeaders.h"
 
 namespace gv {
@@ -88,8 +88,8 @@ void LayOutLeaderWindow(double screenWidth, double screenAspectRatio) {
   v.Height = v.Width / 1.48;
   v.ScaleY = v.Height / DesignHeight;
   v.ScaleX = v.Width / DesignWidth;
-  MainLayout.LayoutScaleX = v.ScaleX;
-  MainLayout.LayoutScaleY = v.ScaleY;
+  WindowLook.LayoutScaleX = v.ScaleX;
+  WindowLook.LayoutScaleY = v.ScaleY;
   // Secondary labels: a column of seven blocks, each a head and five lines, and a second
   // column beside it row by row.
   v.SecLabel[0] = Scaled(SecLabelDesign, v.ScaleX, v.ScaleY);

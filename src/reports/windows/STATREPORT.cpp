@@ -19,7 +19,7 @@
 #include <algorithm>
 
 #include "league/Edition.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
@@ -28,7 +28,7 @@
 #include "reports/ReportDispatch.h"
 #include "reports/ReportPage.h"
 #include "reports/ReportSave.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 #include "reports/windows/BoxViewControls.h"
 #include "stats/GameDone.h"
 #include "league/SettingsHooks.h"

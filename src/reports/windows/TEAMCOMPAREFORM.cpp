@@ -163,7 +163,7 @@ TEAMCOMPAREFORM::TEAMCOMPAREFORM(QWidget* parent) : QDialog(parent) {
 
 void TEAMCOMPAREFORM::Activate() {
   const int pixelHeight = ScreenMetrics.HeightTwips > 0 ? static_cast<int>(ScreenMetrics.HeightTwips / 15) : 0;
-  TeamCompareLoad(ScreenMetrics.WidthTwips, ScreenMetrics.HeightTwips, MainLayout.ScreenAspectRatio, pixelHeight);
+  TeamCompareLoad(ScreenMetrics.WidthTwips, ScreenMetrics.HeightTwips, WindowLook.ScreenAspectRatio, pixelHeight);
   Place();
   TeamCompareActivate();
   Paint();

@@ -508,8 +508,8 @@ void FbGameBoard2013::FirstLoad() {
 }
 
 void FbGameBoard2013::Place() {
-  const double w = MainLayout.ScreenPixelWidth > 0 ? MainLayout.ScreenPixelWidth : 1024;
-  const double h = MainLayout.ScreenPixelHeight > 0 ? MainLayout.ScreenPixelHeight : 768;
+  const double w = WindowLook.ScreenPixelWidth > 0 ? WindowLook.ScreenPixelWidth : 1024;
+  const double h = WindowLook.ScreenPixelHeight > 0 ? WindowLook.ScreenPixelHeight : 768;
   const PlayAnalysisWindowSize size = PlayAnalysisFitWindow(w, h);
   scaleX_ = size.Width / DesignWidth;
   scaleY_ = size.Height / DesignHeight;

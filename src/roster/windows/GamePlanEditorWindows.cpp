@@ -103,8 +103,8 @@ void FbCoachComputerOffenseSpreadsheet::Activate() {
   if (!laidOut_) {
     // Fitted to the screen: the width by the two shapes, the height by the design's.
     const double aspect = SheetDesignWidth / SheetDesignHeight;
-    const double screenWidth = MainLayout.ScreenPixelWidth > 0 ? MainLayout.ScreenPixelWidth : 1280;
-    const double screenAspect = MainLayout.ScreenAspectRatio > 0 ? MainLayout.ScreenAspectRatio : aspect;
+    const double screenWidth = WindowLook.ScreenPixelWidth > 0 ? WindowLook.ScreenPixelWidth : 1280;
+    const double screenAspect = WindowLook.ScreenAspectRatio > 0 ? WindowLook.ScreenAspectRatio : aspect;
     const double width = screenWidth * std::min(0.95, 0.9 * aspect / screenAspect);
     QFont f = font();
     f.setPointSizeF(8 * (width / aspect) / SheetDesignHeight);

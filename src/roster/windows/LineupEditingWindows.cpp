@@ -19,7 +19,7 @@
 #include "league/Formations.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/DesignLayout.h"
 #include "mainwindow/windows/DialogParts.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
@@ -28,7 +28,7 @@
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "roster/LineupWindows.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 #include "league/SettingsHooks.h"
 
 namespace gv {

@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 
 #include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/ProgramTexture.h"
 #include "platform/Texts.h"
 #include "platform/qt/ListItems.h"
@@ -359,10 +359,10 @@ void RARuvur2007::BuildControls() {
 
 void RARuvur2007::LayOut() {
   // ResizeRaRuvur2007: the size from the screen's shape, the fonts by the height's scale.
-  const double screenWidth = MainLayout.ScreenPixelWidth > 0 ? MainLayout.ScreenPixelWidth : 1280;
-  ResizeRaRuvur2007(DesignWidth, DesignHeight, screenWidth, MainLayout.ScreenAspectRatio);
-  MainLayout.LayoutScaleX = GamePlanEditor.ScaleX;
-  MainLayout.LayoutScaleY = GamePlanEditor.ScaleY;
+  const double screenWidth = WindowLook.ScreenPixelWidth > 0 ? WindowLook.ScreenPixelWidth : 1280;
+  ResizeRaRuvur2007(DesignWidth, DesignHeight, screenWidth, WindowLook.ScreenAspectRatio);
+  WindowLook.LayoutScaleX = GamePlanEditor.ScaleX;
+  WindowLook.LayoutScaleY = GamePlanEditor.ScaleY;
   QFont f = font();
   f.setPointSizeF(DesignFontPoints * GamePlanEditor.ScaleY);
   setFont(f);

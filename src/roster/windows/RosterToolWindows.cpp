@@ -18,7 +18,7 @@
 
 #include "league/DataTree.h"
 #include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "mainwindow/windows/ProgramTexture.h"
 #include "platform/Grid.h"

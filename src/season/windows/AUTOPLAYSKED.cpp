@@ -32,7 +32,7 @@
 #include "league/SessionFlags.h"
 #include "league/ProgramSettings.h"
 #include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowRoom.h"
+#include "league/WindowLook.h"
 #include "mainwindow/windows/DialogParts.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "mainwindow/windows/ProgramTexture.h"

@@ -16,7 +16,7 @@
 #include "league/DataTree.h"
 #include "league/Edition.h"
 #include "league/Playoffs.h"
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 #include "mainwindow/windows/DesignLayout.h"
 #include "mainwindow/windows/DialogParts.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"

@@ -69,7 +69,7 @@
 #include "internet/windows/InternetWindows.h"
 #include "league/SessionFlags.h"
 #include "league/DataTree.h"
-#include "league/DemoLeague.h"
+#include "program/DemoLeague.h"
 #include "league/LeagueRules.h"
 #include "mainwindow/GamesGrids.h"
 #include "mainwindow/MainCommands.h"
@@ -199,10 +199,10 @@ class Watcher {
     bool all = true;
     for (const char* menu : {"JoinGameSession", "HostGameSession", "PlayMenu", "OrganizeMenu", "SetupMenu", "DraftMenu",
                              "ExportMenu", "ImportMenu", "ReportsMenu", "UtilitiesMenu"}) {
-      const auto it = MainScreen.MenuEnabled.find(menu);
-      all = all && (it == MainScreen.MenuEnabled.end() || it->second);
+      const auto it = SharedScreen.MenuEnabled.find(menu);
+      all = all && (it == SharedScreen.MenuEnabled.end() || it->second);
     }
-    for (const bool on : MainScreen.MainCommandEnabled) all = all && on;
+    for (const bool on : SharedScreen.MainCommandEnabled) all = all && on;
     Track("menus", all ? "all" : "held");
     if (FbInternetClient* client = LoadedInternetClient())
       if (auto* connect = client->findChild<QPushButton*>(QStringLiteral("CONNECTCommand")))

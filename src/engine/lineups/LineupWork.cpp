@@ -1,9 +1,9 @@
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 
 #include "engine/formulas/GameRatings.h"
 
-#include "roster/LineupHelpers.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupHelpers.h"
+#include "engine/lineups/LineupServices.h"
 #include "platform/Texts.h"
 
 namespace gv {

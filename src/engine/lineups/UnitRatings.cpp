@@ -5,10 +5,10 @@
 #include "engine/formulas/GameRatings.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
-#include "roster/FillRoster.h"
-#include "roster/LineupHelpers.h"
-#include "roster/LineupServices.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/FillRoster.h"
+#include "engine/lineups/LineupHelpers.h"
+#include "engine/lineups/LineupServices.h"
+#include "engine/lineups/LineupWork.h"
 #include "platform/Texts.h"
 
 namespace gv {

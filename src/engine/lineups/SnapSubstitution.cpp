@@ -5,10 +5,10 @@
 #include "session/GameWindowState.h"
 #include "league/Formations.h"
 #include "league/ProgramSettings.h"
-#include "roster/FillRoster.h"
-#include "roster/LineupHelpers.h"
-#include "roster/LineupServices.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/FillRoster.h"
+#include "engine/lineups/LineupHelpers.h"
+#include "engine/lineups/LineupServices.h"
+#include "engine/lineups/LineupWork.h"
 
 namespace gv {
 

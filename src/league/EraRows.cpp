@@ -2,7 +2,7 @@
 // 1946 to 1949 and "AFL" 1960 to 1969. Each row holds that league's season averages; a
 // figure the league did not keep is 0 here and is filled by the era table's fill rules.
 // Rush and pass attempts carry one decimal from 2020 on and are rounded when loaded.
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 
 namespace gv {
 

@@ -1,5 +1,5 @@
 #pragma once
-// The news page's team grid (MainScreen.TeamGrid) as far as the standings need it.
+// The news page's team grid (SharedScreen.TeamGrid) as far as the standings need it.
 
 namespace gv {
 

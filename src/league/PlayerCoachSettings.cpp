@@ -1,9 +1,9 @@
-#include "roster/PlayerCoachSettings.h"
+#include "league/PlayerCoachSettings.h"
 
 #include <algorithm>
 #include <string>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/LeagueState.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"

@@ -1,4 +1,4 @@
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "reports/TeamStatTables.h"
+#include "stats/TeamStatTables.h"
 
 #include <algorithm>
 #include <functional>

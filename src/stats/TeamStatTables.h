@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/OneBased.h"
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 
 namespace gv {
 

@@ -1,9 +1,9 @@
-#include "engine/formulas/AlternateReality.h"
+#include "league/AlternateReality.h"
 
 #include <algorithm>
 #include <string>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/LeagueState.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"

@@ -1,4 +1,4 @@
-#include "narration/PlayerNicknames.h"
+#include "league/PlayerNicknames.h"
 
 #include "league/LeagueState.h"
 

@@ -1,4 +1,4 @@
-#include "league/DemoLeague.h"
+#include "program/DemoLeague.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@
 #include "league/DemoDice.h"
 #include "league/DemoSchedule.h"
 #include "league/DemoSeason.h"
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/DataTree.h"
 #include "league/DraftLog.h"
 #include "league/GamePlanCells.h"
@@ -30,7 +30,7 @@
 #include "platform/QuotedItems.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupWork.h"
 #include "roster/RatingConversion.h"
 #include "roster/RosterTools.h"
 

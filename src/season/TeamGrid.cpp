@@ -1,14 +1,14 @@
-#include "mainwindow/TeamGrid.h"
+#include "season/TeamGrid.h"
 
 #include "league/LeagueState.h"
-#include "mainwindow/MainScreenState.h"
+#include "league/SharedScreenState.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 
 namespace gv {
 
 void FillTeamGridScoring() {
-  GridData& grid = MainScreen.TeamGrid;
+  GridData& grid = SharedScreen.TeamGrid;
   grid = GridData(1, TeamGridCols);
   grid.SetText(0, 0, "TEAM-ID");
   grid.SetText(0, 11, "PTS/Game");

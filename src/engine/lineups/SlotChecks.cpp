@@ -5,13 +5,13 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
-#include "roster/FillRoster.h"
-#include "roster/LineupHelpers.h"
-#include "roster/LineupServices.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/FillRoster.h"
+#include "engine/lineups/LineupHelpers.h"
+#include "engine/lineups/LineupServices.h"
+#include "engine/lineups/LineupWork.h"
 #include "platform/Texts.h"
 
 namespace gv {

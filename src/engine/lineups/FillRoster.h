@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "league/LeagueState.h"
-#include "roster/LineupHelpers.h"
+#include "engine/lineups/LineupHelpers.h"
 
 namespace gv::lineup {
 

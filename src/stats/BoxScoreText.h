@@ -11,7 +11,7 @@
 // comparison; the statistics layouts stop after the passing, rushing and receiving parts.
 #include <string>
 
-#include "reports/ReportText.h"
+#include "platform/ReportText.h"
 
 namespace gv {
 

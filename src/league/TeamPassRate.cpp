@@ -1,4 +1,4 @@
-#include "reports/TeamPassRate.h"
+#include "league/TeamPassRate.h"
 
 #include <algorithm>
 

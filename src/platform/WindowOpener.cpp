@@ -1,4 +1,4 @@
-#include "mainwindow/WindowOpener.h"
+#include "platform/WindowOpener.h"
 
 #include <map>
 #include <utility>

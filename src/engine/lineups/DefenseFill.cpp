@@ -3,11 +3,11 @@
 
 #include "league/Formations.h"
 #include "platform/Dice.h"
-#include "roster/FillRoster.h"
-#include "roster/LineupHelpers.h"
+#include "engine/lineups/FillRoster.h"
+#include "engine/lineups/LineupHelpers.h"
 #include "league/Lineups.h"
-#include "roster/LineupServices.h"
-#include "roster/LineupWork.h"
+#include "engine/lineups/LineupServices.h"
+#include "engine/lineups/LineupWork.h"
 #include "platform/Texts.h"
 
 namespace gv {

@@ -1,4 +1,4 @@
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 
 #include <memory>
 

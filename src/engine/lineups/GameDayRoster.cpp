@@ -1,4 +1,4 @@
-#include "draft/GameDayRoster.h"
+#include "engine/lineups/GameDayRoster.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,7 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "roster/FillRoster.h"
+#include "engine/lineups/FillRoster.h"
 
 namespace gv {
 

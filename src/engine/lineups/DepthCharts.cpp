@@ -1,10 +1,10 @@
 // The default depth charts: the best ten players of each position by their real seasons.
 #include <vector>
 
-#include "engine/EraTable.h"
+#include "league/EraTable.h"
 #include "league/PasserRating.h"
-#include "roster/LineupHelpers.h"
-#include "roster/LineupServices.h"
+#include "engine/lineups/LineupHelpers.h"
+#include "engine/lineups/LineupServices.h"
 #include "platform/Texts.h"
 
 namespace gv {

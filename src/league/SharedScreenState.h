@@ -1,0 +1,67 @@
+#pragma once
+// The main screen's values that the store, the game and the features set and read: the news
+// page's rebuild mark and team grid, the teams the league reports include, the encyclopedia's
+// folder, the desktop's answer to the last page or document opened, the main buttons' and menus'
+// enabled states, the message label under the buttons and
+// the database window's view mark. The main window is a view of these; what only it reads stays
+// in mainwindow/MainScreenState.h.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/Grid.h"
+
+namespace gv {
+
+inline constexpr int MainCommandCount = 17;  // the main buttons 0 to 16
+inline constexpr int TeamGridCols = 50;
+
+struct SharedScreenState {
+  // Set while the news page may be kept as drawn; cleared to have it rebuilt at the next paint.
+  bool SkipNewsRebuild = false;
+  // The news page's team grid: 50 columns, one row per team in use from row 1; column 0 the
+  // team number, 11 points scored and 12 points allowed per game ("####.#").
+  GridData TeamGrid{1, TeamGridCols};
+  // Enabled state of each main button 0 to 16.
+  std::array<bool, MainCommandCount> MainCommandEnabled = [] {
+    std::array<bool, MainCommandCount> all{};
+    all.fill(true);
+    return all;
+  }();
+  // Enabled state of menus and menu items by their control name ("PlayMenu", "EXHIBITION",
+  // "SetupSubMenu(3)", ...); a name not held here is enabled.
+  std::map<std::string, bool> MenuEnabled;
+  // 1 for each team number (1 to 192) that league reports include; entry 0 is unused.
+  std::array<uint8_t, 193> ReportTeamIncluded{};
+  // The encyclopedia's folder on the program folder's drive, no final backslash.
+  std::string EncyclopediaFolder;
+  // The desktop's answer when a web page or a document was opened: 1 opened, 0 not.
+  int ShellOpenResult = 0;
+  // ---- The message label under the main buttons ----
+  std::string MessageLabelCaption;
+  bool MessageLabelVisible = false;
+  // ---- The player database window ----
+  int DatabaseViewState = 0;  // 0: the window reloads its grid
+};
+
+extern SharedScreenState SharedScreen;
+
+// What the main window does for the core's commands. The windows layer sets these when the
+// main window is made; without a main window (headless, tests) they do nothing.
+struct MainWindowHooksState {
+  std::function<void()> Activate = [] {};   // the window's activation, after a modal window closed
+  std::function<void()> SetNews = [] {};    // rebuild the news page
+  std::function<void()> PaintNews = [] {};  // repaint the news page
+  std::function<void()> EndRun = [] {};     // end the program at once
+};
+extern MainWindowHooksState MainWindowHooks;
+
+// Whether a menu or menu item is enabled in SharedScreen.MenuEnabled.
+inline bool MenuItemEnabled(const std::string& control) {
+  const auto found = SharedScreen.MenuEnabled.find(control);
+  return found == SharedScreen.MenuEnabled.end() || found->second;
+}
+
+}  // namespace gv
