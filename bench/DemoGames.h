@@ -27,7 +27,7 @@
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/ProgramSettings.h"
 #include "program/ProgramState.h"
 #include "league/RecordBook.h"

@@ -64,13 +64,12 @@ ALLOWED = [
         },
     ),
     (
-        "The league-era averages, game values, formulas, lineup fills and sounds the store's loads "
-        "and settings read or run, kept in the game layer; the era table and the load-time formulas "
-        "to move to the store, the fills to be reached through the team load's services",
+        "The league-era averages, formulas, lineup fills and sounds the store's loads and settings "
+        "read or run, kept in the game layer; the era table and the load-time formulas to move to "
+        "the store, the fills to be reached through the team load's services",
         {
             "engine/lineups/LineupServices.h": "league",
             "engine/lineups/LineupWork.h": "league",
-            "engine/GameState.h": "league",
             "engine/formulas/FatigueMeters.h": "league",
             "engine/formulas/PreferredSides.h": "league",
             "engine/formulas/UsageLevels.h": "league",

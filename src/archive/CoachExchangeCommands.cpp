@@ -6,7 +6,7 @@
 #include "archive/CoachFile.h"
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/TeamLoad.h"
 #include "platform/WindowOpener.h"
 #include "platform/Paths.h"

@@ -13,7 +13,7 @@
 #include "engine/specialteams/FieldGoalPlay.h"
 #include "engine/specialteams/KickoffPlay.h"
 #include "engine/specialteams/PuntPlay.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "narration/GameSounds.h"
 #include "platform/Dice.h"
 #include "engine/lineups/LineupServices.h"

@@ -8,7 +8,7 @@
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"

@@ -9,7 +9,7 @@
 #include "engine/SnapHelpers.h"
 #include "engine/formulas/SnapCalls.h"
 #include "session/GameWindowState.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "narration/NarrationLines.h"
 #include "narration/PhraseTable.h"
 #include "platform/Dice.h"

@@ -15,7 +15,7 @@
 #include "engine/formulas/FormulaState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/Parks.h"
 #include "league/PlayerRecordDecode.h"
 #include "league/SessionFlags.h"

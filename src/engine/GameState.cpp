@@ -13,8 +13,9 @@
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/ProgramSettings.h"
+#include "league/GameStateHooks.h"
 #include "league/TeamFiles.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/GameWeather.h"
 #include "platform/Dice.h"
@@ -24,6 +25,22 @@
 namespace gv {
 
 GameState Game;
+
+void InstallGameStateHooks() {
+  GameStateHooks.InternetClientActive = [] { return Game.InternetClientActive == "Y"; };
+  GameStateHooks.InternetHostActive = [] { return Game.InternetHostActive == "Y"; };
+  GameStateHooks.SetComputedStatValue = [](double value) { Game.ComputedStatValue = value; };
+  GameStateHooks.SetInjuredPlayer = [](int gamesOut, int slot, int side) {
+    Game.InjuryGamesOut = gamesOut;
+    Game.InjuredSlot = slot;
+    Game.InjuredSide = side;
+  };
+  GameStateHooks.SetSituationLevel = [](int level) { Game.SituationLevel = level; };
+}
+
+// Installed as the program loads too, so the store reaches the game state in a process that
+// never runs ResetProgramState.
+const bool GameStateHooksInstalledAtLoad = (InstallGameStateHooks(), true);
 
 GameState::GameState(const GameState&) = default;
 GameState::GameState(GameState&&) noexcept = default;

@@ -1010,6 +1010,10 @@ void ResetPlayState();
 // current drive. The game preparation calls it; a resumed game then restores its own values.
 void ResetGameTallies();
 
+// Installs the store's hooks into the game state (league/GameStateHooks.h); done as the
+// program loads, and by the composition root at every reset.
+void InstallGameStateHooks();
+
 // Sets up a whole new game for the unattended schedule path, after both teams are in slots 1
 // and 2: the preparation, the weather month from the home team's decided games, the clock,
 // the opening kickoff spot and call, the game counters and, with two computer coaches, the

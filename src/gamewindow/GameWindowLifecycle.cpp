@@ -25,7 +25,7 @@
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/Playoffs.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"

@@ -18,7 +18,7 @@
 #include "internet/InternetSession.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/Parks.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoadRules.h"

@@ -4,7 +4,7 @@
 // rebuilds the plan asks for.
 #include <string>
 
-#include "engine/GameState.h"
+#include "league/GameStateHooks.h"
 #include "league/CoachFiles.h"
 #include "league/CoachLoad.h"
 #include "league/GamePlanCells.h"
@@ -186,7 +186,7 @@ void RebuildOldHistoricalLineups() {
     ApplyHistoricalPlayerSides();
   }
   SelectLoadedPlayer(t, s, L.CurrentPlayerIndex);
-  Game.SituationLevel = 3;
+  SetGameSituationLevel(3);
   GenerateDefaultLineups(t, s);
   SelectLoadedPlayer(t, s, L.CurrentPlayerIndex);
   Lineup.LineupFormationShown = 1;

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "league/EraTable.h"
-#include "engine/GameState.h"
+#include "league/GameStateHooks.h"
 #include "league/CoachFiles.h"
 #include "league/LeagueLoadServices.h"
 #include "league/LeagueRules.h"
@@ -154,9 +154,7 @@ void RepairPlayerIdentity() {
     id.Active = 0;
   }
   if (id.CurrentInjury != 0 && id.TeamNumber == pl.t && id.InjuryBodyPart == 0) {
-    Game.InjuryGamesOut = id.CurrentInjury;
-    Game.InjuredSlot = pl.p;
-    Game.InjuredSide = pl.s;
+    SetGameInjuredPlayer(id.CurrentInjury, pl.p, pl.s);
     PickInjuryTypeForShow();
     SelectLoadedPlayer(pl.t, pl.s, pl.p);
   }

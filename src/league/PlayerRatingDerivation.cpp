@@ -6,7 +6,7 @@
 #include <string>
 
 #include "league/EraTable.h"
-#include "engine/GameState.h"
+#include "league/GameStateHooks.h"
 #include "league/LeagueState.h"
 #include "league/LoadRuleTables.h"
 #include "league/PlayerLoadContext.h"
@@ -227,7 +227,7 @@ void CalculateRunnerRatings() {
   const int rushes = r.RushAttempts;
   const double td = r.RushTouchdowns / (rushes + 0.01);
   const double ypc = r.RushYards / (rushes + 0.001);
-  Game.ComputedStatValue = ypc;
+  SetGameComputedStatValue(ypc);
   // A success rate needs attempts: without them it is 0.
   const double success = (r.BadRuns == 0 || rushes <= 0) ? 0 : double(rushes - r.BadRuns) / rushes;
 
@@ -450,7 +450,7 @@ void DeriveInGameDurability() {
   const int games = std::max(g, 1);
   const double plays = pl.usage.OffensivePlays + pl.usage.DefensivePlays + pl.traits.SpecialTeamsPlays + 1.0;
   const double perGame = plays / games;
-  Game.ComputedStatValue = perGame;
+  SetGameComputedStatValue(perGame);
   trend = 'd';
   if (perGame > 60 && games >= 3) trend = 'e';
   if (perGame < 40) trend = 'c';

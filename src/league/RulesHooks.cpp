@@ -1,6 +1,6 @@
 #include "league/RulesHooks.h"
 
-#include "engine/GameState.h"
+#include "league/GameStateHooks.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
@@ -10,8 +10,8 @@ namespace gv {
 RulesServices RulesHooks;
 
 bool DefaultGameSessionActive() { return Session.GameSessionActive == "Y"; }
-bool DefaultInternetClientActive() { return Game.InternetClientActive == "Y"; }
-bool DefaultInternetHostActive() { return Game.InternetHostActive == "Y"; }
+bool DefaultInternetClientActive() { return GameInternetClientActive(); }
+bool DefaultInternetHostActive() { return GameInternetHostActive(); }
 int DefaultSlotOneSeasonYear() { return League.SlotTeam[1].SeasonYear; }
 std::string DefaultSlotOneTeamType() { return League.SlotTeam[1].TeamType; }
 

@@ -11,7 +11,7 @@ namespace gv {
 
 // The answers from the program state: the session flags and the team record of slot 1.
 bool DefaultGameSessionActive();
-// The internet session flags of the game state ("Y").
+// The internet session flags of the game state ("Y"), through league/GameStateHooks.h.
 bool DefaultInternetClientActive();
 bool DefaultInternetHostActive();
 int DefaultSlotOneSeasonYear();

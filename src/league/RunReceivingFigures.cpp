@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "league/EraTable.h"
-#include "engine/GameState.h"
+#include "league/GameStateHooks.h"
 #include "league/LeagueState.h"
 #include "league/PlayerLoadContext.h"
 #include "league/SessionFlags.h"
@@ -212,7 +212,7 @@ void ComputeRunAndReceivingFigures() {
       L.WorkhorseBonus[slot][p] = cpg >= 10 ? rfPow * (cpg - 10) / 40 + 0.1 : 0;
       const double k = KeyedCorrectly(pl, rf, cpg, kind);
       L.KeyedCorrectlyRating[slot][p] = k;
-      Game.ComputedStatValue = k;
+      SetGameComputedStatValue(k);
       L.DoubleCoveredPercent[slot][p] = DoubleCovered(pl, kind);
       L.ReceivingRacRating[slot][p] = static_cast<uint8_t>(RunAfterCatch(pl, kind, e));
       L.ReceiverRouteRange[slot][p] = static_cast<int16_t>(RouteRange(pl, kind, e));

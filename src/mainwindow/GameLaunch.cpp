@@ -11,7 +11,7 @@
 #include "league/Formations.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/Parks.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"

@@ -15,7 +15,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/Parks.h"
 #include "league/Playoffs.h"
 #include "league/Schedule.h"

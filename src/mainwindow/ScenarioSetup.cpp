@@ -5,7 +5,7 @@
 #include "engine/GameState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
 #include "engine/GameSetupState.h"

@@ -11,7 +11,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"

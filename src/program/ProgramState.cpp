@@ -458,6 +458,7 @@ void RebuildFromInitializers(T& state) {
 void InstallCoreServices() {
   InstallGameScreenRoutines();
   InstallPeerMessageRoutines();
+  InstallGameStateHooks();
 }
 
 void ResetProgramState() {

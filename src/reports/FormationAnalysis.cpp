@@ -7,7 +7,7 @@
 #include "engine/formulas/GameRatings.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "reports/TeamReports.h"

@@ -8,7 +8,7 @@
 
 #include "engine/GameState.h"
 #include "league/Formations.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/PasserRating.h"
 #include "league/SettingsHooks.h"
 #include "league/TeamLoad.h"

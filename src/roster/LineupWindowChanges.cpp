@@ -5,7 +5,7 @@
 #include "engine/GameState.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"

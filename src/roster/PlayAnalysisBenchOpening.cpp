@@ -6,7 +6,7 @@
 #include "engine/formulas/FormulaState.h"
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/TeamLoad.h"
 #include "engine/lineups/LineupServices.h"
 #include "roster/PlayAnalysisBench.h"

@@ -8,7 +8,7 @@
 #include "league/Formations.h"
 #include "league/GamePlanCells.h"
 #include "league/LeagueRules.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/SessionFlags.h"
 #include "platform/WindowOpener.h"
 #include "platform/Services.h"

@@ -11,7 +11,7 @@
 #include "session/GameScreen.h"
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/Parks.h"
 #include "league/Playoffs.h"
 #include "league/ProgramSettings.h"

@@ -14,7 +14,7 @@
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/TeamLoad.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"

@@ -18,7 +18,7 @@
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
 #include "league/DataTree.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"

@@ -9,7 +9,7 @@
 #include "archive/CoachFile.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/TeamLoad.h"
 #include "mainwindow/ProgramStart.h"
 #include "platform/Paths.h"

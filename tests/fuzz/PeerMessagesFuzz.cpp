@@ -20,7 +20,7 @@
 #include "internet/PlayByPlayMessage.h"
 #include "internet/PlayUpdates.h"
 #include "league/LeagueState.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"

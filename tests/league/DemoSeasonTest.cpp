@@ -15,7 +15,7 @@
 #include "league/DemoSchedule.h"
 #include "league/DemoSeason.h"
 #include "league/LeagueState.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/Schedule.h"
 #include "league/TeamFiles.h"
 #include "platform/Paths.h"

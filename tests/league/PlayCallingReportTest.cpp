@@ -8,7 +8,7 @@
 #include "league/DataTree.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
-#include "league/PlayCallingReport.h"
+#include "reports/PlayCallingReport.h"
 #include "platform/Paths.h"
 #include "platform/ReportText.h"
 #include "support/TestSupport.h"

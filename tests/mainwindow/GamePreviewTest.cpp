@@ -12,7 +12,7 @@
 #include "mainwindow/GamePreview.h"
 #include "engine/GameSetupState.h"
 #include "league/DataTree.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "engine/lineups/LineupServices.h"

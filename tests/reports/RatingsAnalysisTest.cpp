@@ -7,7 +7,7 @@
 #include "league/Formations.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/SettingsHooks.h"
 #include "mainwindow/MainScreenState.h"
 #include "reports/RatingsAnalysis.h"

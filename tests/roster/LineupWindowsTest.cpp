@@ -9,7 +9,7 @@
 #include "league/DataTree.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/ProgramState.h"
 #include "league/ProgramSettings.h"
 #include "platform/Paths.h"

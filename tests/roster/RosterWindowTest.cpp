@@ -14,7 +14,7 @@
 #include "league/GamePlanCells.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueLoad.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/Parks.h"
 #include "league/PlayerRecords.h"
 #include "league/ProgramSettings.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/GameState.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "platform/Texts.h"
 #include "engine/lineups/FillRoster.h"
 #include "roster/RosterFixture.h"

@@ -15,7 +15,7 @@
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/ProgramSettings.h"
 #include "league/ProgramState.h"
 #include "league/Schedule.h"

@@ -26,7 +26,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/SessionFlags.h"
 #include "platform/WindowOpener.h"
 #include "platform/Services.h"

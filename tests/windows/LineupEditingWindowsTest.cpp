@@ -16,7 +16,7 @@
 #include "engine/GameState.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/SettingsHooks.h"
 #include "mainwindow/MainLayout.h"
 #include "platform/WindowOpener.h"

@@ -23,7 +23,7 @@
 #include "gamewindow/windows/FbManualEntryEdit.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/DataTree.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/SettingsHooks.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

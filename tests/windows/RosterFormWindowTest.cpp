@@ -20,7 +20,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/PlayerRecords.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"

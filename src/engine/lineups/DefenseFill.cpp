@@ -5,7 +5,7 @@
 #include "platform/Dice.h"
 #include "engine/lineups/FillRoster.h"
 #include "engine/lineups/LineupHelpers.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "engine/lineups/LineupServices.h"
 #include "engine/lineups/LineupWork.h"
 #include "platform/Texts.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "league/LeagueRules.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/SessionFlags.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"

@@ -6,7 +6,7 @@
 #include "platform/Dice.h"
 #include "engine/lineups/FillRoster.h"
 #include "engine/lineups/LineupHelpers.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/TeamLoad.h"
 #include "engine/lineups/LineupServices.h"
 #include "engine/lineups/LineupWork.h"

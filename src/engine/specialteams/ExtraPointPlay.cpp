@@ -24,7 +24,7 @@
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/SessionFlags.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"

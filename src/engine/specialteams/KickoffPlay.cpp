@@ -29,7 +29,7 @@
 #include "session/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "stats/TeamStatTables.h"

@@ -1,4 +1,4 @@
-#include "league/Lineups.h"
+#include "engine/lineups/Lineups.h"
 
 #include "engine/GameState.h"
 #include "league/CoachFiles.h"
@@ -17,7 +17,7 @@ constexpr uint8_t InactiveMark = 99;
 
 bool InGameSession() { return Session.GameSessionActive == "Y"; }
 
-bool IsSide(int s) { return s >= 1 && s <= SideCount; }
+bool IsPlaySide(int s) { return s >= 1 && s <= SideCount; }
 
 // The game plan of the team in a slot; a slot without a team reads an empty plan.
 const TeamGamePlan& PlanOfSlot(int s) {
@@ -37,7 +37,7 @@ bool FitToPlay(int s, int p, bool checkInactive) {
   if (checkInactive && id.Active == InactiveMark) return false;
   if (League.ScheduledOffThisGame[s][p] == 1) return false;
   if (id.CurrentInjury != 0) return false;
-  const bool forcedIn = IsSide(s) && Game.RestingPlayerForcedIn[s][p] != 0;
+  const bool forcedIn = IsPlaySide(s) && Game.RestingPlayerForcedIn[s][p] != 0;
   if (League.RestPlaysLeft[s][p] >= 1 && !forcedIn) return false;
   if (League.SlotPlayerUsage[s][p].OnlyPlayInEmergencies != 0) return false;
   return true;
@@ -75,7 +75,7 @@ bool QuarterbackOverused(int s, int p) {
 }
 
 bool QuarterbackUsageChecked(int s) {
-  return InGameSession() && Session.GameType == "L" && IsSide(s) &&
+  return InGameSession() && Session.GameType == "L" && IsPlaySide(s) &&
          RTrim(Session.CoachType[s]) == "C";
 }
 
@@ -256,7 +256,7 @@ void SelectPlayFormations() {
   const int offense = Game.OffenseSide;
   const int defense = Game.DefenseSide;
   // Before the first coin toss of a run there are no sides to choose for.
-  if (!IsSide(offense) || !IsSide(defense)) return;
+  if (!IsPlaySide(offense) || !IsPlaySide(defense)) return;
   const TeamGamePlan& offensePlan = PlanOfSlot(offense);
   const TeamGamePlan& defensePlan = PlanOfSlot(defense);
 

@@ -1,4 +1,4 @@
-#include "league/PlayCallingReport.h"
+#include "reports/PlayCallingReport.h"
 
 #include <algorithm>
 #include <string>
