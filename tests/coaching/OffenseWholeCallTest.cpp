@@ -23,7 +23,9 @@
 namespace gv {
 namespace {
 
-TEST(ChooseComputerOffensePlay, WholeCallOnLoadedTeamsEndsInAPlayableCall) {
+// Fixture teams 1 (offence) and 2 with filled lineups, both coached by the computer in an
+// instant game, the first side fresh.
+void SetUpTwoComputerCoachedFixtureTeams() {
   test::WriteFixtureLeague();
   test::LoadTeamInto(1, 1);
   test::LoadTeamInto(2, 2);
@@ -32,7 +34,6 @@ TEST(ChooseComputerOffensePlay, WholeCallOnLoadedTeamsEndsInAPlayableCall) {
     League.CurrentTeamSlot = slot;
     AutofillTeamLineups();
   }
-  ASSERT_NE(League.OffenseLineups[1][1][6], 0);
   Session.CoachType[1] = "C";
   Session.CoachType[2] = "C";
   Session.GameSessionActive = "Y";
@@ -46,6 +47,11 @@ TEST(ChooseComputerOffensePlay, WholeCallOnLoadedTeamsEndsInAPlayableCall) {
   Game.PreSnapRunoffMin[3] = 38;
   Game.RunPercentFactor.Fill(1);
   for (int p = 1; p <= RosterSize; ++p) League.FatigueMeter[1][p] = 100;
+}
+
+TEST(ChooseComputerOffensePlay, WholeCallOnLoadedTeamsEndsInAPlayableCall) {
+  SetUpTwoComputerCoachedFixtureTeams();
+  ASSERT_NE(League.OffenseLineups[1][1][6], 0);
 
   const std::set<std::string> clockCalls{"TIME-OFFENSE", "NO-PLAY", "SPIKE", "QBKNEEL"};
   std::map<std::string, int> seen;
@@ -134,27 +140,7 @@ double RunShareAt(int ballSpot, int calls, uint64_t seed) {
 // about ten points more often from the 15 than from the 25. Without the adjustment the two
 // shares differ by the dice alone (a point or two either way over these calls).
 TEST(ChooseComputerOffensePlay, AShortFieldTurnsMoreFirstDownsIntoRuns) {
-  test::WriteFixtureLeague();
-  test::LoadTeamInto(1, 1);
-  test::LoadTeamInto(2, 2);
-  BuildShotgunPercentByYear();
-  for (int slot : {1, 2}) {
-    League.CurrentTeamSlot = slot;
-    AutofillTeamLineups();
-  }
-  Session.CoachType[1] = "C";
-  Session.CoachType[2] = "C";
-  Session.GameSessionActive = "Y";
-  Game.OffenseSide = 1;
-  Game.DefenseSide = 2;
-  Game.InstantGame = "Y";
-  Game.PlayClockLength = 40;
-  Game.PreSnapRunoffMin[0] = 25;
-  Game.PreSnapRunoffMin[1] = 10;
-  Game.PreSnapRunoffMin[2] = 35;
-  Game.PreSnapRunoffMin[3] = 38;
-  Game.RunPercentFactor.Fill(1);
-  for (int p = 1; p <= RosterSize; ++p) League.FatigueMeter[1][p] = 100;
+  SetUpTwoComputerCoachedFixtureTeams();
 
   const double midfield = RunShareAt(25, 3000, 71);
   const double redZone = RunShareAt(15, 3000, 72);

@@ -510,6 +510,20 @@ class HostedGame : public ::testing::Test {
     }
   }
 
+  // The host's program killed: the client says so, closes the game window and is back at its
+  // main window with every menu and button.
+  void KillTheHostAndExpectTheClientBackAtItsMainWindow() {
+    const int from = static_cast<int>(peer::Lines(client).size());
+    peer::Stop(host);
+    EXPECT_GE(peer::WaitForLine(client, "box Disconnected!: You Are No Longer Connected To Your Opponent!", 30s, from), 0)
+        << peer::Output(client);
+    EXPECT_GE(peer::WaitForLine(client, "hidden GAMEFORM", 10s, from), 0) << peer::Output(client);
+    EXPECT_GE(peer::WaitForLine(client, "client N", 10s, from), 0) << peer::Output(client);
+    EXPECT_GE(peer::WaitForLine(client, "session N", 10s, from), 0) << peer::Output(client);
+    EXPECT_GE(peer::WaitForLine(client, "menus all", 10s, from), 0) << peer::Output(client);
+    EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
+  }
+
   fs::path root;
   std::string port;
   peer::Process host, client;
@@ -537,15 +551,7 @@ TEST_F(HostedGame, AClientKilledMidGameIsToldOnTheHostWhichChangesNoFile) {
 
 TEST_F(HostedGame, AHostKilledMidGameIsToldOnTheClientWhichIsBackAtItsMainWindow) {
   ASSERT_NO_FATAL_FAILURE(PlayToTheKickoff());
-  const int from = static_cast<int>(peer::Lines(client).size());
-  peer::Stop(host);
-  EXPECT_GE(peer::WaitForLine(client, "box Disconnected!: You Are No Longer Connected To Your Opponent!", 30s, from), 0)
-      << peer::Output(client);
-  EXPECT_GE(peer::WaitForLine(client, "hidden GAMEFORM", 10s, from), 0) << peer::Output(client);
-  EXPECT_GE(peer::WaitForLine(client, "client N", 10s, from), 0) << peer::Output(client);
-  EXPECT_GE(peer::WaitForLine(client, "session N", 10s, from), 0) << peer::Output(client);
-  EXPECT_GE(peer::WaitForLine(client, "menus all", 10s, from), 0) << peer::Output(client);
-  EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
+  KillTheHostAndExpectTheClientBackAtItsMainWindow();
 }
 
 TEST_F(HostedGame, AClientKilledInTheSecondHalfIsToldOnTheHostWhichChangesNoFileAndTakesTheNextCall) {
@@ -582,15 +588,7 @@ TEST_F(HostedGame, AClientKilledInTheSecondHalfIsToldOnTheHostWhichChangesNoFile
 
 TEST_F(HostedGame, AHostKilledInTheSecondHalfIsToldOnTheClientWhichIsBackAtItsMainWindow) {
   ASSERT_NO_FATAL_FAILURE(PlayIntoTheSecondHalf());
-  const int from = static_cast<int>(peer::Lines(client).size());
-  peer::Stop(host);
-  EXPECT_GE(peer::WaitForLine(client, "box Disconnected!: You Are No Longer Connected To Your Opponent!", 30s, from), 0)
-      << peer::Output(client);
-  EXPECT_GE(peer::WaitForLine(client, "hidden GAMEFORM", 10s, from), 0) << peer::Output(client);
-  EXPECT_GE(peer::WaitForLine(client, "client N", 10s, from), 0) << peer::Output(client);
-  EXPECT_GE(peer::WaitForLine(client, "session N", 10s, from), 0) << peer::Output(client);
-  EXPECT_GE(peer::WaitForLine(client, "menus all", 10s, from), 0) << peer::Output(client);
-  EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
+  KillTheHostAndExpectTheClientBackAtItsMainWindow();
 }
 
 // ---- What the host's league posted ----
