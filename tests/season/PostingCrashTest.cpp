@@ -39,6 +39,7 @@
 #include "season/ScheduledGames.h"
 #include "season/SeasonState.h"
 #include "stats/FinishGame.h"
+#include "support/AutoplayWeeks.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 
@@ -80,37 +81,6 @@ void CountOneWrite() {
   SetWriteFaultPoint(1, CountOneWrite);
 }
 
-// The league opened as the program opens it (an unfinished save rolled back first), then the
-// scheduled-games window.
-void OpenCrashLeague() {
-  Session.GameSessionActive = "N";
-  LoadLeague();
-  LoadLeagueEraTable();
-  ASSERT_TRUE(LoadLeagueRules());
-  LoadSchedule();
-  ASSERT_GT(Schedule.ScheduleGameCount, 0);
-  ProgramSettings.ComputerGameSpeed = "INSTANT";
-  LaunchAutoplay();
-  LoadAutoplaySked();
-}
-
-// "Play Through" week `weeks`, instant, then the step timer until the run ends.
-void PlayWeeksThrough(int weeks, uint64_t seed) {
-  SeedRandom(seed);
-  SeedPresentation(seed ^ 0x9E3779B97F4A7C15ULL);
-  Game.CurrentScheduleWeek = weeks;
-  Season.WindowHidden = true;
-  PlayThroughAutoplayWeek();
-  for (int ticks = 0; Session.AutoplayNextPending == "Y" && ticks < 10000; ++ticks) AutoplayStepTimerTick();
-}
-
-int GamesOfWeeks(int weeks) {
-  int games = 0;
-  for (long k = 1; k <= Schedule.ScheduleGameCount; ++k)
-    if (Schedule.ScheduleGames[k].Week >= 1 && Schedule.ScheduleGames[k].Week <= weeks) ++games;
-  return games;
-}
-
 std::string JoinedLines(const std::vector<std::string>& lines) {
   std::string text;
   for (std::size_t i = 0; i < lines.size() && i < 20; ++i) text += lines[i] + "\n";
@@ -142,7 +112,7 @@ class PostingCrash : public ::testing::Test {
   void SetUp() override {
     SetDiskSync(false);
     test::WriteFixtureLeague(CrashLeagueTeams);
-    OpenCrashLeague();
+    test::OpenLeagueAtTheScheduledGames();
   }
   void TearDown() override { SetDiskSync(true); }
 };
@@ -271,7 +241,7 @@ TEST_F(PostingCrash, AGamesPostingKilledAtAnyWriteLeavesTheLeagueBeforeTheGameOr
   Folders.ProgramFolder = DefaultProgramFolder();
   LeagueRules.AllTimeRecords = 1;
   ASSERT_TRUE(SaveLeagueRules());
-  OpenCrashLeague();
+  test::OpenLeagueAtTheScheduledGames();
   ASSERT_EQ(LeagueRules.AllTimeRecords, 1);
   const std::function<void()> post = Sequencer.FinishGame;
   int kills = 0;
@@ -369,13 +339,13 @@ TEST_F(PostingCrash, AGamesPostingKilledAtAnyWriteLeavesTheLeagueBeforeTheGameOr
     ASSERT_TRUE(WriteFileBytes(DataTreeFolder() + "RECORDS", bookBefore));
     post();
   };
-  PlayWeeksThrough(1, 20261215);
+  test::PlayThroughWeek(1, 20261215);
   Sequencer.FinishGame = post;
   ASSERT_TRUE(checked) << "no game reached its posting";
   EXPECT_GT(kills, 20) << "a posting writes many files";
   ExpectTheLeagueAddsUp("after the week");
   LoadSchedule();
-  EXPECT_EQ(CheckLeagueIntegrity().GamesInScores, GamesOfWeeks(1));
+  EXPECT_EQ(CheckLeagueIntegrity().GamesInScores, test::GamesOfWeeks(1));
 }
 
 // The folder read again into what an earlier reading left, and a kept folder put back, show
@@ -420,7 +390,7 @@ TEST_F(PostingCrash, TheFolderReadAgainAndTheKeptFolderPutBackAreTheFilesAsTheyA
 TEST_F(PostingCrash, AnAutoplayRunKilledAtRandomWritesReopensWholeAndPlaysOnPostingEachGameOnce) {
   constexpr int weeks = 1;
   constexpr uint64_t seed = 4242;
-  const int games = GamesOfWeeks(weeks);
+  const int games = test::GamesOfWeeks(weeks);
   ASSERT_GE(games, 2);
   const fs::path league = CrashLeagueHost();
   const fs::path pristine = test::DriveC() / "league-before-run";
@@ -432,7 +402,7 @@ TEST_F(PostingCrash, AnAutoplayRunKilledAtRandomWritesReopensWholeAndPlaysOnPost
       [&] {
         g_writesCounted = 0;
         SetWriteFaultPoint(1, CountOneWrite);
-        PlayWeeksThrough(weeks, seed);
+        test::PlayThroughWeek(weeks, seed);
         SetWriteFaultPoint(0, nullptr);
         std::ofstream(countFile) << g_writesCounted;
       },
@@ -444,19 +414,19 @@ TEST_F(PostingCrash, AnAutoplayRunKilledAtRandomWritesReopensWholeAndPlaysOnPost
   std::mt19937_64 pick(20261215);
   for (int round = 0; round < 3; ++round) {
     PutFolderBack(pristine, league);
-    OpenCrashLeague();
+    test::OpenLeagueAtTheScheduledGames();
     const int64_t k = 1 + static_cast<int64_t>(pick() % static_cast<uint64_t>(writes));
-    const bool finished = RunInChild([&] { PlayWeeksThrough(weeks, seed); }, k);
+    const bool finished = RunInChild([&] { test::PlayThroughWeek(weeks, seed); }, k);
     EXPECT_FALSE(finished) << "the kill at write " << k << " of " << writes << " should end the run";
     const std::string when = "killed at write " + std::to_string(k) + " of " + std::to_string(writes);
     test::Messages().log.clear();
-    OpenCrashLeague();
+    test::OpenLeagueAtTheScheduledGames();
     EXPECT_FALSE(FileExists(Folders.LeagueFolder + JournalFileName)) << when;
     ExpectTheLeagueAddsUp(when);
 
     // Playing on posts every game of the weeks, none twice.
-    OpenCrashLeague();
-    PlayWeeksThrough(weeks, seed + 1);
+    test::OpenLeagueAtTheScheduledGames();
+    test::PlayThroughWeek(weeks, seed + 1);
     ExpectTheLeagueAddsUp(when + ", then played on");
     EXPECT_EQ(CheckLeagueIntegrity().GamesInScores, games) << when;
   }
@@ -467,7 +437,7 @@ TEST_F(PostingCrash, AGameWhoseRosterIsRefusedIsSkippedWithAMessageAndTheRunGoes
   fs::resize_file(CrashLeagueHost() / "FB3.1", 800 * 110);
   const std::string rosterBefore = *ReadFileBytes(Folders.LeagueFolder + "FB3.1");
   test::Messages().log.clear();
-  PlayWeeksThrough(1, 99);
+  test::PlayThroughWeek(1, 99);
 
   LoadSchedule();
   int skipped = 0, played = 0;

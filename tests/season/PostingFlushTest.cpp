@@ -30,6 +30,7 @@
 #include "season/AutoplayRun.h"
 #include "season/ScheduledGames.h"
 #include "season/SeasonState.h"
+#include "support/AutoplayWeeks.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 
@@ -43,14 +44,7 @@ class PostingFlushes : public ::testing::Test {
   void SetUp() override {
     SetDiskSync(false);
     test::WriteFixtureLeague(FlushLeagueTeams);
-    Session.GameSessionActive = "N";
-    LoadLeague();
-    LoadLeagueEraTable();
-    ASSERT_TRUE(LoadLeagueRules());
-    LoadSchedule();
-    ProgramSettings.ComputerGameSpeed = "INSTANT";
-    LaunchAutoplay();
-    LoadAutoplaySked();
+    test::OpenLeagueAtTheScheduledGames();
   }
   void TearDown() override { SetDiskSync(true); }
 

@@ -38,6 +38,7 @@
 #include "season/ScheduledGames.h"
 #include "season/SeasonState.h"
 #include "stats/FinishGame.h"
+#include "support/AutoplayWeeks.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 
@@ -124,27 +125,6 @@ std::string FullDiskAllTimeBook() {
   return bytes.value_or("");
 }
 
-void OpenFullDiskLeague() {
-  Session.GameSessionActive = "N";
-  LoadLeague();
-  LoadLeagueEraTable();
-  ASSERT_TRUE(LoadLeagueRules());
-  LoadSchedule();
-  ASSERT_GT(Schedule.ScheduleGameCount, 0);
-  ProgramSettings.ComputerGameSpeed = "INSTANT";
-  LaunchAutoplay();
-  LoadAutoplaySked();
-}
-
-void PlayFullDiskFirstWeek(uint64_t seed) {
-  SeedRandom(seed);
-  SeedPresentation(seed ^ 0x9E3779B97F4A7C15ULL);
-  Game.CurrentScheduleWeek = 1;
-  Season.WindowHidden = true;
-  PlayThroughAutoplayWeek();
-  for (int ticks = 0; Session.AutoplayNextPending == "Y" && ticks < 10000; ++ticks) AutoplayStepTimerTick();
-}
-
 // Puts the all-time book back as it was (no file when there was none).
 void PutFullDiskAllTimeBook(const std::string& bytes) {
   const std::string path = Left(Folders.ProgramFolder, 1) + ":" + DataTreeRoot + "\\RECORDS";
@@ -168,7 +148,7 @@ class PostingFullDisk : public ::testing::Test {
   void SetUp() override {
     SetDiskSync(false);
     test::WriteFixtureLeague(FullDiskLeagueTeams);
-    OpenFullDiskLeague();
+    test::OpenLeagueAtTheScheduledGames();
   }
   void TearDown() override { SetDiskSync(true); }
 
@@ -242,7 +222,7 @@ class PostingFullDisk : public ::testing::Test {
     Folders.ProgramFolder = DefaultProgramFolder();
     LeagueRules.AllTimeRecords = 1;
     ASSERT_TRUE(SaveLeagueRules());
-    OpenFullDiskLeague();
+    test::OpenLeagueAtTheScheduledGames();
     ASSERT_EQ(LeagueRules.AllTimeRecords, 1);
   }
 
@@ -270,7 +250,7 @@ class PostingFullDisk : public ::testing::Test {
       // The game itself is posted by this process, on the league's own disk.
       post();
     };
-    PlayFullDiskFirstWeek(20261217);
+    test::PlayThroughWeek(1, 20261217);
     Sequencer.FinishGame = post;
     ASSERT_TRUE(reached) << "no game reached its posting";
   }

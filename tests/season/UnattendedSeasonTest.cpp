@@ -42,6 +42,7 @@
 #include "stats/GameFilm.h"
 #include "stats/LeaderBoards.h"
 #include "stats/SeasonSignature.h"
+#include "support/AutoplayWeeks.h"
 #include "support/LeagueFixture.h"
 
 namespace gv {
@@ -60,30 +61,13 @@ class UnattendedSeason : public ::testing::Test {
  protected:
   void SetUp() override {
     test::WriteFixtureLeague(LeagueTeams);
-    OpenLeague();
-  }
-
-  // The league opened as the program opens it, then the scheduled-games window.
-  static void OpenLeague() {
-    LoadLeague();
-    LoadLeagueEraTable();
-    ASSERT_TRUE(LoadLeagueRules());
-    LoadSchedule();
-    ASSERT_GT(Schedule.ScheduleGameCount, 0);
-    ProgramSettings.ComputerGameSpeed = "INSTANT";
-    LaunchAutoplay();
-    LoadAutoplaySked();
+    test::OpenLeagueAtTheScheduledGames();
   }
 
   // "Play Through" week `weeks`, instant, then the step timer until the run ends. Returns the
   // games of weeks 1 to `weeks` that were posted.
   static int PlayThrough(int weeks, uint64_t seed) {
-    SeedRandom(seed);
-    SeedPresentation(seed ^ 0x9E3779B97F4A7C15ULL);
-    Game.CurrentScheduleWeek = weeks;
-    Season.WindowHidden = true;  // no closing message without a window
-    PlayThroughAutoplayWeek();
-    for (int ticks = 0; Session.AutoplayNextPending == "Y" && ticks < 10000; ++ticks) AutoplayStepTimerTick();
+    test::PlayThroughWeek(weeks, seed);
     return PostedGames(weeks);
   }
 
@@ -95,20 +79,13 @@ class UnattendedSeason : public ::testing::Test {
     }
     return posted;
   }
-
-  static int GamesOfWeeks(int weeks) {
-    int games = 0;
-    for (long k = 1; k <= Schedule.ScheduleGameCount; ++k)
-      if (Schedule.ScheduleGames[k].Week >= 1 && Schedule.ScheduleGames[k].Week <= weeks) ++games;
-    return games;
-  }
 };
 
 // ---- A run of weeks adds up everywhere ----
 
 TEST_F(UnattendedSeason, FourWeeksPlayedThroughAddUpInEveryBoxTeamRecordAndStanding) {
   const int games = PlayThrough(4, 20260117);
-  ASSERT_EQ(games, GamesOfWeeks(4));
+  ASSERT_EQ(games, test::GamesOfWeeks(4));
   ASSERT_GE(games, 8);
 
   const IntegrityReport report = CheckLeagueIntegrity();
@@ -138,7 +115,7 @@ TEST_F(UnattendedSeason, FourWeeksPlayedThroughAddUpInEveryBoxTeamRecordAndStand
 // every game of the run as played.
 TEST_F(UnattendedSeason, AGameByGameSavedScheduleIsTheOneAWholeSaveWrites) {
   const int games = PlayThrough(3, 4242);
-  ASSERT_EQ(games, GamesOfWeeks(3));
+  ASSERT_EQ(games, test::GamesOfWeeks(3));
   ASSERT_GE(games, 6);
   const std::string sked = ReadFileBytes(Folders.LeagueFolder + "SKED").value_or("");
   const std::string sked2 = ReadFileBytes(Folders.LeagueFolder + "SKED2").value_or("");
@@ -333,10 +310,10 @@ TEST_F(UnattendedSeason, AReceiverStruckByARollingPuntKeepsHisFumbleInTheSeason)
   PlayThroughAutoplayWeek();
   for (int ticks = 0; Session.AutoplayNextPending == "Y" && ticks < 10000; ++ticks) AutoplayStepTimerTick();
   SetDiceSource(nullptr);
-  ASSERT_EQ(PostedGames(weeks), GamesOfWeeks(weeks));
+  ASSERT_EQ(PostedGames(weeks), test::GamesOfWeeks(weeks));
 
   const IntegrityReport report = CheckLeagueIntegrity();
-  EXPECT_EQ(report.BoxesChecked, GamesOfWeeks(weeks));
+  EXPECT_EQ(report.BoxesChecked, test::GamesOfWeeks(weeks));
   EXPECT_TRUE(report.Differences.empty()) << Joined(report.Differences);
 
   // The play came up: defenders who are no returners, never intercepted and never fell on a
