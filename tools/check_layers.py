@@ -69,7 +69,6 @@ ALLOWED = [
         "the store, the fills to be reached through the team load's services",
         {
             "engine/lineups/LineupServices.h": "league",
-            "engine/lineups/LineupWork.h": "league",
             "engine/formulas/FatigueMeters.h": "league",
             "engine/formulas/PreferredSides.h": "league",
             "engine/formulas/UsageLevels.h": "league",

@@ -15,7 +15,7 @@
 #include "engine/formulas/PreferredSides.h"
 #include "league/TeamLoadServices.h"
 #include "engine/lineups/LineupServices.h"
-#include "engine/lineups/LineupWork.h"
+#include "league/LineupWorkState.h"
 #include "platform/Texts.h"
 
 namespace gv {

@@ -27,7 +27,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
-#include "engine/lineups/LineupWork.h"
+#include "league/LineupWorkState.h"
 
 namespace gv {
 

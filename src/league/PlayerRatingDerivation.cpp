@@ -14,7 +14,7 @@
 #include "league/TeamLoadServices.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "engine/lineups/LineupWork.h"
+#include "league/LineupWorkState.h"
 
 namespace gv {
 

@@ -14,7 +14,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamLoadRules.h"
 #include "platform/Numbers.h"
-#include "engine/lineups/LineupWork.h"
+#include "league/LineupWorkState.h"
 
 namespace gv {
 

@@ -8,13 +8,7 @@
 
 namespace gv {
 
-LineupWorkState Lineup;
 LineupHookTable LineupHooks;
-
-LineupWorkState::LineupWorkState() {
-  for (auto& slot : FatigueMeterStandIn) slot.Fill(100);
-  for (auto& slot : FatigueMeterStartStandIn) slot.Fill(100);
-}
 
 double& FatigueMeterOf(int s, int p) { return Lineup.FatigueMeterStandIn[s][p]; }
 double& FatigueMeterStartOf(int s, int p) { return Lineup.FatigueMeterStartStandIn[s][p]; }
