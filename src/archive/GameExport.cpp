@@ -1,15 +1,14 @@
 #include "archive/GameExport.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "mainwindow/SetupWindowActions.h"
+#include "platform/Today.h"
 #include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -64,15 +63,6 @@ std::string BuildExportFileName(const std::string& leagueName, const std::string
   return ExportLeagueNamePart(leagueName) + " " + dateText + " Week " + weekText + " " + Trim(score) + ".XBX";
 }
 
-std::string ExportDateText() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[40];
-  std::snprintf(text, sizeof text, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
-  return text;
-}
-
 bool IsBareFilmName(const std::string& name) {
   const std::string n = Trim(name);
   if (n.empty() || n.find_first_of("\\/:") != std::string::npos || n.find("..") != std::string::npos) return false;
@@ -118,7 +108,7 @@ std::string ExportGame(int n, const std::string& folder) {
     file.replace(filmAt, std::string::npos, film);
   }
   const std::string path =
-      folder + BuildExportFileName(LeagueRules.LeagueName, ExportDateText(), week, scoreText);
+      folder + BuildExportFileName(LeagueRules.LeagueName, TodayDateText(), week, scoreText);
   if (!WriteFileBytes(path, file)) return std::string();
   return path;
 }

@@ -40,8 +40,6 @@ std::string ExportLeagueNamePart(const std::string& leagueName);
 // the score text, so league data never makes a path.
 std::string BuildExportFileName(const std::string& leagueName, const std::string& dateText, int week,
                                 const std::string& scoreText);
-// Today as month-day-year ("12-05-2026").
-std::string ExportDateText();
 
 // A film name the box file may name: a bare name (no separator, drive or "..") ending in
 // ".flm" without regard to case.

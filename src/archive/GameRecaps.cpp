@@ -2,7 +2,6 @@
 #include "reports/FileViewer.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
@@ -14,6 +13,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "platform/Today.h"
 #include "reports/ReportDispatch.h"
 #include "stats/GameFilm.h"
 
@@ -27,16 +27,6 @@ constexpr int BoxTextRecordLength = 100;
 constexpr int FirstBoxTextRecord = 1501;
 constexpr int BoxTextLines = 500;
 const char* const InvalidName = "Invalid file name! Path not required. Text file name only!";
-
-std::string TodayText() {
-  if (!GameRecaps.Today.empty()) return GameRecaps.Today;
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%m-%d-%Y", &local);
-  return text;
-}
 
 // Box text of imported games comes from other users: no control character reaches the file.
 std::string WithoutControls(const std::string& line) {
@@ -93,7 +83,7 @@ void ActivateGameRecaps() {
   w.FileExtLabel = w.FileType == 1 ? ".htm" : ".txt";
   std::string season = LeagueFolderChoice.OpeningSeasonListText;
   if (EndsWith(season, "\\")) season.pop_back();
-  w.RecapText = "Recap-" + season + " " + TodayText();
+  w.RecapText = "Recap-" + season + " " + TodayDateText();
 
   std::vector<std::pair<std::string, int>> teams;
   for (int t = 1; t <= MaxTeamNumber; ++t) {

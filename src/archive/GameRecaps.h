@@ -24,8 +24,6 @@ struct GameRecapsState {
   int SkipActivateGameRecaps = 0;
   // The league folder list's text on the main window (the default name uses it).
   std::string OpeningSeasonText;
-  // Today's date for the default name, "mm-dd-yyyy"; empty: the clock's.
-  std::string Today;
 };
 
 extern GameRecapsState GameRecaps;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <set>
 
 #include "league/DataTree.h"
@@ -17,6 +16,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "platform/Today.h"
 #include "stats/GameFilm.h"
 
 namespace gv {
@@ -109,15 +109,6 @@ bool PackFolderFiles(const std::string& archivePath, const std::string& folder, 
   return r.ok;
 }
 
-std::string TodayForFileName() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[40];
-  std::snprintf(text, sizeof text, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
-  return text;
-}
-
 // ---- Zipping league files ----
 
 void LoadZipLeagueGames() {
@@ -158,7 +149,7 @@ void SelectMostRecentGames(const std::string& item) {
 
 std::string ZipLeagueName(bool includeDate) {
   std::string name = LeagueFolderNameOf(Folders.LeagueFolder);
-  if (includeDate) name += " " + TodayForFileName();
+  if (includeDate) name += " " + TodayDateText();
   return name;
 }
 

@@ -31,8 +31,6 @@ bool UnpackArchiveFlat(const std::string& archivePath, const std::string& folder
 // with the reason when no file exists or the archive could not be written.
 bool PackFolderFiles(const std::string& archivePath, const std::string& folder, const std::vector<std::string>& names,
                      std::string& error, std::vector<std::string>* packed = nullptr);
-// Today's date as "mm-dd-yyyy".
-std::string TodayForFileName();
 
 // ---- Zipping league files ----
 

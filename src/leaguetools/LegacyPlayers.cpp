@@ -22,6 +22,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "platform/Today.h"
 
 namespace gv {
 
@@ -295,7 +296,7 @@ void Blend(double e, const PlayerSeasonStats& entry, PlayerSeasonStats& s, const
 }
 
 std::string DateLine(const std::string& head) {
-  return head + TodayForFileName() + " " + LegacyRoll.NewLeagueFolder + "\r\n\r\n";
+  return head + TodayDateText() + " " + LegacyRoll.NewLeagueFolder + "\r\n\r\n";
 }
 
 // Empties the new league's free-agent files.

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ctime>
 
 #include "engine/GameState.h"
 #include "league/LeagueRules.h"
@@ -9,19 +8,11 @@
 #include "league/SessionFlags.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
+#include "platform/Today.h"
 #include "stats/BoxScoreText.h"
 #include "stats/TeamStatTables.h"
 
 namespace gv {
-
-std::string BoxDateText() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%m-%d-%Y", &local);
-  return text;
-}
 
 namespace {
 
@@ -53,7 +44,7 @@ std::string MinutesSeconds(long long seconds) {
 
 void PrintHeadingLine(LineComposer& line) {
   if (Session.PlayoffGame == "Y") line.Put(Game.PlayoffGameNumber == 15 ? "* Championship * " : "* Playoff * ");
-  line.Put(BoxDateText()).Put(" ");
+  line.Put(TodayDateText()).Put(" ");
   const ParkRecord* park = GamePark();
   if (park) line.Put(Trim(park->ParkName));
   line.Put("  Temp:").Put(Number(Game.GameTemperature)).Put(" ").Put("Wind:").Put(Game.WindText).Put(" ");

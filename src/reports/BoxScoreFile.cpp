@@ -26,6 +26,7 @@
 #include "reports/BoxView.h"
 #include "reports/ReportPage.h"
 #include "platform/ReportText.h"
+#include "platform/Today.h"
 #include "stats/TeamStatTables.h"
 #include "stats/GameFilm.h"
 
@@ -341,7 +342,7 @@ void FillGameInfo(GameInfoBlock& r) {
   GameState& G = Game;
   const LeagueState& L = League;
   r.BoxFilmFileName = GameRecords.FilmFileName;
-  r.GameDate = BoxDateText();
+  r.GameDate = TodayDateText();
   r.VersionMark = 99;
   r.BoxProgramVersion = ProgramVersionText;
   for (int side = 1; side <= GameSideCount; ++side) {

@@ -3,7 +3,6 @@
 #include "archive/CoachFile.h"
 
 #include <cstdio>
-#include <ctime>
 #include <string>
 
 #include "league/CoachFiles.h"
@@ -12,6 +11,7 @@
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
+#include "platform/Today.h"
 #include "platform/WindowOpener.h"
 #include "platform/Journal.h"
 #include "platform/RecordFile.h"
@@ -150,15 +150,6 @@ void CopyDefensePlan(const TeamGamePlan& from, TeamGamePlan& to) {
 bool GamePlanImportOffense(int row) { return ImportFrom(row, true); }
 bool GamePlanImportDefense(int row) { return ImportFrom(row, false); }
 
-std::string CoachFileDate() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[40];
-  std::snprintf(text, sizeof text, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
-  return text;
-}
-
 std::string CoachFileName(int team, const std::string& date) {
   const std::string city = team >= 1 && team <= MaxTeamNumber ? League.TeamCityNames[team] : std::string();
   return SafeName(RulesDerived.LeagueFolderName) + " " + SafeName(UCase(city)) + " Coach " + date + ".coa";
@@ -169,7 +160,7 @@ bool ExportOneCoach() {
   if (team < 1 || team > MaxTeamNumber) return false;
   std::string folder = CoachExchange.ExportTargetFolder;
   if (!EndsWith(folder, "\\")) folder += "\\";
-  const std::string name = CoachFileName(team, CoachFileDate());
+  const std::string name = CoachFileName(team, TodayDateText());
   League.CurrentTeamSlot = 1;
   // The marks stay in the team's plan in memory; the plan itself is not saved here.
   TeamGamePlan& plan = League.GamePlans[team];

@@ -42,8 +42,6 @@ bool GamePlanImportDefense(int row);
 // the date (MM-DD-YYYY) and ".coa"; "\", "/", ":" and ".." become "_" so the name stays
 // inside its folder.
 std::string CoachFileName(int team, const std::string& date);
-// Today's date as MM-DD-YYYY.
-std::string CoachFileDate();
 // Writes the coach file of team CurrentTeamNumber, loaded in team slot 1, into
 // ExportTargetFolder: record 1 holds the team's game plan marked with its team number and the
 // edition word (both marks stay in the plan in memory), record 3 the players' coach settings.

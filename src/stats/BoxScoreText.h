@@ -36,8 +36,5 @@ void PrintBoxCompactStats(ReportText& out);
 // 24 characters and their call texts to 20.
 void PrintPlayLogTable(ReportText& out);
 
-// Today's date as the box heading prints it: two-digit month, "-", two-digit day, "-",
-// four-digit year.
-std::string BoxDateText();
 
 }  // namespace gv

@@ -1,9 +1,7 @@
 #include "stats/FinishGame.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <utility>
 #include <vector>
 
@@ -33,6 +31,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "platform/Today.h"
 #include "engine/lineups/LineupWork.h"
 #include "stats/GameDone.h"
 #include "stats/GameFilm.h"
@@ -60,15 +59,6 @@ std::string UpperGameType() { return UCase(Trim(Session.GameType)); }
 
 void NoteNotWritten(std::string& list, const std::string& name) {
   if (list.find(name) == std::string::npos) list += (list.empty() ? "" : ", ") + name;
-}
-
-std::string TodayText() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[40];
-  std::snprintf(text, sizeof text, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
-  return text;
 }
 
 // The game after playoff game g in the bracket (0 after the championship).
@@ -329,7 +319,7 @@ void FinishGame() {
   g.BlowoutFlag = "N";
   g.CrunchTime = 0;
   Lineup.SnapSubstitutionActive = 0;
-  EndOfGame.GameDateText = TodayText();
+  EndOfGame.GameDateText = TodayDateText();
   // 4. A game won by an overtime touchdown.
   CompleteOvertimeTouchdownLines();
   // 5. The internet peer hears that the game is over.

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <utility>
 
 #include "engine/GameState.h"
@@ -16,6 +14,7 @@
 #include "league/SessionFlags.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
+#include "platform/Today.h"
 #include "stats/TeamStatTables.h"
 #include "stats/FinishGame.h"
 
@@ -373,12 +372,7 @@ void SetTodayDate(std::string& date) {
     date.assign(std::string_view(EndOfGame.GameDateText).substr(0, 10));
     return;
   }
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[40];
-  std::snprintf(text, sizeof text, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
-  date.assign(std::string_view(text).substr(0, 12));
+  date = TodayDateText();
 }
 
 // The text a season entry is dated with: every season entry of a posting has one of the two

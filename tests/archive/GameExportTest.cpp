@@ -16,6 +16,7 @@
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "support/TestSupport.h"
+#include "platform/Today.h"
 
 namespace gv {
 namespace {
@@ -36,7 +37,7 @@ TEST(ExportFileName, LeagueNameDateWeekAndScore) {
   };
   for (const Case& c : cases) EXPECT_EQ(BuildExportFileName(c.league, "12-05-2026", c.week, c.score), c.name);
   EXPECT_EQ(ExportLeagueNamePart("Pro #1 League!!"), "Pro1League");
-  EXPECT_EQ(ExportDateText().size(), 10u);
+  EXPECT_EQ(TodayDateText().size(), 10u);
 }
 
 TEST(ExportFileLayout, TheExtendedRosterLooksAtTheFirstByteOfRecords2301To2350) {

@@ -9,6 +9,7 @@
 
 #include "archive/ArchiveBoxFiles.h"
 #include "archive/GameRecaps.h"
+#include "platform/Today.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
@@ -39,7 +40,7 @@ class GameRecapsTest : public test::LeagueFixture {
     // Two games: 1 at 2 (week 1), then 3 at 4 (week 2).
     WriteGame(1, 1, 2, 1, "Oldest game");
     WriteGame(2, 3, 4, 2, "Newest game");
-    GameRecaps.Today = "12-15-2026";
+    PinTodayDate("12-15-2026");
     ActivateGameRecaps();
   }
   static void WriteGame(int number, int visitor, int home, int week, const std::string& head) {

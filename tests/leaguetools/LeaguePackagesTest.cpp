@@ -26,6 +26,7 @@
 #include "stats/GameFilm.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
+#include "platform/Today.h"
 
 namespace gv {
 namespace {
@@ -483,7 +484,7 @@ TEST_F(ZipLeagueFilesTest, AShortLeagueNameProposesFBLeagueFileWithoutADate) {
   EXPECT_EQ(ZipLeague.NameText, "FBLeagueFile");
   LeagueRules.LeagueName = "Fixture Football League";
   OpenZipLeagueFiles();
-  EXPECT_EQ(ZipLeague.NameText, "Fixture League " + TodayForFileName());
+  EXPECT_EQ(ZipLeague.NameText, "Fixture League " + TodayDateText());
 }
 
 TEST_F(ZipLeagueFilesTest, PackingGathersExistingFilesOnceAndRearmsTheWarning) {

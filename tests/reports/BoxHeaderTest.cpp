@@ -11,6 +11,7 @@
 #include "league/SessionFlags.h"
 #include "stats/BoxScoreText.h"
 #include "stats/TeamStatTables.h"
+#include "platform/Today.h"
 
 namespace gv {
 namespace {
@@ -108,10 +109,9 @@ TEST_F(BoxHeader, HeadingTellsDateStadiumWeatherLineAndMvp) {
   Game.GameMvpName = "Lane,C";
   Session.PlayoffGame = "Y";
   Game.PlayoffGameNumber = 15;
+  PinTodayDate("03-04-2027");
   const std::string heading = Print()[0];
-  const std::string date = BoxDateText();
-  ASSERT_EQ(date.size(), 10u);
-  EXPECT_EQ(date[2], '-');
+  const std::string date = "03-04-2027";
   EXPECT_EQ(heading, "* Championship * " + date +
                          " Lakeport Bowl  Temp:41 Wind:NW 12 Rain  Line:HOM by 3  MVP:Lane,C  HFA:OFF");
   Game.PointSpread = 0;

@@ -19,6 +19,7 @@
 #include "roster/RosterEntries.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
+#include "platform/Today.h"
 
 namespace gv::test {
 namespace {
@@ -102,7 +103,7 @@ TEST_F(GamePlanCopyTest, CoachFileNamesStayInTheirFolder) {
   RulesDerived.LeagueFolderName = "My..League";
   League.TeamCityNames[Team] = "Boston/East:1";
   EXPECT_EQ(CoachFileName(Team, "03-04-2026"), "My_League BOSTON_EAST_1 Coach 03-04-2026.coa");
-  const std::string date = CoachFileDate();
+  const std::string date = TodayDateText();
   ASSERT_EQ(date.size(), 10u);
   EXPECT_EQ(date[2], '-');
   EXPECT_EQ(date[5], '-');
@@ -113,7 +114,7 @@ TEST_F(GamePlanCopyTest, ExportWritesThePlanWithItsTeamNumber) {
   League.TeamCityNames[Team] = "Boston";
   League.GamePlans[Team].TeamNumber = 0;
   CoachExportCommand();
-  const std::string name = "Fixture League BOSTON Coach " + CoachFileDate() + ".coa";
+  const std::string name = "Fixture League BOSTON Coach " + TodayDateText() + ".coa";
   ASSERT_EQ(Messages().log.size(), 1u);
   EXPECT_EQ(Messages().log[0].title, "Manager Saved!");
   EXPECT_EQ(Messages().log[0].text,
@@ -133,7 +134,7 @@ TEST_F(GamePlanCopyTest, CancelledExportWritesNoCoachFileAndSaysNothing) {
   CoachExportCommand();
   UnregisterWindow("FBExportOneCoach");
   EXPECT_TRUE(Messages().log.empty());
-  const std::string name = "Fixture League " + UCase(League.TeamCityNames[Team]) + " Coach " + CoachFileDate() + ".coa";
+  const std::string name = "Fixture League " + UCase(League.TeamCityNames[Team]) + " Coach " + TodayDateText() + ".coa";
   EXPECT_FALSE(FileExists(Folders.LeagueFolder + name));
   TeamGamePlan saved;
   ASSERT_TRUE(ReadGamePlan(Team, saved));

@@ -44,6 +44,8 @@ class FreshStateListener : public ::testing::EmptyTestEventListener {
     SeedRandom(12345);
     SetPresentationDiceSource(nullptr);
     SeedPresentation(54321);
+    // Files the program dates are the same on both sides of midnight.
+    PinTodayDate(PinnedTestDate);
     NoteFixtureTestStart();
   }
   void OnTestEnd(const ::testing::TestInfo&) override {

@@ -11,6 +11,7 @@
 
 #include "platform/Dice.h"
 #include "platform/Services.h"
+#include "platform/Today.h"
 #include "program/ProgramState.h"
 
 namespace gv {
@@ -22,6 +23,10 @@ namespace gv::test {
 // The old bytes the save journals took of one file (its path relative to the journal's
 // folder) between two tallies of the run.
 int64_t JournaledBetween(const JournalTally& before, const JournalTally& after, const std::string& file);
+
+// Every test starts on this date (TodayDateText), so what a test compares never depends on
+// the day it runs.
+inline constexpr const char* PinnedTestDate = "12-17-2026";
 
 // The host folder standing for drive C: in the running test.
 std::filesystem::path DriveC();

@@ -41,6 +41,7 @@
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "ModalWindowTesting.h"
+#include "platform/Today.h"
 
 namespace gv {
 namespace {
@@ -305,7 +306,7 @@ TEST_F(GamePlanEditorWindowTest, ImportListsCopyASavedOffenceAndExportWritesTheC
     ASSERT_FALSE(messages_->log.empty());
     EXPECT_EQ(messages_->log.back().title, "Manager Saved!");
   }));
-  EXPECT_TRUE(FileExists(Folders.LeagueFolder + "Fixture League BOSTON Coach " + CoachFileDate() + ".coa"));
+  EXPECT_TRUE(FileExists(Folders.LeagueFolder + "Fixture League BOSTON Coach " + TodayDateText() + ".coa"));
 }
 
 }  // namespace

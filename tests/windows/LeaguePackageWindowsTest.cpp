@@ -45,6 +45,7 @@
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "windows/ModalWindowTesting.h"
+#include "platform/Today.h"
 
 namespace gv {
 namespace {
@@ -366,7 +367,7 @@ TEST_F(PackageWindows, ZipWindowTogglesGamesAndKeepsTheDateChoiceInTheRules) {
     if (date->isChecked()) date->click();
     EXPECT_EQ(Child<QLineEdit>(w, "Text1")->text().toStdString(), "Fixture League");
     date->click();
-    EXPECT_EQ(Child<QLineEdit>(w, "Text1")->text().toStdString(), "Fixture League " + TodayForFileName());
+    EXPECT_EQ(Child<QLineEdit>(w, "Text1")->text().toStdString(), "Fixture League " + TodayDateText());
   }));
   LeagueRules.ZipDateInName = 0;
   LoadLeagueRules();
