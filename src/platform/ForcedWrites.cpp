@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace gv {
 
@@ -70,24 +73,31 @@ void ForceBatch::AddPath(const std::string& hostPath, bool folder) {
 
 bool ForceBatch::Run() {
   bool ok = !failed_;
-  std::vector<bool> done(items_.size(), false);
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    if (done[i]) continue;
-    std::size_t onDevice = 0;
-    for (std::size_t k = i; k < items_.size(); ++k)
-      if (!done[k] && items_[k].device == items_[i].device) ++onDevice;
-    if (onDevice == 1) {
-      if (!(items_[i].folder ? ForceWhole(items_[i].fd) : ForceFileData(items_[i].fd))) ok = false;
-      done[i] = true;
-      continue;
+  // Each item is put on the disk by its own call (a file's own write-back error shows only
+  // there), all at once: the file system folds calls made together into one flush of its
+  // journal, and none waits for other programs' unwritten data as a sync of the whole file
+  // system would. A file system's items are counted as one forced write: the disk takes one.
+  std::vector<dev_t> devices;
+  for (const Item& item : items_)
+    if (std::find(devices.begin(), devices.end(), item.device) == devices.end()) devices.push_back(item.device);
+  for (std::size_t d = 0; d < devices.size(); ++d) CountForcedWrite();
+  std::vector<char> itemOk(items_.size(), 1);
+  auto force = [&](std::size_t i) {
+    itemOk[i] = (items_[i].folder ? ::fsync(items_[i].fd) : ::fdatasync(items_[i].fd)) == 0 ? 1 : 0;
+  };
+  std::vector<std::thread> helpers;
+  helpers.reserve(items_.empty() ? 0 : items_.size() - 1);
+  for (std::size_t i = 1; i < items_.size(); ++i) {
+    try {
+      helpers.emplace_back(force, i);
+    } catch (const std::system_error&) {
+      force(i);  // no thread to spare: this one waits in turn
     }
-    // syncfs reports a write-back error of any file of the file system since the descriptor was
-    // opened, so each item's own error still shows.
-    CountForcedWrite();
-    if (::syncfs(items_[i].fd) != 0) ok = false;
-    for (std::size_t k = i; k < items_.size(); ++k)
-      if (items_[k].device == items_[i].device) done[k] = true;
   }
+  if (!items_.empty()) force(0);
+  for (std::thread& t : helpers) t.join();
+  for (const char good : itemOk)
+    if (!good) ok = false;
   for (const Item& item : items_)
     if (item.owned) ::close(item.fd);
   items_.clear();

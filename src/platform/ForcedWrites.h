@@ -3,9 +3,10 @@
 // fdatasync, syncfs) is made here and counted, so what a save costs the disk can be read back
 // (the benchmarks report it a game).
 //
-// A batch puts several files and folders on the disk at once: one call for the only item of a
-// file system, else one syncfs for all of that file system's items (the disk then takes one
-// flush for them all, instead of one round trip per file).
+// A batch puts several files and folders on the disk at once: every item's own call is made
+// at the same time, so the file system folds them into one flush of its journal (one forced
+// write for each file system, instead of one round trip per file), and none of them waits for
+// other programs' unwritten data, as a sync of the whole file system would.
 #include <sys/types.h>
 
 #include <cstdint>
