@@ -12,6 +12,7 @@
 #include "league/LeagueState.h"
 #include "league/Parks.h"
 #include "league/SessionFlags.h"
+#include "league/TeamLoadServices.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 
@@ -125,10 +126,10 @@ void RebuildFormationOverrides(TeamGamePlan& plan) {
 void GenerateDefaultLineups(int t, int s) {
   {
     OutsideGameSession outside;
-    GenerateDefaultDepthCharts();
-    ClearLineups();
+    TeamLoadServices.GenerateDefaultDepthCharts();
+    TeamLoadServices.ClearLineups();
     League.FreshLineupsFlag = 1;  // these lineups are already in the current numbering
-    AutofillTeamLineups();
+    TeamLoadServices.AutofillTeamLineups();
   }
   for (int p = 1; p <= RosterSize; ++p) {
     if (League.SlotPlayerIds[s][p].TeamNumber != t) continue;

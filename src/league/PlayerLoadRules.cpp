@@ -155,7 +155,7 @@ void RepairPlayerIdentity() {
   }
   if (id.CurrentInjury != 0 && id.TeamNumber == pl.t && id.InjuryBodyPart == 0) {
     SetGameInjuredPlayer(id.CurrentInjury, pl.p, pl.s);
-    PickInjuryTypeForShow();
+    TeamLoadServices.PickInjuryTypeForShow();
     SelectLoadedPlayer(pl.t, pl.s, pl.p);
   }
   if (!KnownOffenseCode(OffenseView(pl))) id.OffensePosition.clear();
@@ -545,7 +545,7 @@ void RepairDurabilityUsageAndLongGains() {
     if (tr.Durability > 10) tr.Durability = 10;
 
     const int statSet = L.CurrentStatSet;
-    ComputeUsageTriggerLevels();
+    TeamLoadServices.ComputeUsageTriggerLevels();
     SelectLoadedPlayer(pl.t, pl.s, pl.p);
     L.CurrentStatSet = statSet;
     const std::string code = pl.Offense();
@@ -639,8 +639,8 @@ void RepairBlockingEarlyGamesAndConvertRatings() {
       if (r.RunDefense > 12 || r.PassDefense > 12 || r.PassRush > 12 || r.RunBlocking > 12 || r.PassBlocking > 12)
         r.RatingsConvertedMarker = 0;
       if (!LeagueLoadHooks.ConvertPlayerRatings) {
-        // Nothing converts yet: the marker stays as it was read, so that the conversion
-        // still runs once it exists.
+        // The conversion was taken away (a test does): the marker stays as it was read, so
+        // that the conversion still runs once it is back.
         r.RatingsConvertedMarker = markerAsRead;
       } else if (r.RatingsConvertedMarker != 32033) {
         LeagueLoadHooks.ConvertPlayerRatings();
@@ -674,7 +674,7 @@ void FillMissingRatings() {
     const bool defenderWithout = !DefenseView(pl).empty() && id.RunDefenseBase == 0 && id.PassDefenseBase == 0 &&
                                  id.PassRushBase == 0;
     if (blocker || badDefense || defenderWithout) {
-      FillMissingPlayerRatings();
+      TeamLoadServices.FillMissingPlayerRatings();
       SelectLoadedPlayer(pl.t, pl.s, pl.p);
     }
   });
@@ -736,13 +736,13 @@ void RepairCountersAndCollegeCatchRatings() {
   if (!LoadedTeamIsCollege()) return;
   ForEachRosterSlot([](LoadedPlayer& pl) {
     if (pl.ratings.CatchRatingMarker == 4) return;
-    CalculateCatchRating();
+    TeamLoadServices.CalculateCatchRating();
     SelectLoadedPlayer(pl.t, pl.s, pl.p);
     if (pl.OfTeam()) pl.ratings.CatchRatingMarker = 4;
     if (pl.real.Receptions == 0) {
       pl.ratings.ReceivingRating = 0;
     } else if (pl.ratings.ReceivingRating == 0) {
-      CalculateCatchRating();
+      TeamLoadServices.CalculateCatchRating();
       SelectLoadedPlayer(pl.t, pl.s, pl.p);
     }
   });

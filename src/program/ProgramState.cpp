@@ -23,6 +23,10 @@
 #include <type_traits>
 
 #include "coaching/SequencerServices.h"
+#include "draft/TeamLoadRoutines.h"
+#include "engine/TeamLoadRoutines.h"
+#include "league/PreferredSides.h"
+#include "roster/TeamLoadRoutines.h"
 #include "datatools/DataTools.h"
 #include "draft/AgentPool.h"
 #include "engine/StatCheckMarks.h"
@@ -459,6 +463,9 @@ void InstallCoreServices() {
   InstallGameScreenRoutines();
   InstallPeerMessageRoutines();
   InstallGameStateHooks();
+  InstallGameLoadRoutines();
+  InstallRosterLoadRoutines();
+  InstallDraftLoadRoutines();
 }
 
 void ResetProgramState() {
@@ -568,6 +575,7 @@ void ResetProgramState() {
   ResetInPlace(FbGenericFootballImages);
   ResetInPlace(TeamLoadObserver);
   ResetInPlace(Formulas);
+  ResetInPlace(HistoricalSides);
   RebuildFromInitializers(Bench);
   RebuildFromInitializers(GameWindow);
   GameForm.Clear();
