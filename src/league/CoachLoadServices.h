@@ -1,18 +1,16 @@
 #pragma once
 // What the coach and game-plan load needs beside its own files: the computer-coach
-// programming of game plans (league/GamePlanDefaults.h), the depth charts and lineups (the
-// team load's service table, league/TeamLoadServices.h), and the player-icon font of the
-// game screen.
+// programming of game plans and the depth charts and lineups (both through the load's service
+// table, league/TeamLoadServices.h), and the player-icon font of the game screen.
 #include <string>
-
-#include "league/GamePlanDefaults.h"
 
 namespace gv {
 
 // ---- Game plans and computer coaching ---------------------------------------------------
 
 // ProgramComputerOffense, ProgramComputerDefense, ResetFourthDownTable,
-// AdjustDefenseCallWeights, SetDefaultQuickDefenses: league/GamePlanDefaults.h.
+// AdjustDefenseCallWeights, SetDefaultQuickDefenses: roster/GamePlanDefaults.h, through the
+// load's service table.
 
 // ---- Game screen ------------------------------------------------------------------------
 

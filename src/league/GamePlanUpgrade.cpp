@@ -35,8 +35,8 @@ class OutsideGameSession {
 
 void ProgramComputerPlan() {
   OutsideGameSession outside;
-  ProgramComputerOffense();
-  ProgramComputerDefense();
+  TeamLoadServices.ProgramComputerOffense();
+  TeamLoadServices.ProgramComputerDefense();
 }
 
 bool FormationChoicesValid(const TeamGamePlan& plan) {
@@ -234,9 +234,9 @@ void UpgradeTeamGamePlan() {
     const uint8_t defense = plan.BaseDefenseFormation;
     {
       OutsideGameSession outside;
-      ProgramComputerOffense();
-      ProgramComputerDefense();
-      ResetFourthDownTable();
+      TeamLoadServices.ProgramComputerOffense();
+      TeamLoadServices.ProgramComputerDefense();
+      TeamLoadServices.ResetFourthDownTable();
     }
     plan.BaseOffenseFormation = offense;
     plan.BaseDefenseFormation = defense;
@@ -366,7 +366,7 @@ void UpgradeTeamGamePlan() {
   if (plan.DefenseWeightsMarker != 8) {
     plan.DefenseWeightsMarker = 8;
     OutsideGameSession outside;
-    AdjustDefenseCallWeights();
+    TeamLoadServices.AdjustDefenseCallWeights();
   }
 
   // Short-yardage situations played from the 4-2 nickel weigh the run call from the basic
@@ -456,7 +456,7 @@ void UpgradeTeamGamePlan() {
   if (plan.QuickDefenseMarker != 15) {
     plan.QuickDefenseMarker = 15;
     OutsideGameSession outside;
-    SetDefaultQuickDefenses();
+    TeamLoadServices.SetDefaultQuickDefenses();
   }
 
   if (plan.LockShotgunMarker != 99) {

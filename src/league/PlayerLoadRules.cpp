@@ -414,9 +414,9 @@ void NormalizeNamesAndCorrections() {
       L.PlayerShortNames[s][p] = std::string(lastNames[p]) + "," + Left(Trim(L.PlayerFirstNames[s][p]), 1);
   }
   ForEachTeamPlayer([](LoadedPlayer& pl) {
-    ApplyPlayerDataCorrections();
+    TeamLoadServices.ApplyPlayerDataCorrections();
     SelectLoadedPlayer(pl.t, pl.s, pl.p);
-    NormalizeCollegeName();
+    TeamLoadServices.NormalizeCollegeName();
   });
 }
 
@@ -426,7 +426,8 @@ void ApplySeasonPenaltyLettersAndCorrections() {
   });
   // Only the team's own players: another roster slot carries a stale name, and the count would
   // be saved into a record kept as read.
-  if (LoadedTeamSeason() == 1955) ForEachTeamPlayer([](LoadedPlayer&) { ApplySeason1955Corrections(); });
+  if (LoadedTeamSeason() == 1955)
+    ForEachTeamPlayer([](LoadedPlayer&) { TeamLoadServices.ApplySeason1955Corrections(); });
 }
 
 void UpgradePlayerCoachSettings() {

@@ -1,7 +1,8 @@
 #pragma once
 // The routines of the layers above the store that loading a team (and the league) runs: the
 // lineup fills, the usage levels and fatigue meters of the game, the rating conversion, the
-// salary and the free-agent pool of the features. The store declares what it calls; each
+// computer coach's default game plan, the history corrections, the salary and the free-agent
+// pool of the features. The store declares what it calls; each
 // owner installs its routines as the program loads and the composition root again at every
 // reset (InstallCoreServices, program/ProgramState.h), so every program that loads a team,
 // windowed or not, runs the same routines.
@@ -15,11 +16,9 @@
 // The other services the load calls are the store's own: AssignPlayerNicknames
 // (league/PlayerNicknames.h), SetPlayerCoachSettings and SetPlayerUsageTargets
 // (league/PlayerCoachSettings.h), BuildAlternateRealityRatings (league/AlternateReality.h),
-// ApplyHistoricalPlayerSides (league/PreferredSides.h) and the history corrections
-// (league/HistoryCorrections.h).
+// and ApplyHistoricalPlayerSides (league/PreferredSides.h).
 
 #include "league/AlternateReality.h"
-#include "league/HistoryCorrections.h"
 #include "league/PlayerCoachSettings.h"
 #include "league/PlayerNicknames.h"
 
@@ -58,6 +57,18 @@ struct TeamLoadServiceTable {
   TeamLoadRoutine ConvertPlayerRatings{"ConvertPlayerRatings"};
   TeamLoadRoutine CalculateCatchRating{"CalculateCatchRating"};
   TeamLoadRoutine FillMissingPlayerRatings{"FillMissingPlayerRatings"};
+
+  // ---- The default game plan (roster/GamePlanDefaults.h) ----
+  TeamLoadRoutine ProgramComputerOffense{"ProgramComputerOffense"};
+  TeamLoadRoutine ProgramComputerDefense{"ProgramComputerDefense"};
+  TeamLoadRoutine ResetFourthDownTable{"ResetFourthDownTable"};
+  TeamLoadRoutine AdjustDefenseCallWeights{"AdjustDefenseCallWeights"};
+  TeamLoadRoutine SetDefaultQuickDefenses{"SetDefaultQuickDefenses"};
+
+  // ---- History corrections (history/HistoryCorrections.h) ----
+  TeamLoadRoutine ApplyPlayerDataCorrections{"ApplyPlayerDataCorrections"};
+  TeamLoadRoutine NormalizeCollegeName{"NormalizeCollegeName"};
+  TeamLoadRoutine ApplySeason1955Corrections{"ApplySeason1955Corrections"};
 
   // ---- Salaries (draft/PlayerSalary.h) ----
   TeamLoadRoutine SetPlayerSalary{"SetPlayerSalary"};

@@ -25,6 +25,7 @@
 #include "coaching/SequencerServices.h"
 #include "draft/TeamLoadRoutines.h"
 #include "engine/TeamLoadRoutines.h"
+#include "history/TeamLoadRoutines.h"
 #include "league/PreferredSides.h"
 #include "roster/TeamLoadRoutines.h"
 #include "datatools/DataTools.h"
@@ -208,9 +209,7 @@
 
 namespace gv {
 
-SharedScreenState SharedScreen;
 MainScreenState MainScreen;
-MainWindowHooksState MainWindowHooks;
 
 namespace {
 std::size_t PageSize() {
@@ -466,6 +465,7 @@ void InstallCoreServices() {
   InstallGameLoadRoutines();
   InstallRosterLoadRoutines();
   InstallDraftLoadRoutines();
+  InstallHistoryLoadRoutines();
 }
 
 void ResetProgramState() {

@@ -1,6 +1,7 @@
 #include "roster/TeamLoadRoutines.h"
 
 #include "league/TeamLoadServices.h"
+#include "roster/GamePlanDefaults.h"
 #include "roster/RatingConversion.h"
 
 namespace gv {
@@ -10,6 +11,11 @@ void InstallRosterLoadRoutines() {
   t.ConvertPlayerRatings.Routine = ConvertPlayerRatings;
   t.CalculateCatchRating.Routine = CalculateCatchRating;
   t.FillMissingPlayerRatings.Routine = FillMissingPlayerRatings;
+  t.ProgramComputerOffense.Routine = ProgramComputerOffense;
+  t.ProgramComputerDefense.Routine = ProgramComputerDefense;
+  t.ResetFourthDownTable.Routine = ResetFourthDownTable;
+  t.AdjustDefenseCallWeights.Routine = AdjustDefenseCallWeights;
+  t.SetDefaultQuickDefenses.Routine = SetDefaultQuickDefenses;
 }
 
 namespace {

@@ -3,8 +3,8 @@
 
 namespace gv {
 
-// Installs the rating conversion, the catch rating and the missing-ratings step into the team
-// load's service table. Done as the program loads and by the composition root
+// Installs the rating conversion, the catch rating, the missing-ratings step and the computer
+// coach's default game plan into the team load's service table. Done as the program loads and by the composition root
 // (InstallCoreServices).
 void InstallRosterLoadRoutines();
 

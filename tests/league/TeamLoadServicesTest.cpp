@@ -34,6 +34,13 @@ uint64_t LoadedLeagueSum() {
   League.GamePlans[1].RebuildLineupsPending = 123;
   League.GamePlans[1].DefaultLineupsMarker = 0;
   test::SaveTeamFrom(1, 1);
+  // Team 2's plan from before the computer coach's programming, the defence weights' boost and
+  // the quick defences.
+  test::LoadTeamInto(2, 1);
+  League.GamePlans[2].DefaultsMarker = 0;
+  League.GamePlans[2].DefenseWeightsMarker = 0;
+  League.GamePlans[2].QuickDefenseMarker = 0;
+  test::SaveTeamFrom(2, 1);
   uint64_t h = 14695981039346656037ull;
   for (int t = 1; t <= test::FixtureLeagueTeams; ++t) {
     for (int s = 1; s <= 2; ++s) {
@@ -68,8 +75,8 @@ void Count() {
 
 class TeamLoadServicesTest : public test::LeagueFixture {};
 
-// The sum was taken when the store still called these routines directly (before they were
-// reached through the table): the same files, the same meters.
+// The sum was taken when the store still called these routines directly, before they were
+// reached through the table (commit 7c884d1): the same files, the same meters.
 TEST_F(TeamLoadServicesTest, LoadsThroughTheInstalledServicesGiveThePlayersTheDirectCallsGave) {
   Installed = TeamLoadServices;
   using T = TeamLoadServiceTable;
@@ -86,19 +93,29 @@ TEST_F(TeamLoadServicesTest, LoadsThroughTheInstalledServicesGiveThePlayersTheDi
   Count<&T::ConvertPlayerRatings>();
   Count<&T::CalculateCatchRating>();
   Count<&T::FillMissingPlayerRatings>();
+  Count<&T::ProgramComputerOffense>();
+  Count<&T::ProgramComputerDefense>();
+  Count<&T::ResetFourthDownTable>();
+  Count<&T::AdjustDefenseCallWeights>();
+  Count<&T::SetDefaultQuickDefenses>();
+  Count<&T::ApplyPlayerDataCorrections>();
+  Count<&T::NormalizeCollegeName>();
+  Count<&T::ApplySeason1955Corrections>();
   Count<&T::SetPlayerSalary>();
   Count<&T::ForgetFreeAgentPool>();
   Runs.clear();
 
-  EXPECT_EQ(LoadedLeagueSum(), 0x480aea31d526a903ull);
+  EXPECT_EQ(LoadedLeagueSum(), 0xf6ffd8d3062bc839ull);
   LoadLeague();
 
-  // What the sum stands for: the loads ran the fills, the formulas and the salaries, and the
-  // league load the pool's reset.
-  for (const char* routine : {"ClearDepthCharts", "ClearLineups", "GenerateDefaultDepthCharts",
-                              "AutofillOffenseLineups", "AutofillDefenseLineups", "AutofillSpecialTeams",
-                              "ComputeUsageTriggerLevels", "InitFatigueMeters", "SetPlayerSalary",
-                              "ForgetFreeAgentPool"}) {
+  // What the sum stands for: the loads ran the fills, the formulas, the computer coach's plan,
+  // the history corrections and the salaries, and the league load the pool's reset.
+  for (const char* routine :
+       {"ClearDepthCharts", "ClearLineups", "GenerateDefaultDepthCharts", "AutofillOffenseLineups",
+        "AutofillDefenseLineups", "AutofillSpecialTeams", "AutofillTeamLineups", "ComputeUsageTriggerLevels",
+        "InitFatigueMeters", "ProgramComputerOffense", "ProgramComputerDefense", "ResetFourthDownTable",
+        "SetDefaultQuickDefenses", "ApplyPlayerDataCorrections", "NormalizeCollegeName", "SetPlayerSalary",
+        "ForgetFreeAgentPool"}) {
     EXPECT_GT(Runs[routine], 0) << routine;
   }
 }
@@ -111,7 +128,9 @@ TEST_F(TeamLoadServicesTest, EveryRoutineIsInstalled) {
        {&t.ClearDepthCharts, &t.ClearLineups, &t.GenerateDefaultDepthCharts, &t.AutofillOffenseLineups,
         &t.AutofillDefenseLineups, &t.AutofillSpecialTeams, &t.AutofillTeamLineups, &t.ComputeUsageTriggerLevels,
         &t.InitFatigueMeters, &t.PickInjuryTypeForShow, &t.ConvertPlayerRatings, &t.CalculateCatchRating,
-        &t.FillMissingPlayerRatings, &t.SetPlayerSalary, &t.ForgetFreeAgentPool}) {
+        &t.FillMissingPlayerRatings, &t.ProgramComputerOffense, &t.ProgramComputerDefense, &t.ResetFourthDownTable,
+        &t.AdjustDefenseCallWeights, &t.SetDefaultQuickDefenses, &t.ApplyPlayerDataCorrections,
+        &t.NormalizeCollegeName, &t.ApplySeason1955Corrections, &t.SetPlayerSalary, &t.ForgetFreeAgentPool}) {
     EXPECT_NE(r->Routine, nullptr) << r->Name;
   }
 }
@@ -129,6 +148,7 @@ TEST_F(TeamLoadServicesTest, ARoutineNothingInstalledStopsTheLoadNamingIt) {
       {&TeamLoadServiceTable::InitFatigueMeters, teamLoad},
       {&TeamLoadServiceTable::ComputeUsageTriggerLevels, teamLoad},
       {&TeamLoadServiceTable::SetPlayerSalary, teamLoad},
+      {&TeamLoadServiceTable::NormalizeCollegeName, teamLoad},
       {&TeamLoadServiceTable::ForgetFreeAgentPool, leagueLoad},
   };
   LeagueRules.AutoCreateSalary = 1;
