@@ -64,27 +64,6 @@ ALLOWED = [
         },
     ),
     (
-        "The league-era averages, formulas, lineup fills and sounds the store's loads and settings "
-        "read or run, kept in the game layer; the era table and the load-time formulas to move to "
-        "the store, the fills to be reached through the team load's services",
-        {
-            "engine/lineups/LineupServices.h": "league",
-            "engine/formulas/FatigueMeters.h": "league",
-            "engine/formulas/PreferredSides.h": "league",
-            "engine/formulas/UsageLevels.h": "league",
-        },
-    ),
-    (
-        "Derivations the store's team and player loads run (rating conversion, salary, the free-agent "
-        "pool), kept with the features that show them; they read the game's formula values, so they "
-        "are to be reached through the team load's services",
-        {
-            "roster/RatingConversion.h": "league",
-            "draft/AgentPool.h": "league",
-            "draft/PlayerSalary.h": "league",
-        },
-    ),
-    (
         "Files and reports the game writes at its end and between plays (the box-score file, the "
         "report dispatch, the mouse-over card, standings, the season report file), kept with the "
         "features that show them; to be reached through an interface of the game layer",

@@ -12,9 +12,12 @@
 #include "league/DataTree.h"
 #include "leaguetools/LeagueIntegrity.h"
 #include "platform/Paths.h"
+#include "program/ProgramState.h"
 
 int main(int argc, char** argv) {
   using namespace gv;
+  // The league is read as the program reads it, with the store's services installed.
+  InstallCoreServices();
   if (argc != 2) {
     std::fprintf(stderr, "usage: gridvane_check <league folder>\n");
     return 2;

@@ -5,10 +5,14 @@
 
 #include "league/DataTree.h"
 #include "program/DemoLeague.h"
+#include "program/ProgramState.h"
 #include "platform/Paths.h"
 
 int main() {
   using namespace gv;
+  // The demo's teams are loaded as the program loads them: with the game's, the roster's and
+  // the draft's routines behind the load's services.
+  InstallCoreServices();
   const std::string folder = "C:\\tolvenmark-data\\football\\Seasons\\Demo League\\";
   constexpr int Teams = 8;
   // The program's start-up folders: the program folder current, the data tree made.

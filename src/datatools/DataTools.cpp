@@ -12,7 +12,7 @@
 #include "league/LeagueLoad.h"
 #include "league/TeamLoad.h"
 #include "platform/Numbers.h"
-#include "league/GamePlanDefaults.h"
+#include "roster/GamePlanDefaults.h"
 #include "engine/lineups/LineupServices.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"

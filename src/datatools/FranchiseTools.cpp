@@ -20,7 +20,7 @@
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
 #include "platform/ReportText.h"
-#include "league/GamePlanDefaults.h"
+#include "roster/GamePlanDefaults.h"
 #include "engine/lineups/LineupServices.h"
 
 namespace gv {

@@ -8,7 +8,7 @@
 #include "datatools/DataTools.h"
 #include "datatools/DataToolsWindow.h"
 #include "draft/PlayerSalary.h"
-#include "league/HistoryCorrections.h"
+#include "history/HistoryCorrections.h"
 #include "league/DataTree.h"
 #include "league/Edition.h"
 #include "league/LeagueLoad.h"

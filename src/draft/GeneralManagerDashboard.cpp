@@ -19,7 +19,7 @@
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "league/GamePlanDefaults.h"
+#include "roster/GamePlanDefaults.h"
 #include "engine/lineups/LineupServices.h"
 
 namespace gv {

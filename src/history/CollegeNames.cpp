@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "history/CollegeRows.h"
-#include "league/HistoryCorrections.h"
+#include "history/HistoryCorrections.h"
 #include "league/LeagueState.h"
 #include "platform/Texts.h"
 

@@ -25,7 +25,7 @@
 #include "league/TeamPresentation.h"
 #include "platform/RecordCodec.h"
 #include "platform/Texts.h"
-#include "league/GamePlanDefaults.h"
+#include "roster/GamePlanDefaults.h"
 
 namespace gv {
 

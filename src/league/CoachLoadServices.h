@@ -1,20 +1,16 @@
 #pragma once
-// What the coach and game-plan load needs of the subsystems around it: the computer-coach
-// programming of game plans, the depth charts and lineups, and the player-icon font of the
-// game screen. Each routine here is the interface the load calls; where the subsystem that
-// owns it is not built yet, the body in CoachLoadServices.cpp is a plain default, named as
-// such, to be replaced by the owner's routine.
+// What the coach and game-plan load needs beside its own files: the computer-coach
+// programming of game plans and the depth charts and lineups (both through the load's service
+// table, league/TeamLoadServices.h), and the player-icon font of the game screen.
 #include <string>
-
-#include "league/GamePlanDefaults.h"
-#include "engine/lineups/LineupServices.h"
 
 namespace gv {
 
 // ---- Game plans and computer coaching ---------------------------------------------------
 
 // ProgramComputerOffense, ProgramComputerDefense, ResetFourthDownTable,
-// AdjustDefenseCallWeights, SetDefaultQuickDefenses: roster/GamePlanDefaults.h.
+// AdjustDefenseCallWeights, SetDefaultQuickDefenses: roster/GamePlanDefaults.h, through the
+// load's service table.
 
 // ---- Game screen ------------------------------------------------------------------------
 
@@ -23,9 +19,9 @@ using FontCheck = bool (*)(const std::string& fontName);
 // The hidden picture holder whose labels draw the player icons (FbGenericFootballImages).
 struct PlayerIconHolderState {
   std::string FontName = "Arial";
-  // Whether the system knows a font. The windows layer installs the test of the real font
-  // list; without one, a name counts as known when it is not empty and holds printable
-  // characters only.
+  // Whether the system knows a font. The game window installs the test of the system's font
+  // list when it first opens; until then, and in a program without windows, which has no
+  // font list, a name counts as known when it is not empty and holds printable characters.
   FontCheck FontKnown = nullptr;
 };
 

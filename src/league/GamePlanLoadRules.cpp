@@ -12,9 +12,8 @@
 #include "league/PlayerLoadContext.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoadRules.h"
-#include "engine/formulas/PreferredSides.h"
+#include "league/PreferredSides.h"
 #include "league/TeamLoadServices.h"
-#include "engine/lineups/LineupServices.h"
 #include "league/LineupWorkState.h"
 #include "platform/Texts.h"
 
@@ -246,12 +245,12 @@ void RebuildLineupsOnRequest() {
     if (L.SlotPlayerIds[s][p].TeamNumber == t) ++players;
   if (players < 40) return;
   plan.RebuildLineupsPending = 0;
-  ClearDepthCharts();
-  ClearLineups();
-  GenerateDefaultDepthCharts();
-  AutofillOffenseLineups();
-  AutofillDefenseLineups();
-  AutofillSpecialTeams();
+  TeamLoadServices.ClearDepthCharts();
+  TeamLoadServices.ClearLineups();
+  TeamLoadServices.GenerateDefaultDepthCharts();
+  TeamLoadServices.AutofillOffenseLineups();
+  TeamLoadServices.AutofillDefenseLineups();
+  TeamLoadServices.AutofillSpecialTeams();
   SelectLoadedPlayer(t, s, L.CurrentPlayerIndex);
 }
 

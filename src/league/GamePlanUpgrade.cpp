@@ -12,6 +12,7 @@
 #include "league/LeagueState.h"
 #include "league/Parks.h"
 #include "league/SessionFlags.h"
+#include "league/TeamLoadServices.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 
@@ -34,8 +35,8 @@ class OutsideGameSession {
 
 void ProgramComputerPlan() {
   OutsideGameSession outside;
-  ProgramComputerOffense();
-  ProgramComputerDefense();
+  TeamLoadServices.ProgramComputerOffense();
+  TeamLoadServices.ProgramComputerDefense();
 }
 
 bool FormationChoicesValid(const TeamGamePlan& plan) {
@@ -125,10 +126,10 @@ void RebuildFormationOverrides(TeamGamePlan& plan) {
 void GenerateDefaultLineups(int t, int s) {
   {
     OutsideGameSession outside;
-    GenerateDefaultDepthCharts();
-    ClearLineups();
+    TeamLoadServices.GenerateDefaultDepthCharts();
+    TeamLoadServices.ClearLineups();
     League.FreshLineupsFlag = 1;  // these lineups are already in the current numbering
-    AutofillTeamLineups();
+    TeamLoadServices.AutofillTeamLineups();
   }
   for (int p = 1; p <= RosterSize; ++p) {
     if (League.SlotPlayerIds[s][p].TeamNumber != t) continue;
@@ -233,9 +234,9 @@ void UpgradeTeamGamePlan() {
     const uint8_t defense = plan.BaseDefenseFormation;
     {
       OutsideGameSession outside;
-      ProgramComputerOffense();
-      ProgramComputerDefense();
-      ResetFourthDownTable();
+      TeamLoadServices.ProgramComputerOffense();
+      TeamLoadServices.ProgramComputerDefense();
+      TeamLoadServices.ResetFourthDownTable();
     }
     plan.BaseOffenseFormation = offense;
     plan.BaseDefenseFormation = defense;
@@ -365,7 +366,7 @@ void UpgradeTeamGamePlan() {
   if (plan.DefenseWeightsMarker != 8) {
     plan.DefenseWeightsMarker = 8;
     OutsideGameSession outside;
-    AdjustDefenseCallWeights();
+    TeamLoadServices.AdjustDefenseCallWeights();
   }
 
   // Short-yardage situations played from the 4-2 nickel weigh the run call from the basic
@@ -455,7 +456,7 @@ void UpgradeTeamGamePlan() {
   if (plan.QuickDefenseMarker != 15) {
     plan.QuickDefenseMarker = 15;
     OutsideGameSession outside;
-    SetDefaultQuickDefenses();
+    TeamLoadServices.SetDefaultQuickDefenses();
   }
 
   if (plan.LockShotgunMarker != 99) {

@@ -1,27 +1,44 @@
 #include "league/GameStateHooks.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace gv {
 
 constinit GameStateHookTable GameStateHooks;
 
-bool GameInternetClientActive() {
-  return GameStateHooks.InternetClientActive != nullptr && GameStateHooks.InternetClientActive();
+namespace {
+
+// The hook, or the program stops naming it: nothing of the store may go on as if a game state
+// it cannot reach read "no game".
+template <class Hook>
+Hook Installed(Hook hook, const char* name) {
+  if (hook == nullptr) {
+    std::fprintf(stderr,
+                 "The game-state hook %s is not installed: the program must install the game's "
+                 "hooks at its start (InstallCoreServices).\n",
+                 name);
+    std::abort();
+  }
+  return hook;
 }
 
-bool GameInternetHostActive() {
-  return GameStateHooks.InternetHostActive != nullptr && GameStateHooks.InternetHostActive();
+}  // namespace
+
+bool GameInternetClientActive() {
+  return Installed(GameStateHooks.InternetClientActive, "InternetClientActive")();
 }
+
+bool GameInternetHostActive() { return Installed(GameStateHooks.InternetHostActive, "InternetHostActive")(); }
 
 void SetGameComputedStatValue(double value) {
-  if (GameStateHooks.SetComputedStatValue != nullptr) GameStateHooks.SetComputedStatValue(value);
+  Installed(GameStateHooks.SetComputedStatValue, "SetComputedStatValue")(value);
 }
 
 void SetGameInjuredPlayer(int gamesOut, int slot, int side) {
-  if (GameStateHooks.SetInjuredPlayer != nullptr) GameStateHooks.SetInjuredPlayer(gamesOut, slot, side);
+  Installed(GameStateHooks.SetInjuredPlayer, "SetInjuredPlayer")(gamesOut, slot, side);
 }
 
-void SetGameSituationLevel(int level) {
-  if (GameStateHooks.SetSituationLevel != nullptr) GameStateHooks.SetSituationLevel(level);
-}
+void SetGameSituationLevel(int level) { Installed(GameStateHooks.SetSituationLevel, "SetSituationLevel")(level); }
 
 }  // namespace gv

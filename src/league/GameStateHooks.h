@@ -3,8 +3,8 @@
 // above the store (engine/GameState.h); the game installs these as the program loads
 // (InstallGameStateHooks, engine/GameState.h) and the composition root again at every reset.
 // Plain pointers, constant-initialized, so they are set before any start-up code can use them.
-// While none is installed no game is linked into the program: the flags read "no internet
-// game" and the values set go nowhere, as nothing could read them.
+// Every one is required: reading or setting through one that nothing installed stops the
+// program with a message naming it, rather than answering for a game state it cannot see.
 namespace gv {
 
 struct GameStateHookTable {
@@ -23,7 +23,7 @@ struct GameStateHookTable {
 
 extern constinit GameStateHookTable GameStateHooks;
 
-// The installed hooks, or their answers while none is installed.
+// The installed hooks; each stops the program when its hook is not installed.
 bool GameInternetClientActive();
 bool GameInternetHostActive();
 void SetGameComputedStatValue(double value);

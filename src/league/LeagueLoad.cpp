@@ -15,11 +15,11 @@
 #include <string_view>
 #include <vector>
 
-#include "draft/AgentPool.h"
 #include "league/CoachFiles.h"
 #include "league/DataTree.h"
 #include "league/Edition.h"
 #include "league/LeagueLoadServices.h"
+#include "league/TeamLoadServices.h"
 #include "league/LeagueRules.h"
 #include "league/PlayerRecords.h"
 #include "league/Schedule.h"
@@ -599,8 +599,8 @@ RosterMarker FirstPlayerRatingsMarker(int t) {
 }
 
 // Loads and saves, through slot 1, every team whose roster still holds old-scale ratings.
-// The team load does the conversion; while the rating conversion is missing the rosters are
-// left as they are, so that none is rewritten without it.
+// The team load does the conversion; with the conversion taken away (a test does) the rosters
+// are left as they are, so that none is rewritten without it.
 void ConvertOldRosters() {
   if (!LeagueLoadHooks.ConvertPlayerRatings) return;
   for (int t = 1; t <= MaxTeamNumber; ++t) {
@@ -647,7 +647,7 @@ bool AgentCanBeConverted(const PlayerIdentity& id, const PlayerSeasonStats& real
 // be is converted through slot 1, roster slot 1, and written back in place.
 void ConvertFreeAgents() {
   // The pool tables belonged to the league open before: the draft reads them again.
-  AgentPool.AgentsLoaded = "N";
+  TeamLoadServices.ForgetFreeAgentPool();
   RecordFile agents(LeagueFilePath(AgentsFileName), PlayerRecordLength);
   LeagueTables.AgentCount = AgentCountOfLength(agents.LengthBytes());
   const int count = LeagueTables.AgentCount;
@@ -663,8 +663,8 @@ void ConvertFreeAgents() {
       needed = AgentNeedsConversion(id, ratings);
     }
   }
-  // Without the rating conversion nothing is rewritten: marking the agents converted
-  // would keep them on the old scale for good.
+  // With the rating conversion taken away nothing is rewritten: marking the agents
+  // converted would keep them on the old scale for good.
   if (!needed || !LeagueLoadHooks.ConvertPlayerRatings) return;
 
   PlayerIdentity& id = League.SlotPlayerIds[1][1];

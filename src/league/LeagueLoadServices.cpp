@@ -1,7 +1,7 @@
 #include "league/LeagueLoadServices.h"
 
 #include "league/TeamLoad.h"
-#include "roster/RatingConversion.h"
+#include "league/TeamLoadServices.h"
 
 namespace gv {
 
@@ -9,6 +9,6 @@ LeagueLoadServices LeagueLoadHooks;
 
 
 LeagueLoadServices::LeagueLoadServices()
-    : ConvertPlayerRatings(gv::ConvertPlayerRatings), LoadTeam(gv::LoadTeam), SaveTeam(gv::SaveTeam) {}
+    : ConvertPlayerRatings([] { TeamLoadServices.ConvertPlayerRatings(); }), LoadTeam(gv::LoadTeam), SaveTeam(gv::SaveTeam) {}
 
 }  // namespace gv

@@ -1,8 +1,8 @@
 #pragma once
-// What the league load needs from other parts of the program: the team load and save that
-// convert a roster's ratings once, and the rating conversion of one player that the
-// free-agent pass runs. Each entry has a plain default; the owners install their own, and
-// tests script them to see what the load asks for.
+// What the league load calls to convert old ratings: the team load and save that convert a
+// roster's ratings once, and the rating conversion of one player that the free-agent pass
+// runs. Each entry starts as the program's own; tests script them to see what the load asks
+// for.
 #include <functional>
 
 namespace gv {
@@ -11,8 +11,9 @@ namespace gv {
 // slot CurrentTeamSlot (identity base values and statistics, loaded by the caller) into the
 // current ratings; reads CurrentTeamNumber (255 = a free agent) and TeamPassAttemptSum.
 // The caller stores the converted marker and writes the records back.
-// The default is the program's own conversion (roster/RatingConversion.h); while it is empty
-// the league load rewrites no roster and leaves the free agents' files as they are.
+// It starts as the conversion the team load's service table holds (TeamLoadServices.h), which
+// stops the program when nothing installed it. A test that empties it sees the league load
+// rewrite no roster and leave the free agents' files as they are.
 struct LeagueLoadServices {
   std::function<void()> ConvertPlayerRatings;
   // LoadTeam and SaveTeam on the selectors (CurrentTeamNumber, CurrentTeamSlot and

@@ -44,8 +44,11 @@ struct LineupWorkState {
   // 1 while the pre-play set-up wants a defender's alternate-reality figures.
   int UseAlternateRealityRatings = 0;
 
-  // Energy of each player in the current game (0..100) and at its start, until the fatigue
-  // model keeps them: [slot][roster slot], 100 = fresh. Read through FatigueMeterOf.
+  // Energy of each player (0..100) and at the game's start as the lineup fills read them
+  // (FatigueMeterOf): [slot][roster slot], 100 = fresh. The fatigue model keeps the game's own
+  // meters in League.FatigueMeter, which the fills do not read: in play these stay 100 unless
+  // a test sets them. Pointing the fills at the game's meters changes game results (the tired
+  // sit out), so it is a change of its own, not a move.
   BySlotPlayer<double> FatigueMeterStandIn;
   BySlotPlayer<double> FatigueMeterStartStandIn;
 };

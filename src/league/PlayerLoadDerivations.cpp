@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "draft/PlayerSalary.h"
 #include "league/EraTable.h"
 #include "league/CoachFiles.h"
 #include "league/LeagueRules.h"
@@ -293,7 +292,7 @@ void SetPlayerSalaries() {
     if (noneDue) due = false;
     if (LeagueRules.AutoCreateSalary != 0 && (pl.id.Salary < 500 || due)) {
       const int statSet = League.CurrentStatSet;
-      SetPlayerSalary();
+      TeamLoadServices.SetPlayerSalary();
       SelectLoadedPlayer(pl.t, pl.s, pl.p);
       League.CurrentStatSet = statSet;
       pl.traits.SalaryMarker = static_cast<uint8_t>(target);

@@ -155,7 +155,7 @@ void RepairPlayerIdentity() {
   }
   if (id.CurrentInjury != 0 && id.TeamNumber == pl.t && id.InjuryBodyPart == 0) {
     SetGameInjuredPlayer(id.CurrentInjury, pl.p, pl.s);
-    PickInjuryTypeForShow();
+    TeamLoadServices.PickInjuryTypeForShow();
     SelectLoadedPlayer(pl.t, pl.s, pl.p);
   }
   if (!KnownOffenseCode(OffenseView(pl))) id.OffensePosition.clear();
@@ -414,9 +414,9 @@ void NormalizeNamesAndCorrections() {
       L.PlayerShortNames[s][p] = std::string(lastNames[p]) + "," + Left(Trim(L.PlayerFirstNames[s][p]), 1);
   }
   ForEachTeamPlayer([](LoadedPlayer& pl) {
-    ApplyPlayerDataCorrections();
+    TeamLoadServices.ApplyPlayerDataCorrections();
     SelectLoadedPlayer(pl.t, pl.s, pl.p);
-    NormalizeCollegeName();
+    TeamLoadServices.NormalizeCollegeName();
   });
 }
 
@@ -426,7 +426,8 @@ void ApplySeasonPenaltyLettersAndCorrections() {
   });
   // Only the team's own players: another roster slot carries a stale name, and the count would
   // be saved into a record kept as read.
-  if (LoadedTeamSeason() == 1955) ForEachTeamPlayer([](LoadedPlayer&) { ApplySeason1955Corrections(); });
+  if (LoadedTeamSeason() == 1955)
+    ForEachTeamPlayer([](LoadedPlayer&) { TeamLoadServices.ApplySeason1955Corrections(); });
 }
 
 void UpgradePlayerCoachSettings() {
@@ -545,7 +546,7 @@ void RepairDurabilityUsageAndLongGains() {
     if (tr.Durability > 10) tr.Durability = 10;
 
     const int statSet = L.CurrentStatSet;
-    ComputeUsageTriggerLevels();
+    TeamLoadServices.ComputeUsageTriggerLevels();
     SelectLoadedPlayer(pl.t, pl.s, pl.p);
     L.CurrentStatSet = statSet;
     const std::string code = pl.Offense();
@@ -639,8 +640,8 @@ void RepairBlockingEarlyGamesAndConvertRatings() {
       if (r.RunDefense > 12 || r.PassDefense > 12 || r.PassRush > 12 || r.RunBlocking > 12 || r.PassBlocking > 12)
         r.RatingsConvertedMarker = 0;
       if (!LeagueLoadHooks.ConvertPlayerRatings) {
-        // Nothing converts yet: the marker stays as it was read, so that the conversion
-        // still runs once it exists.
+        // The conversion was taken away (a test does): the marker stays as it was read, so
+        // that the conversion still runs once it is back.
         r.RatingsConvertedMarker = markerAsRead;
       } else if (r.RatingsConvertedMarker != 32033) {
         LeagueLoadHooks.ConvertPlayerRatings();
@@ -674,7 +675,7 @@ void FillMissingRatings() {
     const bool defenderWithout = !DefenseView(pl).empty() && id.RunDefenseBase == 0 && id.PassDefenseBase == 0 &&
                                  id.PassRushBase == 0;
     if (blocker || badDefense || defenderWithout) {
-      FillMissingPlayerRatings();
+      TeamLoadServices.FillMissingPlayerRatings();
       SelectLoadedPlayer(pl.t, pl.s, pl.p);
     }
   });
@@ -736,13 +737,13 @@ void RepairCountersAndCollegeCatchRatings() {
   if (!LoadedTeamIsCollege()) return;
   ForEachRosterSlot([](LoadedPlayer& pl) {
     if (pl.ratings.CatchRatingMarker == 4) return;
-    CalculateCatchRating();
+    TeamLoadServices.CalculateCatchRating();
     SelectLoadedPlayer(pl.t, pl.s, pl.p);
     if (pl.OfTeam()) pl.ratings.CatchRatingMarker = 4;
     if (pl.real.Receptions == 0) {
       pl.ratings.ReceivingRating = 0;
     } else if (pl.ratings.ReceivingRating == 0) {
-      CalculateCatchRating();
+      TeamLoadServices.CalculateCatchRating();
       SelectLoadedPlayer(pl.t, pl.s, pl.p);
     }
   });

@@ -209,7 +209,7 @@ void RecalculateCatchRatings() {
     const bool steadyStar = ratings.ReceivingRating > 8 && double(r.Receptions) / (r.Games + 1) > 4;
     if (std::abs(b - ratings.ReceivingRating) >= 0.5 && !steadyStar) {
       const int t = L.CurrentTeamNumber;
-      CalculateCatchRating();
+      TeamLoadServices.CalculateCatchRating();
       SelectLoadedPlayer(t, pl.s, pl.p);
     }
   }

@@ -64,6 +64,11 @@ class TeamLoader {
     Reached(name);
     routine();
   }
+  void Run(std::string_view name, const TeamLoadRoutine& routine) {
+    Select();
+    Reached(name);
+    routine();
+  }
 
   // Step 8: every roster slot's records under the team's format word, each followed by the
   // rules on the identity record, the validity test and the rules of its kind.
@@ -380,7 +385,7 @@ void LoadTeam() {
   // 30.
   load.Step(30);
   load.Run("AssignTimeZoneCanadaAndCity", AssignTimeZoneCanadaAndCity);
-  load.Run("InitFatigueMeters", InitFatigueMeters);
+  load.Run("InitFatigueMeters", TeamLoadServices.InitFatigueMeters);
   load.Run("ValidateGamePlanPlayerSlots", ValidateGamePlanPlayerSlots);
   load.Run("UpgradeTeamGamePlan", UpgradeTeamGamePlan);
   load.Run("RepairStartingQuarterbackList", RepairStartingQuarterbackList);

@@ -1,8 +1,22 @@
-// The plain defaults of the services the team load calls (see TeamLoadServices.h). Each
-// stands until the part of the program that owns the service is built.
 #include "league/TeamLoadServices.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace gv {
+
+constinit TeamLoadServiceTable TeamLoadServices;
+
+void TeamLoadRoutine::operator()() const {
+  if (Routine == nullptr) {
+    std::fprintf(stderr,
+                 "The load's routine %s is not installed: the program must install the load "
+                 "services at its start (InstallCoreServices).\n",
+                 Name);
+    std::abort();
+  }
+  Routine();
+}
 
 void ApplyTeamHistoryRates() {}
 

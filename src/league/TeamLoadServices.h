@@ -1,67 +1,90 @@
 #pragma once
-// Services of other parts of the program that loading a team calls: lineups and depth
-// charts, narration nicknames, per-player coach settings, rating conversion and catch
-// ratings, salaries, the historical correction tables, usage trigger levels, fatigue meters
-// and alternate-reality ratings. Each is declared with the least the team load relies on.
-// Until its owner is built, the plain default in TeamLoadServices.cpp stands in for it; the
-// owner replaces a default by moving the definition into its own area (and deleting it
-// there), so LoadTeam and the load rules do not change.
+// The routines of the layers above the store that loading a team (and the league) runs: the
+// lineup fills, the usage levels and fatigue meters of the game, the rating conversion, the
+// computer coach's default game plan, the history corrections, the salary and the free-agent
+// pool of the features. The store declares what it calls; each
+// owner installs its routines as the program loads and the composition root again at every
+// reset (InstallCoreServices, program/ProgramState.h), so every program that loads a team,
+// windowed or not, runs the same routines.
+//
+// A routine nothing installed is a fault of the program, not a choice: calling it stops the
+// program with a message naming it, instead of loading a team with a step left out.
 //
 // Like the load itself they take no arguments: they work on the team slot CurrentTeamSlot,
 // the roster slot CurrentPlayerIndex and the team CurrentTeamNumber, which the caller sets.
+//
+// The other services the load calls are the store's own: AssignPlayerNicknames
+// (league/PlayerNicknames.h), SetPlayerCoachSettings and SetPlayerUsageTargets
+// (league/PlayerCoachSettings.h), BuildAlternateRealityRatings (league/AlternateReality.h),
+// and ApplyHistoricalPlayerSides (league/PreferredSides.h).
 
 #include "league/AlternateReality.h"
-#include "engine/formulas/FatigueMeters.h"
-#include "engine/formulas/UsageLevels.h"
-#include "league/HistoryCorrections.h"
-#include "league/PlayerNicknames.h"
-#include "engine/lineups/LineupServices.h"
 #include "league/PlayerCoachSettings.h"
-#include "roster/RatingConversion.h"
+#include "league/PlayerNicknames.h"
 
 namespace gv {
 
-// ---- Narration ----------------------------------------------------------------------------
+// One routine of the table: its name, for the message when it is missing, and the routine.
+struct TeamLoadRoutine {
+  const char* Name;
+  void (*Routine)() = nullptr;
+  // Runs the routine; stops the program, naming it, when none is installed.
+  void operator()() const;
+};
 
-// AssignPlayerNicknames: narration/PlayerNicknames.h.
+// Constant-initialized, so an owner may install its routines while the program loads, before
+// or after this file's own start-up code.
+struct TeamLoadServiceTable {
+  // ---- The lineups (engine/lineups/LineupServices.h) ----
+  TeamLoadRoutine ClearDepthCharts{"ClearDepthCharts"};
+  TeamLoadRoutine ClearLineups{"ClearLineups"};
+  TeamLoadRoutine GenerateDefaultDepthCharts{"GenerateDefaultDepthCharts"};
+  TeamLoadRoutine AutofillOffenseLineups{"AutofillOffenseLineups"};
+  TeamLoadRoutine AutofillDefenseLineups{"AutofillDefenseLineups"};
+  TeamLoadRoutine AutofillSpecialTeams{"AutofillSpecialTeams"};
+  TeamLoadRoutine AutofillTeamLineups{"AutofillTeamLineups"};
 
-// ---- Coach settings -----------------------------------------------------------------------
+  // ---- The game's formulas ----
+  // engine/formulas/UsageLevels.h
+  TeamLoadRoutine ComputeUsageTriggerLevels{"ComputeUsageTriggerLevels"};
+  // engine/formulas/FatigueMeters.h
+  TeamLoadRoutine InitFatigueMeters{"InitFatigueMeters"};
+  // engine/PlayInjuries.h: the body part of the injury of a player who comes to the load
+  // injured without one, drawn with the display's dice (a load takes no draw from the game's).
+  TeamLoadRoutine PickInjuryTypeForShow{"PickInjuryTypeForShow"};
 
-// SetPlayerCoachSettings, SetPlayerUsageTargets: roster/PlayerCoachSettings.h.
+  // ---- Ratings (roster/RatingConversion.h) ----
+  TeamLoadRoutine ConvertPlayerRatings{"ConvertPlayerRatings"};
+  TeamLoadRoutine CalculateCatchRating{"CalculateCatchRating"};
+  TeamLoadRoutine FillMissingPlayerRatings{"FillMissingPlayerRatings"};
 
-// ---- Ratings ------------------------------------------------------------------------------
+  // ---- The default game plan (roster/GamePlanDefaults.h) ----
+  TeamLoadRoutine ProgramComputerOffense{"ProgramComputerOffense"};
+  TeamLoadRoutine ProgramComputerDefense{"ProgramComputerDefense"};
+  TeamLoadRoutine ResetFourthDownTable{"ResetFourthDownTable"};
+  TeamLoadRoutine AdjustDefenseCallWeights{"AdjustDefenseCallWeights"};
+  TeamLoadRoutine SetDefaultQuickDefenses{"SetDefaultQuickDefenses"};
 
-// ConvertPlayerRatings, FillMissingPlayerRatings, CalculateCatchRating:
-// roster/RatingConversion.h.
+  // ---- History corrections (history/HistoryCorrections.h) ----
+  TeamLoadRoutine ApplyPlayerDataCorrections{"ApplyPlayerDataCorrections"};
+  TeamLoadRoutine NormalizeCollegeName{"NormalizeCollegeName"};
+  TeamLoadRoutine ApplySeason1955Corrections{"ApplySeason1955Corrections"};
 
-// ---- Salaries -----------------------------------------------------------------------------
+  // ---- Salaries (draft/PlayerSalary.h) ----
+  TeamLoadRoutine SetPlayerSalary{"SetPlayerSalary"};
 
-// SetPlayerSalary: draft/PlayerSalary.h.
+  // ---- The league load: the free-agent pool (draft/AgentPool.h) ----
+  // Marks the pool's tables as belonging to the league open before: the draft reads them again.
+  TeamLoadRoutine ForgetFreeAgentPool{"ForgetFreeAgentPool"};
+};
 
-// ---- Historical corrections ---------------------------------------------------------------
+extern constinit TeamLoadServiceTable TeamLoadServices;
 
-// ApplyPlayerDataCorrections, NormalizeCollegeName, ApplySeason1955Corrections:
-// history/HistoryCorrections.h.
-// Sets TeamHistoryRate1 to TeamHistoryRate5 of the slot from the team-history tables.
-// No tables give the rates yet and nothing reads them: the rates stay as they are (the load
-// has zeroed them).
+// ---- Team history -------------------------------------------------------------------------
+
+// Sets TeamHistoryRate1 to TeamHistoryRate5 of the slot from the team-history tables. It does
+// nothing, and is the store's own: the program has no team-history tables and nothing reads
+// the rates, which the load has zeroed.
 void ApplyTeamHistoryRates();
-
-// ---- Formulas: usage, fatigue, alternate reality ------------------------------------------
-
-// ComputeUsageTriggerLevels: engine/formulas/UsageLevels.h.
-// InitFatigueMeters: engine/formulas/FatigueMeters.h.
-// BuildAlternateRealityRatings: engine/formulas/AlternateReality.h.
-// ApplyHistoricalPlayerSides: engine/formulas/PreferredSides.h.
-
-// ---- Injuries -----------------------------------------------------------------------------
-
-// Draws the body part of the injury of the player Game.InjuredSlot of side Game.InjuredSide
-// who is out for Game.InjuryGamesOut games, unless he has one (a player who comes to the load
-// injured without a body part). Built with the in-play injuries (engine/PlayInjuries.cpp).
-void PickInjuryType();
-// The same choice with the display's dice, for the load: loading a team takes no draw from
-// the game's dice (the body part only names the injury where it is shown).
-void PickInjuryTypeForShow();
 
 }  // namespace gv

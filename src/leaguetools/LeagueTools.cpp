@@ -31,7 +31,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "league/GamePlanDefaults.h"
+#include "roster/GamePlanDefaults.h"
 #include "engine/lineups/LineupServices.h"
 #include "league/PlayerCoachSettings.h"
 #include "stats/PlayStatsState.h"

@@ -23,6 +23,11 @@
 #include <type_traits>
 
 #include "coaching/SequencerServices.h"
+#include "draft/TeamLoadRoutines.h"
+#include "engine/TeamLoadRoutines.h"
+#include "history/TeamLoadRoutines.h"
+#include "league/PreferredSides.h"
+#include "roster/TeamLoadRoutines.h"
 #include "datatools/DataTools.h"
 #include "draft/AgentPool.h"
 #include "engine/StatCheckMarks.h"
@@ -204,9 +209,7 @@
 
 namespace gv {
 
-SharedScreenState SharedScreen;
 MainScreenState MainScreen;
-MainWindowHooksState MainWindowHooks;
 
 namespace {
 std::size_t PageSize() {
@@ -459,6 +462,10 @@ void InstallCoreServices() {
   InstallGameScreenRoutines();
   InstallPeerMessageRoutines();
   InstallGameStateHooks();
+  InstallGameLoadRoutines();
+  InstallRosterLoadRoutines();
+  InstallDraftLoadRoutines();
+  InstallHistoryLoadRoutines();
 }
 
 void ResetProgramState() {
@@ -568,6 +575,7 @@ void ResetProgramState() {
   ResetInPlace(FbGenericFootballImages);
   ResetInPlace(TeamLoadObserver);
   ResetInPlace(Formulas);
+  ResetInPlace(HistoricalSides);
   RebuildFromInitializers(Bench);
   RebuildFromInitializers(GameWindow);
   GameForm.Clear();

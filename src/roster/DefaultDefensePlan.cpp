@@ -14,7 +14,7 @@
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "roster/GamePlanBuilding.h"
-#include "league/GamePlanDefaults.h"
+#include "roster/GamePlanDefaults.h"
 
 namespace gv {
 

@@ -15,7 +15,7 @@
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "league/GamePlanDefaults.h"
+#include "roster/GamePlanDefaults.h"
 #include "roster/GamePlanEditorLists.h"
 #include "roster/OffenseSpreadsheet.h"
 

@@ -6,7 +6,7 @@
 #include "league/LeagueState.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "league/GamePlanDefaults.h"
+#include "roster/GamePlanDefaults.h"
 #include "roster/GamePlanEditor.h"
 
 namespace gv {

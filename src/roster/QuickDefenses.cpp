@@ -4,7 +4,7 @@
 
 #include "league/CoachFiles.h"
 #include "roster/GamePlanBuilding.h"
-#include "league/GamePlanDefaults.h"
+#include "roster/GamePlanDefaults.h"
 
 namespace gv {
 

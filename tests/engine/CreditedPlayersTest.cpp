@@ -5,7 +5,7 @@
 #include "engine/GameState.h"
 #include "engine/formulas/CreditedPlayers.h"
 #include "engine/formulas/FormulaState.h"
-#include "engine/formulas/PreferredSides.h"
+#include "league/PreferredSides.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"

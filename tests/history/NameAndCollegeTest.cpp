@@ -7,7 +7,7 @@
 
 #include "history/CollegeRows.h"
 #include "history/CorrectionTables.h"
-#include "league/HistoryCorrections.h"
+#include "history/HistoryCorrections.h"
 #include "league/LeagueState.h"
 #include "platform/Texts.h"
 

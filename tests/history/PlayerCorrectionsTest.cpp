@@ -7,7 +7,7 @@
 
 #include "draft/PlayerSalary.h"
 #include "history/CorrectionTables.h"
-#include "league/HistoryCorrections.h"
+#include "history/HistoryCorrections.h"
 #include "league/LeagueState.h"
 #include "league/TeamLoadServices.h"
 #include "platform/Texts.h"

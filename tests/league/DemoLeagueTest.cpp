@@ -15,7 +15,7 @@
 #include "platform/Paths.h"
 #include "platform/QuotedItems.h"
 #include "platform/Texts.h"
-#include "league/GamePlanDefaults.h"
+#include "roster/GamePlanDefaults.h"
 #include "engine/lineups/LineupWork.h"
 #include "roster/RatingConversion.h"
 #include "RecordBytes.h"

@@ -36,5 +36,30 @@ TEST(GameStateHooks, InstalledAtLoadSoTheStoreReadsAndSetsTheGameState) {
   Game = *saved;
 }
 
+// A hook nothing installed is a fault of the program: the store stops, naming it, instead of
+// reading "no internet game" or dropping the value it sets.
+TEST(GameStateHooks, OneNothingInstalledStopsTheProgramNamingIt) {
+  struct Case {
+    const char* name;
+    void (*clear)();
+    void (*use)();
+  };
+  const Case cases[] = {
+      {"InternetClientActive", [] { GameStateHooks.InternetClientActive = nullptr; },
+       [] { (void)GameInternetClientActive(); }},
+      {"InternetHostActive", [] { GameStateHooks.InternetHostActive = nullptr; },
+       [] { (void)GameInternetHostActive(); }},
+      {"SetComputedStatValue", [] { GameStateHooks.SetComputedStatValue = nullptr; },
+       [] { SetGameComputedStatValue(1); }},
+      {"SetInjuredPlayer", [] { GameStateHooks.SetInjuredPlayer = nullptr; }, [] { SetGameInjuredPlayer(1, 1, 1); }},
+      {"SetSituationLevel", [] { GameStateHooks.SetSituationLevel = nullptr; }, [] { SetGameSituationLevel(3); }},
+  };
+  for (const Case& c : cases) {
+    c.clear();
+    EXPECT_DEATH(c.use(), std::string("hook ") + c.name + " is not installed");
+    InstallGameStateHooks();
+  }
+}
+
 }  // namespace
 }  // namespace gv

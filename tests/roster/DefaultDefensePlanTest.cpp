@@ -6,7 +6,7 @@
 #include "league/GamePlanCells.h"
 #include "league/LeagueLoad.h"
 #include "platform/Numbers.h"
-#include "league/GamePlanDefaults.h"
+#include "roster/GamePlanDefaults.h"
 #include "roster/PlanTeamFixture.h"
 
 namespace gv {

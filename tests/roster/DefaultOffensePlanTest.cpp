@@ -5,7 +5,7 @@
 
 #include "engine/GameState.h"
 #include "league/GamePlanCells.h"
-#include "league/GamePlanDefaults.h"
+#include "roster/GamePlanDefaults.h"
 #include "roster/PlanTeamFixture.h"
 
 namespace gv {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/GameState.h"
-#include "league/GamePlanDefaults.h"
+#include "roster/GamePlanDefaults.h"
 #include "roster/PlanTeamFixture.h"
 #include "roster/QuickDefenseEditor.h"
 #include "support/TestSupport.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "league/GamePlanDefaults.h"
+#include "roster/GamePlanDefaults.h"
 #include "roster/PlanTeamFixture.h"
 
 namespace gv {

@@ -30,7 +30,7 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "roster/CoachPassword.h"
-#include "league/GamePlanDefaults.h"
+#include "roster/GamePlanDefaults.h"
 #include "roster/GamePlanEditor.h"
 #include "roster/GamePlanCopy.h"
 #include "league/CoachFiles.h"

@@ -100,11 +100,6 @@ struct FormulaState {
 
   // ---- The pass result's interception expectation ----
   double ExpectedTeamInterceptions = 0;  // interceptions a defence of the era makes in a season
-
-  // ---- Historical preferred sides, read once from the program folder ----
-  bool HistoricalSidesLoaded = false;
-  std::map<std::string, int> DefensiveSideList;  // "Last,First" -> 1 left, 2 right
-  std::map<std::string, int> OffensiveSideList;
 };
 
 // What the play-analysis bench keeps that the formulas read or write outside a game session.

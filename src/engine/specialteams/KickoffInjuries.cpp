@@ -12,7 +12,7 @@
 #include "session/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
-#include "league/TeamLoadServices.h"
+#include "engine/PlayInjuries.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"

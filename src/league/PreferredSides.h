@@ -1,8 +1,19 @@
 #pragma once
 // The preferred sides of historical players with a known side.
+#include <map>
 #include <string>
 
 namespace gv {
+
+// The two lists as read, keyed "Last,First": 1 left, 2 right. Read once from the program
+// folder; a new program state reads them again.
+struct HistoricalSideLists {
+  bool HistoricalSidesLoaded = false;
+  std::map<std::string, int> DefensiveSideList;
+  std::map<std::string, int> OffensiveSideList;
+};
+
+extern HistoricalSideLists HistoricalSides;
 
 // The file of the two historical side lists in the program folder: one line a player,
 // "Last,First", the list ("D" defensive or "O" offensive) and the side (1 left, 2 right).

@@ -1,6 +1,5 @@
-#include "engine/formulas/PreferredSides.h"
+#include "league/PreferredSides.h"
 
-#include "engine/formulas/FormulaState.h"
 #include "league/LeagueState.h"
 #include "platform/Paths.h"
 #include "platform/QuotedItems.h"
@@ -8,8 +7,10 @@
 
 namespace gv {
 
+HistoricalSideLists HistoricalSides;
+
 void LoadHistoricalSideLists() {
-  FormulaState& F = Formulas;
+  HistoricalSideLists& F = HistoricalSides;
   if (F.HistoricalSidesLoaded) return;
   F.HistoricalSidesLoaded = true;
   const std::string path = DefaultProgramFolder() + "\\" + HistoricalSidesFileName;
@@ -37,8 +38,8 @@ void ApplyHistoricalPlayerSides() {
   };
   const PlayerIdentity& id = League.SlotPlayerIds[s][p];
   PlayerUsage& usage = League.SlotPlayerUsage[s][p];
-  if (!Trim(id.DefensePosition).empty()) usage.DefensePreferredSide = static_cast<uint8_t>(sideIn(Formulas.DefensiveSideList));
-  if (!Trim(id.OffensePosition).empty()) usage.OffensePreferredSide = static_cast<uint8_t>(sideIn(Formulas.OffensiveSideList));
+  if (!Trim(id.DefensePosition).empty()) usage.DefensePreferredSide = static_cast<uint8_t>(sideIn(HistoricalSides.DefensiveSideList));
+  if (!Trim(id.OffensePosition).empty()) usage.OffensePreferredSide = static_cast<uint8_t>(sideIn(HistoricalSides.OffensiveSideList));
 }
 
 }  // namespace gv

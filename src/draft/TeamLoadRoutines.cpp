@@ -1,0 +1,21 @@
+#include "draft/TeamLoadRoutines.h"
+
+#include "draft/AgentPool.h"
+#include "draft/PlayerSalary.h"
+#include "league/TeamLoadServices.h"
+
+namespace gv {
+
+void InstallDraftLoadRoutines() {
+  TeamLoadServiceTable& t = TeamLoadServices;
+  t.SetPlayerSalary.Routine = SetPlayerSalary;
+  t.ForgetFreeAgentPool.Routine = [] { AgentPool.AgentsLoaded = "N"; };
+}
+
+namespace {
+// Installed as the program loads too, so a process that loads a league without
+// ResetProgramState (a tool, a test's fresh child process) loads it as the whole program does.
+const bool InstalledAtLoad = (InstallDraftLoadRoutines(), true);
+}  // namespace
+
+}  // namespace gv

@@ -1,0 +1,8 @@
+#include "league/SharedScreenState.h"
+
+namespace gv {
+
+SharedScreenState SharedScreen;
+MainWindowHooksState MainWindowHooks;
+
+}  // namespace gv
