@@ -84,16 +84,6 @@ ALLOWED = [
             "draft/PlayerSalary.h": "league",
         },
     ),
-    (
-        "Files and reports the game writes at its end and between plays (the box-score file, the "
-        "report dispatch, the mouse-over card), kept with the features that show them; to be "
-        "reached through an interface of the game layer",
-        {
-            "reports/BoxScoreFile.h": "engine stats",
-            "reports/ReportDispatch.h": "stats",
-            "players/PlayerCardBox.h": "stats",
-        },
-    ),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)

@@ -11,8 +11,9 @@ namespace gv {
 void ResetProgramState();
 
 // Installs the routines of the upper core layers behind the interfaces the lower layers call
-// them through: the display's and the game window's routines behind the game's GameScreen, and
-// the internet play's behind its PeerMessages.
+// them through: the display's and the game window's routines behind the game's GameScreen, the
+// reports' box-score file and report dispatch behind its GameEndServices, and the internet
+// play's behind its PeerMessages.
 // Every program runs it at its start (ResetProgramState runs it too).
 void InstallCoreServices();
 
