@@ -83,6 +83,8 @@ class GameScreenRoutines : public GameScreen {
   void SecondHalfPeerChoice(SecondHalfButton button) override { gv::SecondHalfPeerChoice(button); }
   void ChallengePeerChallenge() override { gv::ChallengePeerChallenge(); }
   void ChallengePeerCancel() override { gv::ChallengePeerCancel(); }
+  void ChallengeWin() override { gv::ChallengeWin(); }
+  void ChallengeLose() override { gv::ChallengeLose(); }
   bool ReceivePeerDefenseTimeout(const std::string& message) override {
     return gv::ReceivePeerDefenseTimeout(message);
   }

@@ -93,6 +93,10 @@ class GameScreen {
   virtual void SecondHalfPeerChoice(SecondHalfButton button) = 0;
   virtual void ChallengePeerChallenge() = 0;
   virtual void ChallengePeerCancel() = 0;
+  // The replay review's verdicts applied to the play, the challenges and the timeouts
+  // (gamewindow/ReplayChallenge.h), at every speed and shown or not.
+  virtual void ChallengeWin() = 0;
+  virtual void ChallengeLose() = 0;
   // The peer's answer to "Defense Call Timeout?"; false when the message is not one.
   virtual bool ReceivePeerDefenseTimeout(const std::string& message) = 0;
   // The client left the host's game: every decision it was to make is this computer's now,
