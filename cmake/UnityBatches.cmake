@@ -150,7 +150,7 @@ set(GRIDVANE_UNITY_APART
     src/players/windows/PLAYERFORM.cpp
     src/players/windows/PlayerCardPanel.cpp
     src/program/DemoLeague.cpp
-    src/reports/BoxHeader.cpp|src/reports/ReportPrint.cpp|src/reports/ReportWindowActions.cpp|src/reports/TeamCompareLayout.cpp
+    src/reports/ReportPrint.cpp|src/reports/ReportWindowActions.cpp|src/reports/TeamCompareLayout.cpp
     src/reports/BoxScoreFile.cpp
     src/reports/BoxViewPlays.cpp
     src/reports/RatingsAnalysis.cpp
@@ -210,13 +210,16 @@ set(GRIDVANE_UNITY_APART
     src/season/GamePanels.cpp|src/season/PlayoffFolder.cpp
     src/season/HoverBox.cpp
     src/season/PlayoffPicture.cpp|src/season/StandingsReport.cpp
+    src/season/ReplayVsReal.cpp
     src/season/TieBreakers.cpp
     src/season/windows/FBPLAYOFFS.cpp
     src/season/windows/PlayoffPictureWindows.cpp
     src/season/windows/ScheduleWindows.cpp
+    src/stats/BoxCompact.cpp
+    src/stats/BoxHeader.cpp
+    src/stats/BoxSideBySide.cpp
     src/stats/GameSummary.cpp
     src/stats/PlayStatistics.cpp|src/stats/SeasonUpdate.cpp
-    src/stats/ReplayVsReal.cpp
     tests/coaching/ComputerOffenseTest.cpp
     tests/coaching/DefenseCoachStagesTest.cpp
     tests/coaching/DefenseCoachTest.cpp|tests/coaching/OffenseClockAndKickTest.cpp
@@ -248,7 +251,7 @@ set(GRIDVANE_UNITY_APART
     tests/roster/TeamInformationTest.cpp
     tests/season/HoverBoxTest.cpp
     tests/season/PlayLogDistanceTest.cpp|tests/season/StandingsTest.cpp
-    tests/stats/ReplayVsRealTest.cpp
+    tests/season/ReplayVsRealTest.cpp
     tests/windows/DatabaseWindowTest.cpp
     tests/windows/DraftPoolWindowTest.cpp
     tests/windows/DraftWindowsTest.cpp

@@ -63,18 +63,6 @@ ALLOWED = [
             "mainwindow/AboutWindow.h": "internet",
         },
     ),
-    (
-        "Files and reports the game writes at its end and between plays (the box-score file, the "
-        "report dispatch, the mouse-over card, standings, the season report file), kept with the "
-        "features that show them; to be reached through an interface of the game layer",
-        {
-            "reports/BoxScoreFile.h": "engine stats",
-            "reports/ReportDispatch.h": "stats",
-            "players/PlayerCardBox.h": "stats",
-            "season/Standings.h": "narration",
-            "season/SeasonReportFile.h": "stats",
-        },
-    ),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)

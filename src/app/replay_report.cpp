@@ -47,7 +47,7 @@
 #include "engine/lineups/LineupServices.h"
 #include "season/AutoplayRun.h"
 #include "stats/FinishGame.h"
-#include "stats/ReplayVsReal.h"
+#include "season/ReplayVsReal.h"
 
 namespace {
 

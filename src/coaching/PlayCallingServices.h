@@ -1,9 +1,10 @@
 #pragma once
 // The routines the play-calling box calls through one table: the human call path, the
 // fillers of the offensive and defensive panels, the play list box's punt and field-goal
-// choices, the mouse-over box and the messages to the internet peer. Each entry defaults to
-// its real routine; the internet messages default to Nothing (platform/Seams.h) until
-// internet play is built. Tests script the entries to see what the box asks for.
+// choices, the game window's handlers and the mouse-over box. Each entry defaults to its real
+// routine: the coaching's own directly, the game window's and the display's through the game
+// screen's routines (session/GameScreen.h). Tests script the entries to see what the box asks
+// for.
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,7 +43,8 @@ struct PlayCallingServices {
   // estimates. Defaults: the defence panel's routines (coaching/DefenseCallingBox.h).
   std::function<void()> DisplayBlitzerList;
   std::function<void()> DisplayDefenseMatchupGrid;
-  // The team's roster menu of a team logo (CurrentTeamSlot). Default: nothing.
+  // The team's roster menu of a team logo (CurrentTeamSlot). Default: the game window's menu
+  // (nothing while no window shows it).
   std::function<void()> ShowGameFormRosterMenu;
 
   PlayCallingServices();

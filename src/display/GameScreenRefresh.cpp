@@ -8,17 +8,12 @@
 #include "display/FieldMarkers.h"
 #include "display/FieldPictures.h"
 #include "display/LineupGrids.h"
-#include "display/field/HorizontalField.h"
-#include "display/field/VerticalField.h"
 #include "display/scoreboard/Scoreboard.h"
-#include "display/sideviews/DualMonitor.h"
 #include "display/PlayerMarkers.h"
 #include "display/ScoutingGrid.h"
 #include "display/SidePanelsGameStats.h"
-#include "internet/PlayUpdates.h"
 #include "display/SidePanelsGrades.h"
 #include "display/SidePanelsMatchups.h"
-#include "display/SidePanelsRecentPlays.h"
 #include "display/SidePanelsStats.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
@@ -41,27 +36,10 @@
 
 namespace gv {
 
-namespace {
-
-// A tab change made by the refresh: the new tab's panels, and its tired lists when it is "Use".
-void ShowChangedTab() {
+void ShowChangedInfoTab() {
   ShowInfoTabPanels(GameForm.At("InfoTab").ListIndex);
   DisplayMeterWarningLists();
 }
-
-}  // namespace
-
-DisplayServices DisplayHooks;
-
-DisplayServices::DisplayServices()
-    : DisplayScoreboard([] { gv::DisplayScoreboard(); }),
-      DisplayHighlightBox([] { gv::DisplayHighlightBox(); }),
-      ServeSecondWindow([](bool show) { ServeDualMonitor(show); }),
-      ShowScoresTicker([] { gv::ShowScoresTicker(); }),
-      SendScoreboard([] { gv::SendScoreboard(); }),
-      InfoTabChanged(ShowChangedTab),
-      DrawHorizontalField([] { gv::DrawHorizontalField(); }),
-      DrawVerticalField([] { gv::DrawVerticalField(); }) {}
 
 namespace {
 

@@ -12,6 +12,8 @@ void RedrawField();
 // Builds the tired-player lists of the "Use" tab and shows the " M! " labels when a listed
 // player is found.
 void DisplayMeterWarningLists();
+// A tab change made by the refresh: the new tab's panels, and its tired lists when it is "Use".
+void ShowChangedInfoTab();
 // Whether roster slot `player` of side `side` is tired by the meter-warning setting.
 bool IsTiredPlayer(int side, int player);
 

@@ -256,12 +256,12 @@ void ReviewAndRecord() {
       // The window settles the review itself (or the challenge is cancelled); a headless
       // answer is applied here.
       const ReplayVerdict verdict = ui.ShowReplayChallenge();
-      if (verdict == ReplayVerdict::Won) ChallengeWin();
-      else if (verdict == ReplayVerdict::Lost) ChallengeLose();
+      if (verdict == ReplayVerdict::Won) CurrentGameScreen().ChallengeWin();
+      else if (verdict == ReplayVerdict::Lost) CurrentGameScreen().ChallengeLose();
       CurrentGameScreen().RedrawField();
     } else {
-      if (RandomRoll(100) > g.ChallengeSuccessChance) ChallengeLose();
-      else ChallengeWin();
+      if (RandomRoll(100) > g.ChallengeSuccessChance) CurrentGameScreen().ChallengeLose();
+      else CurrentGameScreen().ChallengeWin();
     }
     RecordPlay();
   }

@@ -28,11 +28,4 @@ void AddPickedUpFlagLine();
 // quarter clock is full (at least entry 1).
 void StampPlayScore();
 
-// The replay review's verdicts (gamewindow/ReplayChallenge.cpp): a win reverses the ruling
-// on the field and costs a coach's challenge; a loss lets the ruling stand and costs a coach a
-// challenge and a timeout. Outside a game between two computer coaches both stop the clock
-// and end a no-huddle series.
-void ChallengeWin();
-void ChallengeLose();
-
 }  // namespace gv

@@ -30,7 +30,7 @@
 #include "engine/formulas/SackAndReturn.h"
 #include "engine/CoverageMatchups.h"
 #include "narration/PlayPresentation.h"
-#include "reports/BoxScoreFile.h"
+#include "session/GameEndServices.h"
 #include "session/GameWindowState.h"
 #include "platform/Numbers.h"
 #include "platform/Seams.h"
@@ -87,7 +87,7 @@ EngineHooks::EngineHooks()
         if (GameWindow.GameFormShown) CurrentGameScreen().DisplayScoreboard();
       }),
       AssignCoverageMatchups(gv::AssignCoverageMatchups),
-      WriteBoxScoreFile(gv::WriteBoxScoreFile),
+      WriteBoxScoreFile([] { return CurrentGameEndServices().WriteBoxScoreFile(); }),
       SetBaselineDefenseForAnalysis(gv::SetBaselineDefenseForAnalysis),
       RestoreDefenseCallAfterAnalysis(gv::RestoreDefenseCallAfterAnalysis),
       AddMilestoneLines(gv::AddMilestoneLines),

@@ -80,7 +80,7 @@ struct EngineHooks {
   std::function<void()> AssignCoverageMatchups;
   // Writes the game in progress to Game.GameFileName in the box-score file layout (a
   // snapshot's ".HAL" while SavingGameSnapshot is "Y"); true when the file is in place.
-  // Default: the box-score file writer (reports/BoxScoreFile.h); tests may script it.
+  // Default: the box-score file writer, through session/GameEndServices.h; tests may script it.
   std::function<bool()> WriteBoxScoreFile;
   // Stages of the snap (their routines in engine/ and narration/).
   std::function<void()> SetBaselineDefenseForAnalysis;

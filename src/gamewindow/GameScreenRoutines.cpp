@@ -3,6 +3,10 @@
 #include <memory>
 
 #include "display/GameScreenRefresh.h"
+#include "display/SidePanelsRecentPlays.h"
+#include "display/field/HorizontalField.h"
+#include "display/field/VerticalField.h"
+#include "display/sideviews/DualMonitor.h"
 #include "display/ScoutingGrid.h"
 #include "display/scoreboard/Scoreboard.h"
 #include "display/sideviews/NowPlayingBox.h"
@@ -15,9 +19,12 @@
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/KickoffChoiceWindows.h"
 #include "gamewindow/OffenseOptions.h"
+#include "gamewindow/OffensePlayLists.h"
 #include "gamewindow/PlayCallingBox.h"
 #include "gamewindow/ReplayChallenge.h"
 #include "gamewindow/manualentry/ManualEntryPanel.h"
+#include "league/LeagueState.h"
+#include "players/PlayerCardBox.h"
 #include "session/GameScreen.h"
 #include "session/GameWindowState.h"
 
@@ -37,6 +44,12 @@ class GameScreenRoutines : public GameScreen {
   void DisplayScoreboard() override { gv::DisplayScoreboard(); }
   void DisplayScoutingGrid() override { gv::DisplayScoutingGrid(); }
   void SetVerticalFieldImageLocation() override { gv::SetVerticalFieldImageLocation(); }
+  void DrawHorizontalField() override { gv::DrawHorizontalField(); }
+  void DrawVerticalField() override { gv::DrawVerticalField(); }
+  void DisplayHighlightBox() override { gv::DisplayHighlightBox(); }
+  void ServeSecondWindow(bool show) override { ServeDualMonitor(show); }
+  void InfoTabChanged() override { ShowChangedInfoTab(); }
+  void DisplayRecentPlaysPanel() override { gv::DisplayRecentPlaysPanel(); }
 
   void DefensePanelPlatoonClick() override { gv::DefensePanelPlatoonClick(); }
   void DefensePanelQbSpyClick() override { gv::DefensePanelQbSpyClick(); }
@@ -48,6 +61,13 @@ class GameScreenRoutines : public GameScreen {
   void DisplaySkillPlayerImages() override { GameWindowHooks.DisplaySkillPlayerImages(); }
   void ResetManualEntryBox() override { gv::ResetManualEntryBox(); }
   void BuildManualEntryPlayText() override { gv::BuildManualEntryPlayText(); }
+  void SpecialFormationsListClick() override { gv::SpecialFormationsListClick(); }
+  void DisplayComboRoutes() override { DisplayAllComboRoutes(); }
+  void HideMouseOverBox() override { HideMouseOverBoxPicture(); }
+  // Through the window's hooks: the Qt window pops the menu up.
+  void ShowGameFormRosterMenu() override { GameReportHooks.PopUpTeamMenu(League.CurrentTeamSlot); }
+
+  void ShowPlayerMouseOverBox() override { gv::ShowPlayerMouseOverBox(); }
 
   void ShowGameWindow() override { gv::ShowGameWindow(); }
   void SetupGameScreen() override { gv::SetupGameScreen(); }
@@ -63,6 +83,8 @@ class GameScreenRoutines : public GameScreen {
   void SecondHalfPeerChoice(SecondHalfButton button) override { gv::SecondHalfPeerChoice(button); }
   void ChallengePeerChallenge() override { gv::ChallengePeerChallenge(); }
   void ChallengePeerCancel() override { gv::ChallengePeerCancel(); }
+  void ChallengeWin() override { gv::ChallengeWin(); }
+  void ChallengeLose() override { gv::ChallengeLose(); }
   bool ReceivePeerDefenseTimeout(const std::string& message) override {
     return gv::ReceivePeerDefenseTimeout(message);
   }

@@ -2,7 +2,8 @@
 // The replay-challenge window (FBReplayChallenge) as plain data and rules: the question put
 // to the challenger, the one roll that settles a challenge, and what a won or lost challenge
 // changes in the play, the challenges and the timeouts. ChallengeWin and ChallengeLose
-// (engine/ClosingPhase.h) apply the outcome at every speed; only their announcements, the
+// apply the outcome at every speed (the engine's closing phase reaches them through
+// session/GameScreen.h); only their announcements, the
 // label and the closing pause need a shown window. The roll and the play's changes take the
 // game's dice; the clips' variants take the display's.
 #include <cstdint>
@@ -31,5 +32,11 @@ bool ChallengeQueryUnload();
 // while the host's window waits for a challenger at the client.
 void ChallengePeerChallenge();
 void ChallengePeerCancel();
+
+// The replay review's verdicts: a win reverses the ruling on the field and costs a coach's
+// challenge; a loss lets the ruling stand and costs a coach a challenge and a timeout. Outside
+// a game between two computer coaches both stop the clock and end a no-huddle series.
+void ChallengeWin();
+void ChallengeLose();
 
 }  // namespace gv

@@ -38,7 +38,7 @@
 #include "reports/LeagueAwards.h"
 #include "reports/leaders/LeaderBoardScan.h"
 #include "stats/LeaderBoards.h"
-#include "stats/ReplayVsReal.h"
+#include "season/ReplayVsReal.h"
 #include "season/StandingsReport.h"
 #include "season/LeagueRecordReports.h"
 #include "season/LeagueRosterReports.h"

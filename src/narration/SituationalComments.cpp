@@ -20,7 +20,7 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "season/Standings.h"
+#include "stats/StandingsState.h"
 
 namespace gv {
 

@@ -205,6 +205,7 @@
 #include "roster/RosterTools.h"
 #include "season/SeasonState.h"
 #include "gamewindow/GameScreenRoutines.h"
+#include "reports/GameEndRoutines.h"
 #include "internet/PeerMessageRoutines.h"
 
 namespace gv {
@@ -460,6 +461,7 @@ void RebuildFromInitializers(T& state) {
 
 void InstallCoreServices() {
   InstallGameScreenRoutines();
+  InstallGameEndRoutines();
   InstallPeerMessageRoutines();
   InstallGameStateHooks();
   InstallGameLoadRoutines();

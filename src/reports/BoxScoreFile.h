@@ -21,7 +21,6 @@ inline constexpr int BoxTextFirstRecord = 1501;
 inline constexpr int BoxTextLastRecord = 2000;
 inline constexpr int BoxTextStoredLines = 450;
 inline constexpr int BoxTextFilmColumnLength = 109;  // a longer line carries a film record number
-inline constexpr const char* BoxReportFileName = "TEMPGRV.TXT";
 
 // ---- Header records (record length 100, records 1 to 4) ------------------------------------
 

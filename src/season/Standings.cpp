@@ -14,8 +14,6 @@
 
 namespace gv {
 
-StandingsState Standings;
-
 namespace {
 
 auto& S() { return Standings; }

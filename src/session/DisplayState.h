@@ -101,7 +101,9 @@ struct DisplayState {
 extern DisplayState Display;
 
 // The drawing routines the refresh hands over to, which tests replace to count or stop the
-// drawing.
+// drawing. Each defaults to its owner's routine: the display's through the game screen's
+// routines (session/GameScreen.h), the scores ticker's of the engine, the scoreboard message's
+// through the internet play's (session/PeerMessages.h).
 struct DisplayServices {
   std::function<void()> DisplayScoreboard;
   std::function<void()> DisplayHighlightBox;

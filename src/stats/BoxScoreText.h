@@ -15,6 +15,9 @@
 
 namespace gv {
 
+// The league folder's report file the box text is written to.
+inline constexpr const char* BoxReportFileName = "TEMPGRV.TXT";
+
 // The heading line, line score, scoring and drive summaries, team comparison and the
 // injury, inactive-player and highlight notes. Sets CurrentStatSet to 3; recomputes
 // TeamNetOffense of both sides; lowers fourth-down conversions above the attempts to the

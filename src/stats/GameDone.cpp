@@ -1,5 +1,6 @@
 #include "stats/GameDone.h"
 
+#include "session/GameEndServices.h"
 #include "session/GameScreen.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
@@ -14,9 +15,7 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
-#include "reports/BoxScoreFile.h"
 #include "stats/BoxScoreText.h"
-#include "reports/ReportDispatch.h"
 #include "platform/ReportText.h"
 #include "stats/TeamStatTables.h"
 #include "stats/GameFilm.h"
@@ -84,7 +83,7 @@ void ShowReportOfKind(const std::string& kind) {
   GameDone.FilmOpenedFromReport = 0;
   Report.ReportKind = kind;
   if (GameTypeLetter() != "E") Session.GameSessionActive = "N";
-  StatReportXXX();
+  CurrentGameEndServices().StatReportXXX();
   Session.GameSessionActive = "Y";
   GameDone.ReportScrollRedraw = 0;
   GameDone.FilmOpenedFromReport = 0;
@@ -177,7 +176,7 @@ void ShowGameOverDisplay() {
   GameDone.FilmOpenedFromReport = 0;
   if (GameTypeLetter() != "E") Session.GameSessionActive = "N";
   CurrentGameDoneWindows().ShowQuickBox();
-  StatReportXXX();
+  CurrentGameEndServices().StatReportXXX();
   Session.GameSessionActive = "Y";
   GameDone.LeagueWindowMarker = "Y";
 }
@@ -302,7 +301,7 @@ void SendGameDataToStatistician() {
   GameDone.StatisticianEnabled = false;
   // The game's box file, written again under the teams-and-score name inside the league folder.
   const std::string gameFile = g.GameFileName;
-  bool ok = LoadBoxScoreFile();
+  bool ok = CurrentGameEndServices().LoadBoxScoreFile();
   const std::string xbx = StatisticianGameFileName();
   if (ok) {
     g.GameFileName = xbx;

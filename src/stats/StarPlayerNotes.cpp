@@ -9,7 +9,7 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "players/PlayerCardBox.h"
+#include "session/GameScreen.h"
 #include "stats/StatLines.h"
 
 namespace gv {
@@ -17,7 +17,7 @@ namespace gv {
 PlayerBoxState PlayerBox;
 StarPlayerHooks StarPlayerServices;
 
-StarPlayerHooks::StarPlayerHooks() : ShowPlayerMouseOverBox([] { gv::ShowPlayerMouseOverBox(); }) {}
+StarPlayerHooks::StarPlayerHooks() : ShowPlayerMouseOverBox([] { CurrentGameScreen().ShowPlayerMouseOverBox(); }) {}
 
 namespace {
 

@@ -33,7 +33,8 @@ struct PinMarkerPlacement {
 PinMarkerPlacement PlacePinMarker(double nameLeft, double nameTop, double nameWidth, double nameHeight,
                                   double nameFontSize);
 
-// The call into the player card box; tests replace it to count the drawings.
+// The call into the player card box (players/PlayerCardBox.h), through the game screen's
+// routines (session/GameScreen.h); tests replace it to count the drawings.
 struct StarPlayerHooks {
   std::function<void()> ShowPlayerMouseOverBox;
   StarPlayerHooks();

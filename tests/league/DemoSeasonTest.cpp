@@ -20,7 +20,7 @@
 #include "league/TeamFiles.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
-#include "stats/ReplayVsReal.h"
+#include "season/ReplayVsReal.h"
 #include "RecordBytes.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"

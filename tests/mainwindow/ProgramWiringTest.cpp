@@ -17,6 +17,9 @@
 #include "mainwindow/ProgramStart.h"
 #include "narration/PlayPresentation.h"
 #include "platform/Seams.h"
+#include "session/GameEndServices.h"
+#include "session/GameScreen.h"
+#include "session/PeerMessages.h"
 #include "stats/FinishGame.h"
 #include "support/TestSupport.h"
 
@@ -131,6 +134,50 @@ TEST(ProgramWiring, AfterStartUpNoCallStandsInForItsOwner) {
               Engine.AnnouncePlayerAvailable);
   EXPECT_TRUE(Sequencer.DecideAudible && Sequencer.ComputeFieldGoalResult && Sequencer.PlayGameSound);
   EXPECT_TRUE(DisplayHooks.ServeSecondWindow);
+}
+
+// The interfaces through which the game reaches the layers above it: a program that installed
+// no routines stops at the first call with a message naming what is missing, instead of
+// playing or posting a game without its screen, its box-score file or its peer.
+TEST(ProgramWiring, AGameInterfaceWithoutRoutinesStopsTheProgramWithAMessage) {
+  ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+  struct Case {
+    const char* name;
+    void (*leaveEmptyAndCall)();
+    const char* message;
+  };
+  const Case cases[] = {
+      {"GameScreen",
+       [] {
+         SetGameScreen(nullptr);
+         CurrentGameScreen().RefreshGameScreen();
+       },
+       "No game screen routines are installed"},
+      {"GameEndServices",
+       [] {
+         SetGameEndServices(nullptr);
+         CurrentGameEndServices().WriteBoxScoreFile();
+       },
+       "No box-score file and report routines are installed"},
+      {"PeerMessages",
+       [] {
+         SetPeerMessages(nullptr);
+         CurrentPeerMessages().SendScoreboard();
+       },
+       "No internet message routines are installed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_DEATH(c.leaveEmptyAndCall(), c.message);
+  }
+  // The tables' entries reach them the same way: an engine save without the reports' routines
+  // stops too.
+  EXPECT_DEATH(
+      {
+        SetGameEndServices(nullptr);
+        Engine.WriteBoxScoreFile();
+      },
+      "No box-score file and report routines are installed");
 }
 
 TEST(ProgramWiring, TheStandInIsRecognisedAndARoutineIsNot) {

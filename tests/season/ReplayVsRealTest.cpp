@@ -37,7 +37,7 @@
 #include "stats/FinishGame.h"
 #include "support/BuildFolders.h"
 #include "stats/GameFilm.h"
-#include "stats/ReplayVsReal.h"
+#include "season/ReplayVsReal.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 

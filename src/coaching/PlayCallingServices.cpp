@@ -3,29 +3,27 @@
 #include "coaching/DefenseCallingBox.h"
 #include "coaching/HumanPlayCall.h"
 #include "coaching/OffensePlayBox.h"
-#include "display/SidePanelsRecentPlays.h"
-#include "gamewindow/GameReports.h"
-#include "gamewindow/OffenseOptions.h"
-#include "gamewindow/OffensePlayLists.h"
-#include "league/LeagueState.h"
-#include "platform/Seams.h"
+#include "session/GameScreen.h"
 
 namespace gv {
 
 PlayCallingServices PlayCalling;
 
+// The call path and the panels' fillers are the coaching's own routines; the window's handlers
+// and the recent plays' panel are reached through the game screen's routines, looked up when
+// they run.
 PlayCallingServices::PlayCallingServices()
     : ProcessPlayCall(gv::ProcessPlayCall),
       DisplayOffensePlayCallingBox(gv::DisplayOffensePlayCallingBox),
       DisplayDefensePlayCallingBox(gv::DisplayDefensePlayCallingBox),
       DisplayPuntOptions(gv::DisplayPuntOptions),
       DisplayFieldGoalOptions(gv::DisplayFieldGoalOptions),
-      SpecialFormationsListClick(gv::SpecialFormationsListClick),
-      DisplayComboRoutes(gv::DisplayAllComboRoutes),
-      HideMouseOverBox(gv::HideMouseOverBoxPicture),
-      DisplayRecentPlaysPanel([] { gv::DisplayRecentPlaysPanel(); }),
+      SpecialFormationsListClick([] { CurrentGameScreen().SpecialFormationsListClick(); }),
+      DisplayComboRoutes([] { CurrentGameScreen().DisplayComboRoutes(); }),
+      HideMouseOverBox([] { CurrentGameScreen().HideMouseOverBox(); }),
+      DisplayRecentPlaysPanel([] { CurrentGameScreen().DisplayRecentPlaysPanel(); }),
       DisplayBlitzerList(gv::DisplayBlitzerList),
       DisplayDefenseMatchupGrid(gv::DisplayDefenseMatchupGrid),
-      ShowGameFormRosterMenu([] { GameReportHooks.PopUpTeamMenu(League.CurrentTeamSlot); }) {}
+      ShowGameFormRosterMenu([] { CurrentGameScreen().ShowGameFormRosterMenu(); }) {}
 
 }  // namespace gv

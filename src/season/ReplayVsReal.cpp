@@ -1,4 +1,4 @@
-#include "stats/ReplayVsReal.h"
+#include "season/ReplayVsReal.h"
 
 #include <cmath>
 #include <cstdio>

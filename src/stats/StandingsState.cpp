@@ -1,0 +1,7 @@
+#include "stats/StandingsState.h"
+
+namespace gv {
+
+StandingsState Standings;
+
+}  // namespace gv
