@@ -116,6 +116,7 @@ set(GRIDVANE_UNITY_APART
     src/leaguetools/windows/PackageWindows.cpp
     src/leaguetools/windows/RULESMENU.cpp
     src/mainwindow/GameTeams.cpp|src/mainwindow/SnapshotTeamPanels.cpp
+    src/mainwindow/GamesGrids.cpp
     src/mainwindow/LeaderPanelEvents.cpp
     src/mainwindow/SnapshotLeaderPanels.cpp
     src/mainwindow/SnapshotTeamPage.cpp

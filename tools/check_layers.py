@@ -59,7 +59,6 @@ ALLOWED = [
             "mainwindow/SetupWindowActions.h": "archive internet",
             "mainwindow/GameLaunch.h": "season",
             "mainwindow/GameWeather.h": "engine",
-            "mainwindow/DatabaseGathering.h": "history roster",
             "mainwindow/AboutWindow.h": "internet",
         },
     ),

@@ -11,7 +11,7 @@
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
-#include "mainwindow/DatabaseGathering.h"
+#include "history/DatabaseGathering.h"
 #include "mainwindow/MainPaint.h"
 #include "league/SharedScreenState.h"
 #include "platform/WindowOpener.h"

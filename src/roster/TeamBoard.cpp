@@ -19,7 +19,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
-#include "mainwindow/DatabaseGathering.h"
+#include "history/DatabaseGathering.h"
 #include "mainwindow/MainCommands.h"
 #include "league/SharedScreenState.h"
 #include "platform/WindowOpener.h"
