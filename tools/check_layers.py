@@ -51,7 +51,6 @@ ALLOWED = [
             "mainwindow/SaveFileChoice.h": "reports",
             "mainwindow/SetupWindowActions.h": "archive internet",
             "mainwindow/GameLaunch.h": "season",
-            "mainwindow/GameWeather.h": "engine",
             "mainwindow/AboutWindow.h": "internet",
         },
     ),

@@ -17,7 +17,7 @@
 #include "league/TeamFiles.h"
 #include "internet/GameSetupTransfer.h"
 #include "engine/GameSetupState.h"
-#include "mainwindow/GameWeather.h"
+#include "engine/GameWeather.h"
 #include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/SetupPreferences.h"
