@@ -49,9 +49,7 @@ ALLOWED = [
             "mainwindow/MainCommands.h": "roster season",
             "mainwindow/LeagueFolderChoice.h": "archive draft",
             "mainwindow/SaveFileChoice.h": "reports",
-            "mainwindow/SetupWindowActions.h": "archive internet",
             "mainwindow/GameLaunch.h": "season",
-            "mainwindow/AboutWindow.h": "internet",
         },
     ),
     (

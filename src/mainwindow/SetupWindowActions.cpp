@@ -370,9 +370,4 @@ void OpenHighlightSettings() {
   OpenWindowByName("FbHighlightSettings");
 }
 
-void ChooseSetupTab(int tab) {
-  if (tab < 0 || tab > 4) return;
-  GameSetup.CurrentTab = tab;
-}
-
 }  // namespace gv
