@@ -47,7 +47,6 @@ ALLOWED = [
         "layer; the commands and choices to an interface the main window implements and installs)",
         {
             "mainwindow/MainCommands.h": "roster season",
-            "mainwindow/LeagueFolderChoice.h": "archive draft",
             "mainwindow/SaveFileChoice.h": "reports",
             "mainwindow/GameLaunch.h": "season",
         },

@@ -106,6 +106,7 @@
 #include "stats/PlayStatsState.h"
 #include "league/Parks.h"
 #include "league/Schedule.h"
+#include "league/SeasonFolderList.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueLoadServices.h"
 #include "league/LeagueState.h"
@@ -483,8 +484,9 @@ void ResetProgramState() {
   ResetInPlace(LeaderPanel);
   ResetInPlace(MainWindowHooks);
   ResetStateFromPristineCopy(SnapshotPanel);
-  // ---- The league-folder choice ----
+  // ---- The league-folder choice and the season folder names ----
   RebuildFromInitializers(LeagueFolderChoice);
+  RebuildFromInitializers(SeasonFolderList);
   ClearRegisteredWindows();
   // The main window's layout and screen measures.
   ResetInPlace(WindowLook);
