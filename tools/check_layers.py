@@ -42,16 +42,6 @@ QT_LAYER = 6
 # folders. Every pair must occur at least once; the count printed is of include lines.
 ALLOWED = [
     (
-        "Main-window commands and choices that the features call (a game launch, the database's "
-        "gathering, the league-folder and save-file choices; the game's weather belongs to the game "
-        "layer; the commands and choices to an interface the main window implements and installs)",
-        {
-            "mainwindow/MainCommands.h": "roster season",
-            "mainwindow/SaveFileChoice.h": "reports",
-            "mainwindow/GameLaunch.h": "season",
-        },
-    ),
-    (
         "The league-era averages, formulas, lineup fills and sounds the store's loads and settings "
         "read or run, kept in the game layer; the era table and the load-time formulas to move to "
         "the store, the fills to be reached through the team load's services",

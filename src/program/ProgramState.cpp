@@ -130,6 +130,7 @@
 #include "mainwindow/SaveFileChoice.h"
 #include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainScreenState.h"
+#include "mainwindow/MainWindowCommandRoutines.h"
 #include "mainwindow/MainPaint.h"
 #include "mainwindow/LeaderPanelEvents.h"
 #include "mainwindow/SnapshotPanels.h"
@@ -459,6 +460,7 @@ void RebuildFromInitializers(T& state) {
 void InstallCoreServices() {
   InstallGameScreenRoutines();
   InstallPeerMessageRoutines();
+  InstallMainWindowCommandRoutines();
   InstallGameStateHooks();
 }
 

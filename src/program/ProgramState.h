@@ -11,8 +11,9 @@ namespace gv {
 void ResetProgramState();
 
 // Installs the routines of the upper core layers behind the interfaces the lower layers call
-// them through: the display's and the game window's routines behind the game's GameScreen, and
-// the internet play's behind its PeerMessages.
+// them through: the display's and the game window's routines behind the game's GameScreen, the
+// internet play's behind its PeerMessages, and the main window's behind the features'
+// MainWindowCommands.
 // Every program runs it at its start (ResetProgramState runs it too).
 void InstallCoreServices();
 
