@@ -3,8 +3,8 @@
 // page's rebuild mark and team grid, the teams the league reports include, the encyclopedia's
 // folder, the desktop's answer to the last page or document opened, the main buttons' and menus'
 // enabled states, the message label under the buttons, the league caption and logo the news
-// page paints (the database window shows them too) and the database window's view mark. The main window is a view of these; what only it reads stays
-// in mainwindow/MainScreenState.h.
+// page paints (the database window shows them too) and the database window's view mark. The
+// main window is a view of these; what only it reads stays in mainwindow/MainScreenState.h.
 #include <array>
 #include <cstdint>
 #include <functional>
