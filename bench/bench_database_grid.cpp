@@ -8,7 +8,7 @@
 #include "history/DatabaseWindow.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
-#include "mainwindow/DatabaseGathering.h"
+#include "history/DatabaseGathering.h"
 #include "mainwindow/MainScreenState.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"

@@ -116,7 +116,9 @@ set(GRIDVANE_UNITY_APART
     src/leaguetools/windows/PackageWindows.cpp
     src/leaguetools/windows/RULESMENU.cpp
     src/mainwindow/GameTeams.cpp|src/mainwindow/SnapshotTeamPanels.cpp
+    src/mainwindow/GamesGrids.cpp
     src/mainwindow/LeaderPanelEvents.cpp
+    src/mainwindow/MainPaint.cpp
     src/mainwindow/SnapshotLeaderPanels.cpp
     src/mainwindow/SnapshotTeamPage.cpp
     src/mainwindow/windows/FbGameTeams.cpp
@@ -228,6 +230,7 @@ set(GRIDVANE_UNITY_APART
     tests/draft/PlayerSalaryTest.cpp
     tests/engine/FatigueMetersTest.cpp|tests/engine/FieldGoalFormulaTest.cpp|tests/engine/PuntTest.cpp
     tests/engine/FieldGoalPlayTest.cpp|tests/engine/PrePlayMatchupsTest.cpp
+    tests/engine/InjuryEventsTest.cpp
     tests/engine/PreSnapFoulTest.cpp
     tests/engine/TimeoutsAndZoomTest.cpp
     tests/gamewindow/DefensePanelTest.cpp|tests/gamewindow/GameWindowLifecycleTest.cpp

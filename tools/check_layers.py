@@ -41,28 +41,6 @@ QT_LAYER = 6
 # An area is a top folder of src/ ("engine"), or "<area>/windows" / "platform/qt" for the Qt
 # folders. Every pair must occur at least once; the count printed is of include lines.
 ALLOWED = [
-    (
-        "The league caption the main window's news page paints, which the database window's title "
-        "reads; to move to the main screen's shared values (league/SharedScreenState.h)",
-        {
-            "mainwindow/MainPaint.h": "history",
-        },
-    ),
-    (
-        "Main-window commands and choices that the features call (a game launch, the database's "
-        "gathering, the league-folder and save-file choices; the game's weather belongs to the game "
-        "layer; the commands and choices to an interface the main window implements and installs)",
-        {
-            "mainwindow/MainCommands.h": "roster season",
-            "mainwindow/LeagueFolderChoice.h": "archive draft",
-            "mainwindow/SaveFileChoice.h": "reports",
-            "mainwindow/SetupWindowActions.h": "archive internet",
-            "mainwindow/GameLaunch.h": "season",
-            "mainwindow/GameWeather.h": "engine",
-            "mainwindow/DatabaseGathering.h": "history roster",
-            "mainwindow/AboutWindow.h": "internet",
-        },
-    ),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)

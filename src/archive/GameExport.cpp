@@ -7,7 +7,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
-#include "mainwindow/SetupWindowActions.h"
+#include "engine/GameSetupState.h"
 #include "platform/Today.h"
 #include "platform/WindowOpener.h"
 #include "platform/Numbers.h"

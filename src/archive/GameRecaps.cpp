@@ -7,7 +7,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/Schedule.h"
-#include "mainwindow/LeagueFolderChoice.h"
+#include "league/SeasonFolderList.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -81,7 +81,7 @@ void ActivateGameRecaps() {
   if (RecapOption(RecapFileTypeOffset) > 1) RecapOption(RecapFileTypeOffset) = 0;
   w.FileType = RecapOption(RecapFileTypeOffset);
   w.FileExtLabel = w.FileType == 1 ? ".htm" : ".txt";
-  std::string season = LeagueFolderChoice.OpeningSeasonListText;
+  std::string season = SeasonFolderList.OpeningSeasonListText;
   if (EndsWith(season, "\\")) season.pop_back();
   w.RecapText = "Recap-" + season + " " + TodayDateText();
 

@@ -13,7 +13,7 @@
 #include "league/TeamLoad.h"
 #include "leaguetools/LeagueFolders.h"
 #include "leaguetools/LeagueTools.h"
-#include "mainwindow/LeagueFolderChoice.h"
+#include "league/SeasonFolderList.h"
 #include "league/SharedScreenState.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -197,7 +197,7 @@ void BeginNewDraftLeague() {
   SetOpeningSeasonList();
   NewDraftLeague.SourceFolders = {NoFolderLine()};
   for (long n = 1; n <= SeasonFolderNameCount; ++n) {
-    const std::string& name = LeagueFolderChoice.SeasonFolderNames[n];
+    const std::string& name = SeasonFolderList.SeasonFolderNames[n];
     if (name.empty()) break;
     if (name.size() > 2) NewDraftLeague.SourceFolders.push_back(name);
   }

@@ -138,4 +138,11 @@ struct GameSetupState {
 
 extern GameSetupState GameSetup;
 
+// Clicking a tab of the set-up window (0 "Game Setup" .. 4 "Misc"; any other is ignored). The
+// internet play and the game export choose the "Misc" tab before they open the window on it.
+inline void ChooseSetupTab(int tab) {
+  if (tab < 0 || tab > 4) return;
+  GameSetup.CurrentTab = tab;
+}
+
 }  // namespace gv

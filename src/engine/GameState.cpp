@@ -17,7 +17,7 @@
 #include "league/TeamFiles.h"
 #include "engine/lineups/Lineups.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/GameWeather.h"
+#include "engine/GameWeather.h"
 #include "platform/Dice.h"
 #include "platform/Texts.h"
 #include "stats/TeamStatTables.h"

@@ -11,7 +11,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/DatabaseGathering.h"
+#include "history/DatabaseGathering.h"
 #include "league/WindowLook.h"
 #include "league/SharedScreenState.h"
 #include "platform/Numbers.h"

@@ -11,8 +11,7 @@
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
-#include "mainwindow/DatabaseGathering.h"
-#include "mainwindow/MainPaint.h"
+#include "history/DatabaseGathering.h"
 #include "league/SharedScreenState.h"
 #include "platform/WindowOpener.h"
 #include "draft/AgentPool.h"
@@ -72,7 +71,7 @@ void StoreExitChoices() {
 }
 
 std::string MainLeagueLabel() {
-  if (!MainPaint.LeagueCaption.empty()) return MainPaint.LeagueCaption;
+  if (!SharedScreen.LeagueCaption.empty()) return SharedScreen.LeagueCaption;
   return "  " + Trim(LeagueRules.LeagueName) + "  ";
 }
 

@@ -6,7 +6,7 @@
 // here, calls the routine of the event and draws the state again.
 //
 // The grid's last column (width 0, empty heading) holds each row's player: his entry in the
-// gathered tables (mainwindow/DatabaseGathering.h) counted from 1, so entry p is element p - 1.
+// gathered tables (history/DatabaseGathering.h) counted from 1, so entry p is element p - 1.
 #include <string>
 #include <vector>
 

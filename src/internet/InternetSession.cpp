@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "display/MediaNames.h"
+#include "engine/GameSetupState.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
 #include "session/GameFormModel.h"
@@ -15,12 +16,11 @@
 #include "internet/InternetPlay.h"
 #include "league/AddressBook.h"
 #include "league/DataTree.h"
+#include "league/Edition.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/AboutWindow.h"
-#include "mainwindow/SetupWindowActions.h"
 #include "league/SharedScreenState.h"
 #include "platform/WindowOpener.h"
 #include "platform/HostPaths.h"
@@ -672,7 +672,7 @@ void EndForBadMessage(const std::string& kind) {
   EndInternetPlay(InternetEnd::PeerLost, "A message from your opponent was ignored: " + RTrim(kind));
 }
 
-std::string LocalVersionText() { return AboutWindow.CurrentFileLabel; }
+std::string LocalVersionText() { return ProgramVersionLabel(); }
 
 void PlaySessionSound(const std::string& wavName) {
   bool known = false;

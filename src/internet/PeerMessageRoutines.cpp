@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "internet/GameMessages.h"
+#include "internet/GameSetupTransfer.h"
 #include "internet/InternetPlay.h"
 #include "internet/InternetSession.h"
 #include "internet/PlayByPlayMessage.h"
@@ -15,6 +16,8 @@ namespace {
 
 class PeerMessageRoutines : public PeerMessages {
  public:
+  void SendWeather() override { gv::SendWeather(); }
+
   std::string BuildKickCallMessage() override { return gv::BuildKickCallMessage(); }
   void SendOffensePlayCall() override { gv::SendOffensePlayCall(); }
   void SendDefensePlayCall() override { gv::SendDefensePlayCall(); }

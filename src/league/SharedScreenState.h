@@ -2,9 +2,9 @@
 // The main screen's values that the store, the game and the features set and read: the news
 // page's rebuild mark and team grid, the teams the league reports include, the encyclopedia's
 // folder, the desktop's answer to the last page or document opened, the main buttons' and menus'
-// enabled states, the message label under the buttons and
-// the database window's view mark. The main window is a view of these; what only it reads stays
-// in mainwindow/MainScreenState.h.
+// enabled states, the message label under the buttons, the league caption and logo the news
+// page paints (the database window shows them too) and the database window's view mark. The
+// main window is a view of these; what only it reads stays in mainwindow/MainScreenState.h.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -42,6 +42,10 @@ struct SharedScreenState {
   // ---- The message label under the main buttons ----
   std::string MessageLabelCaption;
   bool MessageLabelVisible = false;
+  // ---- The league caption the news page paints ----
+  // "  " + the league's name + "  " (Windows-1252), or " " + the league folder's name + " "
+  // for a league without a name; empty before the first paint.
+  std::string LeagueCaption;
   // ---- The player database window ----
   int DatabaseViewState = 0;  // 0: the window reloads its grid
 };
@@ -57,6 +61,16 @@ struct MainWindowHooksState {
   std::function<void()> EndRun = [] {};     // end the program at once
 };
 extern MainWindowHooksState MainWindowHooks;
+
+// Whether a photo or logo name from a league file may be tried: it ends in ".JPG", ".BMP",
+// ".GIF", ".WMF" or ".JPEG" (any case), has at least 6 characters once trimmed, does not
+// begin with a blank, begins with a letter or a digit 1 to 9, and is one plain file name (no
+// "/", "\", ":" or "..").
+bool SnapshotPictureNameAccepted(const std::string& stored);
+
+// The league logo of the rules, as a data-tree path in the team-logo folder; empty when the
+// rules name none or a name that is no plain picture file name.
+std::string MainPaintLeagueLogoFile();
 
 // Whether a menu or menu item is enabled in SharedScreen.MenuEnabled.
 inline bool MenuItemEnabled(const std::string& control) {

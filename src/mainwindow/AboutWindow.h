@@ -4,11 +4,11 @@
 // a view of AboutWindow.
 #include <string>
 
+#include "league/Edition.h"
+
 namespace gv {
 
 inline constexpr const char* AboutWindowCaption = "Gridvane! ZO Daredizo";
-// The version of this program (kept equal to the build's project version).
-inline constexpr const char* ProgramVersion = "2026.0";
 inline constexpr const char* AboutNoticeText =
     "Gridvane! ZO Daredizo is a product of Tolvenmark. All rights reserved. "
     "Unauthorized copying or distribution of this program or its data is prohibited.";
@@ -16,8 +16,9 @@ inline constexpr const char* AboutNoticeText =
 struct AboutWindowState {
   // The edition label: the edition year followed by " Edition".
   std::string EditionLabel;
-  // The version label, which the head-to-head play reads as this program's version text.
-  std::string CurrentFileLabel = std::string("Version: ") + ProgramVersion;
+  // The version label (ProgramVersionLabel, league/Edition.h, which the head-to-head play sends
+  // as this program's version text).
+  std::string CurrentFileLabel = ProgramVersionLabel();
   // Where the program keeps its files on this computer (drive C:'s host folder, UTF-8), so a
   // user can find the data tree and the settings to back them up.
   std::string DataFolderLabel;

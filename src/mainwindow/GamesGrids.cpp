@@ -20,7 +20,7 @@
 #include "mainwindow/GameLaunch.h"
 #include "engine/GameSetupState.h"
 #include "mainwindow/GameTeams.h"
-#include "mainwindow/GameWeather.h"
+#include "engine/GameWeather.h"
 #include "mainwindow/MainScreenState.h"
 #include "platform/WindowOpener.h"
 #include "platform/Paths.h"

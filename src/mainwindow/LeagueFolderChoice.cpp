@@ -8,6 +8,7 @@
 #include "league/ProgramSettings.h"
 #include "league/RecordBook.h"
 #include "league/Schedule.h"
+#include "league/SeasonFolderList.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/MainScreenState.h"
 #include "platform/Paths.h"
@@ -78,8 +79,6 @@ void EndGameSessionFlags() {
 }
 
 }  // namespace
-
-std::string SeasonsFolderOf(const std::string& drive) { return Left(drive, 2) + DataTreeRoot + "\\Seasons\\"; }
 
 std::vector<std::string> ReadyDrives() {
   std::vector<std::string> drives;
@@ -186,36 +185,6 @@ void SetOpeningCheck(bool checked) {
 }
 
 // ---- The main screen ----
-
-void SetOpeningSeasonList() {
-  auto& c = Choice();
-  if (c.GatheringSeasonNames) return;
-  c.GatheringSeasonNames = true;
-  c.OpeningSeasonList.clear();
-  c.OpeningSeasonListText.clear();
-  const std::string seasons = SeasonsFolderOf(Left(CurDir(), 2));
-  if (!DriveReady(Left(seasons, 2))) {
-    // The seasons folder cannot be read: the program folder becomes the league, with the
-    // settings read again, and the main screen is rebuilt from it.
-    Folders.LeagueFolder = Folders.ProgramFolder;
-    SaveProgramSettings();
-    InitializeProgramSettings();
-    SharedScreen.SkipNewsRebuild = false;
-    MainWindowHooks.SetNews();
-    c.GatheringSeasonNames = false;
-    return;
-  }
-  for (const std::string& name : ListFolders(seasons)) {
-    if (name == "." || name == "..") continue;
-    c.OpeningSeasonList.push_back(name);
-    const long count = static_cast<long>(c.OpeningSeasonList.size());
-    if (count <= SeasonFolderNameCount) c.SeasonFolderNames[count] = name;
-  }
-  if (c.OpeningSeasonListText.empty() && Folders.LeagueFolder.size() > seasons.size()) {
-    c.OpeningSeasonListText = Mid(Folders.LeagueFolder, static_cast<long>(seasons.size()) + 1);
-  }
-  c.GatheringSeasonNames = false;
-}
 
 void ClickMainRecentList(int entry) {
   if (entry < 1 || entry > RecentListSize) return;

@@ -1,6 +1,7 @@
 #pragma once
 // Choosing the active league folder: the league-folder window's state and commands, the main
-// screen's recent-league list, clearing that list and the season folder names.
+// screen's recent-league list and clearing that list. The season folder names the main screen
+// gathers are in league/SeasonFolderList.h.
 //
 // The league-folder window (SETUPFORM) is a view of LeagueFolderChoice: it writes what the
 // user does through the commands below and draws from the state. Every command that changes
@@ -9,11 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/OneBased.h"
-
 namespace gv {
-
-inline constexpr int SeasonFolderNameCount = 998;
 
 struct LeagueFolderChoiceState {
   // ---- The league-folder window ----
@@ -32,23 +29,10 @@ struct LeagueFolderChoiceState {
   std::vector<std::string> RecentList;
   // The check box "Opening Screen": this window opens at start-up.
   bool OpeningCheck = false;
-
-  // ---- Season folder names (gathered once a run for the main screen) ----
-  // The names of the folders in the seasons folder, entries 1 to 998.
-  OneBased<std::string, SeasonFolderNameCount> SeasonFolderNames;
-  // The main window's hidden season list: every name found, and the text it shows.
-  std::vector<std::string> OpeningSeasonList;
-  std::string OpeningSeasonListText;
-  // Set while the names are gathered, so the main screen's rebuild after a failure does not
-  // gather them again inside itself.
-  bool GatheringSeasonNames = false;
 };
 
 extern LeagueFolderChoiceState LeagueFolderChoice;
 
-// The seasons folder of a drive: drive + "\tolvenmark-data\football\Seasons\", named as the data
-// tree makes it.
-std::string SeasonsFolderOf(const std::string& drive);
 // The drives the drive list offers ("C:" ...), in letter order; only drives that are ready.
 std::vector<std::string> ReadyDrives();
 
@@ -85,9 +69,8 @@ void CancelSetupForm();
 void SetOpeningCheck(bool checked);
 
 // ---- The main screen ----
-// Fills the season folder names and the main window's hidden season list (once per run,
-// from the news page).
-void SetOpeningSeasonList();
+// The season folder names and the main window's hidden season list: SetOpeningSeasonList
+// (league/SeasonFolderList.h), once per run from the news page.
 // A click on entry `entry` (from 1) of the main screen's recent-league list.
 void ClickMainRecentList(int entry);
 // The Utilities item "Clear List Of Recent Seasons".

@@ -20,7 +20,7 @@
 #include "league/LeagueState.h"
 #include "league/Playoffs.h"
 #include "season/PlayoffFolder.h"
-#include "mainwindow/DatabaseGathering.h"
+#include "history/DatabaseGathering.h"
 #include "league/ProgramSettings.h"
 #include "league/RecordBook.h"
 #include "league/Schedule.h"

@@ -10,6 +10,7 @@
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
+#include "league/SharedScreenState.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/SnapshotDrawing.h"
 #include "mainwindow/SnapshotPanels.h"
@@ -107,7 +108,7 @@ void MainPaintPrepare(double windowWidth, const std::string& leagueFolder) {
   const std::string folderName = LastFolderName(leagueFolder);
   v.LeagueCaptionToolTip = "  " + folderName + "  ";
   const std::string name = Trim(LeagueRules.LeagueName);
-  v.LeagueCaption = name.empty() ? " " + folderName + " " : "  " + name + "  ";
+  SharedScreen.LeagueCaption = name.empty() ? " " + folderName + " " : "  " + name + "  ";
 
   v.ReportFontSize = std::max(7.0, ProgramSettings.OpeningFont * windowWidth / 11433.0 / 2.0);
   v.MessageShown = Yes(Game.InternetClientActive) || Yes(Game.InternetHostActive);
@@ -158,15 +159,6 @@ void MainPaintDecorateSectionTitles(int listIndex) {
     if (i > 1 && values[static_cast<std::size_t>(i - 1)] > 0) continue;
     l.Caption = "--- " + l.Caption + " ---";
   }
-}
-
-std::string MainPaintLeagueLogoFile() {
-  const std::string name = Trim(LeagueRules.LeagueLogoFile);
-  // One plain picture file name inside the logo folder, nothing that reaches elsewhere.
-  if (!SnapshotPictureNameAccepted(name)) return {};
-  std::string folder = Folders.TeamLogoFolder;
-  if (!EndsWith(folder, "\\")) folder += "\\";
-  return folder + name;
 }
 
 }  // namespace gv

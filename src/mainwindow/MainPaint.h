@@ -10,8 +10,8 @@ namespace gv {
 
 struct MainPaintView {
   bool LegacyMarksShown = false;
-  // "  " + the league's name + "  " (Windows-1252); its tool tip names the league folder.
-  std::string LeagueCaption;
+  // The league caption's tool tip, which names the league folder; the caption, which the
+  // database window shows too, is SharedScreen.LeagueCaption (league/SharedScreenState.h).
   std::string LeagueCaptionToolTip;
   bool HideRealStatsShown = false;
   bool AlternateRealityShown = false;
@@ -61,7 +61,7 @@ int MainPaintChoosePanel();
 void MainPaintDecorateSectionTitles(int listIndex);
 
 // The league logo of the rules, as a data-tree path in the team-logo folder (see
-// MainPaintView::LeagueLogoFile).
-std::string MainPaintLeagueLogoFile();
+// MainPaintView::LeagueLogoFile): MainPaintLeagueLogoFile, in league/SharedScreenState.h, as
+// the database window shows the logo too.
 
 }  // namespace gv

@@ -20,7 +20,7 @@
 #include "league/LeagueRules.h"
 #include "league/Parks.h"
 #include "league/ProgramSettings.h"
-#include "mainwindow/LeagueFolderChoice.h"
+#include "league/SeasonFolderList.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
 #include "platform/WindowOpener.h"

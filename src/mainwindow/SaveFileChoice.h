@@ -1,7 +1,8 @@
 #pragma once
 // The save-file window: the user picks a folder and types a file name before a report is
-// saved as text or as a web page. The caller sets SaveDialogExtension, opens the window
-// "FbTamselSaveFile" and then reads SaveDialogFolder and SaveDialogFileName: either one
+// saved as text or as a web page. A feature asks for it through the main window's commands
+// (ChooseSaveFile, league/MainWindowCommands.h), which set SaveDialogExtension, open the
+// window "FbTamselSaveFile" and then read SaveDialogFolder and SaveDialogFileName: either one
 // empty means the user cancelled; otherwise the file is SaveDialogFolder + "\" +
 // SaveDialogFileName.
 //

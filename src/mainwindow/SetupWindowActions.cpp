@@ -17,7 +17,7 @@
 #include "league/TeamFiles.h"
 #include "internet/GameSetupTransfer.h"
 #include "engine/GameSetupState.h"
-#include "mainwindow/GameWeather.h"
+#include "engine/GameWeather.h"
 #include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/SetupPreferences.h"
@@ -368,11 +368,6 @@ void OpenCustomSounds() {
 void OpenHighlightSettings() {
   GameSetup.HighlightReturnFlag = true;
   OpenWindowByName("FbHighlightSettings");
-}
-
-void ChooseSetupTab(int tab) {
-  if (tab < 0 || tab > 4) return;
-  GameSetup.CurrentTab = tab;
 }
 
 }  // namespace gv

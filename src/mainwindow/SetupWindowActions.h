@@ -58,8 +58,7 @@ void GameSetupCancel();
 void OpenCustomSounds();
 // "Highlight Settings": the choices made here survive the trip to that window.
 void OpenHighlightSettings();
-// Clicking a tab.
-void ChooseSetupTab(int tab);
+// Clicking a tab: ChooseSetupTab (engine/GameSetupState.h).
 // Choosing a drive in the "Misc" tab's drive list: it becomes the data drive, written to the
 // drive file and read back; the data folders are made on it and the recent-league list is
 // written to its data tree. Refused during a game.

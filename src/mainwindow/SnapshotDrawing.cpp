@@ -8,6 +8,7 @@
 #include "league/PasserRating.h"
 #include "league/PlayerRecords.h"
 #include "league/ProgramSettings.h"
+#include "league/SharedScreenState.h"
 #include "mainwindow/MainScreenState.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"

@@ -125,11 +125,7 @@ void DisplayLogo(const SnapshotGeometry& g);
 void DisplaySnapShotQuarterback();
 
 // ---- Pictures ----
-// Whether a photo or logo name from a league file may be tried: it ends in ".JPG", ".BMP",
-// ".GIF", ".WMF" or ".JPEG" (any case), has at least 6 characters once trimmed, does not
-// begin with a blank, begins with a letter or a digit 1 to 9, and is one plain file name (no
-// "/", "\", ":" or "..").
-bool SnapshotPictureNameAccepted(const std::string& stored);
+// Which photo and logo names are tried: SnapshotPictureNameAccepted (league/SharedScreenState.h).
 // The data-tree path of `name` inside `folder` when the file is a regular file of at least
 // `minimumBytes` bytes; empty otherwise. Never creates a file.
 std::string SnapshotPictureFile(const std::string& folder, const std::string& name, long long minimumBytes);

@@ -111,6 +111,7 @@
 #include "stats/PlayStatsState.h"
 #include "league/Parks.h"
 #include "league/Schedule.h"
+#include "league/SeasonFolderList.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueLoadServices.h"
 #include "league/LeagueState.h"
@@ -134,6 +135,7 @@
 #include "mainwindow/SaveFileChoice.h"
 #include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainScreenState.h"
+#include "mainwindow/MainWindowCommandRoutines.h"
 #include "mainwindow/MainPaint.h"
 #include "mainwindow/LeaderPanelEvents.h"
 #include "mainwindow/SnapshotPanels.h"
@@ -463,6 +465,7 @@ void InstallCoreServices() {
   InstallGameScreenRoutines();
   InstallGameEndRoutines();
   InstallPeerMessageRoutines();
+  InstallMainWindowCommandRoutines();
   InstallGameStateHooks();
   InstallGameLoadRoutines();
   InstallRosterLoadRoutines();
@@ -492,8 +495,9 @@ void ResetProgramState() {
   ResetInPlace(LeaderPanel);
   ResetInPlace(MainWindowHooks);
   ResetStateFromPristineCopy(SnapshotPanel);
-  // ---- The league-folder choice ----
+  // ---- The league-folder choice and the season folder names ----
   RebuildFromInitializers(LeagueFolderChoice);
+  RebuildFromInitializers(SeasonFolderList);
   ClearRegisteredWindows();
   // The main window's layout and screen measures.
   ResetInPlace(WindowLook);

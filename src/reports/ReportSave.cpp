@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "league/DataTree.h"
-#include "mainwindow/SaveFileChoice.h"
+#include "league/MainWindowCommands.h"
 #include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
@@ -28,11 +28,10 @@ void ReturnToProgramFolder() {
 
 // Asks the user for a folder and a file name; empty when they cancelled.
 std::string AskSaveFolderAndName(const std::string& extension, std::string& folder) {
-  SaveFileChoice.SaveDialogExtension = extension;
-  OpenWindowByName("FbTamselSaveFile");
-  folder = SaveFileChoice.SaveDialogFolder;
-  if (SaveFileChoice.SaveDialogFolder.empty() || SaveFileChoice.SaveDialogFileName.empty()) return {};
-  return SaveFileChoice.SaveDialogFileName;
+  const SaveFileChosen chosen = CurrentMainWindowCommands().ChooseSaveFile(extension);
+  folder = chosen.Folder;
+  if (chosen.Folder.empty() || chosen.FileName.empty()) return {};
+  return chosen.FileName;
 }
 
 // How the file at `path` is to be written: a short or missing file is replaced; a longer

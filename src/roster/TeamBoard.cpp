@@ -19,8 +19,8 @@
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
-#include "mainwindow/DatabaseGathering.h"
-#include "mainwindow/MainCommands.h"
+#include "history/DatabaseGathering.h"
+#include "league/MainWindowCommands.h"
 #include "league/SharedScreenState.h"
 #include "platform/WindowOpener.h"
 #include "platform/HostPaths.h"
@@ -601,14 +601,14 @@ void ChangeBoardLeagueName(const std::string& text) {
   LeagueRules.LeagueName = Left(Trim(text), 50);
 }
 
-void BoardExhibitionCommand() { LaunchExhibitionGame(); }
-void BoardPlayCommand() { LaunchAutoplay(); }
+void BoardExhibitionCommand() { CurrentMainWindowCommands().LaunchExhibitionGame(); }
+void BoardPlayCommand() { CurrentMainWindowCommands().LaunchAutoplay(); }
 
 void BoardScheduleCommand() {
   InitializeProgramSettings();
   LoadSchedule();
   LoadSchedule();
-  if (!ScheduleEditingConfirmed()) return;
+  if (!CurrentMainWindowCommands().ScheduleEditingConfirmed()) return;
   OpenWindowByName("SCHEDULEMENU");
   BuildTeamList();
 }

@@ -19,7 +19,7 @@
 #include "league/ScheduleChanges.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
-#include "mainwindow/GameLaunch.h"
+#include "league/MainWindowCommands.h"
 #include "engine/GameSetupState.h"
 #include "platform/WindowOpener.h"
 #include "platform/RecordFile.h"
@@ -253,8 +253,8 @@ void PlayOnGameScreen() {
       c1 == "H" || c2 == "H" || (c1 == "C" && c2 == "C" && Trim(ProgramSettings.ComputerGameSpeed) == "REGULAR");
   if (g.AutoplayExitRequested == 1) return;
   if (windowUsed)
-    PrepareGameWindowTeamPanels(Trim(LeagueTables.TeamNameList[League.SlotTeamNumber[1]]),
-                                Trim(LeagueTables.TeamNameList[League.SlotTeamNumber[2]]));
+    CurrentMainWindowCommands().PrepareGameWindowTeamPanels(Trim(LeagueTables.TeamNameList[League.SlotTeamNumber[1]]),
+                                                            Trim(LeagueTables.TeamNameList[League.SlotTeamNumber[2]]));
   if (g.GameAbandoned == 1) return;
   g.AnthemPlayed = 0;
   if (windowUsed && !WindowVisible("GAMEFORM")) CurrentGameScreen().ShowGameWindow();

@@ -14,7 +14,7 @@
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
 #include "leaguetools/LeagueTools.h"
-#include "mainwindow/MainCommands.h"
+#include "league/MainWindowCommands.h"
 #include "league/SharedScreenState.h"
 #include "season/TeamGrid.h"
 #include "platform/WindowOpener.h"
@@ -302,7 +302,7 @@ void ScheduledPlayoffGamesMenuClick() {
     return;
   }
   Game.AutoplayDelayDone = "N";
-  ScheduledLeagueGamesCommand();
+  CurrentMainWindowCommands().ScheduledLeagueGamesCommand();
 }
 
 void PlayoffBracketMenuClick() {
@@ -310,7 +310,7 @@ void PlayoffBracketMenuClick() {
     Tell(NotPlayoffFolderMessage);
     return;
   }
-  PlayoffPlayCommand();
+  CurrentMainWindowCommands().PlayoffPlayCommand();
 }
 
 void PlayoffPictureMenuClick() { OpenWindowByName("FbPlayoffPicture"); }

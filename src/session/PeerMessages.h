@@ -1,7 +1,7 @@
 #pragma once
 // What the game sends to the internet peer and asks of the internet session while it plays:
-// the calls and the play box, the scoreboard, the statistics and the play-by-play, the game's
-// end, and the waits for the peer's answer. The internet play implements it
+// the weather of the game's set-up, the calls and the play box, the scoreboard, the statistics
+// and the play-by-play, the game's end, and the waits for the peer's answer. The internet play implements it
 // (internet/PeerMessageRoutines.h), installed as the program loads and again by the composition
 // root at every reset (InstallCoreServices). Outside an internet game the routines send
 // nothing, as they decide themselves.
@@ -19,6 +19,10 @@ inline constexpr int32_t TurnRed = 0x0000FF;
 class PeerMessages {
  public:
   virtual ~PeerMessages() = default;
+
+  // ---- The game's set-up (internet/GameSetupTransfer.h) ----
+  // The host's weather, rolled or chosen, to the client.
+  virtual void SendWeather() = 0;
 
   // ---- The calls, the play box and the turn (internet/InternetPlay.h) ----
   virtual std::string BuildKickCallMessage() = 0;

@@ -17,7 +17,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
-#include "mainwindow/DatabaseGathering.h"
+#include "history/DatabaseGathering.h"
 #include "mainwindow/MainScreenState.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"

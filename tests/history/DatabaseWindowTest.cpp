@@ -10,7 +10,7 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/DatabaseGathering.h"
+#include "history/DatabaseGathering.h"
 #include "mainwindow/MainScreenState.h"
 #include "platform/WindowOpener.h"
 #include "platform/Paths.h"

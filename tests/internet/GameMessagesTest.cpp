@@ -30,7 +30,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/GameLaunch.h"
-#include "mainwindow/GameWeather.h"
+#include "engine/GameWeather.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
 #include "platform/WindowOpener.h"

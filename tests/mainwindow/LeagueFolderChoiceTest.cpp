@@ -9,6 +9,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
+#include "league/SeasonFolderList.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainScreenState.h"
@@ -322,7 +323,7 @@ TEST_F(LeagueFolderChoiceTest, TheSeasonFolderNamesAreGatheredFromTheSeasonsFold
   MakeFolder(Folder("Alpha"));
   test::WriteHostFile("tolvenmark-data/football/Seasons/not-a-folder", "x");
   SetOpeningSeasonList();
-  const auto& c = LeagueFolderChoice;
+  const auto& c = SeasonFolderList;
   EXPECT_EQ(c.OpeningSeasonList, (std::vector<std::string>{"Alpha", "Fixture League", "Other League"}));
   EXPECT_EQ(c.SeasonFolderNames[1], "Alpha");
   EXPECT_EQ(c.SeasonFolderNames[3], "Other League");
@@ -338,7 +339,7 @@ TEST_F(LeagueFolderChoiceTest, OnlyTheFirst998SeasonNamesAreKept) {
     std::filesystem::create_directories(test::DriveC() / "tolvenmark-data/football/Seasons" / name);
   }
   SetOpeningSeasonList();
-  const auto& c = LeagueFolderChoice;
+  const auto& c = SeasonFolderList;
   EXPECT_EQ(c.OpeningSeasonList.size(), 1001u);  // with the two leagues of the fixture
   EXPECT_EQ(c.SeasonFolderNames[998], "S0996");
 }

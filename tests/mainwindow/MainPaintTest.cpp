@@ -15,6 +15,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
+#include "league/SharedScreenState.h"
 #include "mainwindow/MainPaint.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/ProgramStart.h"
@@ -109,7 +110,7 @@ TEST_F(MainPaintLeague, TheLeagueCaptionKeepsAShortNameAndShowsTheFolderForAnEmp
     ASSERT_TRUE(SaveLeagueRules());
     const std::string before = FileBytes(LeagueRulesPath());
     MainPaintPrepare(19200, Folders.LeagueFolder);
-    EXPECT_EQ(MainPaint.LeagueCaption, c.caption) << '"' << c.stored << '"';
+    EXPECT_EQ(SharedScreen.LeagueCaption, c.caption) << '"' << c.stored << '"';
     EXPECT_EQ(MainPaint.LeagueCaptionToolTip, "  Fixture League  ");
     EXPECT_EQ(FileBytes(LeagueRulesPath()), before) << "the rules file is left as it was";
   }

@@ -15,6 +15,7 @@
 #include "league/PlayerRecords.h"
 #include "league/ProgramSettings.h"
 #include "league/TeamFiles.h"
+#include "league/SharedScreenState.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/NewsLoad.h"
 #include "mainwindow/SnapshotDrawing.h"

@@ -11,6 +11,7 @@
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/MainWindowCommands.h"
 #include "league/ProgramSettings.h"
 #include "league/Schedule.h"
 #include "league/TeamFiles.h"
@@ -582,6 +583,17 @@ TEST_F(TeamBoardTest, TheScheduleAsksFirstWhenGamesWerePlayed) {
     EXPECT_EQ(test::Messages().log[0].title, warning);
     EXPECT_EQ(OpenedWindowRequests().size(), answer == MsgAnswer::Yes ? 1u : 0u);
   }
+}
+
+// The board's game launches are the main window's commands: a program that never installed
+// them stops at the click with a message naming what is missing, instead of doing nothing.
+TEST_F(TeamBoardTest, WithoutTheMainWindowsCommandsInstalledPlayStopsWithAMessage) {
+  EXPECT_DEATH(
+      {
+        SetMainWindowCommands(nullptr);
+        BoardPlayCommand();
+      },
+      "No main-window commands are installed");
 }
 
 }  // namespace

@@ -24,7 +24,7 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
-#include "mainwindow/DatabaseGathering.h"
+#include "history/DatabaseGathering.h"
 #include "mainwindow/MainCommands.h"
 #include "platform/WindowOpener.h"
 #include "platform/HostPaths.h"

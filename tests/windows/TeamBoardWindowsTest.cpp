@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QPointer>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,12 +24,14 @@
 #include "league/TeamFiles.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainLayout.h"
+#include "mainwindow/windows/FbGameTeams.h"
 #include "platform/WindowOpener.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
 #include "roster/TeamBoardState.h"
 #include "roster/windows/FbModifyTeamInformation.h"
 #include "roster/windows/FbRosters2021.h"
+#include "season/windows/AUTOPLAYSKED.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "windows/ModalWindowTesting.h"
@@ -132,6 +136,55 @@ TEST_F(TeamBoardWindows, TeamsAndRostersShowsOneLabelPerTeamAndPressesOpenOrAsk)
   EXPECT_TRUE(acted);
   EXPECT_EQ(OpenedWindowRequests().front(), "FbRosters2021");
   EXPECT_EQ(Game.WindowCallerContext, "TEAMMENU");
+}
+
+// The board's Exhibition and Play run the main window's game launches: the board closes and the
+// team choice of an exhibition game, or the scheduled games, is what the user sees next.
+TEST_F(TeamBoardWindows, ExhibitionAndPlayCloseTheBoardForTheTeamChoiceOrTheScheduledGames) {
+  RegisterGameTeamsWindow();
+  RegisterAutoplaySked();
+  struct Case {
+    const char* button;
+    const char* window;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"ExhibitionCommand", "FbGameTeams", "Choose teams for an exhibition game."},
+      {"PlayCommand", "AUTOPLAYSKED", "Gridvane! ZO Daredizo Scheduled Games"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    ClearOpenedWindowRequests();
+    // What the user sees once the board's button was clicked; kept apart from this frame, as a
+    // command that opened nothing leaves the check below to run at some later event.
+    struct Seen {
+      std::string window;
+      std::string title;
+      bool boardShown = true;
+    };
+    auto seen = std::make_shared<Seen>();
+    QTimer::singleShot(0, [&c, seen] {
+      QPointer<FbRosters2021> board = test::Shown<FbRosters2021>();
+      ASSERT_FALSE(board.isNull());
+      auto* button = board->findChild<QPushButton*>(QString::fromLatin1(c.button));
+      ASSERT_NE(button, nullptr);
+      // Runs once the next window's modal loop is under way.
+      QTimer::singleShot(0, [board, seen] {
+        QWidget* next = QApplication::activeModalWidget();
+        if (next == nullptr) return;
+        seen->window = next->objectName().toStdString();
+        seen->title = next->windowTitle().toStdString();
+        seen->boardShown = !board.isNull() && board->isVisible();
+        QTest::keyClick(next, Qt::Key_Escape);
+      });
+      QTest::mouseClick(button, Qt::LeftButton);
+    });
+    TeamsAndRostersCommand();
+    EXPECT_EQ(seen->window, c.window);
+    EXPECT_EQ(seen->title, c.title);
+    EXPECT_FALSE(seen->boardShown);
+    EXPECT_EQ(OpenedWindowRequests(), (std::vector<std::string>{"FbRosters2021", c.window}));
+  }
 }
 
 TEST_F(TeamBoardWindows, ThePenaltyBarReadsShortUntilTheTeamIsShownAgain) {

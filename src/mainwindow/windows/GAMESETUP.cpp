@@ -28,7 +28,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "engine/GameSetupState.h"
-#include "mainwindow/GameWeather.h"
+#include "engine/GameWeather.h"
 #include "mainwindow/SetupPreferences.h"
 #include "mainwindow/SetupWindowActions.h"
 #include "mainwindow/windows/DialogParts.h"

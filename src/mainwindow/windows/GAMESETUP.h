@@ -19,7 +19,7 @@ class QGroupBox;
 namespace gv {
 
 // The game set-up and preferences window: a view of the set-up's core
-// (mainwindow/SetupWindowActions.h, SetupPreferences.h, GameWeather.h). Made once a run and
+// (mainwindow/SetupWindowActions.h, SetupPreferences.h, engine/GameWeather.h). Made once a run and
 // hidden after each use; every showing runs Activate first. Its tabs live in SSTab1; each
 // preference control carries its control name.
 class GAMESETUP : public QDialog {

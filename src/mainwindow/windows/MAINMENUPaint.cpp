@@ -23,6 +23,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/SettingsHooks.h"
+#include "league/SharedScreenState.h"
 #include "mainwindow/LeaderPanelEvents.h"
 #include "mainwindow/MainPaint.h"
 #include "mainwindow/MainScreenState.h"
@@ -118,7 +119,7 @@ void MAINMENU::ApplyPaintView() {
   QWidget* central = centralWidget();
   auto* current = findChild<QLabel*>("CurrentLabel");
   if (current) {
-    current->setText(QString::fromStdString(Cp1252ToUtf8(v.LeagueCaption)));
+    current->setText(QString::fromStdString(Cp1252ToUtf8(SharedScreen.LeagueCaption)));
     current->setToolTip(QString::fromStdString(Cp1252ToUtf8(v.LeagueCaptionToolTip)));
     const int width = current->fontMetrics().horizontalAdvance(current->text()) + 8;
     current->setGeometry((central->width() - width) / 2, current->y(), width, current->height());

@@ -13,7 +13,7 @@
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
 #include "engine/GameSetupState.h"
-#include "mainwindow/GameWeather.h"
+#include "engine/GameWeather.h"
 #include "platform/Dice.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"

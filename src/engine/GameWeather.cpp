@@ -1,4 +1,4 @@
-#include "mainwindow/GameWeather.h"
+#include "engine/GameWeather.h"
 
 #include <algorithm>
 #include <string>
@@ -10,7 +10,7 @@
 #include "league/Parks.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
-#include "internet/GameSetupTransfer.h"
+#include "session/PeerMessages.h"
 #include "engine/GameSetupState.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
@@ -237,7 +237,7 @@ void SetWeather() {
   ChoosePrecipEntry(PrecipEntryOf(g.PrecipitationText));
   if (DomeStadium()) SettleDomeWeather();
 
-  if (g.InternetHostActive == "Y") SendWeather();
+  if (g.InternetHostActive == "Y") CurrentPeerMessages().SendWeather();
 }
 
 void SetWeatherIcons() {

@@ -14,7 +14,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
-#include "mainwindow/DatabaseGathering.h"
+#include "history/DatabaseGathering.h"
 #include "platform/WindowOpener.h"
 #include "platform/RecordFile.h"
 #include "support/LeagueFixture.h"
