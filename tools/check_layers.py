@@ -36,7 +36,8 @@ LAYERS = {
 }
 QT_LAYER = 6
 
-# Upward includes still allowed, until what they include moves to the layer that reads it.
+# Upward includes allowed, until what they include moves to the layer that reads it: none is
+# left. An entry needs its reason and where its header is to move.
 # Each group: its reason, then {included header: the areas (by folder) whose files include it}.
 # An area is a top folder of src/ ("engine"), or "<area>/windows" / "platform/qt" for the Qt
 # folders. Every pair must occur at least once; the count printed is of include lines.
