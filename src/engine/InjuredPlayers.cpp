@@ -13,6 +13,7 @@
 #include "platform/Texts.h"
 #include "engine/lineups/LineupServices.h"
 #include "engine/lineups/LineupWork.h"
+#include "session/PeerMessages.h"
 
 namespace gv {
 
@@ -87,7 +88,7 @@ void Vacate(Role& role, int s, int p) {
 }
 
 void SendLineupWhileHosting() {
-  if (Game.InternetHostActive == "Y") SendLineup();
+  if (Game.InternetHostActive == "Y") CurrentPeerMessages().SendLineup();
 }
 
 // A new narration line unless the play's lines are full.

@@ -18,6 +18,7 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
+#include "session/PeerMessages.h"
 
 namespace gv {
 
@@ -48,7 +49,7 @@ void FatigueRecovery(int endedPeriod) {
   Game.FatigueBreakUpdate = 1;
   for (int i = 0; i < steps; ++i) Engine.UpdateFatigueMeters();
   Game.FatigueBreakUpdate = 0;
-  if (Game.InternetHostActive == "Y") SendFatigueMeter();
+  if (Game.InternetHostActive == "Y") CurrentPeerMessages().SendFatigueMeter();
 }
 
 void CompleteDriveLine(int endedPeriod) {

@@ -36,7 +36,9 @@ std::string BuildGameComingMessage();
 // Builds GAME-COMING (shows the message shape, InternetHostActive "Y") and sends it.
 void SendGameComing();
 std::string BuildFatigueMeterMessage();
-// SendFatigueMeter (declared with the formulas' services) sends METER.
+// Sends METER: FatigueMeter and FatigueMeterStart of both sides (100 roster slots each), which
+// the client puts in place of its own meters.
+void SendFatigueMeter();
 std::string BuildScoutMessage();
 void SendScoutData();
 std::string BuildWeatherMessage();

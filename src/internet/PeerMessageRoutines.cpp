@@ -1,3 +1,4 @@
+#include "internet/LineupMessage.h"
 #include "internet/PeerMessageRoutines.h"
 
 #include <memory>
@@ -17,6 +18,8 @@ namespace {
 class PeerMessageRoutines : public PeerMessages {
  public:
   void SendWeather() override { gv::SendWeather(); }
+  void SendFatigueMeter() override { gv::SendFatigueMeter(); }
+  void SendLineup() override { gv::SendLineup(); }
 
   std::string BuildKickCallMessage() override { return gv::BuildKickCallMessage(); }
   void SendOffensePlayCall() override { gv::SendOffensePlayCall(); }

@@ -212,8 +212,6 @@
 
 namespace gv {
 
-MainScreenState MainScreen;
-
 namespace {
 std::size_t PageSize() {
   const long size = ::sysconf(_SC_PAGESIZE);

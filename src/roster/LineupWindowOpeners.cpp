@@ -3,6 +3,7 @@
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
 #include "engine/CoverageMatchups.h"
+#include "internet/LineupMessage.h"
 #include "session/GameScreen.h"
 #include "platform/WindowOpener.h"
 #include "platform/Services.h"

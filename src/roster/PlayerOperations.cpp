@@ -1,3 +1,4 @@
+#include "internet/LineupMessage.h"
 #include "roster/PlayerOperations.h"
 
 #include <string>

@@ -6,6 +6,7 @@
 
 #include "engine/lineups/GameDayRoster.h"
 #include "engine/GameState.h"
+#include "internet/LineupMessage.h"
 #include "session/GameScreen.h"
 #include "league/CoachLoad.h"
 #include "league/DataTree.h"

@@ -23,6 +23,10 @@ class PeerMessages {
   // ---- The game's set-up (internet/GameSetupTransfer.h) ----
   // The host's weather, rolled or chosen, to the client.
   virtual void SendWeather() = 0;
+  // The host's fatigue meters of both sides (METER), after each play and period.
+  virtual void SendFatigueMeter() = 0;
+  // This user's team's lineup state (LINEUP), when the game changes it (an injury, a substitution).
+  virtual void SendLineup() = 0;
 
   // ---- The calls, the play box and the turn (internet/InternetPlay.h) ----
   virtual std::string BuildKickCallMessage() = 0;

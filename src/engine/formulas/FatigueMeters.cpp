@@ -14,6 +14,7 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
+#include "session/PeerMessages.h"
 
 namespace gv {
 
@@ -422,7 +423,7 @@ void UpdateFatigueMeters() {
     if (const int team = League.SlotTeamNumber[1]; team != 0) UpdateSide<1>(team);
     if (const int team = League.SlotTeamNumber[2]; team != 0) UpdateSide<2>(team);
   }
-  if (Game.InternetHostActive == "Y") SendFatigueMeter();
+  if (Game.InternetHostActive == "Y") CurrentPeerMessages().SendFatigueMeter();
 }
 
 }  // namespace gv

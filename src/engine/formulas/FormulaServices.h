@@ -7,8 +7,4 @@ namespace gv {
 
 // ComputeCoverageCushion: engine/SnapPreparation.h.
 
-// Sends FatigueMeter and FatigueMeterStart of both sides (100 roster slots each) to the
-// internet client, which replaces its own meters with them (internet/GameSetupTransfer.cpp).
-void SendFatigueMeter();
-
 }  // namespace gv

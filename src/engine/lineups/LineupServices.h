@@ -60,8 +60,4 @@ void ClearDepthCharts();
 void SubstituteOffenseForSnap();
 void SubstituteDefenseForSnap();
 
-// Sends this user's team's lineup state to the internet opponent (LINEUP); nothing outside an
-// internet game. Built with the internet messages (internet/LineupMessage.cpp).
-void SendLineup();
-
 }  // namespace gv

@@ -9,6 +9,7 @@
 #include "engine/lineups/LineupHelpers.h"
 #include "engine/lineups/LineupServices.h"
 #include "engine/lineups/LineupWork.h"
+#include "session/PeerMessages.h"
 
 namespace gv {
 
@@ -178,7 +179,7 @@ void Substitute(const SideView& v) {
         (orientation == 1 && ProgramSettings.VerticalLineupSidebar == 1))
       ui.DisplayInsetLineups();
   }
-  if (Game.InternetHostActive == "Y" || Game.InternetClientActive == "Y") SendLineup();
+  if (Game.InternetHostActive == "Y" || Game.InternetClientActive == "Y") CurrentPeerMessages().SendLineup();
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "mainwindow/MainScreenState.h"
+
+namespace gv {
+
+MainScreenState MainScreen;
+
+}  // namespace gv
