@@ -186,12 +186,10 @@ void SetWeather() {
   g.WeatherChosen = 1;
   g.RainLevel = 0;
   g.SnowLevel = 0;
-  // A new game's weather fills both lists and the temperature box afresh: the entries and the
-  // temperature the last game left must not decide whether this game's wind, precipitation
-  // and temperature are handled (and drawn for).
+  // A new game's weather fills both lists afresh: the entries the last game left chosen must
+  // not decide whether this game's wind and precipitation are handled (and drawn for).
   GameSetup.WindListIndex = -1;
   GameSetup.PrecipListIndex = -1;
-  GameSetup.TempText.clear();
   ReadGamePark();
   RebuildHomeFieldCaption();
 
