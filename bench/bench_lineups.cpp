@@ -72,7 +72,7 @@ void BM_SubstituteATiredQuarterback(benchmark::State& state) {
   gv::Game.QuarterSecondsLeft = 800;
   const int quarterback = gv::League.OffenseLineups[1][1][6];
   gv::League.SlotPlayerUsage[1][quarterback].RestWhenTired = 1;
-  gv::FatigueMeterOf(1, quarterback) = 60;
+  gv::League.FatigueMeter[1][quarterback] = 60;
   for (auto _ : state) {
     gv::League.OffenseLineups[1][1][6] = static_cast<uint8_t>(quarterback);
     gv::Game.PlayboxState = "OFFENSE";

@@ -9,6 +9,7 @@
 #include "narration/NarrationLines.h"
 #include "narration/PlayNarration.h"
 #include "engine/GamePreparation.h"
+#include "engine/GameSetupState.h"
 #include "engine/HashMark.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
@@ -436,6 +437,9 @@ void InitGameState() {
   Game.SetupMonthIndex = WeatherMonthIndex(home.Wins + home.Losses + home.Ties);
   Game.WeatherChosen = 0;
   Game.GameSetupAccepted = 0;
+  // A new game's temperature box starts empty: the temperature the last game left there must
+  // not decide whether this game's temperature is handled (and drawn for).
+  GameSetup.TempText.clear();
   SetWeather();
 
   Game.OffenseTempo = 0;

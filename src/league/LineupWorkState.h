@@ -10,8 +10,6 @@
 namespace gv {
 
 struct LineupWorkState {
-  LineupWorkState();
-
   int LineupFormationShown = 0;  // formation number worked on
   int CurrentLineupSlot = 0;     // lineup slot 1..11
   // Trimmed position codes of the player examined.
@@ -43,14 +41,6 @@ struct LineupWorkState {
   bool PlayingTiredCheck = false;
   // 1 while the pre-play set-up wants a defender's alternate-reality figures.
   int UseAlternateRealityRatings = 0;
-
-  // Energy of each player (0..100) and at the game's start as the lineup fills read them
-  // (FatigueMeterOf): [slot][roster slot], 100 = fresh. The fatigue model keeps the game's own
-  // meters in League.FatigueMeter, which the fills do not read: in play these stay 100 unless
-  // a test sets them. Pointing the fills at the game's meters changes game results (the tired
-  // sit out), so it is a change of its own, not a move.
-  BySlotPlayer<double> FatigueMeterStandIn;
-  BySlotPlayer<double> FatigueMeterStartStandIn;
 };
 
 extern LineupWorkState Lineup;

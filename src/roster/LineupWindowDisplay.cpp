@@ -297,9 +297,9 @@ void BuildStatusText() {
     else if (letter == "R") text = "Temp-" + std::to_string(rest);
   }
   if (League.ScheduledOffThisGame[s][p] == 1) text = "Off";
-  // Energy means something only in a game: outside one the meters are not kept.
+  // Outside a game every player is fresh (the meters are the game's).
   const double energy = FatigueMeterOf(s, p);
-  if (text.empty() && game && energy < 99.5) text = std::to_string(Int(energy + 0.5)) + "%";
+  if (text.empty() && energy < 99.5) text = std::to_string(Int(energy + 0.5)) + "%";
   if (game && IsSide(s) && Game.PlayerEjected[s][p] == 1) text = "Eject";
   text = Trim(text);
   const PlayerUsage& usage = Usage(s, p);

@@ -54,6 +54,9 @@ void LoadScheduledGameTeamsAndPark() {
   }
   Session.GameType = "L";
   Session.GameSessionActive = "Y";
+  // Not under way yet: the last game's mark would have the fills rate the players by their
+  // energy, which is the new game's start and no reason to change a lineup.
+  game.ResumedGame = "N";
   for (int side = 1; side <= 2; ++side) {
     League.CurrentTeamSlot = side;
     League.CurrentTeamNumber = League.SlotTeamNumber[side];
@@ -64,7 +67,7 @@ void LoadScheduledGameTeamsAndPark() {
   League.CurrentTeamSlot = 1;
   RosterWindow.RosterLineupSide = "O";
   game.WindowCallerContext = "GAME";
-  game.GameWindowReady = game.ResumedGame = game.GameOver = "N";
+  game.GameWindowReady = game.GameOver = "N";
   game.GameParkIndex = std::max<int>(1, League.SlotTeam[2].HomePark);
   if (FileExists(ParksFileName)) {
     RecordFile parks(ParksFileName, ParkRecord::RecordLength);

@@ -4,6 +4,7 @@
 // game is known to be finished exactly once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -345,6 +346,53 @@ TEST_F(WholeComputerGame, AShownGameWithTheSecondMonitorPlaysAsAnInstantOne) {
     EXPECT_GT(ui->refreshes, 0);
     EXPECT_EQ(instant, shown) << "seed " << seed << ": " << Describe(instant) << " / " << Describe(shown);
     EXPECT_TRUE(instantStats == GameStatisticsBytes()) << "seed " << seed;
+  }
+}
+
+// With the league's "Game Fatigue Meter" rule on, the meters of the players on the field fall
+// snap by snap (the fastest for players of weak in-game durability, as here). A player whose
+// usage says to rest when tired is taken out once his meter is below the rest threshold (80,
+// a few points either way by the clock) and a fresher player put in; he comes back once
+// rested. Counted just before each scrimmage snap: the players lined up whose meter is below
+// 75, under every threshold. Lineups that never rest anyone keep the tired on the field snap
+// after snap (about one player lined up in thirty in these games, some down to a meter of 20).
+TEST_F(WholeComputerGame, WithTheFatigueMeterOnTiredPlayersWhoRestWhenTiredSitOut) {
+  for (const uint64_t seed : {1, 5, 6}) {
+    StartGame(seed, "INSTANT");
+    LeagueRules.GameFatigueMeter = 1;
+    for (int side = 1; side <= 2; ++side)
+      for (int p = 1; p <= RosterSize; ++p) {
+        League.SlotPlayerUsage[side][p].RestWhenTired = 1;
+        League.SlotPlayerTraits[side][p].DurabilityTrend = 'c';
+      }
+    int linedUp = 0, tiredLinedUp = 0;
+    double lowest = 100;
+    Sequencer.RunScrimmagePlay = [&, real = Sequencer.RunScrimmagePlay] {
+      for (const bool offense : {true, false}) {
+        const int side = offense ? Game.OffenseSide : Game.DefenseSide;
+        const int f = offense ? Game.OffenseFormation : Game.DefenseFormation;
+        if ((side != 1 && side != 2) || f < 1) continue;
+        for (int k = 1; k <= LineupSlotCount; ++k) {
+          const int p = offense ? League.OffenseLineups[side][f][k] : League.DefenseLineups[side][f][k];
+          if (p < 1 || p > RosterSize) continue;
+          ++linedUp;
+          if (League.FatigueMeter[side][p] < 75) ++tiredLinedUp;
+        }
+      }
+      for (int side = 1; side <= 2; ++side)
+        for (int p = 1; p <= RosterSize; ++p) lowest = std::min(lowest, League.FatigueMeter[side][p]);
+      real();
+    };
+    SetPlaybox();
+    const GameResult r = Finish();
+    ExpectPlayedToTheEnd(r, seed);
+    // The players did get tired enough to be rested ...
+    EXPECT_LT(lowest, 80) << "seed " << seed;
+    // ... and were: hardly ever is a tired one lined up.
+    EXPECT_GT(linedUp, 2000) << "seed " << seed;
+    EXPECT_LE(tiredLinedUp * 100, linedUp) << "seed " << seed << ": " << tiredLinedUp << " of " << linedUp
+                                           << " lined up were tired";
+    if (HasFailure()) break;
   }
 }
 

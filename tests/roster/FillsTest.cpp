@@ -231,6 +231,52 @@ TEST_F(Fills, TheTeamFillOutsideAGameEndsRestAndRatesTheUnits) {
   EXPECT_GT(League.OffFormationRunBlock[Slot][1], 0);
 }
 
+// A player's energy counts only in a game under way, and only as the fatigue model keeps it
+// for the game's two sides: outside a game, before the kickoff and in any other team slot
+// every player is fresh, whatever a meter holds (a finished game's last value, or 0 where the
+// model keeps none). The better end, who rests when tired, is worn out by his meter here.
+TEST_F(Fills, EnergyCountsOnlyInAGameUnderWayAndOtherwiseEveryPlayerIsFresh) {
+  struct Case {
+    const char* what;
+    bool inGame, underWay;
+    int placed;
+  } cases[] = {
+      {"outside a game", false, false, 1},
+      {"in a game before the kickoff", true, false, 1},
+      {"in a game under way", true, true, 2},
+  };
+  for (const Case& c : cases) {
+    ResetLineups();
+    for (int p : {1, 2}) {
+      AddPlayer(p, "", "DE");
+      Usage(p) = PlayerUsage{};
+      Usage(p).FirstGameAvailable = 1;
+      Usage(p).LastGameAvailable = 99;
+      Usage(p).DefenseSlotFlags[3] = 1;
+      Usage(p).RestWhenTired = 1;
+    }
+    Traits(1).DeDepth() = 5;
+    League.FatigueMeter[Slot][1] = League.FatigueMeterStart[Slot][1] = 0;
+    League.FatigueMeter[Slot][2] = League.FatigueMeterStart[Slot][2] = 100;
+    Game.BlowoutFlag = "N";
+    Game.CrunchTime = 0;
+    Game.SituationLevel = 3;
+    if (c.inGame) StartGame();
+    Game.ResumedGame = c.underWay ? "Y" : "N";
+    AutofillDefenseLineups();
+    EXPECT_EQ(DefenseAt(1, 1), c.placed) << c.what;
+    // The slots the model keeps no meters for read fresh in a game under way too.
+    for (int s : {3, 4}) {
+      League.FatigueMeter[s][1] = League.FatigueMeterStart[s][1] = 0;
+      EXPECT_EQ(FatigueMeterOf(s, 1), 100) << c.what << ", slot " << s;
+      EXPECT_EQ(FatigueMeterStartOf(s, 1), 100) << c.what << ", slot " << s;
+    }
+    Game.ResumedGame = "N";
+  }
+  for (int p : {1, 2}) League.FatigueMeter[Slot][p] = League.FatigueMeterStart[Slot][p] = 100;
+  ResetLineups();
+}
+
 TEST_F(Fills, ADefenderPlaysHisOwnPositionAheadOfABetterRatedStranger) {
   AddPlayer(2, "", "DE");
   AddPlayer(3, "G", "");
@@ -414,12 +460,12 @@ TEST_F(Fills, EachPartOfADefendersScoreDecidesBetweenTwoOtherwiseAlike) {
        }},
       {"tired since the kickoff", 1, 1, "DE", "DE", true, [] {
          Traits(1).DeDepth() = 5;
-         FatigueMeterOf(Slot, 1) = 90;
+         League.FatigueMeter[Slot][1] = 90;
        }},
       {"rests when tired", 1, 1, "DE", "DE", true, [] {
          Traits(1).DeDepth() = 5;
-         FatigueMeterOf(Slot, 1) = 79;
-         FatigueMeterStartOf(Slot, 1) = 79;
+         League.FatigueMeter[Slot][1] = 79;
+         League.FatigueMeterStart[Slot][1] = 79;
          Usage(1).RestWhenTired = 1;
        }},
       {"crunch time", 1, 1, "DE", "DE", true, [] {
@@ -437,7 +483,7 @@ TEST_F(Fills, EachPartOfADefendersScoreDecidesBetweenTwoOtherwiseAlike) {
       Ratings(p) = PlayerRatings{};
       Usage(p) = PlayerUsage{};
       Real(p) = PlayerSeasonStats{};
-      FatigueMeterOf(Slot, p) = FatigueMeterStartOf(Slot, p) = 100;
+      League.FatigueMeter[Slot][p] = League.FatigueMeterStart[Slot][p] = 100;
     }
     AddPlayer(1, "", c.code1);
     AddPlayer(2, "", c.code2);
@@ -459,7 +505,7 @@ TEST_F(Fills, EachPartOfADefendersScoreDecidesBetweenTwoOtherwiseAlike) {
     Game.ResumedGame = "N";
     Game.CrunchTime = 0;
   }
-  for (int p : {1, 2}) FatigueMeterOf(Slot, p) = FatigueMeterStartOf(Slot, p) = 100;
+  for (int p : {1, 2}) League.FatigueMeter[Slot][p] = League.FatigueMeterStart[Slot][p] = 100;
   ResetLineups();
 }
 
@@ -506,12 +552,12 @@ TEST_F(Fills, EachPartOfAnOffensivePlayersScoreDecidesBetweenTwoOtherwiseAlike) 
        }},
       {"tired since the kickoff", 1, 8, "G", "G", true, [] {
          Traits(1).GuardDepth() = 5;
-         FatigueMeterOf(Slot, 1) = 90;
+         League.FatigueMeter[Slot][1] = 90;
        }},
       {"rests when tired", 1, 8, "G", "G", true, [] {
          Traits(1).GuardDepth() = 5;
-         FatigueMeterOf(Slot, 1) = 79;
-         FatigueMeterStartOf(Slot, 1) = 79;
+         League.FatigueMeter[Slot][1] = 79;
+         League.FatigueMeterStart[Slot][1] = 79;
          Usage(1).RestWhenTired = 1;
        }},
       {"crunch time", 1, 8, "G", "G", true, [] {
@@ -529,7 +575,7 @@ TEST_F(Fills, EachPartOfAnOffensivePlayersScoreDecidesBetweenTwoOtherwiseAlike) 
       Ratings(p) = PlayerRatings{};
       Usage(p) = PlayerUsage{};
       Real(p) = PlayerSeasonStats{};
-      FatigueMeterOf(Slot, p) = FatigueMeterStartOf(Slot, p) = 100;
+      League.FatigueMeter[Slot][p] = League.FatigueMeterStart[Slot][p] = 100;
     }
     AddPlayer(1, c.code1);
     AddPlayer(2, c.code2);
@@ -551,7 +597,7 @@ TEST_F(Fills, EachPartOfAnOffensivePlayersScoreDecidesBetweenTwoOtherwiseAlike) 
     Game.ResumedGame = "N";
     Game.CrunchTime = 0;
   }
-  for (int p : {1, 2}) FatigueMeterOf(Slot, p) = FatigueMeterStartOf(Slot, p) = 100;
+  for (int p : {1, 2}) League.FatigueMeter[Slot][p] = League.FatigueMeterStart[Slot][p] = 100;
   ResetLineups();
 }
 

@@ -245,13 +245,18 @@ TEST_F(LineupWindowsTest, StatusTexts) {
       {"temporary", true, 0, 5, "R", 100, "Temp-5"},
       {"99.4 % energy", true, 0, 0, " ", 99.4, "99%"},
       {"99.5 % energy", true, 0, 0, " ", 99.5, ""},
+      {"worn out in a game", true, 0, 0, " ", 0, "0%"},
+      // Outside a game every player is fresh, whatever a meter holds (a finished game's
+      // last value, or none kept at all).
+      {"a meter left outside a game", false, 0, 0, " ", 62, ""},
+      {"no meter kept outside a game", false, 0, 0, " ", 0, ""},
   };
   for (const Case& c : cases) {
     Session.GameSessionActive = c.game ? "Y" : "N";
     Id(1).CurrentInjury = static_cast<uint8_t>(c.injury);
     League.RestPlaysLeft[Slot][1] = static_cast<int16_t>(c.rest);
     Traits(1).InjuryKindLetter = c.letter;
-    FatigueMeterOf(Slot, 1) = c.energy;
+    League.FatigueMeter[Slot][1] = c.energy;
     League.CurrentPlayerIndex = 1;
     BuildStatusText();
     EXPECT_EQ(LineupWindows.LineupStatusText, c.expected) << c.name;
@@ -432,6 +437,8 @@ class QuickSubTest : public LineupWindowsTest {
   void SetUp() override {
     LineupWindowsTest::SetUp();
     StartGame();
+    // Fresh, as the team load starts every meter of a game's side.
+    for (int p = 1; p <= RosterSize; ++p) League.FatigueMeter[Slot][p] = League.FatigueMeterStart[Slot][p] = 100;
     Game.OffenseSide = Slot;
     Game.DefenseSide = 2;
     Game.PlayboxState = "OFFENSE";
@@ -476,7 +483,7 @@ TEST_F(QuickSubTest, NothingIsListedOnAKickingSnap) {
 TEST_F(QuickSubTest, ReducedEffectivenessIsAskedBelow79AndAHalfPercent) {
   for (const double energy : {79.4, 79.5}) {
     Restart();
-    FatigueMeterOf(Slot, 3) = energy;
+    League.FatigueMeter[Slot][3] = energy;
     QuickSubActivate();
     messages_->log.clear();
     QuickSubDoubleClick(RowOf(3));

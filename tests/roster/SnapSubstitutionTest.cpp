@@ -77,7 +77,7 @@ TEST_F(Substitution, AHumanOffenceRestsATiredPlayerBelowEighty) {
   Put(1, true, 6, QuarterbackLineupSlot, "QB");
   Usage(6).RestWhenTired = 1;
   for (double meter : {79.9, 80.0}) {
-    FatigueMeterOf(1, 6) = meter;
+    League.FatigueMeter[1][6] = meter;
     EXPECT_EQ(RunOffense(), meter < 80) << meter;
     League.OffenseLineups[1][1][QuarterbackLineupSlot] = 6;
   }
@@ -98,10 +98,10 @@ TEST_P(ComputerThreshold, AComputerOffenceRestsByTheClockAndTheDrive) {
   Game.DrivePlays = static_cast<int16_t>(c.DrivePlays);
   Put(1, true, 6, QuarterbackLineupSlot, "QB");
   Usage(6).RestWhenTired = 1;
-  FatigueMeterOf(1, 6) = c.Threshold - 0.1;
+  League.FatigueMeter[1][6] = c.Threshold - 0.1;
   EXPECT_TRUE(RunOffense());
   League.OffenseLineups[1][1][QuarterbackLineupSlot] = 6;
-  FatigueMeterOf(1, 6) = c.Threshold;
+  League.FatigueMeter[1][6] = c.Threshold;
   EXPECT_FALSE(RunOffense());
 }
 
@@ -119,11 +119,11 @@ TEST_F(Substitution, AFillInMakesWayForARestedRegularOnDefenceAtAMeterOfNinetyNi
   Put(2, false, 5, 10, "S");
   League.SlotPlayerIds[2][9].TeamNumber = Team;
   League.DefenseDepthCharts[2][9][1] = 10;
-  FatigueMeterOf(1, 9) = 99.5;
-  FatigueMeterOf(2, 9) = 99.5;
+  League.FatigueMeter[1][9] = 99.5;
+  League.FatigueMeter[2][9] = 99.5;
   EXPECT_FALSE(RunOffense());
   EXPECT_TRUE(RunDefense());
-  FatigueMeterOf(1, 9) = 99.6;
+  League.FatigueMeter[1][9] = 99.6;
   EXPECT_TRUE(RunOffense());
 }
 
@@ -142,14 +142,14 @@ TEST_F(Substitution, AFillInAnswersToTheFirstRegularOfHisSlotAsOfEachSnap) {
     Usage(r.p).OffenseSlotFlags.Fill(1);
     Traits(r.p).WrDepth() = 9;
     League.DepthCharts[1][r.p][1] = static_cast<uint8_t>(r.home);
-    FatigueMeterOf(1, r.p) = r.meter;
+    League.FatigueMeter[1][r.p] = r.meter;
   }
   // Slot 3's first regular (9) is tired, so its fill-in stays although a later one is rested;
   // slot 4's regular is rested and takes his slot back.
   EXPECT_TRUE(RunOffense());
   EXPECT_EQ(League.OffenseLineups[1][1][3], 5);
   EXPECT_EQ(League.OffenseLineups[1][1][4], 10);
-  FatigueMeterOf(1, 9) = 100;
+  League.FatigueMeter[1][9] = 100;
   EXPECT_TRUE(RunOffense());
   EXPECT_EQ(League.OffenseLineups[1][1][3], 9);
   EXPECT_EQ(League.OffenseLineups[1][1][4], 10);
@@ -160,8 +160,8 @@ TEST_F(Substitution, NoSubstitutionInHurryUpNoHuddleOrAfterAQuickSubstitution) {
   Put(2, false, 6, 1, "DE");
   League.SlotPlayerUsage[1][6].RestWhenTired = 1;
   League.SlotPlayerUsage[2][6].RestWhenTired = 1;
-  FatigueMeterOf(1, 6) = 50;
-  FatigueMeterOf(2, 6) = 50;
+  League.FatigueMeter[1][6] = 50;
+  League.FatigueMeter[2][6] = 50;
   struct Skip {
     const char* Name;
     void (*Set)();
@@ -185,7 +185,7 @@ TEST_F(Substitution, NoSubstitutionInHurryUpNoHuddleOrAfterAQuickSubstitution) {
 TEST_F(Substitution, OnlyTheSideAboutToCallSubstitutes) {
   Put(1, true, 6, QuarterbackLineupSlot, "QB");
   Usage(6).RestWhenTired = 1;
-  FatigueMeterOf(1, 6) = 50;
+  League.FatigueMeter[1][6] = 50;
   Game.PlayboxState = "DEFENSE";
   SubstituteOffenseForSnap();
   EXPECT_EQ(League.OffenseLineups[1][1][QuarterbackLineupSlot], 6);
@@ -215,7 +215,7 @@ TEST_F(Substitution, TheRefillPlacesASubstituteWithoutRecordingAHomeSlot) {
   Put(1, true, 6, QuarterbackLineupSlot, "QB");
   League.DepthCharts[1][6][1] = QuarterbackLineupSlot;
   Usage(6).RestWhenTired = 1;
-  FatigueMeterOf(1, 6) = 70;
+  League.FatigueMeter[1][6] = 70;
   AddPlayer(8, "QB");
   Usage(8).OffenseSlotFlags.Fill(1);
   EXPECT_TRUE(RunOffense());
@@ -245,7 +245,7 @@ TEST_F(Substitution, AnInstantGameRedrawsNothing) {
   Game.InstantGame = "Y";
   Put(1, true, 6, QuarterbackLineupSlot, "QB");
   Usage(6).RestWhenTired = 1;
-  FatigueMeterOf(1, 6) = 50;
+  League.FatigueMeter[1][6] = 50;
   EXPECT_FALSE(RunOffense());
   EXPECT_EQ(League.OffenseLineups[1][1][QuarterbackLineupSlot], 6);  // refilled with him
 }
@@ -290,7 +290,7 @@ TEST_F(Substitution, TheWalkLeavesTheLastCheckedPlayersAnswer) {
     for (int p : {5, 6}) {
       League.SlotPlayerIds[side][p] = PlayerIdentity{};
       League.SlotPlayerUsage[side][p] = PlayerUsage{};
-      FatigueMeterOf(side, p) = FatigueMeterStartOf(side, p) = 100;
+      League.FatigueMeter[side][p] = League.FatigueMeterStart[side][p] = 100;
     }
     Put(side, c.offense, 5, LineupSlotCount, c.lastCode);
     Put(side, c.offense, 6, 7, c.earlierCode);

@@ -178,7 +178,7 @@ TEST_F(UnattendedSeason, AWholeSeasonPlayedThroughAddsUpAndItsRecordsFitOneGame)
 TEST_F(UnattendedSeason, AReturnerPastTheRecordBooksHoldKeepsHisYardsInTheSeason) {
   int weeks = 0;
   for (long k = 1; k <= Schedule.ScheduleGameCount; ++k) weeks = std::max<int>(weeks, Schedule.ScheduleGames[k].Week);
-  ASSERT_EQ(PlayThrough(weeks, 39), Schedule.ScheduleGameCount);
+  ASSERT_EQ(PlayThrough(weeks, 72), Schedule.ScheduleGameCount);
 
   const IntegrityReport report = CheckLeagueIntegrity();
   EXPECT_TRUE(report.Differences.empty()) << Joined(report.Differences);

@@ -10,8 +10,18 @@ namespace gv {
 
 LineupHookTable LineupHooks;
 
-double& FatigueMeterOf(int s, int p) { return Lineup.FatigueMeterStandIn[s][p]; }
-double& FatigueMeterStartOf(int s, int p) { return Lineup.FatigueMeterStartStandIn[s][p]; }
+namespace {
+
+// The fatigue model keeps meters for the two sides of the game in progress only: slots 3 and
+// 4 never get any, and a finished game leaves its sides' meters as they ended.
+bool GameMeterKept(int s, int p) {
+  return lineup::InGame() && s >= 1 && s <= GameSideCount && p >= 1 && p <= RosterSize;
+}
+
+}  // namespace
+
+double FatigueMeterOf(int s, int p) { return GameMeterKept(s, p) ? League.FatigueMeter[s][p] : 100; }
+double FatigueMeterStartOf(int s, int p) { return GameMeterKept(s, p) ? League.FatigueMeterStart[s][p] : 100; }
 
 LineupHookTable::LineupHookTable()
     : CalculateBlockerGameRatings(gv::CalculateBlockerGameRatings),

@@ -33,9 +33,11 @@ class FillCandidates {
   Facts facts_[RosterSize + 2];
 };
 
-// A player's energy in the current game and at its start.
-double& FatigueMeterOf(int s, int p);
-double& FatigueMeterStartOf(int s, int p);
+// A player's energy in the current game and at its start (0..100, 100 = fresh), as the
+// fatigue model keeps them for the game's two sides; every other slot, and every player
+// outside a game, is fresh.
+double FatigueMeterOf(int s, int p);
+double FatigueMeterStartOf(int s, int p);
 
 // What the offensive and defensive fills score alike for a candidate: at his own position he
 // gains for fitting the slot's side and for the situation marks, blowouts and crunch time
