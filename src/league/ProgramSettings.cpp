@@ -3,6 +3,7 @@
 #include "league/EraTable.h"
 #include "league/DataTree.h"
 #include "league/Edition.h"
+#include "league/FictionNames.h"
 #include "league/Formations.h"
 #include "league/SettingsHooks.h"
 #include "league/SoundTable.h"

@@ -1,8 +1,6 @@
 #pragma once
-// Services of other parts of the program that the settings start-up calls. Each is declared
-// here with the least it must do for the settings; until its owner is built, the plain
-// default in SettingsHooks.cpp stands in for it. The owner replaces a default by moving the
-// definition into its own area (and deleting it here); callers do not change.
+// The sound table's file and the screen measures that the settings' start-up and the windows
+// share.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -12,11 +10,6 @@ namespace gv {
 // The sound table file under the data drive: "...\footballSounds" + edition year + ".dat".
 // The table itself (SoundTable) and its defaults (DefaultSounds) are in league/SoundTable.h.
 std::string SoundTableFilePath();
-
-// Reads the lists fictional teams and players are made from (creating the list files when
-// missing). For now the city list of leaguetools/FictionNames.h; the college and player-name
-// lists join it with the fictional players.
-void LoadFictionNameLists();
 
 // Twips in one screen pixel at 96 dpi: the one conversion between the windows' design units
 // and the screen.

@@ -13,7 +13,7 @@
 #include "league/ProgramSettings.h"
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
-#include "leaguetools/FictionNames.h"
+#include "league/FictionNames.h"
 #include "leaguetools/ToolMessages.h"
 #include "platform/Dice.h"
 #include "platform/FolderSwap.h"

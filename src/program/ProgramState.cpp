@@ -49,7 +49,7 @@
 #include "session/SidePanels.h"
 #include "display/video/PlayVideo.h"
 #include "session/GameFormModel.h"
-#include "leaguetools/FictionNames.h"
+#include "league/FictionNames.h"
 #include "leaguetools/LeagueFolders.h"
 #include "leaguetools/LeagueTools.h"
 #include "leaguetools/LeagueToolsWindow.h"

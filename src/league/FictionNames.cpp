@@ -1,7 +1,6 @@
-#include "leaguetools/FictionNames.h"
+#include "league/FictionNames.h"
 
 #include "league/DataTree.h"
-#include "league/SettingsHooks.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 

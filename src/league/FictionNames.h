@@ -18,6 +18,8 @@ extern FictionNamesState FictionNames;
 // The built-in city list.
 const std::vector<std::string>& BuiltInFictionalCities();
 
-// LoadFictionNameLists (league/SettingsHooks.h) reads the list into FictionalCities.
+// Reads the list into FictionalCities at the settings' start-up, writing the file from the
+// built-in list when it is missing.
+void LoadFictionNameLists();
 
 }  // namespace gv
