@@ -1,7 +1,8 @@
 #include "league/GameStateHooks.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <string>
+
+#include "platform/InstalledService.h"
 
 namespace gv {
 
@@ -14,11 +15,10 @@ namespace {
 template <class Hook>
 Hook Installed(Hook hook, const char* name) {
   if (hook == nullptr) {
-    std::fprintf(stderr,
-                 "The game-state hook %s is not installed: the program must install the game's "
-                 "hooks at its start (InstallCoreServices).\n",
-                 name);
-    std::abort();
+    StopForMissingService((std::string("The game-state hook ") + name +
+                           " is not installed: the program must install the game's hooks at its start "
+                           "(InstallCoreServices).")
+                              .c_str());
   }
   return hook;
 }

@@ -1,28 +1,19 @@
 #include "league/MainWindowCommands.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
+
+#include "platform/InstalledService.h"
 
 namespace gv {
 
 namespace {
-std::shared_ptr<MainWindowCommands>& Installed() {
-  static std::shared_ptr<MainWindowCommands> commands;
-  return commands;
-}
+constinit InstalledService<MainWindowCommands> MainWindowCommandsInstalled{
+    "No main-window commands are installed: the program must install them at its start "
+    "(InstallCoreServices)."};
 }  // namespace
 
-MainWindowCommands& CurrentMainWindowCommands() {
-  if (!Installed()) {
-    std::fputs("No main-window commands are installed: the program must install them at its start "
-               "(InstallCoreServices).\n",
-               stderr);
-    std::abort();
-  }
-  return *Installed();
-}
+MainWindowCommands& CurrentMainWindowCommands() { return MainWindowCommandsInstalled.Get(); }
 
-void SetMainWindowCommands(std::shared_ptr<MainWindowCommands> commands) { Installed() = std::move(commands); }
+void SetMainWindowCommands(std::shared_ptr<MainWindowCommands> commands) { MainWindowCommandsInstalled.Set(std::move(commands)); }
 
 }  // namespace gv

@@ -1,7 +1,8 @@
 #include "league/TeamLoadServices.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <string>
+
+#include "platform/InstalledService.h"
 
 namespace gv {
 
@@ -9,11 +10,10 @@ constinit TeamLoadServiceTable TeamLoadServices;
 
 void TeamLoadRoutine::operator()() const {
   if (Routine == nullptr) {
-    std::fprintf(stderr,
-                 "The load's routine %s is not installed: the program must install the load "
-                 "services at its start (InstallCoreServices).\n",
-                 Name);
-    std::abort();
+    StopForMissingService((std::string("The load's routine ") + Name +
+                           " is not installed: the program must install the load services at its start "
+                           "(InstallCoreServices).")
+                              .c_str());
   }
   Routine();
 }

@@ -1,27 +1,19 @@
 #include "session/GameEndServices.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <utility>
+
+#include "platform/InstalledService.h"
 
 namespace gv {
 
 namespace {
-std::shared_ptr<GameEndServices>& InstalledServices() {
-  static std::shared_ptr<GameEndServices> services;
-  return services;
-}
+constinit InstalledService<GameEndServices> GameEndServicesInstalled{
+    "No box-score file and report routines are installed: the program must install them at its "
+    "start (InstallCoreServices)."};
 }  // namespace
 
-GameEndServices& CurrentGameEndServices() {
-  if (!InstalledServices()) {
-    std::fputs("No box-score file and report routines are installed: the program must install them at its "
-               "start (InstallCoreServices).\n",
-               stderr);
-    std::abort();
-  }
-  return *InstalledServices();
-}
+GameEndServices& CurrentGameEndServices() { return GameEndServicesInstalled.Get(); }
 
-void SetGameEndServices(std::shared_ptr<GameEndServices> services) { InstalledServices() = std::move(services); }
+void SetGameEndServices(std::shared_ptr<GameEndServices> services) { GameEndServicesInstalled.Set(std::move(services)); }
 
 }  // namespace gv

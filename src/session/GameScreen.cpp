@@ -1,27 +1,19 @@
 #include "session/GameScreen.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <utility>
+
+#include "platform/InstalledService.h"
 
 namespace gv {
 
 namespace {
-std::shared_ptr<GameScreen>& Installed() {
-  static std::shared_ptr<GameScreen> screen;
-  return screen;
-}
+constinit InstalledService<GameScreen> GameScreenInstalled{
+    "No game screen routines are installed: the program must install them at its start "
+    "(InstallCoreServices)."};
 }  // namespace
 
-GameScreen& CurrentGameScreen() {
-  if (!Installed()) {
-    std::fputs("No game screen routines are installed: the program must install them at its start "
-               "(InstallCoreServices).\n",
-               stderr);
-    std::abort();
-  }
-  return *Installed();
-}
+GameScreen& CurrentGameScreen() { return GameScreenInstalled.Get(); }
 
-void SetGameScreen(std::shared_ptr<GameScreen> screen) { Installed() = std::move(screen); }
+void SetGameScreen(std::shared_ptr<GameScreen> screen) { GameScreenInstalled.Set(std::move(screen)); }
 
 }  // namespace gv

@@ -1,27 +1,19 @@
 #include "session/PeerMessages.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <utility>
+
+#include "platform/InstalledService.h"
 
 namespace gv {
 
 namespace {
-std::shared_ptr<PeerMessages>& Installed() {
-  static std::shared_ptr<PeerMessages> messages;
-  return messages;
-}
+constinit InstalledService<PeerMessages> PeerMessagesInstalled{
+    "No internet message routines are installed: the program must install them at its start "
+    "(InstallCoreServices)."};
 }  // namespace
 
-PeerMessages& CurrentPeerMessages() {
-  if (!Installed()) {
-    std::fputs("No internet message routines are installed: the program must install them at its start "
-               "(InstallCoreServices).\n",
-               stderr);
-    std::abort();
-  }
-  return *Installed();
-}
+PeerMessages& CurrentPeerMessages() { return PeerMessagesInstalled.Get(); }
 
-void SetPeerMessages(std::shared_ptr<PeerMessages> messages) { Installed() = std::move(messages); }
+void SetPeerMessages(std::shared_ptr<PeerMessages> messages) { PeerMessagesInstalled.Set(std::move(messages)); }
 
 }  // namespace gv
