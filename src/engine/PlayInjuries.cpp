@@ -30,6 +30,11 @@ using namespace snap;
 namespace {
 
 int R(long long n) { return RandomRoll(static_cast<int32_t>(std::max<long long>(n, 1))); }
+
+// The league read through its const view: reading a player's tables that way marks nothing,
+// where the plain index marks the entry as changed (a store at every read, which also keeps
+// the compiler from holding what it has read across it).
+const LeagueState& Read() { return League; }
 double U() { return Rnd(); }
 
 // The player being examined and what the odds of his injury rest on.
@@ -64,7 +69,7 @@ int LineupPlayer(int s, int k) {
 }
 
 
-const PlayerSeasonStats& Set(int set, int s, int p) { return League.SlotPlayerStats[set][s][p]; }
+const PlayerSeasonStats& Set(int set, int s, int p) { return Read().SlotPlayerStats[set][s][p]; }
 
 int16_t LineCode(int s) { return s == Game.DefenseSide ? 1 : 0; }
 
@@ -96,12 +101,12 @@ void TakeOff(int s, int p) {
 }
 
 bool Unavailable(int s, int q) {
-  const PlayerIdentity& id = League.SlotPlayerIds[s][q];
+  const PlayerIdentity& id = Read().SlotPlayerIds[s][q];
   return id.CurrentInjury != 0 || Set(GameStatSet, s, q).GamesOut != 0 || id.Active == 99 ||
          League.RestPlaysLeft[s][q] > 10;
 }
 
-bool OnTeam(int s, int q) { return League.SlotTeamNumber[s] != 0 && League.SlotPlayerIds[s][q].TeamNumber == League.SlotTeamNumber[s]; }
+bool OnTeam(int s, int q) { return League.SlotTeamNumber[s] != 0 && Read().SlotPlayerIds[s][q].TeamNumber == League.SlotTeamNumber[s]; }
 
 // Whether text without its trailing blanks is word.
 bool RightTrimmedIs(std::string_view text, std::string_view word) { return RTrimView(text) == word; }
@@ -157,7 +162,7 @@ bool RegularHolderIsOut(int s, int k, bool offense) {
 
 // Adds team-mate q, unavailable, to the list being made.
 void AddUnavailableMate(UnavailableMates& m, int s, int q) {
-  const uint64_t pos = PackCode(TrimView(League.SlotPlayerIds[s][q].OffensePosition));
+  const uint64_t pos = PackCode(TrimView(Read().SlotPlayerIds[s][q].OffensePosition));
   m.player[m.count] = static_cast<int16_t>(q);
   m.lineman[m.count] = PackedCodeIsOneOf(pos, {PackCode("C"), PackCode("G"), PackCode("T"), PackCode("OL"),
                                                PackCode("C-G"), PackCode("C-T"), PackCode("G-T")});
@@ -191,14 +196,17 @@ void CountSide(int s) {
   }
   UnavailableMates& mates = Mates[s];
   mates.count = 0;
-  for (int q = 1; q <= RosterSize; ++q) {
-    if (!OnTeam(s, q)) continue;
-    const PlayerIdentity& id = League.SlotPlayerIds[s][q];
+  // OnTeam(s, q), with the side's team number read once: the walk changes no team.
+  const int team = League.SlotTeamNumber[s];
+  const auto& ids = Read().SlotPlayerIds[s];
+  for (int q = 1; q <= RosterSize && team != 0; ++q) {
+    const PlayerIdentity& id = ids[q];
+    if (id.TeamNumber != team) continue;
     const int rest = League.RestPlaysLeft[s][q];
     const int gamesOut = Set(GameStatSet, s, q).GamesOut;
     // Unavailable(s, q), from the fields read here.
     if (id.CurrentInjury != 0 || gamesOut != 0 || id.Active == 99 || rest > 10) AddUnavailableMate(mates, s, q);
-    const bool longOut = rest > 10 && !RightTrimmedIs(League.SlotPlayerTraits[s][q].InjuryKindLetter, "P");
+    const bool longOut = rest > 10 && !RightTrimmedIs(Read().SlotPlayerTraits[s][q].InjuryKindLetter, "P");
     const bool gameInjured = gamesOut != 0 || longOut;
     if (gameInjured) ++g.GameInjuredCount[s];
     if (gameInjured || id.CurrentInjury != 0) ++g.CurrentInjuredCount[s];
@@ -213,7 +221,7 @@ void CountSide(int s) {
     if (PackedCodeIsOneOf(pos, {PackCode("WR"), PackCode("RB-WR"), PackCode("TE-WR")}) && real.Receptions >= R(15) + 15)
       ++g.HealthyBackupWrs;
     if (PackedCodeIsOneOf(pos, {PackCode("TE"), PackCode("TE-WR")}) &&
-        (real.Receptions > 5 || League.SlotPlayerRatings[s][q].RunBlocking > 2))
+        (real.Receptions > 5 || Read().SlotPlayerRatings[s][q].RunBlocking > 2))
       ++g.HealthyBackupTes;
   }
   mates.known = true;
@@ -223,7 +231,7 @@ void CountSide(int s) {
 bool LowToughnessEarly(const Examined& x, int limit) {
   const int q = Game.GameQuarter;
   if (!((R(3) >= q && R(10) < limit) || (R(2) >= q && R(10) < limit))) return false;
-  const PlayerRatings& r = League.SlotPlayerRatings[x.s][x.p];
+  const PlayerRatings& r = Read().SlotPlayerRatings[x.s][x.p];
   if (!x.offense) return R(3) + 2 >= r.OverallDefense;
   return R(4) + 6 >= r.RunBlocking + r.PassBlocking;
 }
@@ -238,9 +246,9 @@ void PrepareExamined(Examined& x) {
   const bool college = x.college;
   const long year = real.SeasonYearOffset + 1850;
   const double eraGames = EraValueNearest(Era.EraGamesPerSeason, 1, year);
-  double E = college ? League.TeamMiscRecords[League.SlotTeamNumber[s]].RealWins +
-                           League.TeamMiscRecords[League.SlotTeamNumber[s]].RealLosses +
-                           League.TeamMiscRecords[League.SlotTeamNumber[s]].RealTies
+  double E = college ? Read().TeamMiscRecords[League.SlotTeamNumber[s]].RealWins +
+                           Read().TeamMiscRecords[League.SlotTeamNumber[s]].RealLosses +
+                           Read().TeamMiscRecords[League.SlotTeamNumber[s]].RealTies
                      : eraGames;
   E = std::max(E, 10.0);
   double G = real.Games;
@@ -274,7 +282,7 @@ void PrepareExamined(Examined& x) {
   x.M = League.SlotTeamGamesPlayed[s] - replay.Games;
   if (LeagueRules.PlayoffModule == 1) x.M += SideGamePlan(s).RegularSeasonGamesMissed[p];
   x.K = std::max(0, LeagueRules.SeasonLength - (team.Wins + team.Losses + team.Ties));
-  const PlayerTraits& t = League.SlotPlayerTraits[s][p];
+  const PlayerTraits& t = Read().SlotPlayerTraits[s][p];
   const auto& plays = x.offense ? t.PlaysOnOffense : t.PlaysOnDefense;
   const auto& teamPlays = x.offense ? t.TeamOffensePlays : t.TeamDefensePlays;
   x.S0 = plays[0];
@@ -710,8 +718,8 @@ bool TryBreather(Examined& x) {
     const PlayerSeasonStats& replay = Set(ReplayStatSet, s, p);
     const PlayerSeasonStats& game = Set(GameStatSet, s, p);
     if (League.ReceiverRouteRange[s][p] >= R(2) + 2 && game.ReceivingTargets >= R(2) + 2 && replay.ReceivingTargets >= R(20) + 30) {
-      const PlayerStatArrays& ra = League.SlotPlayerStatArrays[ReplayStatSet][s][p];
-      const PlayerStatArrays& ga = League.SlotPlayerStatArrays[GameStatSet][s][p];
+      const PlayerStatArrays& ra = Read().SlotPlayerStatArrays[ReplayStatSet][s][p];
+      const PlayerStatArrays& ga = Read().SlotPlayerStatArrays[GameStatSet][s][p];
       const double shortMedium = ra.Raw[0] + ra.Raw[1] + ga.Raw[0] + ga.Raw[1];
       const double w = shortMedium / (replay.ReceivingTargets + game.ReceivingTargets);
       if (IsOneOf(g.OffensePlayCall, {"MEDIUM", "LONG", "BOMB"}) && w < 0.15 * U()) {
@@ -773,8 +781,8 @@ void TryScare(const Examined& x) {
   AnnounceMinorKnock();
 }
 
-// One lineup position of side s; false when the whole check ends.
-bool ExaminePosition(int s, int k) {
+// One lineup position of side s (of a college team or not); false when the whole check ends.
+bool ExaminePosition(int s, int k, bool college) {
   GameState& g = Game;
   // 1. Continuation after an injury on this play.
   const int hurt = g.InjuriesThisPlay;
@@ -794,7 +802,7 @@ bool ExaminePosition(int s, int k) {
   // 3.
   if (RegularHolderIsOut(s, k, x.offense)) return true;
   // 4.
-  const PlayerIdentity& id = League.SlotPlayerIds[s][x.p];
+  const PlayerIdentity& id = Read().SlotPlayerIds[s][x.p];
   x.offPos = TrimView(id.OffensePosition);
   x.defPos = TrimView(id.DefensePosition);
   if (x.defPos == "DE-LB") {
@@ -804,8 +812,8 @@ bool ExaminePosition(int s, int k) {
   }
   x.last = TrimView(League.PlayerLastNames[s][x.p]);
   g.PenaltyName.assign(x.last);
-  x.college = College(s);
-  const PlayerTraits& traits = League.SlotPlayerTraits[s][x.p];
+  x.college = college;
+  const PlayerTraits& traits = Read().SlotPlayerTraits[s][x.p];
   x.durability = traits.Durability;
   x.grade = traits.DurabilityTrend == 'e' ? 'e' : traits.DurabilityTrend == 'd' ? 'd' : 'c';
   x.W = League.SeasonGamesAllowed[s][x.p];
@@ -815,7 +823,7 @@ bool ExaminePosition(int s, int k) {
   League.CurrentTeamSlot = s;
   League.CurrentPlayerIndex = x.p;
   bool injured = false;
-  const bool exempt = LeagueRules.AllowMultiGameInjuryExemptions == 1 && League.SlotPlayerUsage[s][x.p].ExemptFromMultiGameInjuries == 1;
+  const bool exempt = LeagueRules.AllowMultiGameInjuryExemptions == 1 && Read().SlotPlayerUsage[s][x.p].ExemptFromMultiGameInjuries == 1;
   if (!((LeagueRules.PlayoffModule == 1 && R(2) == 1) || exempt)) injured = TryMultiGame(x);
   if (!injured) {
     League.CurrentTeamSlot = s;
@@ -832,6 +840,23 @@ bool ExaminePosition(int s, int k) {
   // A player taken off changes who is unavailable.
   if (injured || rested) ForgetUnavailableMates();
   return true;
+}
+
+// The first roster slot from p on whose rest count is not 0 (past the roster when none). Most
+// counts are 0 at every check, so they are passed over eight at a time and looked at one by
+// one only in a group that holds another count, and in the last few slots.
+int NextOwingAny(int s, int p) {
+  const auto& rests = League.RestPlaysLeft[s];
+  constexpr int Group = 8;
+  while (p + Group - 1 <= RosterSize) {
+    const int16_t* at = &rests[p];
+    bool any = false;
+    for (int i = 0; i < Group; ++i) any |= at[i] != 0;
+    if (any) break;
+    p += Group;
+  }
+  while (p <= RosterSize && rests[p] == 0) ++p;
+  return p;
 }
 
 bool PlayQualifies() {
@@ -866,10 +891,9 @@ bool PlayQualifies() {
   // large identity record) is asked only when he owes some.
   bool returning = false;
   for (int s = 1; s <= GameSideCount; ++s)
-    for (int p = 1; p <= RosterSize; ++p) {
+    for (int p = NextOwingAny(s, 1); p <= RosterSize; p = NextOwingAny(s, p + 1)) {
       int16_t& rest = League.RestPlaysLeft[s][p];
-      if (rest == 0) continue;
-      if (League.SlotPlayerIds[s][p].CurrentInjury != 0) rest = 0;
+      if (Read().SlotPlayerIds[s][p].CurrentInjury != 0) rest = 0;
       else if (!returning && rest > 0 && rest <= R(3) + 5) returning = true;
     }
   if (returning) return false;
@@ -940,7 +964,9 @@ void CheckPlayInjuries() {
     if (!going) break;
     League.CurrentTeamNumber = League.SlotTeamNumber[side];
     CountSide(side);
-    for (int i = 1; i <= 11 && going; ++i) going = ExaminePosition(side, order[i]);
+    // Read once a side: the check changes no team's kind.
+    const bool college = College(side);
+    for (int i = 1; i <= 11 && going; ++i) going = ExaminePosition(side, order[i], college);
   }
   // 18.
   for (int s = 1; s <= GameSideCount; ++s)

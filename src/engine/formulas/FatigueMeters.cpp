@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/GameState.h"
@@ -328,6 +329,20 @@ double DefenseDrain(int side, int p, int slot, Grade grade, long year) {
 // The meter stays between 0 and the start of the game's meter.
 double Clamped(double meter, double start) { return std::clamp(meter, 0.0, std::max(start, 0.0)); }
 
+// What a rest adds to the meter, by grade (Strong, Average, Weak).
+constexpr double RestRecovery[3] = {2.1, 1.4, 0.7};
+
+// The level a rest lifts the meter to at least, by grade and by plays on the bench (row 0: fewer
+// than 10, no lift; rows 1..11: 10 to 20 and more). Lifting to each level reached in turn ends
+// at the highest of them, since each is above the one before; -infinity lifts nothing, not
+// even a meter that is not a number.
+constexpr double NoLift = -std::numeric_limits<double>::infinity();
+constexpr double RestFloor[3][12] = {
+    {NoLift, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100},
+    {NoLift, 95, 95, 95, 95, 95, 100, 100, 100, 100, 100, 100},
+    {NoLift, 85, 85, 85, 85, 85, 90, 90, 90, 90, 90, 100},
+};
+
 // A player off the field for the snap. Most of a roster rests on every update, so this stays
 // small and inline in the side's loop; the snap itself is out of line. With the side fixed at
 // compile time every row lies at a fixed offset from its state, so the loop needs no pointer
@@ -340,22 +355,8 @@ void Rest(int p, Grade grade) {
   G.ConsecutiveCarries[Side][p] = 0;
   G.OverworkCount[Side][p] = 0;
   const int bench = G.BenchPlays[Side][p] += 1;
-  double meter = L.FatigueMeter[Side][p] + ByGrade(grade, 2.1, 1.4, 0.7);
-  auto liftTo = [&meter](double level) { meter = std::max(meter, level); };
-  switch (grade) {
-    case Grade::Strong:
-      if (bench >= 10) liftTo(100);
-      break;
-    case Grade::Average:
-      if (bench >= 10) liftTo(95);
-      if (bench >= 15) liftTo(100);
-      break;
-    case Grade::Weak:
-      if (bench >= 10) liftTo(85);
-      if (bench >= 15) liftTo(90);
-      if (bench >= 20) liftTo(100);
-      break;
-  }
+  const int g = static_cast<int>(grade);
+  const double meter = std::max(L.FatigueMeter[Side][p] + RestRecovery[g], RestFloor[g][std::clamp(bench, 9, 20) - 9]);
   L.FatigueMeter[Side][p] = Clamped(meter, L.FatigueMeterStart[Side][p]);
 }
 
@@ -389,6 +390,9 @@ void UpdateSide(int team) {
   const FatigueFieldSlots slots = FieldSlotsOf(Side);
   const auto& ids = ReadLeague().SlotPlayerIds[Side];
   const auto& traits = ReadLeague().SlotPlayerTraits[Side];
+  // Some half of the roster slots hold another team's player or none: the test of the team
+  // number is the whole of their turn, so the walk is unrolled to spend little else on them.
+#pragma clang loop unroll_count(4)
   for (int p = 1; p <= RosterSize; ++p) {
     if (ids[p].TeamNumber != team) continue;
     const Grade grade = GradeOfTrend(traits[p].DurabilityTrend);

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "engine/formulas/ChooserCommon.h"
 #include "engine/formulas/CreditedPlayers.h"
@@ -72,13 +74,52 @@ bool CoveringDefenderTackles(const TacklePlay& t, const std::string& call, int& 
   return true;
 }
 
-double ScrimmageWeight(const TacklePlay& t, const std::string& call, int k, int p) {
+// The defensive slot labels the tackle weights tell apart, read once a slot.
+enum class Label { DE, DT, DL, OLB, ILB, LB, DELB, CB, S, DB, Other };
+
+Label LabelOf(std::string_view text) {
+  static constexpr std::pair<std::string_view, Label> codes[] = {
+      {"DE", Label::DE},   {"DT", Label::DT},   {"DL", Label::DL},     {"OLB", Label::OLB},
+      {"ILB", Label::ILB}, {"LB", Label::LB},   {"DE-LB", Label::DELB}, {"CB", Label::CB},
+      {"S", Label::S},     {"DB", Label::DB}};
+  for (const auto& [code, label] : codes)
+    if (SameCode(text, code)) return label;
+  return Label::Other;
+}
+bool IsFront(Label l) { return l == Label::DE || l == Label::DT || l == Label::DL; }
+bool IsBacker(Label l) { return l == Label::OLB || l == Label::ILB || l == Label::LB || l == Label::DELB; }
+bool IsBack(Label l) { return l == Label::CB || l == Label::S || l == Label::DB; }
+
+// A defender's season line and ratings read through the const view of the league, which marks
+// nothing as changed (an empty line or ratings for an invalid player, as RealOf and RatingsOf).
+const PlayerSeasonStats& ReadLine(int set, int side, int p) {
+  static const PlayerSeasonStats none{};
+  return ValidPlayer(side, p) ? std::as_const(League).SlotPlayerStats[set][side][p] : none;
+}
+const PlayerRatings& ReadRatings(int side, int p) {
+  static const PlayerRatings none{};
+  return ValidPlayer(side, p) ? std::as_const(League).SlotPlayerRatings[side][p] : none;
+}
+
+// What the weights of one scrimmage tackle read of the play, the same for all eleven slots:
+// read once, where each slot's weight asked them again (texts compared at every slot).
+struct ScrimmageFacts {
+  bool fumble = false;     // the play has a fumble
+  bool right = false;      // a run to the right
+  bool wide = false;       // a sweep or pitch
+  bool tackles4 = false;   // slot 4 of the defence is a tackle
+  bool man = false;        // man coverage
+  bool outRoute = false;   // an out route
+  int cover = 0;           // the target's covering defender
+};
+
+double ScrimmageWeight(const TacklePlay& t, const ScrimmageFacts& f, int k, int p) {
   const int def = Game.DefenseSide;
-  const CodeText label{DefenseLabel(t.table, k)};
-  const PlayerSeasonStats& real = RealOf(def, p);
-  const PlayerSeasonStats& replay = ReplayOf(def, p);
+  const Label label = LabelOf(DefenseLabel(t.table, k));
+  const PlayerSeasonStats& real = ReadLine(1, def, p);
+  const PlayerSeasonStats& replay = ReadLine(2, def, p);
   const int linemen = Linemen(t.table), linebackers = Linebackers(t.table), backs = Backs(t.table);
-  const bool front = Front(label.text), backer = Backer(label.text);
+  const bool front = IsFront(label), backer = IsBacker(label);
   double w;
   // 1. Base by the slot's group.
   if (front) {
@@ -86,9 +127,9 @@ double ScrimmageWeight(const TacklePlay& t, const std::string& call, int k, int 
     if (t.run) w *= 0.9;
   } else if (backer) {
     w = linebackers * 107 / 3.5;
-  } else if (label == "CB") {
+  } else if (label == Label::CB) {
     w = backs * 37 * 0.25;
-  } else if (label == "S") {
+  } else if (label == Label::S) {
     w = backs * 75 * 0.25;
   } else {
     w = backs * 50 * 0.25;
@@ -97,15 +138,15 @@ double ScrimmageWeight(const TacklePlay& t, const std::string& call, int k, int 
   if (real.Tackles >= RandomRoll(5)) {
     if (front) w *= 1.6;
     else if (backer) w *= 1.2;
-    else if (label == "CB") w *= 0.5;
-    else if (label == "S") w *= 0.7;
+    else if (label == Label::CB) w *= 0.5;
+    else if (label == Label::S) w *= 0.7;
     else w *= 0.4;
   }
   // 3. Long gains leave the front behind, short ones the backs.
   if (front) {
     if (t.gain > 3 + RandomRoll(7)) w *= 0.01;
     if (t.completed) w *= 0.01;
-  } else if (In(label.text, {"OLB", "ILB", "LB"})) {
+  } else if (label == Label::OLB || label == Label::ILB || label == Label::LB) {
     if (t.gain > 10 + RandomRoll(20)) w *= 0.2;
   } else if (real.Stuffs < RandomRoll(3)) {
     if (t.gain < RandomRoll(5)) w *= 0.3;
@@ -113,27 +154,27 @@ double ScrimmageWeight(const TacklePlay& t, const std::string& call, int k, int 
   }
   // 4.
   if (t.run) {
-    if (label == "S") w *= 1.5;
-    else if (label == "ILB") w *= 1.2;
-    else if (label == "OLB") w *= 0.8;
-    else if (label == "CB") w *= 0.7;
+    if (label == Label::S) w *= 1.5;
+    else if (label == Label::ILB) w *= 1.2;
+    else if (label == Label::OLB) w *= 0.8;
+    else if (label == Label::CB) w *= 0.7;
   }
   // 5. A blitzer is past the receiver.
   if (t.completed && Blitzing(p)) w = 0;
   // 6-7.
-  w *= 1 + 0.07 * (RatingsOf(def, p).OverallDefense - 6);
+  w *= 1 + 0.07 * (ReadRatings(def, p).OverallDefense - 6);
   if (RealRate(real.Tackles, real.Games) > 5 + RandomRoll(5)) w *= 2;
   // 8. The free safety in run support.
   if (t.run && Game.RunSupportOn == 1 && k == Game.FreeSafetyFormationSlot && t.gain < 4 + RandomRoll(5)) w *= 3;
   // 9. Fumbles go to those who force them.
-  if (Game.FumbleResult != "N") {
+  if (f.fumble) {
     if (real.ForcedFumbles == 0) w *= 0.1;
     if (real.ForcedFumbles >= RandomRoll(3)) w *= 100;
     if (real.ForcedFumbles >= RandomRoll(10)) w *= 100;
   }
   // 10. Losses go to those who make stops behind the line.
   if (t.run && t.gain < 0) {
-    if (Back(label.text) && real.Stuffs >= RandomRoll(7)) w *= 2;
+    if (IsBack(label) && real.Stuffs >= RandomRoll(7)) w *= 2;
     if (real.Stuffs >= RandomRoll(2)) w *= 10;
     if (real.Stuffs >= RandomRoll(7)) w *= 10;
     if (real.Stuffs > 0 && replay.Stuffs > 0 && real.Tackles > 10 && replay.Tackles > 5) {
@@ -145,12 +186,12 @@ double ScrimmageWeight(const TacklePlay& t, const std::string& call, int k, int 
   }
   // 11. The target's own defender.
   if (t.pass) {
-    if (p == TargetCover()) {
+    if (p == f.cover) {
       w *= 2;
-      if (Game.CoverageType == "MAN") {
+      if (f.man) {
         w *= 2.5;
         if (t.gain < 5 + RandomRoll(20)) w *= 1.5;
-        if (SameCode(Game.PassRoute, "OUT")) w *= 2;
+        if (f.outRoute) w *= 2;
       }
     }
     if (k == 11 && Game.BallCarrier != 0 && Game.BallCarrier == Game.DoubledReceivers[1] &&
@@ -159,9 +200,9 @@ double ScrimmageWeight(const TacklePlay& t, const std::string& call, int k, int 
   }
   // 12. The side of the run.
   if (t.run) {
-    const bool right = Game.RunDirection == "R";
-    const bool wide = SameCode(call, "SWEEP") || SameCode(call, "PITCH");
-    const bool tackles4 = In(DefenseLabel(t.table, 4), {"DT", "DL"});
+    const bool right = f.right;
+    const bool wide = f.wide;
+    const bool tackles4 = f.tackles4;
     switch (k) {
       case 1:
       case 6:
@@ -220,10 +261,19 @@ double ScrimmageWeight(const TacklePlay& t, const std::string& call, int k, int 
 }
 
 int ScrimmageTackler(const TacklePlay& t, const std::string& call) {
+  // Nothing a weight reads of the play changes while the eleven are weighed (they only roll).
+  ScrimmageFacts f;
+  f.fumble = Game.FumbleResult != "N";
+  f.right = Game.RunDirection == "R";
+  f.wide = SameCode(call, "SWEEP") || SameCode(call, "PITCH");
+  f.tackles4 = In(DefenseLabel(t.table, 4), {"DT", "DL"});
+  f.man = Game.CoverageType == "MAN";
+  f.outRoute = SameCode(Game.PassRoute, "OUT");
+  f.cover = TargetCover();
   OneBased<double, 11> weights;
   for (int k = 1; k <= LineupSlotCount; ++k) {
     const int p = snap::DefenseSlotPlayer(k);
-    weights[k] = p == 0 ? 0 : ScrimmageWeight(t, call, k, p);
+    weights[k] = p == 0 ? 0 : ScrimmageWeight(t, f, k, p);
   }
   const int k = DrawSlotByRunningTotals(weights, 32000);
   return k == 0 ? 0 : snap::DefenseSlotPlayer(k);
