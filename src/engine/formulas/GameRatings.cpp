@@ -18,7 +18,13 @@
 
 namespace gv {
 
-long long RoundHalfUp(double x) { return Int(x + 0.5); }
+long long RoundHalfUp(double x) {
+  // A rating is mostly a small figure of at least 0, where the whole part is the conversion's
+  // own (toward zero is down there): the general floor handles the rest.
+  const double y = x + 0.5;
+  if (y >= 0 && y < 4503599627370496.0) return static_cast<long long>(y);
+  return Int(y);
+}
 
 namespace {
 
