@@ -74,13 +74,27 @@ int TableCount(const ByFormationEntry<int>& t, int index) {
 // The slot labels an assignment tells apart, read once an assignment from the formation
 // tables; any other label (and an empty one) is Other.
 enum class Pos : uint8_t { Other, RB, WR, TE, CB, DB, S, LB, OLB, ILB };
+// Told apart by length and letters, in place of a text compare against each label in turn.
 Pos PosOf(std::string_view label) {
-  static constexpr std::pair<std::string_view, Pos> kLabels[] = {
-      {"RB", Pos::RB}, {"WR", Pos::WR}, {"TE", Pos::TE}, {"CB", Pos::CB},   {"DB", Pos::DB},
-      {"S", Pos::S},   {"LB", Pos::LB}, {"OLB", Pos::OLB}, {"ILB", Pos::ILB}};
-  for (const auto& [text, pos] : kLabels)
-    if (label == text) return pos;
-  return Pos::Other;
+  switch (label.size()) {
+    case 1:
+      return label[0] == 'S' ? Pos::S : Pos::Other;
+    case 2:
+      switch (label[0] << 8 | label[1]) {
+        case 'R' << 8 | 'B': return Pos::RB;
+        case 'W' << 8 | 'R': return Pos::WR;
+        case 'T' << 8 | 'E': return Pos::TE;
+        case 'C' << 8 | 'B': return Pos::CB;
+        case 'D' << 8 | 'B': return Pos::DB;
+        case 'L' << 8 | 'B': return Pos::LB;
+        default: return Pos::Other;
+      }
+    case 3:
+      if (label[1] != 'L' || label[2] != 'B') return Pos::Other;
+      return label[0] == 'O' ? Pos::OLB : label[0] == 'I' ? Pos::ILB : Pos::Other;
+    default:
+      return Pos::Other;
+  }
 }
 
 // A receiver's real-season yards per catch, 0 without catches.
@@ -199,14 +213,24 @@ void ResetUnsetPreferences(Run& r) {
   ReadPreferences(r);
 }
 
-bool CoversSomebody(const Run& r, int defender) {
-  if (defender == 0) return false;
-  for (int k = 1; k <= ReceiverSlots; ++k) {
-    const int p = r.Receiver(k);
-    if (p != 0 && Game.CoveringDefender[p] == defender) return true;
+// The men covering the receivers of slots 1..5 as the coverage stands (0 for an empty slot),
+// read once before a loop over the defenders that assigns nobody.
+struct CoverMen {
+  int men[ReceiverSlots] = {};
+  explicit CoverMen(const Run& r) {
+    for (int k = 1; k <= ReceiverSlots; ++k) {
+      const int p = r.Receiver(k);
+      men[k - 1] = p != 0 ? Game.CoveringDefender[p] : 0;
+    }
   }
-  return false;
-}
+  // Whether the defender covers one of them.
+  bool CoversSomebody(int defender) const {
+    if (defender == 0) return false;
+    for (const int m : men)
+      if (m == defender) return true;
+    return false;
+  }
+};
 
 // Repairs a called formation outside its range before any table is read.
 void RepairFormations() {
@@ -483,9 +507,10 @@ void MatchReceiver(Run& r, int order) {
 void CountDeepChoice(const Run& r) {
   Game.CoverDeepDbLimit = std::clamp(r.DB - r.WR - Game.BlitzingBackCount, 0, 3);
   int free = 0;
+  const CoverMen covering(r);
   for (int s = std::max(1, FirstBackSlot(r)); s <= LineupSlotCount; ++s) {
     const int d = r.Defender(s);
-    if (d == 0 || r.Blitzing[s] || CoversSomebody(r, d)) continue;
+    if (d == 0 || r.Blitzing[s] || covering.CoversSomebody(d)) continue;
     if (IsFreeSafety(s) && Game.RunSupportOn == 1) continue;
     ++free;
   }
@@ -531,9 +556,10 @@ void RotationPass(const Run& r, int pass) {
   }
   if (target == 0 || anyDontCover) return;
   int pick = 0, lowest = 99;
+  const CoverMen covering(r);
   for (int s = std::max(1, FirstBackSlot(r)); s <= LineupSlotCount; ++s) {
     const int d = r.Defender(s);
-    if (d == 0 || Blitzes(d) || CoversSomebody(r, d)) continue;
+    if (d == 0 || Blitzes(d) || covering.CoversSomebody(d)) continue;
     if (pass <= 2 && IsFreeSafety(s)) continue;
     if (pass == 1 && r.Deep[s] == 1) continue;
     if (CoverScore(d) < lowest) {

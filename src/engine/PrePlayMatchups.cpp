@@ -1,6 +1,7 @@
 #include "engine/PrePlayMatchups.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "engine/EngineHooks.h"
@@ -76,23 +77,40 @@ bool AnySplitWide() {
   return false;
 }
 
+// The routine a rating hook holds when it is a plain function (the program's own ratings
+// are), read once a set-up and called without the hook's indirection; null when the hook
+// holds anything else (a test's script), which is then called through the hook. No rating
+// changes the hooks.
+using RatingRoutine = void (*)();
+RatingRoutine PlainRoutine(const std::function<void()>& hook) {
+  const auto* routine = hook.target<void (*)()>();
+  return routine != nullptr ? *routine : nullptr;
+}
+
+struct Raters {
+  RatingRoutine blocker = PlainRoutine(LineupHooks.CalculateBlockerGameRatings);
+  RatingRoutine defender = PlainRoutine(LineupHooks.CalculateDefenderGameRatings);
+};
+
 // The blocking ratings of offensive player p at lineup position k of formation f.
-void RateBlocker(int side, int p, int k, int f) {
+void RateBlocker(const Raters& raters, int side, int p, int k, int f) {
   League.CurrentTeamSlot = side;
   League.CurrentPlayerIndex = p;
   Lineup.CurrentLineupSlot = k;
   Lineup.LineupFormationShown = f;
   Lineup.FormationLoopIndex = f;
-  LineupHooks.CalculateBlockerGameRatings();
+  if (raters.blocker != nullptr) raters.blocker();
+  else LineupHooks.CalculateBlockerGameRatings();
 }
 
-void RateDefender(int side, int p, int k) {
+void RateDefender(const Raters& raters, int side, int p, int k) {
   League.CurrentTeamSlot = side;
   League.CurrentPlayerIndex = p;
   Lineup.CurrentLineupSlot = k;
   Lineup.LineupFormationShown = Game.DefenseFormation;
   Lineup.UseAlternateRealityRatings = LeagueRules.AlternateReality == 1 ? 1 : 0;
-  LineupHooks.CalculateDefenderGameRatings();
+  if (raters.defender != nullptr) raters.defender();
+  else LineupHooks.CalculateDefenderGameRatings();
   Lineup.UseAlternateRealityRatings = 0;
 }
 
@@ -181,14 +199,14 @@ struct CalledSlotRating {
 using CalledSlotRatings = OneBased<CalledSlotRating, 5>;
 
 // 6. The backs and receivers of the standard formation and of the called one.
-void RateBacks(CalledSlotRatings& called, bool anySplit) {
+void RateBacks(const Raters& raters, CalledSlotRatings& called, bool anySplit) {
   GameState& g = Game;
   const int off = g.OffenseSide;
   for (int k = 1; k <= 5; ++k) {
     const std::string_view label = OffenseLabel(k, g.OffenseFormationTableIndex);
     const int base = OffensePlayerAt(off, 1, k);
     if (ValidRosterSlot(base)) {
-      RateBlocker(off, base, k, 1);
+      RateBlocker(raters, off, base, k, 1);
       double run = Lineup.CurrentRunRating, pass = Lineup.CurrentPassRating;
       if (label == "WR") run = std::min(run, 1.0), pass = 0;
       if (label == "TE") run = std::max(run, 1.0);
@@ -199,7 +217,7 @@ void RateBacks(CalledSlotRatings& called, bool anySplit) {
     if (!ValidRosterSlot(p)) continue;
     // With the standard formation called, the rating just made is this one: same player, slot
     // and formation.
-    if (g.OffenseFormation != 1 || p != base) RateBlocker(off, p, k, g.OffenseFormation);
+    if (g.OffenseFormation != 1 || p != base) RateBlocker(raters, off, p, k, g.OffenseFormation);
     called[k] = {true, Lineup.CurrentRunRating, Lineup.PlayingOwnPosition != "N"};
     g.BacksRunBlockPoints += std::max(SplitWideCut(anySplit, p, Lineup.CurrentRunRating), 0.0);
     g.BacksPassBlockPoints +=
@@ -210,7 +228,7 @@ void RateBacks(CalledSlotRatings& called, bool anySplit) {
 // 7. The eleven blockers of the called formation. A backs' slot rated by step 6 takes its
 // kept answer, except when it is the last slot rated: the working values the last rating
 // leaves behind stay those of the last slot.
-void RateBlockers(const CalledSlotRatings& called, bool anySplit) {
+void RateBlockers(const Raters& raters, const CalledSlotRatings& called, bool anySplit) {
   GameState& g = Game;
   const int off = g.OffenseSide;
   const bool alternate = LeagueRules.AlternateReality == 1;
@@ -226,7 +244,7 @@ void RateBlockers(const CalledSlotRatings& called, bool anySplit) {
       rated = called[k].run;
       ownPosition = called[k].ownPosition;
     } else {
-      RateBlocker(off, p, k, g.OffenseFormation);
+      RateBlocker(raters, off, p, k, g.OffenseFormation);
       rated = Lineup.CurrentRunRating;
       ownPosition = Lineup.PlayingOwnPosition != "N";
     }
@@ -250,7 +268,7 @@ void RateBlockers(const CalledSlotRatings& called, bool anySplit) {
 }
 
 // 8. The eleven defenders: run stop, coverage of those who stay back, pass rush.
-void RateDefenders(DefenseSlotCodes& labels) {
+void RateDefenders(const Raters& raters, DefenseSlotCodes& labels) {
   GameState& g = Game;
   const int def = g.DefenseSide;
   const int linemen = DefenseLinemenCount(), linebackers = DefenseLinebackerCount();
@@ -260,7 +278,7 @@ void RateDefenders(DefenseSlotCodes& labels) {
     g.PassRushPressure = 0;
     const int p = DefenseSlotPlayer(k);
     if (!ValidRosterSlot(p)) continue;
-    RateDefender(def, p, k);
+    RateDefender(raters, def, p, k);
     const uint64_t label = labels.At(k);
     const bool lineSlot = k <= linemen;
     const bool blitzer = Blitzes(p);
@@ -503,9 +521,10 @@ void SetupPrePlayMatchups() {
     ClearSums();
     CalledSlotRatings called;
     const bool anySplit = AnySplitWide();
-    RateBacks(called, anySplit);
-    RateBlockers(called, anySplit);
-    RateDefenders(labels);
+    const Raters raters;
+    RateBacks(raters, called, anySplit);
+    RateBlockers(raters, called, anySplit);
+    RateDefenders(raters, labels);
   }
   AverageDefenseEra();
   ApplyCoverageOfCall();

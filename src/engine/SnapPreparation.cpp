@@ -243,11 +243,25 @@ void WriteCaption(std::string& caption, const Join& join) {
     size += piece.size();
   });
   if (size <= text.size()) {
+    // The cushion is worked out three times a snap, and from one snap to the next the same
+    // players mostly face each other: a caption already holding the text is left as it is.
+    if (caption.size() == size && std::memcmp(caption.data(), text.data(), size) == 0) return;
     caption.assign(text.data(), size);
     return;
   }
   caption.clear();
   join([&](std::string_view piece) { caption.append(piece); });
+}
+
+}  // namespace
+
+namespace {
+
+// Sets a kept depth text; one that already holds it (the cushion is worked out more than once
+// a snap) is not copied again.
+void SetDepthText(std::string& kept, std::string_view text) {
+  if (kept.size() == text.size() && std::memcmp(kept.data(), text.data(), text.size()) == 0) return;
+  kept.assign(text);
 }
 
 }  // namespace
@@ -260,12 +274,12 @@ void ComputeCoverageCushion() {
   if (depth == "DEEP" || depth == "LOOSE") cushion = 5;
   const int target = g.BallCarrierSlot;
   const bool targetSlot = target >= 1 && target <= LineupSlotCount;
-  if (targetSlot) g.ReceiverCoverageDepth[target] = depth;
+  if (targetSlot) SetDepthText(g.ReceiverCoverageDepth[target], depth);
   const int off = g.OffenseSide;
   if (g.CoverageType == "MAN" && depth == "CUSTOM" && ValidSide(off)) {
     static const char* const names[] = {"NORMAL", "TIGHT", "LOOSE"};
     if (targetSlot && ValidRosterSlot(g.BallCarrier))
-      g.ReceiverCoverageDepth[target] = names[std::clamp(g.PlayerCoverageSetting[off][g.BallCarrier], 0, 2)];
+      SetDepthText(g.ReceiverCoverageDepth[target], names[std::clamp(g.PlayerCoverageSetting[off][g.BallCarrier], 0, 2)]);
     bool anySet = false;
     for (int k = 1; k <= 5; ++k) {
       const int p = OffenseSlotPlayer(k);
@@ -276,14 +290,18 @@ void ComputeCoverageCushion() {
     }
     if (!anySet) {
       g.CoverageDepth = "NORMAL";
-      if (targetSlot) g.ReceiverCoverageDepth[target] = "NORMAL";
+      if (targetSlot) SetDepthText(g.ReceiverCoverageDepth[target], "NORMAL");
     }
   }
   g.CoverageCushion = std::clamp(cushion, -5, 5);
 
-  for (int i = 1; i <= 5; ++i) g.OffenseMatchupTexts[i].clear();
   g.PlayCoverageType = g.CoverageType;
-  if (!ValidSide(off) || !ValidSide(g.DefenseSide)) return;
+  // Every caption is emptied unless it is written below; one that is written is not emptied
+  // first, so a caption that stays the same is not copied again.
+  if (!ValidSide(off) || !ValidSide(g.DefenseSide)) {
+    for (int i = 1; i <= 5; ++i) g.OffenseMatchupTexts[i].clear();
+    return;
+  }
   // The defence on the field, read once for the five searches below (the captions written
   // in between touch no lineup).
   int defenders[LineupSlotCount + 1];
@@ -291,7 +309,10 @@ void ComputeCoverageCushion() {
   const bool man = g.CoverageType == "MAN";
   for (int i = 1; i <= 5; ++i) {
     const int r = OffenseSlotPlayer(i);
-    if (!ValidRosterSlot(r)) continue;
+    if (!ValidRosterSlot(r)) {
+      g.OffenseMatchupTexts[i].clear();
+      continue;
+    }
     const int d = g.CoveringDefender[r];
     // The cover man's slot: the last slot he holds, so the search runs from the back.
     int j = 0;
@@ -300,7 +321,7 @@ void ComputeCoverageCushion() {
         j = k;
         break;
       }
-    if (j == 0) g.ReceiverCoverageDepth[i] = "0";
+    if (j == 0) SetDepthText(g.ReceiverCoverageDepth[i], "0");
     WriteCaption(g.OffenseMatchupTexts[i], [&](const auto& put) {
       put(OffenseLabelView(i));
       put(" ");

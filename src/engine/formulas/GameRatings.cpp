@@ -18,7 +18,13 @@
 
 namespace gv {
 
-long long RoundHalfUp(double x) { return Int(x + 0.5); }
+long long RoundHalfUp(double x) {
+  // A rating is mostly a small figure of at least 0, where the whole part is the conversion's
+  // own (toward zero is down there): the general floor handles the rest.
+  const double y = x + 0.5;
+  if (y >= 0 && y < 4503599627370496.0) return static_cast<long long>(y);
+  return Int(y);
+}
 
 namespace {
 
@@ -42,6 +48,17 @@ bool PassDefenseCall() { return Game.DefensiveCall == "PASS" || Game.DefensiveCa
 // Labels and codes are packed into one word each, so every check below is one compare.
 constexpr auto P = lineup::PackedPositionCode;
 using lineup::PackedCodeIsOneOf;
+
+// Leaves the player's position code in the kept text. Successive players mostly have codes of
+// one length ("DE", "DT", "LB", "CB"): those letters are copied over the text's own, which
+// leaves the same text as an assignment without the library's general replace.
+void KeepPositionCode(std::string& kept, std::string_view code) {
+  if (kept.size() == code.size()) {
+    for (std::size_t i = 0; i < code.size(); ++i) kept[i] = code[i];
+    return;
+  }
+  kept.assign(code);
+}
 
 }  // namespace
 
@@ -73,7 +90,7 @@ void CalculateDefenderGameRatings() {
   if (Session.GameSessionActive == "Y" && tableOk && linemen == 5 && k == 3 &&
       PlanOfTeamNumber(team).MiddleGuard == 1)
     codeText = PassDefenseCall() ? "ILB" : "DT";
-  Lineup.PlayerDefensePosition.assign(codeText);
+  KeepPositionCode(Lineup.PlayerDefensePosition, codeText);
   const uint64_t code = P(codeText);
   // 5.
   League.CurrentTeamNumber = team;
@@ -154,7 +171,7 @@ void CalculateBlockerGameRatings() {
   const PlayerRatings& stored = ReadLeague().SlotPlayerRatings[s][p];
   // 1.
   const std::string_view codeText = TrimView(ReadLeague().SlotPlayerIds[s][p].OffensePosition);
-  Lineup.PlayerOffensePosition.assign(codeText);
+  KeepPositionCode(Lineup.PlayerOffensePosition, codeText);
   const uint64_t code = P(codeText);
   League.CurrentTeamNumber = League.SlotTeamNumber[s];
   Game.OffenseFormationTableIndex = 0;

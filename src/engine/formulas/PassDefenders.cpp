@@ -44,32 +44,71 @@ int CoveredOffenseSlot(int p, int last) {
   return 0;
 }
 
+// What every round of one interceptor draw reads the same: the call, the route, the coverage,
+// the defence's plan and each slot's label. No round changes any of them (a round only draws
+// and reads), so they are read once a draw.
+struct InterceptorDraw {
+  int def = 0, linemen = 0, cover = 0;
+  bool draftTeam = false, exhibition = false, middleGuardDrops = false;
+  bool deflectCall = false, screen = false, longCall = false, bomb = false;
+  bool quickRoute = false, tipped = false, man = false, zone = false;
+  struct Slot {
+    const std::string* label = nullptr;
+    bool front = false, backer = false, back = false, safetyOrDb = false;
+  };
+  Slot slots[LineupSlotCount + 1];
+
+  explicit InterceptorDraw(int table) {
+    def = Game.DefenseSide;
+    linemen = Linemen(table);
+    cover = TargetCover();
+    draftTeam = snap::DefenseTeam().TeamType == "D";
+    exhibition = Exhibition();
+    middleGuardDrops = linemen == 5 && DefensePlan().MiddleGuard == 1 &&
+                       (Game.DefensiveCall == "PASS" || Game.DefensiveCall == "PREVENT");
+    const std::string& call = Game.OffensePlayCall;
+    deflectCall = call == "DEFLECTL" || call == "DEFLECTQB";
+    screen = call == "SCREEN";
+    longCall = call == "LONG";
+    bomb = call == "BOMB";
+    quickRoute = Game.PassRoute == "FLAT" || Game.PassRoute == "OUT";
+    tipped = Game.TippedPass == "Y";
+    man = Game.CoverageType == "MAN";
+    zone = Game.CoverageType == "ZONE";
+    for (int k = 0; k <= LineupSlotCount; ++k) {
+      const std::string& label = DefenseLabel(table, k);  // empty for place 0
+      slots[k] = {&label, Front(label), LinebackerLabel(label), Back(label), label == "S" || label == "DB"};
+    }
+  }
+};
+
 // One round of the interceptor draw: the interceptor, or 0 when the round ends without one.
-int InterceptorRound(int table) {
-  const int def = Game.DefenseSide;
-  const std::string& call = Game.OffensePlayCall;
-  const int linemen = Linemen(table);
+// `label` is left on the label of the slot drawn.
+int InterceptorRound(const InterceptorDraw& draw, const std::string*& label) {
+  const int def = draw.def;
+  const int linemen = draw.linemen;
   const int s = RandomRoll(11);
   const int cand = snap::DefenseSlotPlayer(s);
-  const std::string& label = DefenseLabel(table, s);
-  Lineup.PlayerDefensePosition = label;
+  // A slot outside the lineup reads as the empty label of place 0.
+  const InterceptorDraw::Slot& slot = draw.slots[s >= 1 && s <= LineupSlotCount ? s : 0];
+  label = slot.label;
   if (cand == 0) return 0;
   const PlayerSeasonStats& real = RealOf(def, cand);
   const PlayerSeasonStats& replay = ReplayOf(def, cand);
   const PlayerSeasonStats& game = GameOf(def, cand);
   // 2. A player with no regular formation slot is a coverage specialist.
   double d = RealRate(real.Interceptions, real.Games) * 16;
-  if (snap::DefenseTeam().TeamType != "D") {
+  if (!draw.draftTeam) {
     if (RatingsOf(def, cand).DefenseFormationPositions[1] == 0) d *= 2;
     if (RatingsOf(def, cand).DefenseFormationPositions[4] == 0) d *= 1.5;
   }
   // 3.
-  const bool front = Front(label), backer = LinebackerLabel(label), back = Back(label);
+  const bool front = slot.front, backer = slot.backer, back = slot.back;
   double e;
   if (front) {
     if (Game.PassDepth > 5 + RandomRoll(5)) return 0;
     e = d;
-  } else if (label == "S" || label == "DB") {
+  } else if (slot.safetyOrDb) {
     e = 0.6 * d;
   } else if (backer) {
     e = 2.5 * d;
@@ -83,15 +122,12 @@ int InterceptorRound(int table) {
   // 4. Eligibility.
   if (Blitzing(cand)) return 0;
   if (cand == Game.QbSpy[def] && !(Game.PassDepth < 6 && RandomRoll(2) == 2)) return 0;
-  const bool middleGuardDrops = linemen == 5 && DefensePlan().MiddleGuard == 1 &&
-                                (Game.DefensiveCall == "PASS" || Game.DefensiveCall == "PREVENT");
-  if (middleGuardDrops ? !(s == 3 || Game.PassAirYards < 11) : !(s > linemen || Game.PassAirYards < 11)) return 0;
+  if (draw.middleGuardDrops ? !(s == 3 || Game.PassAirYards < 11) : !(s > linemen || Game.PassAirYards < 11)) return 0;
   // 5. A deflection off the line.
-  if ((call == "DEFLECTL" || call == "DEFLECTQB") && (front || backer) && RandomRoll(2) == 1 && Game.PassAirYards < 20)
-    return cand;
+  if (draw.deflectCall && (front || backer) && RandomRoll(2) == 1 && Game.PassAirYards < 20) return cand;
   // 6. The replay season against the real one.
   const double realRate = RealRate(real.Interceptions, real.Games);
-  if (!Exhibition() && real.Interceptions >= RandomRoll(4) && real.Games > 2 && replay.Games >= 1 + RandomRoll(2) &&
+  if (!draw.exhibition && real.Interceptions >= RandomRoll(4) && real.Games > 2 && replay.Games >= 1 + RandomRoll(2) &&
       realRate > 0) {
     const double q = RealRate(replay.Interceptions, replay.Games) / realRate;
     if (q >= 1 + 0.5 * Rnd()) e *= 0.7;
@@ -100,19 +136,19 @@ int InterceptorRound(int table) {
   // 7-8.
   if (front) {
     if (Formulas.PassTargetDepth < 4 + RandomRoll(4)) e = 0;
-    if (call == "SCREEN") e += 2;
+    if (draw.screen) e += 2;
   }
-  const int cover = TargetCover();
-  if ((Game.PassRoute == "FLAT" || Game.PassRoute == "OUT") && cand == cover) e *= 2;
+  const int cover = draw.cover;
+  if (draw.quickRoute && cand == cover) e *= 2;
   // 9.
   double t = e;
-  if (call == "SCREEN") {
+  if (draw.screen) {
     if (!front && !backer) t = 0.5 * e;
-  } else if (call == "LONG") {
-    if (label == "S" || label == "DB") t = 1.5 * e + 1;
+  } else if (draw.longCall) {
+    if (slot.safetyOrDb) t = 1.5 * e + 1;
     else if (backer) t = e * Rnd() * 0.7;
-  } else if (call == "BOMB") {
-    if (label == "S" || label == "DB") t = 2 * e + 1;
+  } else if (draw.bomb) {
+    if (slot.safetyOrDb) t = 2 * e + 1;
     else if (backer) t = e * Rnd() * 0.3;
   }
   // 10. Few players intercept twice in a game.
@@ -122,15 +158,15 @@ int InterceptorRound(int table) {
   if (g > 0 && t < 3 + RandomRoll(5) && RandomRoll(10) <= 7) return 0;
   if (g > 1 && t < 5 + RandomRoll(5) && RandomRoll(10) < 8) return 0;
   // 11.
-  if (Game.TippedPass == "Y" && Game.PassDepth > 10 && RandomRoll(100) <= 99 && back) return 0;
-  if (!Exhibition()) {
+  if (draw.tipped && Game.PassDepth > 10 && RandomRoll(100) <= 99 && back) return 0;
+  if (!draw.exhibition) {
     const int made = replay.Interceptions + g;
     if (made >= real.Interceptions && RandomRoll(3) == 1) return 0;
     if (made >= real.Interceptions + RandomRoll(3) && RandomRoll(3) == 1) return 0;
     if (real.Interceptions == 0 && RandomRoll(3) == 1) return 0;
   }
   // 12. Selection.
-  const bool man = Game.CoverageType == "MAN", zone = Game.CoverageType == "ZONE";
+  const bool man = draw.man, zone = draw.zone;
   if (man && cand == cover) {
     if (!(backer && RandomRoll(2) == 1 && Formulas.PassTargetDepth > 5 + RandomRoll(5))) {
       if (t >= 10 * Rnd()) return cand;
@@ -152,8 +188,14 @@ int InterceptorRound(int table) {
 }
 
 int DrawInterceptor(int table) {
-  for (int round = 1; round <= InterceptorRoundLimit; ++round)
-    if (const int p = InterceptorRound(table); p != 0) return p;
+  const InterceptorDraw draw(table);
+  // Each round used to leave its slot's label as the position examined; only the last one's
+  // stays, so it is written once the rounds end.
+  const std::string* label = nullptr;
+  int found = 0;
+  for (int round = 1; round <= InterceptorRoundLimit && found == 0; ++round) found = InterceptorRound(draw, label);
+  if (label != nullptr) Lineup.PlayerDefensePosition = *label;
+  if (found != 0) return found;
   const int cover = TargetCover();
   return cover != 0 ? cover : snap::DefenseSlotPlayer(11);
 }
