@@ -8,6 +8,7 @@
 #include "engine/GameState.h"
 #include "engine/PlayClock.h"
 #include "engine/formulas/SnapCalls.h"
+#include "narration/NarrationHelpers.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 
@@ -56,11 +57,11 @@ void WriteDownAndDistance(std::string& out, int down, int yardsToGo) {
 // The yard line right-aligned in three after "opp" or "own"; at midfield only the number.
 void WriteSpot(std::string& out, int yardsToGoal) {
   if (yardsToGoal == 50) {
-    out.assign("   50");
+    CopyInto(out, "   50");
     return;
   }
   const int line = yardsToGoal < 50 ? yardsToGoal : 100 - yardsToGoal;
-  out.assign(yardsToGoal < 50 ? "opp" : "own");
+  CopyInto(out, yardsToGoal < 50 ? "opp" : "own");
   char digits[16];
   const char* end = std::to_chars(digits, digits + sizeof digits, line).ptr;
   if (end - digits < 3) out.append(static_cast<std::size_t>(3 - (end - digits)), ' ');
@@ -89,7 +90,7 @@ std::string_view LoggedCoverageDepth() {
 }
 
 void WriteFront(std::string& out, int defenseFormation) {
-  out.assign(FrontCodeView(defenseFormation));
+  CopyInto(out, FrontCodeView(defenseFormation));
   const std::string_view depth = LoggedCoverageDepth();
   if (depth == "NORMAL") {
     out += "  ";
@@ -143,7 +144,7 @@ void OpenFilmRecord() {
   FilmPlayRecord& film = FilmRecords[Game.FilmRecordCount];
   ClearFilmRecord(film);
   for (int side = 1; side <= GameSideCount; ++side)
-    film.TeamLocationNames[side].assign(std::string_view(League.SlotTeam[side].LocationName).substr(0, 15));
+    CopyInto(film.TeamLocationNames[side], std::string_view(League.SlotTeam[side].LocationName).substr(0, 15));
   film.QuarterSecondsLeft = ToInt16(static_cast<long long>(Game.QuarterSecondsLeft));
   film.Down = ToByte(static_cast<long long>(Game.CurrentDown));
   film.YardsToGo = ToByte(static_cast<long long>(std::max<int>(Game.YardsToGo, 0)));
@@ -174,7 +175,7 @@ bool AddPlayLogEntry() {
   WriteDownAndDistance(entry.DownAndDistance, Game.CurrentDown, Game.YardsToGo);
   WriteLogClock(entry.Clock, Game.QuarterSecondsLeft);
   WriteSpot(entry.Spot, Game.YardsToGoal);
-  entry.Personnel.assign(PersonnelCodeView(MappedOffenseFormation()));
+  CopyInto(entry.Personnel, PersonnelCodeView(MappedOffenseFormation()));
   WriteFront(entry.Front, MappedDefenseFormation());
   return true;
 }

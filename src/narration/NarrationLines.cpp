@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "narration/NarrationHelpers.h"
+
 namespace gv {
 
 NarrationState Narration;
@@ -34,11 +36,11 @@ int OpenNarrationLine(std::string_view text) {
   NarrationState& n = Narration;
   if (n.NarrationLineCount < NarrationLineCapacity) ++n.NarrationLineCount;
   const int line = CurrentLineNumber();
-  n.NarrationLines[line].assign(text);
+  CopyInto(n.NarrationLines[line], text);
   return line;
 }
 
-void RewriteNarrationLine(std::string_view text) { Narration.NarrationLines[CurrentLineNumber()].assign(text); }
+void RewriteNarrationLine(std::string_view text) { CopyInto(Narration.NarrationLines[CurrentLineNumber()], text); }
 
 void ExtendNarrationLine(std::string_view tail) {
   // A count outside the buffer has no current text: the line written to starts empty.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -438,6 +439,15 @@ bool IsRetired(const RetiredWording& r, std::string_view told) {
   return r.WholeText ? trimmed == r.Old : BeginsWith(trimmed, r.Old);
 }
 
+// By category (1..200): bit i set when retired wording i is of that category.
+constexpr auto RetiredOfCategory = [] {
+  static_assert(std::size(RetiredWordings) <= 16);
+  std::array<std::uint16_t, PhraseCategoryCount + 1> masks{};
+  for (std::size_t i = 0; i < std::size(RetiredWordings); ++i)
+    masks[static_cast<std::size_t>(RetiredWordings[i].Category)] |= static_cast<std::uint16_t>(1U << i);
+  return masks;
+}();
+
 // By retired wording: bit v set when variant v's prepared wording of its category is the
 // retired one, so the check after each draw looks at the text only where it can match.
 std::array<std::uint32_t, std::size(RetiredWordings)> RetiredVariants{};
@@ -452,8 +462,11 @@ void PrepareWording(const PhraseState& p, int v, int c) {
     ReworkedWordings[vi][ci].assign(WorkOutChoice(p, c, v));
     PreparedWordings[vi][ci] = &ReworkedWordings[vi][ci];
   }
-  for (std::size_t i = 0; i < std::size(RetiredWordings); ++i) {
-    if (RetiredWordings[i].Category != c) continue;
+  // Only the retired wordings of this category: a whole table's preparation (a game's first
+  // draw after a load) would otherwise test every entry against every category.
+  for (std::uint16_t left = RetiredOfCategory[static_cast<std::size_t>(c)]; left != 0;
+       left = static_cast<std::uint16_t>(left & (left - 1))) {
+    const auto i = static_cast<std::size_t>(std::countr_zero(left));
     const std::uint32_t bit = std::uint32_t{1} << v;
     if (IsRetired(RetiredWordings[i], *PreparedWordings[vi][ci])) {
       RetiredVariants[i] |= bit;
@@ -503,6 +516,40 @@ void DrawEveryCategory(PhraseState& p, Hundred& hundred, Roll& roll) {
   for (int c = 1; c <= PhraseCategoryCount; ++c) p.PlayPhraseChoice.Draw(c, DrawVariant(hundred(), roll));
 }
 
+// The roll of 1..n a uniform value u gives: Int(u * n + 1), worked out as RandomRoll does.
+inline int32_t RollOfUniform(double u, int32_t n) { return static_cast<int32_t>(u * n + 1.0); }
+
+// The variants each roll of 100 leads to, as the program's generator draws them: the band's
+// base and the size of its further roll, as the real it is multiplied by (so no whole number
+// is turned into a real at every draw). Rolls 31..100 only: a lower roll tells variant 1.
+struct GeneratorBand {
+  double Size;
+  int32_t Base;
+};
+constexpr auto GeneratorBands = [] {
+  std::array<GeneratorBand, 101> bands{};
+  for (std::size_t r = 0; r < bands.size(); ++r)
+    bands[r] = {static_cast<double>(VariantBands[r].Size), VariantBands[r].Base};
+  return bands;
+}();
+
+// The smallest uniform of the generator (k * 2^-53 for a whole k below 2^53) whose roll of 100
+// is above 30. The roll never falls as the uniform grows (each rounding of its working keeps
+// the order of what it rounds), so a uniform below this one rolls 30 or less and one at or
+// above it rolls more: the first band is told by one comparison, without working out the roll.
+double FirstBandEnd() {
+  static const double end = [] {
+    const auto roll = [](std::uint64_t k) { return RollOfUniform(static_cast<double>(k) * 0x1.0p-53, 100); };
+    std::uint64_t low = 0, high = (std::uint64_t{1} << 53) - 1;  // roll(low) <= 30 < roll(high)
+    while (high - low > 1) {
+      const std::uint64_t mid = low + (high - low) / 2;
+      (roll(mid) > 30 ? high : low) = mid;
+    }
+    return static_cast<double>(high) * 0x1.0p-53;
+  }();
+  return end;
+}
+
 }  // namespace
 
 void DrawPlayPhrases() {
@@ -515,9 +562,16 @@ void DrawPlayPhrases() {
   // number n of at most 100, Int(u * n + 1)). Any other source is drawn from as ever.
   if (GeneratorDice* program = dice_detail::activeGenerator) {
     GeneratorDice generator = *program;
-    const auto roll = [&generator](int32_t n) { return static_cast<int32_t>(generator.Next() * n + 1.0); };
-    const auto hundred = [&roll] { return roll(100); };  // 1..100 by its making
-    DrawEveryCategory(p, hundred, roll);
+    const double firstBandEnd = FirstBandEnd();
+    for (int c = 1; c <= PhraseCategoryCount; ++c) {
+      const double u = generator.Next();
+      int variant = 1;
+      if (u >= firstBandEnd) {
+        const GeneratorBand band = GeneratorBands[static_cast<std::size_t>(RollOfUniform(u, 100))];  // 31..100
+        variant = static_cast<int32_t>(generator.Next() * band.Size + 1.0) + band.Base;
+      }
+      p.PlayPhraseChoice.Draw(c, variant);
+    }
     *program = generator;
   } else {
     const auto roll = [](int32_t n) { return RandomRoll(n); };

@@ -73,14 +73,14 @@ void NameTheCast() {
   NarrationState& n = Narration;
   const int off = OffenseSideOf();
   // The names are copied into the cast's own texts, which keep their storage from play to play.
-  const auto nameLast = [off](std::string& name, int rosterSlot) { name.assign(PlayerLastView(off, rosterSlot)); };
+  const auto nameLast = [off](std::string& name, int rosterSlot) { CopyInto(name, PlayerLastView(off, rosterSlot)); };
   const auto nameInSlot = [&nameLast](std::string& name, int lineupSlot) { nameLast(name, OffenseLineupPlayer(lineupSlot)); };
   nameInSlot(n.QuarterbackName, Game.DirectSnapSlot > 0 ? Game.DirectSnapSlot : QuarterbackLineupSlot);
   nameLast(n.BallCarrierName, Game.BallCarrier);
   n.BallCarrierCallName = n.BallCarrierName;
   if (off == 2 && Game.BallCarrier >= 1 && Game.BallCarrier <= RosterSize) {
     const std::string_view nickname = TrimView(League.PlayerNicknames[off][Game.BallCarrier]);
-    if (nickname.size() >= 4 && nickname.size() <= 19) n.BallCarrierCallName.assign(nickname);
+    if (nickname.size() >= 4 && nickname.size() <= 19) CopyInto(n.BallCarrierCallName, nickname);
   }
   nameInSlot(n.FirstBackName, 1);
   nameInSlot(n.ReverseRunnerName, Game.BallCarrierSlot == 4 ? 5 : 4);
@@ -91,9 +91,9 @@ void NameTheCast() {
   nameLast(n.KickerName, League.FieldGoalKicker[off]);
   nameLast(n.HolderName, League.HolderPlayer[off]);
   nameLast(n.SnapperName, League.LongSnapperPlayer[off]);
-  n.OffenseCoachName.assign(TrimView(League.SlotTeam[off].CoachName));
+  CopyInto(n.OffenseCoachName, TrimView(League.SlotTeam[off].CoachName));
   if (n.OffenseCoachName.empty()) n.OffenseCoachName = "the " + TeamNickname(off) + " coach";
-  n.PlayerOffensePosition.assign(OffensiveClassOfBallCarrier());
+  CopyInto(n.PlayerOffensePosition, OffensiveClassOfBallCarrier());
 }
 
 void PickLeadBlocker() {

@@ -23,6 +23,7 @@
 #include "league/SessionFlags.h"
 #include "narration/AnnouncerRemarks.h"
 #include "narration/GameSounds.h"
+#include "narration/NarrationHelpers.h"
 #include "narration/NarrationDisplay.h"
 #include "session/GameScreen.h"
 #include "narration/NarrationLines.h"
@@ -157,8 +158,8 @@ void WritePlayFilmRecord(int kind, const std::string& defenseLine) {
   film->LineCount = static_cast<uint8_t>(std::clamp<int>(Narration.NarrationLineCount, 0, 255));
   // Every text is cut into the record's own string, whose storage the record keeps from play
   // to play: no text is built only to be copied in.
-  const auto cut = [](std::string& out, std::string_view text, std::size_t width) { out.assign(text.substr(0, width)); };
-  for (int side = 1; side <= 2; ++side) film->TeamLocationNames[side].assign(TrimView(snap::Team(side).LocationName));
+  const auto cut = [](std::string& out, std::string_view text, std::size_t width) { CopyInto(out, text.substr(0, width)); };
+  for (int side = 1; side <= 2; ++side) CopyInto(film->TeamLocationNames[side], TrimView(snap::Team(side).LocationName));
   for (int line = 1; line <= FilmLineCount; ++line) {
     if (line <= Narration.NarrationLineCount) cut(film->Lines[line], Narration.NarrationLines[line], FilmLineWidth);
     else film->Lines[line].clear();

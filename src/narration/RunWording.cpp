@@ -37,33 +37,38 @@ int LeadingNumber(std::string_view text) {
   return value;
 }
 
-// The text a standard piece stands for, appended to `out` (nothing for an unknown name).
+// The text a standard piece stands for, appended to `out` (nothing for an unknown name). The
+// names are told apart by their length and first letter instead of one comparison after
+// another: a pattern is filled at nearly every line of a run.
 void AppendStandardPiece(std::string& out, std::string_view name) {
   const NarrationState& n = Narration;
   const std::string* text = nullptr;
-  if (name == "Q") text = &n.QuarterbackName;
-  else if (name == "C") text = &n.BallCarrierName;
-  else if (name == "D") text = &Run.Direction;
-  else if (name == "CW") text = &Run.CounterWord;
-  else if (name == "F") text = &n.FirstBackName;
-  else if (name == "V") text = &n.ReverseRunnerName;
-  else if (name == "L") text = &n.LeadBlockerName;
-  else if (name == "K") text = &n.KickerName;
-  else if (name == "H") text = &n.HolderName;
-  else if (name == "S") text = &n.SnapperName;
-  else if (name == "U") text = &n.PunterName;
-  else if (name == "W") text = &n.PasserName;
-  else if (name == "B2") text = &Run.SecondSlotName;
-  if (text != nullptr) {
+  if (name.size() == 1) {
+    switch (name[0]) {
+      case 'Q': text = &n.QuarterbackName; break;
+      case 'C': text = &n.BallCarrierName; break;
+      case 'D': text = &Run.Direction; break;
+      case 'F': text = &n.FirstBackName; break;
+      case 'V': text = &n.ReverseRunnerName; break;
+      case 'L': text = &n.LeadBlockerName; break;
+      case 'K': text = &n.KickerName; break;
+      case 'H': text = &n.HolderName; break;
+      case 'S': text = &n.SnapperName; break;
+      case 'U': text = &n.PunterName; break;
+      case 'W': text = &n.PasserName; break;
+      case 'T': out += TrimView(Game.TacklerName); return;
+      case 'A': out += TrimView(Game.AssistTacklerName); return;
+      default: return;  // "P" alone names no category
+    }
     out += *text;
     return;
   }
-  if (name == "T") {
-    out += TrimView(Game.TacklerName);
-  } else if (name == "A") {
-    out += TrimView(Game.AssistTacklerName);
+  if (name == "CW") {
+    out += Run.CounterWord;
+  } else if (name == "B2") {
+    out += Run.SecondSlotName;
   } else if (name == "DEF") {
-    out += TeamLocation(DefenseSideOf());
+    out += TeamLocationView(DefenseSideOf());
   } else if (name.size() >= 2 && name[0] == 'P') {
     const bool trimmed = EndsWith(name, "-trim");
     const int category = LeadingNumber(name.substr(1, name.size() - 1 - (trimmed ? 5 : 0)));
@@ -73,10 +78,22 @@ void AppendStandardPiece(std::string& out, std::string_view name) {
   }
 }
 
+// Whether a piece's given name is `name` (the given names are short literals).
+bool SameName(const char* given, std::string_view name) {
+  std::size_t i = 0;
+  for (; i < name.size(); ++i) {
+    if (given[i] == '\0' || given[i] != name[i]) return false;
+  }
+  return given[i] == '\0';
+}
+
 }  // namespace
 
 std::string Say(std::string_view pattern, std::initializer_list<SayPiece> pieces) {
-  std::string out;
+  // Filled in one working text that keeps its room from line to line, then copied out once at
+  // its final size: the text is not grown piece by piece. (No piece calls Say again.)
+  static std::string out;
+  out.clear();
   std::size_t i = 0;
   while (i < pattern.size()) {
     const std::size_t open = pattern.find('{', i);
@@ -93,7 +110,7 @@ std::string Say(std::string_view pattern, std::initializer_list<SayPiece> pieces
     const std::string_view name = pattern.substr(open + 1, close - open - 1);
     bool given = false;
     for (const SayPiece& piece : pieces) {
-      if (name == piece.first) {
+      if (SameName(piece.first, name)) {
         out += piece.second;
         given = true;
         break;
@@ -102,7 +119,7 @@ std::string Say(std::string_view pattern, std::initializer_list<SayPiece> pieces
     if (!given) AppendStandardPiece(out, name);
     i = close + 1;
   }
-  return out;
+  return std::string(out);
 }
 
 std::string SayRolled(std::span<const WordingBand> table, int n, std::initializer_list<SayPiece> pieces) {
