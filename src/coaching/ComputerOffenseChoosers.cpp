@@ -25,11 +25,6 @@ constexpr Weight DrawCeiling = 32000;
 
 std::string& Call() { return Game.OffensePlayCall; }
 std::string& Route() { return Game.PassRoute; }
-bool IsIn(std::string_view s, std::initializer_list<std::string_view> list) {
-  for (std::string_view x : list)
-    if (s == x) return true;
-  return false;
-}
 
 // The entry of the formation on the field, for the labels and counts the choosers read.
 void WorkOutFormationEntry() {
@@ -39,8 +34,8 @@ void WorkOutFormationEntry() {
 }
 
 // The slot label with a back or tight end split wide on this snap read as a receiver.
-std::string_view WideReadLabel(int s, int p) {
-  const std::string_view label = LabelView(s);
+// `label` is the slot's own label, LabelView(s).
+std::string_view WideReadOf(std::string_view label, int s, int p) {
   if (label == "RB" && s >= 1 && s <= 3 && Game.RbWideFlags[s] == 1 && Game.RbWidePlayers[s] == p) return "WR";
   if (label == "TE") {
     const int i = s - (Backs() + Receivers());
@@ -48,6 +43,7 @@ std::string_view WideReadLabel(int s, int p) {
   }
   return label;
 }
+std::string_view WideReadLabel(int s, int p) { return WideReadOf(LabelView(s), s, p); }
 
 // The player throwing the pass: the named passer, else the quarterback.
 int Passer() { return Game.PasserSlot != 0 ? Game.PasserSlot : SlotPlayer(QuarterbackLineupSlot); }
@@ -83,7 +79,7 @@ Weight TargetWeight(int s, int p) {
   const PlayerSeasonStats& replay = ReplayOf(p);
   const PlayerRatings& ratings = lineup::Ratings(Side(), p);
   const std::string_view stored = LabelView(s);
-  const std::string_view label = WideReadLabel(s, p);
+  const std::string_view label = WideReadOf(stored, s, p);
   // The call is read, not changed, while the target is weighed.
   const std::string_view call = Call();
 
@@ -244,7 +240,7 @@ void FitRouteToTarget() {
   const int p = Game.BallCarrier;
   const PlayerSeasonStats& real = RealOf(p);
   const double t = real.Receptions > 0 ? static_cast<double>(real.ReceivingYards) / real.Receptions : 0;
-  if ((Call() == "LONG" || Call() == "BOMB") && t < 10) {
+  if ((CallReads("LONG") || CallReads("BOMB")) && t < 10) {
     Call() = "MEDIUM";
     Route() = "HITCH";
   }
@@ -254,23 +250,23 @@ void FitRouteToTarget() {
   const std::string_view label = slot >= 1 && slot <= 5 ? WideReadLabel(slot, p) : LabelView(slot);
   Lineup.PlayerOffensePosition = label;
   if (label == "RB") {
-    if (Call() == "BOMB") {
+    if (CallReads("BOMB")) {
       Call() = "LONG";
       Route() = "HITCH";
     }
-    if (IsIn(Call(), {"SHORT", "MEDIUM", "LONG"}) && (Route() == "SLANT" || Route() == "CROSS")) {
+    if (CodeIsOneOf(Call(), {"SHORT", "MEDIUM", "LONG"}) && (RouteReads("SLANT") || RouteReads("CROSS"))) {
       Route() = "HITCH";
       if (RandomRoll(5) == 1) Route() = "OUT";
-      if (RandomRoll(3) == 1 && Call() == "SHORT") Route() = "FLAT";
+      if (RandomRoll(3) == 1 && CallReads("SHORT")) Route() = "FLAT";
       if (5 + 4 * U() > t && RandomRoll(2) == 1) Route() = "FLAT";
-      if (Route() == "FLAT" && LeagueRules.RulesYear < 1933) Route() = "HITCH";
+      if (RouteReads("FLAT") && LeagueRules.RulesYear < 1933) Route() = "HITCH";
     }
     const bool wide = slot >= 1 && slot <= 3 && Game.RbWideFlags[slot] == 1;
-    if (!wide && Route() == "FLY") Route() = "OUT";
-  } else if (Route() == "FLAT") {
+    if (!wide && RouteReads("FLY")) Route() = "OUT";
+  } else if (RouteReads("FLAT")) {
     Route() = "HITCH";
   }
-  if (Call() == "SCREEN") Route() = "SCREEN";
+  if (CallReads("SCREEN")) Route() = "SCREEN";
 }
 
 // ---- Ball carrier ----
@@ -318,12 +314,12 @@ double QuarterbackCarryRate(int p, double r1, double r2) {
   return r1;
 }
 
-Weight RunnerWeight(int s, int p) {
+// `label` is LabelView(s), read once by the caller for both passes.
+Weight RunnerWeight(int s, int p, std::string_view label) {
   const PlayerSeasonStats& real = RealOf(p);
   const PlayerSeasonStats& replay = ReplayOf(p);
   const PlayerSeasonStats& game = GameOf(p);
   const PlayerRatings& ratings = lineup::Ratings(Side(), p);
-  const std::string_view label = LabelView(s);
   const std::string_view pos = PositionView(p);
   // The call is read, not changed, while the runner is weighed.
   const std::string_view call = Call();
@@ -395,7 +391,7 @@ Weight RunnerWeight(int s, int p) {
   } else if (call == Game.InsideRunCall) {
     if (label == "QB" && ToGo() <= 3) w = Times(w, 1.1);
     if (receiverSlot) w = 0;
-  } else if (IsIn(call, {"TRICK-RUN", "REVERSE", "ENDAROUND", "STATUE"}) && call != Game.OutsideRunCall) {
+  } else if (CodeIsOneOf(call, {"TRICK-RUN", "REVERSE", "ENDAROUND", "STATUE"}) && call != Game.OutsideRunCall) {
     if (label == "RB" || label == "QB") w = Times(w, 0.01);
     if (receiverSlot) {
       w = Sat(w * 100);
@@ -409,9 +405,8 @@ Weight RunnerWeight(int s, int p) {
   return std::max<Weight>(w, 0);
 }
 
-Weight SecondPass(int s, int p, Weight w) {
+Weight SecondPass(std::string_view label, int p, Weight w) {
   const int carries = RealOf(p).RushAttempts;
-  const std::string_view label = LabelView(s);
   if (label == "RB") {
     if (RandomRoll(20) < carries) w = Sat(w + 1);
     if (carries > 50) w = Sat(w + 1);
@@ -479,28 +474,32 @@ void SwapForShortYardage() {
 
 // One pass of the ball-carrier choice; false when the choice must start again.
 bool ChooseCarrierOnce() {
-  if (Call() == "QBSNEAK" || Call() == "PUSH") {
+  if (CallReads("QBSNEAK") || CallReads("PUSH")) {
     if (LeagueRules.AllowPushPlay != 1) Call() = "QBSNEAK";
     SetQuarterbackCarrier();
     return true;
   }
+  // The players, labels and fitness of slots 1..6, read once: weighing the runners and
+  // drawing one changes no lineup, formation, formation entry, injury or ejection.
+  int player[7] = {0, 0, 0, 0, 0, 0, 0};
+  std::string_view label[7];
+  bool can[7] = {false, false, false, false, false, false, false};
+  for (int s = 1; s <= QuarterbackLineupSlot; ++s) {
+    player[s] = SlotPlayer(s);
+    label[s] = LabelView(s);
+    can[s] = CanTakeBall(player[s]);
+  }
   Weight weight[7] = {0, 0, 0, 0, 0, 0, 0};
-  for (int s = 1; s <= QuarterbackLineupSlot; ++s) {
-    const int p = SlotPlayer(s);
-    if (!CanTakeBall(p)) continue;
-    weight[s] = RunnerWeight(s, p);
-  }
-  for (int s = 1; s <= QuarterbackLineupSlot; ++s) {
-    const int p = SlotPlayer(s);
-    if (!CanTakeBall(p)) continue;
-    weight[s] = SecondPass(s, p, weight[s]);
-  }
+  for (int s = 1; s <= QuarterbackLineupSlot; ++s)
+    if (can[s]) weight[s] = RunnerWeight(s, player[s], label[s]);
+  for (int s = 1; s <= QuarterbackLineupSlot; ++s)
+    if (can[s]) weight[s] = SecondPass(label[s], player[s], weight[s]);
 
-  const int qb = SlotPlayer(QuarterbackLineupSlot);
+  const int qb = player[QuarterbackLineupSlot];
   const int qbCarries = qb == 0 ? 0 : RealOf(qb).RushAttempts;
-  int def = SlotPlayer(1) != 0 && !(RealOf(SlotPlayer(1)).RushAttempts < RandomRoll(3)) ? 1 : QuarterbackLineupSlot;
-  if (SlotPlayer(1) == 0) def = QuarterbackLineupSlot;
-  if (LabelView(def) != "RB" && RandomRoll(30) + 30 < qbCarries && RandomRoll(10) == 1) def = QuarterbackLineupSlot;
+  int def = player[1] != 0 && !(RealOf(player[1]).RushAttempts < RandomRoll(3)) ? 1 : QuarterbackLineupSlot;
+  if (player[1] == 0) def = QuarterbackLineupSlot;
+  if (label[def] != "RB" && RandomRoll(30) + 30 < qbCarries && RandomRoll(10) == 1) def = QuarterbackLineupSlot;
   SetCarrier(def);
 
   Weight sum[7] = {0, 0, 0, 0, 0, 0, 0};
@@ -522,48 +521,48 @@ bool ChooseCarrierOnce() {
     return true;
   }
   for (int s = 1; s <= QuarterbackLineupSlot; ++s)
-    if (SlotPlayer(s) == Game.BallCarrier) Game.BallCarrierSlot = s;
+    if (player[s] == Game.BallCarrier) Game.BallCarrierSlot = s;
   SwapForShortYardage();
 
-  std::string_view label = LabelView(Game.BallCarrierSlot);
-  Lineup.PlayerOffensePosition = label;
-  if (label == "QB" && (ToGo() == 0 || (ToGo() == 1 && RandomRoll(4) == 1 && !College()))) Call() = "QBSNEAK";
+  std::string_view carrierLabel = label[Game.BallCarrierSlot];
+  Lineup.PlayerOffensePosition = carrierLabel;
+  if (carrierLabel == "QB" && (ToGo() == 0 || (ToGo() == 1 && RandomRoll(4) == 1 && !College()))) Call() = "QBSNEAK";
 
   const int backsOfNumber = Formations.OffenseFormationBacks[std::clamp(Game.OffenseFormation, 0, FormationTableCount)];
   const char* const bootleg = backsOfNumber == 0 ? "SWEEP" : "BOOTLEG";
-  if (label == "QB") {
+  if (carrierLabel == "QB") {
     const int r = RandomRoll(10);
     if (r == 10) Call() = bootleg;
     else if (r >= 2) Call() = "SWEEP";
-    if (IsIn(Call(), {"PITCH", "STRETCH", "ENDAROUND", "REVERSE", "OFFTACKLE", "TRAP", "QUICK"})) {
+    if (CodeIsOneOf(Call(), {"PITCH", "STRETCH", "ENDAROUND", "REVERSE", "OFFTACKLE", "TRAP", "QUICK"})) {
       Call() = bootleg;
       if (College() && qbCarries >= RandomRoll(50) + 30 && RandomRoll(2) == 1) {
         static const char* Designed[11] = {"", "DIVE", "TRAP", "OFFTACKLE", "SWEEP", "SWEEP", "SWEEP", "SWEEP", "SWEEP", "SWEEP", "SWEEP"};
         Call() = Designed[RandomRoll(10)];
       }
     }
-  } else if (label == "RB") {
-    if (IsIn(Call(), {"ENDAROUND", "REVERSE", "BOOTLEG", "QBSNEAK"})) Call() = "SWEEP";
+  } else if (carrierLabel == "RB") {
+    if (CodeIsOneOf(Call(), {"ENDAROUND", "REVERSE", "BOOTLEG", "QBSNEAK"})) Call() = "SWEEP";
     if (Game.RbWideFlags[1] == 1 && Game.RbWidePlayers[1] == Game.BallCarrier) {
       if (RandomRoll(100) == 1 && (backsOfNumber < 2 || RandomRoll(100) == 100)) {
         Call() = "SWEEP";
-        label = SetQuarterbackCarrier();
-        Lineup.PlayerOffensePosition = label;
+        carrierLabel = SetQuarterbackCarrier();
+        Lineup.PlayerOffensePosition = carrierLabel;
       } else {
         return false;
       }
     }
-  } else if (label == "WR" || label == "TE") {
-    if (Call() == Game.InsideRunCall || Call() == Game.OutsideRunCall || Call() == "DRAW")
-      Call() = label == "WR" && RandomRoll(3) == 1 ? "REVERSE" : "ENDAROUND";
+  } else if (carrierLabel == "WR" || carrierLabel == "TE") {
+    if (Call() == Game.InsideRunCall || Call() == Game.OutsideRunCall || CallReads("DRAW"))
+      Call() = carrierLabel == "WR" && RandomRoll(3) == 1 ? "REVERSE" : "ENDAROUND";
   }
 
   const PlayerSeasonStats& real = RealOf(Game.BallCarrier);
   const double w = std::min(20.0, real.RushAttempts / (real.Games + 0.01));
   const std::string_view style = TrimView(lineup::Id(Side(), Game.BallCarrier).RushingStyle);
-  const bool outsideCall = IsIn(Call(), {"SWEEP", "PITCH", "QUICK"}) || Call() == Game.OutsideRunCall;
+  const bool outsideCall = CodeIsOneOf(Call(), {"SWEEP", "PITCH", "QUICK"}) || Call() == Game.OutsideRunCall;
   if (!outsideCall) {
-    if ((Call() == "DIVE" || Call() == "TRAP" || Call() == Game.InsideRunCall) && style == "O" && label != "QB" &&
+    if ((CallReads("DIVE") || CallReads("TRAP") || Call() == Game.InsideRunCall) && style == "O" && carrierLabel != "QB" &&
         25 * U() > w) {
       Call() = RandomRoll(3) == 1 ? "PITCH" : "SWEEP";
       Game.RunDirection = RandomRoll(2) == 1 ? "L" : "R";
@@ -576,7 +575,7 @@ bool ChooseCarrierOnce() {
       Game.RunDirection.clear();
     }
   }
-  if (Call() == "QBSNEAK") SetQuarterbackCarrier();
+  if (CallReads("QBSNEAK")) SetQuarterbackCarrier();
   return true;
 }
 

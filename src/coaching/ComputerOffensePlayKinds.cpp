@@ -143,20 +143,20 @@ std::string MediumRoute(int r) {
 }
 
 void GiveRouteByKind() {
-  if (Call() == "SHORT") {
+  if (CallReads("SHORT")) {
     const int r = RandomRoll(10);
     if (r <= 2) Route() = "OUT";
     else if (r <= 4) Route() = "SLANT";
     else if (r == 5) Route() = ToGoal() < 10 || LeagueRules.RulesYear < 1933 ? "OUT" : "FLAT";
     else if (r <= 7) Route() = "HITCH";
     else Route() = "CROSS";
-  } else if (Call() == "MEDIUM") {
+  } else if (CallReads("MEDIUM")) {
     Route() = MediumRoute(RandomRoll(10));
     if (ToGoal() < RandomRoll(15) && RandomRoll(5) == 1) Route() = "FADE";
-  } else if (Call() == "LONG") {
+  } else if (CallReads("LONG")) {
     static const char* Routes[11] = {"", "OUT", "CROSS", "SLANT", "SLANT", "HITCH", "HITCH", "FLY", "FLY", "CROSS", "CROSS"};
     Route() = Routes[RandomRoll(10)];
-  } else if (Call() == "BOMB") {
+  } else if (CallReads("BOMB")) {
     Route() = RandomRoll(2) == 1 ? "FLY" : "POST";
     if (ToGoal() < 25) {
       Call() = "LONG";
@@ -166,14 +166,14 @@ void GiveRouteByKind() {
       Call() = "MEDIUM";
       Route() = "HITCH";
     }
-  } else if (Call() == "SCREEN") {
+  } else if (CallReads("SCREEN")) {
     Route().clear();
   }
 }
 
 // Routes to the sideline when the clock matters; a team ahead late keeps the ball inbounds.
 void ApplyClockRoutes() {
-  if (Call() != "SHORT" && Call() != "MEDIUM" && Call() != "LONG") return;
+  if (!CallReads("SHORT") && !CallReads("MEDIUM") && !CallReads("LONG")) return;
   const bool out =
       (Trailing() && Gsl() < 180 && RandomRoll(4) == 1) ||
       (Trailing() && OwnTimeouts() == 0 && Gsl() < RandomRoll(30) + 30) ||
@@ -182,7 +182,7 @@ void ApplyClockRoutes() {
       (ToGoal() < 60 && OwnTimeouts() == 0 && H() < 90 && RandomRoll(2) == 1) ||
       (ToGoal() < 60 && OwnTimeouts() == 0 && H() < 45 && RandomRoll(2) == 1);
   if (out) Route() = "OUT";
-  if (Route() != "OUT") return;
+  if (!RouteReads("OUT")) return;
   const bool keepInbounds = (Quarter() == 4 && Leading() && RandomRoll(2) == 1) ||
                             (Own() > Opp() + RandomRoll(20) && RandomRoll(2) == 1);
   if (keepInbounds) Route() = RandomRoll(2) == 1 ? "HITCH" : "SLANT";
@@ -211,18 +211,18 @@ void ApplyEndOfGame() {
 
 void ApplyDownAndDistance() {
   if (Down() <= 2) return;
-  if (Call() == "MEDIUM") {
+  if (CallReads("MEDIUM")) {
     if ((RandomRoll(3) == 1 && ToGo() <= RandomRoll(5) + 4) || (RandomRoll(3) == 1 && ToGo() <= RandomRoll(4) + 2)) {
       Call() = "SHORT";
       static const char* Routes[11] = {"", "OUT", "SLANT", "SLANT", "HITCH", "HITCH", "HITCH", "HITCH", "HITCH", "CROSS", "CROSS"};
       Route() = Routes[RandomRoll(10)];
     }
-  } else if (Call() == "LONG" || Call() == "BOMB") {
+  } else if (CallReads("LONG") || CallReads("BOMB")) {
     if (RandomRoll(2) == 1 && ToGo() <= RandomRoll(5) + 10) {
       Call() = "MEDIUM";
       Route() = MediumRoute(RandomRoll(10));
     }
-  } else if (Call() == "SCREEN" || Call() == "SHORT") {
+  } else if (CallReads("SCREEN") || CallReads("SHORT")) {
     if ((RandomRoll(3) == 1 && ToGo() >= RandomRoll(3) + 9 && ToGo() < RandomRoll(15) + 15) ||
         (RandomRoll(3) == 1 && ToGo() >= RandomRoll(3) + 8 && ToGo() <= RandomRoll(5) + 11)) {
       Call() = "MEDIUM";
@@ -261,7 +261,7 @@ void ChoosePlayAction() {
   if (ToGo() <= RandomRoll(3) && RandomRoll(7) == 1 && level != 0) Game.PlayAction = "Y";
   bool off = false;
   if (Game.PistolFormation == 1 && RandomRoll(2) == 1) off = true;
-  else if (Call() == "FLEAFLKR") off = true;
+  else if (CallReads("FLEAFLKR")) off = true;
   else if (Backs() == 0) off = true;
   else if (Backs() == 1 && Game.RbWideFlags[1] == 1) off = true;
   else if (Backs() == 2 && Game.RbWideFlags[1] == 1 && Game.RbWideFlags[2] == 1) off = true;
@@ -398,7 +398,7 @@ void CallPlayerTrickRuns() {
 }
 
 void LimitTrickRuns() {
-  if (Call() != "TRICK-RUN") return;
+  if (!CallReads("TRICK-RUN")) return;
   if (RandomRoll(10) < 10 && Own() > Opp() + 22 && Game.ClockAtSnap < 360) {
     Call() = Game.InsideRunCall;
     return;
@@ -417,7 +417,7 @@ void ApplyEveryRunRules() {
 }
 
 void KeepTrickRunOnlyWithAReceiver() {
-  if (Call() != "TRICK-RUN") return;
+  if (!CallReads("TRICK-RUN")) return;
   for (int s = 1; s <= 5; ++s) {
     const std::string_view label = LabelView(s);
     if (label != "WR" && label != "TE") continue;
@@ -432,7 +432,7 @@ void KeepTrickRunOnlyWithAReceiver() {
 void FitCallToCarrierSlot() {
   const std::string& label = Lineup.PlayerOffensePosition;
   if (label == "QB" && Call() == Game.OutsideRunCall) Call() = "BOOTLEG";
-  if (Call() != "TRICK-RUN") return;
+  if (!CallReads("TRICK-RUN")) return;
   if (label == "QB") {
     Call() = RandomRoll(10) == 1 ? "DELAYDRAW" : "BOOTLEG";
   } else if (label == "TE") {
@@ -465,7 +465,7 @@ void SetRunOptions() {
   Game.RunCounter = "N";
   const int level = Plan().RunCounterOption[PlanCell()];
   if (level * 10 >= RandomRoll(100) &&
-      (Call() == "TRAP" || Call() == "OFFTACKLE" || Call() == "SWEEP" || Call() == "PITCH"))
+      (CallReads("TRAP") || CallReads("OFFTACKLE") || CallReads("SWEEP") || CallReads("PITCH")))
     Game.RunCounter = "Y";
 }
 

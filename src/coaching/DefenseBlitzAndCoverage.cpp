@@ -3,6 +3,7 @@
 // timeout decision.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "coaching/DefenseCoach.h"
 #include "coaching/DefenseCoachHelpers.h"
@@ -215,22 +216,24 @@ void ClassifyDefenderPosition() {
   // A zone, or a front of more than four linemen past the first formations, frees no one for
   // double coverage whoever is free: the defenders are not counted then.
   if ((DefenseLinemenOf(f) > 4 && f > 3) || Game.CoverageType == "ZONE") return;
-  // The men covering the offence's players of slots 1 to 5 (0 for an empty slot), read once
-  // for all the defenders checked against them.
-  int coverers[5] = {};
+  // The men covering the offence's players of slots 1 to 5, read once for all the defenders
+  // checked against them, as a set of roster slots: bit p of the two words is roster slot p.
+  // Only a roster slot can be a defender found covering, so a coverer outside 1..100 (0 for
+  // an empty slot) is left out.
+  static_assert(RosterSize < 128);
+  uint64_t covering[2] = {0, 0};
   for (int slot = 1; slot <= 5; ++slot) {
     const int rcv = OffensePlayer(slot);
-    if (ValidSlot(rcv)) coverers[slot - 1] = Game.CoveringDefender[rcv];
+    if (!ValidSlot(rcv)) continue;
+    const int c = Game.CoveringDefender[rcv];
+    if (ValidSlot(c)) covering[c >> 6] |= uint64_t{1} << (c & 63);
   }
+  const bool safetySupports = Game.RunSupportOn == 1;
+  const OneBased<int, LineupSlotCount> defender = DefenseSlotPlayers();
   for (int s = DefenseLinemenOf(f) + 1; s <= LineupSlotCount; ++s) {
-    const int p = DefensePlayer(s);
-    if (ValidSlot(p) && Game.BlitzFlags[p] != 0) continue;
-    bool free = true;
-    if (ValidSlot(p))
-      for (int c : coverers)
-        if (c == p) free = false;
-    if (s == Game.FreeSafetyFormationSlot && Game.RunSupportOn == 1) free = false;
-    if (!free) continue;
+    const int p = defender[s];
+    if (ValidSlot(p) && (Game.BlitzFlags[p] != 0 || ((covering[p >> 6] >> (p & 63)) & 1) != 0)) continue;
+    if (s == Game.FreeSafetyFormationSlot && safetySupports) continue;
     const std::string_view l = DefenseLabelView(s, fi);
     if (IsBackLabel(l)) ++Game.DoubleCoverBacks;
     else if (IsLinebackerLabel(l)) ++Game.DoubleCoverLinebackers;

@@ -1,6 +1,10 @@
 // The computer defence's run focus (line slant and run guess), its quarterback spy and the
 // end and outside-linebacker swaps that change the defence's lineup for a formation.
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -138,12 +142,20 @@ void FocusOnThisGamesRunMix(const DefenseCoachEntry& e) {
   const auto& gameArrays = std::as_const(League.SlotPlayerStatArrays)[3][o];
   int insideRuns = 0, outsideRuns = 0;
   // Most slots have no run of either kind and add nothing whatever their team, so the team
-  // (a read of another large record) is asked only of a slot with runs.
+  // (a read of another large record) is asked only of a slot with runs. Whether a slot has
+  // any is one test of the counts' first eight bytes read as one word, masked to the bytes of
+  // counts 1, 2, 5 and 6.
+  static_assert(sizeof(OneBased<uint8_t, 10>) == 10);
+  constexpr uint64_t kRunTypeBytes =
+      std::bit_cast<uint64_t>(std::array<uint8_t, 8>{0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0, 0});
 #pragma GCC unroll 4
   for (int p = 1; p <= RosterSize; ++p) {
     const OneBased<uint8_t, 10>& runs = gameArrays[p].StatArrayE;
+    uint64_t firstEight;
+    std::memcpy(&firstEight, runs.begin(), sizeof firstEight);
+    if ((firstEight & kRunTypeBytes) == 0) continue;
     const int in = runs[1] + runs[2], out = runs[5] + runs[6];
-    if ((in | out) == 0 || Identity(o, p).TeamNumber != team) continue;
+    if (Identity(o, p).TeamNumber != team) continue;
     insideRuns += in;
     outsideRuns += out;
   }

@@ -9,6 +9,7 @@
 #include "engine/GameState.h"
 #include "league/Formations.h"
 #include "league/GamePlanCells.h"
+#include "platform/CodeChoices.h"
 #include "platform/Dice.h"
 #include "engine/lineups/LineupHelpers.h"
 
@@ -73,6 +74,12 @@ inline bool CanTakeBall(int p) {
   if (lineup::Id(Side(), p).CurrentInjury != 0) return false;
   return Game.PlayerEjected[Side()][p] != 1;
 }
+
+// The snap's call and pass route tested against a literal code in place (CodeChoices.h): a
+// length check first, then a compare of known size, where comparing the stored text with a
+// literal measures the literal and calls out to compare the bytes.
+[[gnu::always_inline]] inline bool CallReads(std::string_view code) { return SameCode(Game.OffensePlayCall, code); }
+[[gnu::always_inline]] inline bool RouteReads(std::string_view code) { return SameCode(Game.PassRoute, code); }
 
 // ---- Terms of the situation as the coach reads them ----
 inline int Quarter() { return Game.GameQuarter; }
