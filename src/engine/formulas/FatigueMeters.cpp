@@ -1,6 +1,7 @@
 #include "engine/formulas/FatigueMeters.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -21,15 +22,19 @@ namespace gv {
 
 namespace {
 
-enum class Grade { Strong, Average, Weak };
+enum class Grade : uint8_t { Strong, Average, Weak };
 
-Grade GradeOfTrend(uint8_t trend) {
-  switch (trend) {
-    case 'e': return Grade::Strong;
-    case 'c': return Grade::Weak;
-    default: return Grade::Average;
-  }
-}
+// The grade of each trend letter ('e' strong, 'c' weak, any other average), looked up in one
+// read: the update asks it of every player on every snap.
+constexpr std::array<Grade, 256> GradeByTrend = [] {
+  std::array<Grade, 256> grades{};
+  grades.fill(Grade::Average);
+  grades['e'] = Grade::Strong;
+  grades['c'] = Grade::Weak;
+  return grades;
+}();
+
+Grade GradeOfTrend(uint8_t trend) { return GradeByTrend[trend]; }
 
 Grade GradeOf(int s, int p) { return GradeOfTrend(ReadLeague().SlotPlayerTraits[s][p].DurabilityTrend); }
 
@@ -160,8 +165,9 @@ struct FatigueFieldSlots {
   return slots;
 }
 
-// The heat rule: a long stint in hot weather adds 0.2.
-double HeatExtra(int side, int p) {
+// The heat rule: a long stint in hot weather adds 0.2. Inline in the snap, which asks it of
+// nearly every player on the field.
+[[gnu::always_inline]] inline double HeatExtra(int side, int p) {
   if (Game.ConsecutiveSnaps[side][p] >= RandomRoll(4) + 4 && Game.GameTemperature > RandomRoll(20) + 75) return 0.2;
   return 0;
 }
@@ -329,18 +335,19 @@ double DefenseDrain(int side, int p, int slot, Grade grade, long year) {
 // The meter stays between 0 and the start of the game's meter.
 double Clamped(double meter, double start) { return std::clamp(meter, 0.0, std::max(start, 0.0)); }
 
-// What a rest adds to the meter, by grade (Strong, Average, Weak).
-constexpr double RestRecovery[3] = {2.1, 1.4, 0.7};
-
-// The level a rest lifts the meter to at least, by grade and by plays on the bench (row 0: fewer
-// than 10, no lift; rows 1..11: 10 to 20 and more). Lifting to each level reached in turn ends
-// at the highest of them, since each is above the one before; -infinity lifts nothing, not
-// even a meter that is not a number.
+// A rest by grade (Strong, Average, Weak): what it adds to the meter, and the level it lifts
+// the meter to at least by plays on the bench (lift[0]: fewer than 10, no lift; lift[1..11]:
+// 10 to 20 and more). Lifting to each level reached in turn ends at the highest of them, since
+// each is above the one before; -infinity lifts nothing, not even a meter that is not a number.
+struct RestRule {
+  double recovery;
+  double lift[12];
+};
 constexpr double NoLift = -std::numeric_limits<double>::infinity();
-constexpr double RestFloor[3][12] = {
-    {NoLift, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100},
-    {NoLift, 95, 95, 95, 95, 95, 100, 100, 100, 100, 100, 100},
-    {NoLift, 85, 85, 85, 85, 85, 90, 90, 90, 90, 90, 100},
+constexpr RestRule RestRules[3] = {
+    {2.1, {NoLift, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}},
+    {1.4, {NoLift, 95, 95, 95, 95, 95, 100, 100, 100, 100, 100, 100}},
+    {0.7, {NoLift, 85, 85, 85, 85, 85, 90, 90, 90, 90, 90, 100}},
 };
 
 // A player off the field for the snap. Most of a roster rests on every update, so this stays
@@ -355,8 +362,8 @@ void Rest(int p, Grade grade) {
   G.ConsecutiveCarries[Side][p] = 0;
   G.OverworkCount[Side][p] = 0;
   const int bench = G.BenchPlays[Side][p] += 1;
-  const int g = static_cast<int>(grade);
-  const double meter = std::max(L.FatigueMeter[Side][p] + RestRecovery[g], RestFloor[g][std::clamp(bench, 9, 20) - 9]);
+  const RestRule& rule = RestRules[static_cast<int>(grade)];
+  const double meter = std::max(L.FatigueMeter[Side][p] + rule.recovery, rule.lift[std::clamp(bench, 9, 20) - 9]);
   L.FatigueMeter[Side][p] = Clamped(meter, L.FatigueMeterStart[Side][p]);
 }
 
