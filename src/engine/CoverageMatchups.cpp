@@ -265,13 +265,21 @@ void ReadLineups(Run& r) {
     r.Receivers[k] = Receiver(k);
     r.ReceiverPos[k] = PosOf(OffenseLabel(k));
   }
+  // The defending side, read once: filling the run's tables changes no side. A player's
+  // rows are reached as Limited and Ratings reach them.
+  const int def = Def();
   for (int s = 1; s <= LineupSlotCount; ++s) {
     const int d = Defender(s);
     r.Defenders[s] = d;
     r.DefenderPos[s] = PosOf(DefenseLabel(s));
-    r.Blitzing[s] = Blitzes(d);
-    r.LimitedInCoverage[s] = Limited(d);
-    r.PassDefense[s] = Ratings(Def(), d).PassDefense;
+    if (!ValidPlayer(d)) {
+      r.Blitzing[s] = r.LimitedInCoverage[s] = false;
+      r.PassDefense[s] = NoRatings.PassDefense;
+      continue;
+    }
+    r.Blitzing[s] = Game.BlitzFlags[d] == 1;
+    r.LimitedInCoverage[s] = League.SlotPlayerUsage[def][d].LimitUseInCoverage != 0;
+    r.PassDefense[s] = League.SlotPlayerRatings[def][d].PassDefense;
   }
 }
 

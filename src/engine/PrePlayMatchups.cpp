@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 #include "engine/EngineHooks.h"
@@ -120,6 +121,13 @@ int DefenseLinebackerCount() {
 }
 int DefenseBackCount() { return ValidTable(Game.FormationTableIndex) ? Formations.DefenseFormationBacks[Game.FormationTableIndex] : 0; }
 
+// Whether a code is empty once trimmed; the scan stops at the first letter.
+bool AllBlank(std::string_view code) {
+  for (const char c : code)
+    if (c != ' ') return false;
+  return true;
+}
+
 bool Blitzes(int p) { return p >= 1 && p <= RosterSize && Game.BlitzFlags[p] == 1; }
 bool FreeSafetyInRunSupport(int k) { return Game.RunSupportOn == 1 && k == Game.FreeSafetyFormationSlot; }
 
@@ -133,18 +141,22 @@ void SetFormationIndices() {
 void RateSecondary(DefenseSlotCodes& labels) {
   GameState& g = Game;
   const int first = DefenseLinemenCount() + DefenseLinebackerCount() + 1;
+  // The men covering the backs and receivers in man coverage (0 for nobody), read once: this
+  // step changes no lineup and no assignment.
+  const bool man = g.CoverageType == "MAN";
+  int coverMen[5] = {};
+  if (man)
+    for (int j = 1; j <= 5; ++j) {
+      const int r = OffenseSlotPlayer(j);
+      coverMen[j - 1] = ValidRosterSlot(r) ? g.CoveringDefender[r] : 0;
+    }
   int sum = 0;
   for (int k = std::max(first, 1); k <= LineupSlotCount; ++k) {
     if (!PackedCodeIsOneOf(labels.At(k), {P("CB"), P("S"), P("DB")})) continue;
     const int p = DefenseSlotPlayer(k);
     if (!ValidRosterSlot(p) || Blitzes(p) || FreeSafetyInRunSupport(k)) continue;
-    bool inMan = false;
-    if (g.CoverageType == "MAN")
-      for (int j = 1; j <= 5 && !inMan; ++j) {
-        const int r = OffenseSlotPlayer(j);
-        inMan = ValidRosterSlot(r) && g.CoveringDefender[r] == p;
-      }
-    if (inMan) continue;
+    // p is a roster slot, never 0: an empty entry matches nobody.
+    if (man && std::find(std::begin(coverMen), std::end(coverMen), p) != std::end(coverMen)) continue;
     sum += ReadLeague().SlotPlayerRatings[g.DefenseSide][p].PassDefense;
   }
   g.SecondaryCoverageRating = std::clamp(sum, 0, 12);
@@ -296,7 +308,7 @@ void RateDefenders(const Raters& raters, DefenseSlotCodes& labels) {
       if (FreeSafetyInRunSupport(k) || k < linemen) cover = 0;
       if (PackedCodeIsOneOf(label, {P("LB"), P("OLB"), P("ILB")})) cover *= 1.5;
       if (PackedCodeIsOneOf(label, {P("S"), P("DB")}) && k > linemen + linebackers + 2) cover *= 1.2;
-      if (!lineSlot && TrimView(ReadLeague().SlotPlayerIds[def][p].DefensePosition).empty()) cover -= 1;
+      if (!lineSlot && AllBlank(ReadLeague().SlotPlayerIds[def][p].DefensePosition)) cover -= 1;
     }
     if (!blitzer) g.DefensePassPoints += cover;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/lineups/GameDayRoster.h"
@@ -233,13 +234,32 @@ namespace {
 // writer it is given. A caption of ordinary length is put together in a local buffer and
 // written with a single assign (the caption keeps its room from the play before, so nothing
 // allocates); a longer one is joined again, appended piece by piece.
+// Copies a piece of a caption. The pieces (labels, last names, a depth) are short: up to 16
+// letters are copied by two loads and two stores of a fixed size each, overlapping in the
+// middle, instead of a call that copies a length it learns when it runs.
+template <class Word>
+[[gnu::always_inline]] inline void CopyEnds(char* to, const char* from, std::size_t n) {
+  Word head, tail;
+  std::memcpy(&head, from, sizeof(Word));
+  std::memcpy(&tail, from + n - sizeof(Word), sizeof(Word));
+  std::memcpy(to, &head, sizeof(Word));
+  std::memcpy(to + n - sizeof(Word), &tail, sizeof(Word));
+}
+[[gnu::always_inline]] inline void CopyPiece(char* to, const char* from, std::size_t n) {
+  if (n >= 8 && n <= 16) CopyEnds<uint64_t>(to, from, n);
+  else if (n >= 4 && n < 8) CopyEnds<uint32_t>(to, from, n);
+  else if (n >= 2 && n < 4) CopyEnds<uint16_t>(to, from, n);
+  else if (n == 1) *to = *from;
+  else if (n > 16) std::memcpy(to, from, n);
+}
+
 template <class Join>
 void WriteCaption(std::string& caption, const Join& join) {
   std::array<char, 96> text;
   std::size_t size = 0;
   // Inlined at every piece, so a literal's copy is a store of its known bytes.
   join([&](std::string_view piece) __attribute__((always_inline)) {
-    if (size + piece.size() <= text.size()) std::memcpy(text.data() + size, piece.data(), piece.size());
+    if (size + piece.size() <= text.size()) CopyPiece(text.data() + size, piece.data(), piece.size());
     size += piece.size();
   });
   if (size <= text.size()) {
