@@ -11,6 +11,7 @@
 #include "engine/PlayLog.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
+#include "narration/NarrationHelpers.h"
 #include "platform/CodeChoices.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
@@ -74,9 +75,9 @@ int ExtraPassBlockers() {
 }
 
 // The target's own coverage depth (the ball carrier's lineup slot).
-std::string TargetCoverageDepth() {
+std::string_view TargetCoverageDepth() {
   const int t = Game.BallCarrierSlot;
-  return t >= 1 && t <= LineupSlotCount ? Game.ReceiverCoverageDepth[t] : "";
+  return t >= 1 && t <= LineupSlotCount ? std::string_view(Game.ReceiverCoverageDepth[t]) : std::string_view();
 }
 
 int DoubledCount() {
@@ -203,7 +204,7 @@ void WriteDefenseAnalysisLabel(std::string& label) {
   if (Game.DefensiveStyle == "AGGRESSIVE"sv) AddLine(label, "Aggressive");
   if (Game.DefensiveStyle == "CONSERVATIVE"sv) AddLine(label, "Conservative");
 
-  const std::string target = TargetCoverageDepth();
+  const std::string_view target = TargetCoverageDepth();
   if (Game.CoverageDepth == "CUSTOM"sv && Game.PlayCategory == 2 && !target.empty() && target != "NORMAL"sv) {
     if (target == "TIGHT"sv) AddLine(label, "Tight");
     if (target == "LOOSE"sv) AddLine(label, "Loose");
@@ -225,7 +226,7 @@ void WriteDefenseAnalysisLabel(std::string& label) {
   const GameCode& focus = Game.DefensiveRunFocus;
   if (!focus.empty() && focus[0] != 'N') {
     AddLine(label, "DL/");
-    label += LCase(focus);
+    AppendLower(label, focus);
   }
   if (Game.BlitzerCount > 0) {
     AddLine(label, std::to_string(Game.BlitzerCount));
@@ -298,7 +299,6 @@ std::string PassLogText() {
 
 std::string RunLogText() {
   const std::string& call = Game.PlayedOffenseCall;
-  std::string text = LCase(Game.OffensePlayCall);
   static constexpr std::pair<std::string_view, const char*> Words[] = {
       {"FAKEREVERSE", "FakeReverse"}, {"DIVE", "Dive"},         {"STATUE", "Statue"},
       {"TRAP", "Trap"},               {"SWEEP", "Sweep"},       {"STRETCH", "Stretch"},
@@ -308,10 +308,15 @@ std::string RunLogText() {
       {"OVERTOP", "Overtop"},         {"QBSNEAK", "QbSneak"},   {"PUSH", "Push"},
       {"DELAYDRAW", "Delay Draw"},    {"BADSNAP-HOLDERRUN", "FG Bad Snap"},
       {"BADSNAP-KICKERRUN", "FG Bad Snap"}};
-  for (const auto& [code, word] : Words)
-    if (call == code) text = word;
-  if (CodeIsAnyOf(call, "STRETCH", "TRAP", "OFFTACKLE", "SWEEP", "PITCH", "QUICK"))
-    text = RTrim(text) + "-" + Game.RunDirection;
+  // The call's own word, or else the played call in lower case (worked out only then).
+  const char* word = nullptr;
+  for (const auto& [code, w] : Words)
+    if (call == code) word = w;
+  std::string text = word != nullptr ? std::string(word) : LCase(Game.OffensePlayCall);
+  if (CodeIsAnyOf(call, "STRETCH", "TRAP", "OFFTACKLE", "SWEEP", "PITCH", "QUICK")) {
+    TrimAndAppend(text, "-");
+    text += Game.RunDirection;
+  }
   return text;
 }
 
@@ -425,7 +430,7 @@ std::string LoggedDefenseCallText() {
   const GameCode& focus = Game.DefensiveRunFocus;
   if (CodeIsAnyOf(focus, "LEFT", "RIGHT", "INSIDE", "OUTSIDE")) {
     TrimAndAppend(text, "/L");
-    text += LCase(focus.view().substr(0, 1));
+    AppendLower(text, focus.view().substr(0, 1));
   }
   if (!Game.DefensiveStyle.empty() && Game.DefensiveStyle != "NORMAL"sv) {
     TrimAndAppend(text, "/");
@@ -486,9 +491,16 @@ ScoutingEntry OffenseScoutingEntry() {
 }
 
 // The coverage depth the scouting and tallies read: the target's own depth when set.
-std::string ScoutedCoverageDepth() {
-  const std::string target = TargetCoverageDepth();
-  return target.empty() ? Game.CoverageDepth.str() : target;
+std::string_view ScoutedCoverageDepth() {
+  const std::string_view target = TargetCoverageDepth();
+  return target.empty() ? Game.CoverageDepth.view() : target;
+}
+
+// Whether `head` followed by `tail` is `whole`: the comparison of the joined text, without
+// joining them.
+bool JoinedIs(std::string_view head, std::string_view tail, std::string_view whole) {
+  return head.size() + tail.size() == whole.size() && whole.substr(0, head.size()) == head &&
+         whole.substr(head.size()) == tail;
 }
 
 ScoutingEntry DefenseScoutingEntry(const ScoutingEntry& offense) {
@@ -500,9 +512,10 @@ ScoutingEntry DefenseScoutingEntry(const ScoutingEntry& offense) {
   e.Codes[6] = Byte(Game.BlitzerCount);
   const GameCode& call = Game.DefensiveCall;
   e.Codes[4] = call == "RUN"sv ? 2 : call == "PASS"sv ? 3 : call == "PREVENT"sv ? 4 : call == "GOALLINE"sv ? 5 : 1;
-  const std::string cover = ScoutedCoverageDepth() + Game.CoverageType;
-  e.Codes[5] = cover == "SHORTZONE"sv ? 2 : cover == "DEEPZONE"sv ? 3 : cover == "NORMALMAN"sv ? 4
-             : cover == "TIGHTMAN"sv ? 5 : cover == "LOOSEMAN"sv ? 6 : 1;
+  const std::string_view depth = ScoutedCoverageDepth(), type = Game.CoverageType.view();
+  const auto cover = [depth, type](std::string_view whole) { return JoinedIs(depth, type, whole); };
+  e.Codes[5] = cover("SHORTZONE") ? 2 : cover("DEEPZONE") ? 3 : cover("NORMALMAN") ? 4
+             : cover("TIGHTMAN") ? 5 : cover("LOOSEMAN") ? 6 : 1;
   if (Game.CoverageDepth == "CUSTOM"sv) e.Codes[5] = 7;
   e.Codes[7] = DoubledCount() > 0 ? 2 : Game.KeyedRunner > 0 ? 1 : 0;
   e.Codes[8] = Game.DefensiveStyle == "AGGRESSIVE"sv ? 1 : Game.DefensiveStyle == "CONSERVATIVE"sv ? 2 : 0;
@@ -588,7 +601,7 @@ void AddTendencyTallies() {
          : dcall == "GOALLINE"sv ? m.DefenseCallGoalline : dcall == "RUN"sv ? m.DefenseCallRun : m.DefenseCallBasic);
   if (Game.CoverageType == "MAN"sv) BumpPair(m.ManCoverageCalls);
   if (Game.CoverageType == "ZONE"sv) BumpPair(m.ZoneCoverageCalls);
-  const std::string depth = ScoutedCoverageDepth();
+  const std::string_view depth = ScoutedCoverageDepth();
   if (depth == "SHORT"sv || depth == "TIGHT"sv) BumpPair(m.TightCoverageCalls);
   if (depth == "NORMAL"sv) BumpPair(m.NormalCoverageCalls);
   if (depth == "DEEP"sv || depth == "LOOSE"sv) BumpPair(m.LooseCoverageCalls);

@@ -96,7 +96,7 @@ void WriteFront(std::string& out, int defenseFormation) {
     out += "  ";
   } else {
     out += ' ';
-    out += LCase(depth.substr(0, 1));
+    AppendLower(out, depth.substr(0, 1));
   }
   out += Game.CoverageType.view().substr(0, 1);
   const std::string_view support = Game.RunSupport.view();

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Texts.h"
+
 namespace gv {
 
 bool NarrationSidesValid();
@@ -51,6 +53,23 @@ inline void CopyInto(std::string& text, std::string_view with) {
   }
   text.clear();
   text.append(with.data(), with.size());
+}
+
+// Appends `text` in lower case, the characters LCase(text) gives. A plain code (ASCII letters
+// and marks, as every call and option code is) is lowered as it is appended, without a text of
+// its own; any other text is left to LCase.
+inline void AppendLower(std::string& out, std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      out += LCase(text);
+      return;
+    }
+  }
+  const std::size_t at = out.size();
+  out += text;
+  for (std::size_t i = at; i < out.size(); ++i) {
+    if (out[i] >= 'A' && out[i] <= 'Z') out[i] = static_cast<char>(out[i] + ('a' - 'A'));
+  }
 }
 
 }  // namespace gv

@@ -13,6 +13,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "narration/NarrationDisplay.h"
+#include "narration/NarrationHelpers.h"
 #include "narration/PlayPresentation.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -147,7 +148,7 @@ void AddFilmScrimmageLine(std::string& f) {
     }
   }
   f += DepthCode();
-  f += LCase(Game.CoverageType);
+  AppendLower(f, Game.CoverageType);
 }
 
 // ---- Grid texts ----
@@ -386,12 +387,12 @@ void WriteFilmDefenseLine(std::string& f) {
   f.clear();
   if (k == 3) {
     f += "Punt: ";
-    f += LCase(Game.PuntReturnCall);
+    AppendLower(f, Game.PuntReturnCall);
   } else if (k == 4) {
     f += "Field Goal Attempt";
   } else if (k == 5) {
     f += "Kickoff: ";
-    f += LCase(Game.OffensePlayCall);
+    AppendLower(f, Game.OffensePlayCall);
   } else if (IsScrimmageKind(k)) {
     AddFilmScrimmageLine(f);
   } else {
@@ -399,7 +400,7 @@ void WriteFilmDefenseLine(std::string& f) {
   }
   if (Game.RunSupport == "IN"sv || Game.RunSupport == "OUT"sv) {
     f += '-';
-    f += LCase(Game.RunSupport);
+    AppendLower(f, Game.RunSupport);
   }
   const GameCode& focus = Game.DefensiveRunFocus;
   if (focus == "OUTSIDE"sv) f += " line-out";

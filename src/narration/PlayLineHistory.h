@@ -71,6 +71,8 @@ class PlayLineHistory {
 
  private:
   static constexpr std::size_t PackingSlack = 4096;
+  static constexpr std::size_t ExpectedLines = 1536;
+  static constexpr std::size_t ExpectedCharacters = 40 * 1024;
 
   struct Entry {
     Key Line;
@@ -83,6 +85,12 @@ class PlayLineHistory {
 
   // The line's entry, made (with no text) when it is new.
   Entry* Locate(Key key) {
+    // Room for a whole game's lines at its first line, rather than growing the table and the
+    // block (and copying what they hold) a dozen times over the game.
+    if (entries_.capacity() == 0) {
+      entries_.reserve(ExpectedLines);
+      text_.reserve(ExpectedCharacters);
+    }
     if (entries_.empty() || entries_.back().Line < key) return &entries_.emplace_back(Entry{key, static_cast<uint32_t>(text_.size()), 0});
     const auto it = std::lower_bound(entries_.begin(), entries_.end(), key, KeyBefore);
     if (it->Line == key) return &*it;

@@ -176,7 +176,8 @@ void TellFormation() {
 }
 
 void TellTempo() {
-  const std::string team = OffenseTeam();
+  // The team is named on few plays: its name is looked up only for a line that tells it.
+  const auto team = [] { return OffenseTeam(); };
   const std::string& qb = Narration.QuarterbackName;
   if (Game.OffenseTempo == 1) {
     OpenNarrationLine();
@@ -185,8 +186,8 @@ void TellTempo() {
   const bool snapCalled = !CodeIsAnyOf(Game.OffensePlayCall, "NO-PLAY", "QBKNEEL");
   if (Game.NoHuddleOn == "Y" && snapCalled) {
     const int r = RandomRoll(10);
-    if (r <= 2) OpenNarrationLine(team + " going without a huddle");
-    else if (r == 3) OpenNarrationLine("no huddle for " + team);
+    if (r <= 2) OpenNarrationLine(team() + " going without a huddle");
+    else if (r == 3) OpenNarrationLine("no huddle for " + team());
     else if (r <= 5) OpenNarrationLine("working without a huddle");
     else if (r == 6) OpenNarrationLine("no huddle");
     else if (r == 7) OpenNarrationLine("quick to the line");
@@ -194,9 +195,9 @@ void TellTempo() {
   }
   if (Game.OffenseTempo == 3 && snapCalled) {
     const int r = RandomRoll(10);
-    if (r == 1) OpenNarrationLine(team + " taking their time");
-    else if (r == 2) OpenNarrationLine(team + " working slowly");
-    else if (r == 3) OpenNarrationLine(team + " in no hurry");
+    if (r == 1) OpenNarrationLine(team() + " taking their time");
+    else if (r == 2) OpenNarrationLine(team() + " working slowly");
+    else if (r == 3) OpenNarrationLine(team() + " in no hurry");
     else if (r == 4) OpenNarrationLine(qb + " taking his time");
     else if (r == 5) OpenNarrationLine(qb + " working very slowly");
     else if (r == 6) OpenNarrationLine(qb + " slow to the line");
@@ -227,9 +228,10 @@ void TellShotgunPistolAndMotion() {
 }
 
 void TellDefensiveLooks() {
-  const std::string defense = DefenseTeam();
+  // The team is named on few plays: its name is looked up only for a line that tells it.
+  const auto defense = [] { return DefenseTeam(); };
   if (Game.BlitzDisguiseOption == 2 && Game.BlitzerCount == 0) {
-    OpenNarrationLine(defense + (RandomRoll(10) <= 3 ? " faking blitz" : " showing blitz"));
+    OpenNarrationLine(defense() + (RandomRoll(10) <= 3 ? " faking blitz" : " showing blitz"));
   }
   if (Game.RunSupportOn == 1) {
     const std::string name = DefenseSlotName(Game.FreeSafetyFormationSlot);
@@ -237,12 +239,12 @@ void TellDefensiveLooks() {
     OpenNarrationLine(name + (r <= 3 ? " in run support" : r <= 6 ? " up in the box" : " in the box"));
   }
   if (Game.DefensiveCall == "PREVENT" && RandomRoll(10) >= 9) {
-    OpenNarrationLine(RandomRoll(10) <= 3 ? defense + " in a prevent" : "prevent defense");
+    OpenNarrationLine(RandomRoll(10) <= 3 ? defense() + " in a prevent" : "prevent defense");
   }
   if (Game.DefensiveCall == "GOALLINE") {
     const int r = RandomRoll(10);
     if (r <= 3) OpenNarrationLine("stacked line");
-    else if (r <= 5) OpenNarrationLine(defense + " stacked the line");
+    else if (r <= 5) OpenNarrationLine(defense() + " stacked the line");
     else OpenNarrationLine("goal line defense");
     if (Game.YardsToGoal > RandomRoll(30) + 40 && (Game.QuarterSecondsLeft > 600 || Game.GameQuarter < 4) &&
         ScoreDifference() < 20) {

@@ -178,7 +178,7 @@ void TellLeadBlocker() {
     }
     TryLeadBack(3, 2, leader, flag);
   }
-  if (flag) Append(SayRolled(kLeadBlocker, 10, {{"N", leader}}));
+  if (flag) Append(SayRolledView(kLeadBlocker, 10, {{"N", leader}}));
 }
 
 // ---- Steps 5 to 9 ----
@@ -206,7 +206,7 @@ void SetBlockSound() {
 void TellKeyedRunner() {
   if (Narration.FocusPlayerMentioned == 1) return;
   if (Gain() <= RandomRoll(3) && RandomRoll(2) == 1 && Game.KeyedRunner == Game.BallCarrier && !Scored()) {
-    Append(SayRolled(kKeyed, 10));
+    Append(SayRolledView(kKeyed, 10));
   }
 }
 
@@ -224,7 +224,7 @@ void TellBrokenFirstTackle() {
   }
   Game.NarratedTacklerSlot = DefenseSlotOfPlayer(Game.AssistTacklerSlot);
   Append(ContactLine(Trim(Game.AssistTacklerName)));
-  Append(SayRolled(kBrokeTackle, 5));
+  Append(SayRolledView(kBrokeTackle, 5));
 }
 
 // ---- Step 10: no gain or a loss; always ends the run ----
@@ -240,25 +240,25 @@ void TellStuffedRun() {
   const bool badBlocker = Game.BadRunBlocker != 0;
   bool missedBlock = false;
   if (RandomRoll(4) == 1 || (badBlocker && gain < 0)) {
-    Append(SayRolled(kNowhere, 10));
+    Append(SayRolledView(kNowhere, 10));
     if (badBlocker && gain < 0 && RandomRoll(10) < 10 && CodeIsAnyOf(Call(), "DIVE", "SWEEP", "TRAP", "OFFTACKLE", "PITCH")) {
       missedBlock = true;
       Replace(PlayerLast(OffenseSideOf(), Game.BadRunBlocker) + " missed a block");
     } else if (RandomRoll(2) == 1) {
-      Replace(SayRolled(kNotMuch, 10));
+      Replace(SayRolledView(kNotMuch, 10));
     }
   }
   Game.TackleNarrated = 1;
-  Append(SayRolled(kStuffTackle, 10));
+  Append(SayRolledView(kStuffTackle, 10));
   if (gain == 0 && RandomRoll(2) == 1) {
     const std::string_view atLine = BandText(kAtTheLine, RandomRoll(6));
-    if (!atLine.empty()) Replace(Say(atLine));
+    if (!atLine.empty()) Replace(SayView(atLine));
   }
   if (RandomRoll(3) == 1) Replace(ContactLine(Trim(Game.TacklerName)));
-  if (missedBlock) Replace(SayRolled(kMissedBlockTackle, 10));
+  if (missedBlock) Replace(SayRolledView(kMissedBlockTackle, 10));
   if (gain <= -3) ExtendNarrationLine("!");
   if (gain <= -2 && RandomRoll(3) == 1 && !badBlocker && !CodeIsAnyOf(Call(), "BADSNAP", "FUMBLEPUNT", "FUMBLEPUNT-RUN")) {
-    Append(SayRolled(kStuffed, 10));
+    Append(SayRolledView(kStuffed, 10));
   }
 }
 
@@ -277,7 +277,7 @@ void TellOpenField() {
   const int gain = Gain();
   const int toGo = Game.YardsToGo;
   Game.RunnerInOpenField = "Y";
-  Append(SayRolled(kOpenField, 20));
+  Append(SayRolledView(kOpenField, 20));
   Game.DroppedBallRecovered = 0;
   if (RandomRoll(1000) == 1) {
     Game.DroppedBallRecovered = 1;
@@ -312,9 +312,9 @@ void TellOpenField() {
 void TellInsideRun() {
   const int gain = Gain();
   if (gain >= RandomRoll(2) && RandomRoll(2) == 1) {
-    Append(SayRolled(kInside, 10));
+    Append(SayRolledView(kInside, 10));
     if (Call() == "DIVE" && RandomRoll(2) == 1) {
-      Replace(SayRolled(kDiveInside, 10));
+      Replace(SayRolledView(kDiveInside, 10));
       const int side = OffenseSideOf();
       const int weight = Game.BallCarrier >= 1 && Game.BallCarrier <= RosterSize
                              ? League.SlotPlayerUsage[side][Game.BallCarrier].Weight
@@ -332,12 +332,12 @@ void TellInsideRun() {
 }
 
 void TellOutsideRun() {
-  if (RandomRoll(5) < 5) Append(SayRolled(kCorner, 5));
+  if (RandomRoll(5) < 5) Append(SayRolledView(kCorner, 5));
   TryMissedTackle(300);
   if (Gain() >= RandomRoll(3) + 5 && RandomRoll(3) < 3) {
     const std::string previous = Narration.NarrationLineCount >= 1 ? RTrim(CurrentLineView()) : std::string();
-    Append(SayRolled(kOutside, 13));
-    if (EndsWith(Trim(previous), "block")) Replace(SayRolled(kAroundEdge, 3));
+    Append(SayRolledView(kOutside, 13));
+    if (EndsWith(Trim(previous), "block")) Replace(SayRolledView(kAroundEdge, 3));
     if (Gain() >= RandomRoll(5) + 9) AddBang();
   }
 }
@@ -397,7 +397,7 @@ void TellAtOneManToBeat(int attemptsRoll) {
     DescribeMissedTackle();
   }
   if (RandomRoll(20) == 1) Append("look out!");
-  Append(SayRolled(kOneManToBeat, 10));
+  Append(SayRolledView(kOneManToBeat, 10));
   if (Game.NarratedTacklerCount == 0 && Scored() && gain > RandomRoll(30) + 30 && gain > CarrierRealRushLong() + 30) {
     Replace("one man to beat!");
     if (RandomRoll(10) == 1) Append("and that man slipped and fell!");
@@ -446,29 +446,29 @@ void WalkTheYardLines() {
     if (Game.BreakawayMark != 0 && mark == Game.BreakawayMark) {
       Game.BreakawayCalled = 1;
       Game.RunnerInOpenField = "Y";
-      Append(SayRolled(kBreakaway, 10));
+      Append(SayRolledView(kBreakaway, 10));
     }
-    Append(SayRolled(kMarkLine, 10, {{"M", m}}));
+    Append(SayRolledView(kMarkLine, 10, {{"M", m}}));
     if (Game.NarratedTacklerCount != 0) continue;
 
     if (RandomRoll(3) < 3 && gain > 30 && mark > 10 && (mark < 50 || RandomRoll(20) == 1) && toGoal > 70) Replace(m);
-    if (mark >= toGoal - 10) Replace(SayRolled(kEarlyMark, 10, {{"M", m}}));
+    if (mark >= toGoal - 10) Replace(SayRolledView(kEarlyMark, 10, {{"M", m}}));
     const bool shedMark = mark == start - 10 || (mark == start - 15 && RandomRoll(3) == 1);
     if (shedMark && RandomRoll(10) == 1) {
-      Replace(SayRolled(kShedTackler, 10, {{"M", m}}));
+      Replace(SayRolledView(kShedTackler, 10, {{"M", m}}));
       if (RandomRoll(50) == 1) Replace("hurdles a defender at the " + m + "!");
     }
     if (gain >= RandomRoll(10) + 7 && RandomRoll(10) == 1 &&
         (CodeIsAnyOf(Call(), "SWEEP", "PITCH", "SCRAMBLE") || RandomRoll(3) == 1)) {
       Game.SidelineCutMentioned = 1;
-      Replace(SayRolled(kSidelineCut, 10, {{"M", m}}));
+      Replace(SayRolledView(kSidelineCut, 10, {{"M", m}}));
     }
     if (scoringRun && Game.OneManToBeatMark != 0 && mark <= Game.OneManToBeatMark) Replace(m);
     if (gain > 30 && mark < 21) Replace(m);
     if (!secondaryCalled && (mark == start - 5 || mark == start - 10) && toGoal > 29 && gain >= RandomRoll(20) + 10 &&
         RandomRoll(10) == 1) {
       secondaryCalled = true;
-      Replace(SayRolled(kSecondary, 20));
+      Replace(SayRolledView(kSecondary, 20));
     }
   }
 }
@@ -479,7 +479,7 @@ bool DescribeRunBody() {
   if (Game.PlayCategory == 1) Game.RunTypeSpeechLine = Narration.NarrationLineCount;
   TellLeadBlocker();
   if (ProgramSettings.ShortPbp == 1) return false;
-  if (Game.PlaySafe == 1) Append(SayRolled(kBallSecurity, 10));
+  if (Game.PlaySafe == 1) Append(SayRolledView(kBallSecurity, 10));
   if (ConcedesTouchdown()) {
     Append(TeamLocation(DefenseSideOf()) + " will let him score!");
     return false;

@@ -33,6 +33,10 @@ using SayPiece = std::pair<const char*, std::string>;
 std::string Say(std::string_view pattern, std::initializer_list<SayPiece> pieces = {});
 // Draws RandomRoll(n) and fills the pattern of the band it lands in.
 std::string SayRolled(std::span<const WordingBand> table, int n, std::initializer_list<SayPiece> pieces = {});
+// The same texts as views of one working text, good until the next Say of any kind: for a
+// line that is written at once (Append(SayView(...))), with no text made for it on the way.
+std::string_view SayView(std::string_view pattern, std::initializer_list<SayPiece> pieces = {});
+std::string_view SayRolledView(std::span<const WordingBand> table, int n, std::initializer_list<SayPiece> pieces = {});
 
 // Words of the run being told, set when DescribeRunPlay starts.
 struct RunWords {

@@ -33,7 +33,7 @@ constexpr std::size_t LongestPuntFormationLine = 30;
 constexpr int MissedTackleDrawLimit = 50;
 
 void Mark() { Narration.EventNarrationLines[2].assign(CurrentLineView()); }
-void Append(const std::string& text = "") { OpenNarrationLine(text); }
+void Append(std::string_view text = {}) { OpenNarrationLine(text); }
 void Replace(std::string_view text) { RewriteNarrationLine(text); }
 void Withdraw() {
   if (Narration.NarrationLineCount > 0) --Narration.NarrationLineCount;
@@ -167,43 +167,43 @@ void SetRunStartEntry() {
 
 void TellOptionRollOut() {
   if (Game.RunPassOptionCall != 1) return;
-  Append(Say("{C} {P68}"));
+  Append(SayView("{C} {P68}"));
   const std::string_view line = CurrentLineView();
   if (EndsWith(line, "left") && Game.RunDirection == "R") Replace("he rolls right");
   else if (EndsWith(line, "right") && Game.RunDirection == "L") Replace("he rolls left");
 }
 
 void TellStandardHandOff() {
-  Append(SayRolled(kHandOffForms, 10, {{"R", Narration.BallCarrierName}}));
+  Append(SayRolledView(kHandOffForms, 10, {{"R", Narration.BallCarrierName}}));
   Mark();
   if (Game.OptionPlay == 1 && RandomRoll(2) == 1) {
-    Replace(SayRolled(kQuarterbackKeeps, 10));
-    Append(SayRolled(kOptionGive, 10));
+    Replace(SayRolledView(kQuarterbackKeeps, 10));
+    Append(SayRolledView(kOptionGive, 10));
     Mark();
   }
   if (CurrentLineView().size() > LongestHandOffLine) {
-    Replace(SayRolled(kSecondHandOffForms, 10, {{"R", Narration.BallCarrierName}}));
+    Replace(SayRolledView(kSecondHandOffForms, 10, {{"R", Narration.BallCarrierName}}));
     Mark();
-    if (CurrentLineView().size() > LongestHandOffLine) Replace(Say("the hand off to {C}"));
+    if (CurrentLineView().size() > LongestHandOffLine) Replace(SayView("the hand off to {C}"));
   }
-  if (Game.RunCounter == "Y") Replace(SayRolled(kCounterHandOff, 10));
+  if (Game.RunCounter == "Y") Replace(SayRolledView(kCounterHandOff, 10));
 }
 
 void TellHandOff() {
   if (CodeIsAnyOf(Call(), "DIVE", "OFFTACKLE", "SWEEP", "TRAP", "WRONGWAY", "STRETCH", "FAKEREVERSE")) {
     if (Game.TripleOptionCall == 1 && Call() == "SWEEP") {
-      Append(Say("{Q} fakes to {B2}"));
+      Append(SayView("{Q} fakes to {B2}"));
     }
     if (Game.BallCarrierSlot == SnapTakerSlot()) {
-      Append(SayRolled(kQuarterbackKeeps, 10));
+      Append(SayRolledView(kQuarterbackKeeps, 10));
       Mark();
       if (Game.OptionPlay == 1 && RandomRoll(2) == 1) {
         const int r = RandomRoll(10);
         if (r >= 8) {
-          Replace(Say("{C} fakes to {F}"));
+          Replace(SayView("{C} fakes to {F}"));
         } else {
-          Replace(SayRolled(kHandOffForms, 10, {{"R", Narration.FirstBackName}}));
-          Append(SayRolled(kKeepsIt, 10));
+          Replace(SayRolledView(kHandOffForms, 10, {{"R", Narration.FirstBackName}}));
+          Append(SayRolledView(kKeepsIt, 10));
         }
       }
     } else {
@@ -225,11 +225,11 @@ void TellHandOff() {
     return;
   }
   if (Call() == "SCRAMBLE-PITCH") {
-    Append(Say("{Q} back to pass"));
-    Append(Say("{P27}"));
-    Append(Say("{Q} is on the run"));
-    Append(SayRolled(kScramblePitch, 10));
-    if (CarrierRealRushAttempts() == 0) Append(SayRolled(kNeverRan, 10));
+    Append(SayView("{Q} back to pass"));
+    Append(SayView("{P27}"));
+    Append(SayView("{Q} is on the run"));
+    Append(SayRolledView(kScramblePitch, 10));
+    if (CarrierRealRushAttempts() == 0) Append(SayRolledView(kNeverRan, 10));
   }
 }
 
@@ -239,16 +239,16 @@ void TellHandOff() {
 void MergeIntoHandOff(int odds, std::span<const WordingBand> table) {
   if (RandomRoll(odds) != 1) return;
   Withdraw();
-  Replace(SayRolled(table, 10));
+  Replace(SayRolledView(table, 10));
 }
 
 void TellSweep() {
   if (Game.TripleOptionCall == 1) {
     Replace(Say("{Q} ") + SayRolled(kSweepWord, 10) + Run.Direction);
   } else if (Game.OptionPlay == 1) {
-    Replace(SayRolled(kOptionSweep, 10));
+    Replace(SayRolledView(kOptionSweep, 10));
   } else {
-    Replace(SayRolled(kSweep, 10));
+    Replace(SayRolledView(kSweep, 10));
     MergeIntoHandOff(2, kSweepHandOff);
   }
   if (Call() == "FAKEREVERSE") {
@@ -263,13 +263,13 @@ void TellSweep() {
 // the running line.
 void TellPitch() {
   if (Game.TripleOptionCall == 1) {
-    Replace(Say("{Q} fakes to {B2}"));
-    Append(SayRolled(kTripleOptionPitch, 10));
+    Replace(SayView("{Q} fakes to {B2}"));
+    Append(SayRolledView(kTripleOptionPitch, 10));
     if (RandomRoll(2) == 1) Append(SayRolled(kSweepWord, 10) + Run.Direction);
     Append();
   } else if (Game.OptionPlay == 1) {
     Replace(Say("{Q} ") + SayRolled(kSweepWord, 10) + Run.Direction);
-    Append(SayRolled(kOptionPitch, 10));
+    Append(SayRolledView(kOptionPitch, 10));
     Append();
   }
   const std::string shortPitch = Say("pitch {D} to {C}");
@@ -279,7 +279,7 @@ void TellPitch() {
     std::string line = Say(BandText(kSecondPitch, second));
     if ((second == 3 || second == 4) && line.size() > LongestHandOffLine) line = shortPitch;
     Replace(line);
-    Append(SayRolled(kPitchRunning, 10));
+    Append(SayRolledView(kPitchRunning, 10));
   } else {
     std::string line = Say(BandText(kPitch, r));
     if (r != 1 && line.size() > LongestHandOffLine) line = shortPitch;
@@ -290,30 +290,30 @@ void TellPitch() {
 
 void TellDraw(bool fadeRollMade) {
   if (!fadeRollMade && RandomRoll(3) == 1) {
-    Replace(Say("{Q} fades back to pass"));
+    Replace(SayView("{Q} fades back to pass"));
     Append();
   }
   if (Narration.PlayerOffensePosition != "QB"sv) {
     const int r = RandomRoll(10);
     if (r == 4 || r == 5) {
-      Replace(SayRolled(kHandOffForms, 10, {{"R", Narration.BallCarrierName}}));
+      Replace(SayRolledView(kHandOffForms, 10, {{"R", Narration.BallCarrierName}}));
       Mark();
-      if (Game.RunCounter == "Y") Replace(SayRolled(kCounterHandOff, 10));
-      Append(SayRolled(kDrawWord, 10));
+      if (Game.RunCounter == "Y") Replace(SayRolledView(kCounterHandOff, 10));
+      Append(SayRolledView(kDrawWord, 10));
     } else {
-      Replace(Say(BandText(kDraw, r)));
+      Replace(SayView(BandText(kDraw, r)));
     }
   } else {
-    Replace(SayRolled(kQuarterbackDraw, 10));
-    if (Game.BackfieldSet == SingleWingSet) Replace(Say("{C} on the draw"));
+    Replace(SayRolledView(kQuarterbackDraw, 10));
+    if (Game.BackfieldSet == SingleWingSet) Replace(SayView("{C} on the draw"));
   }
   Mark();
 }
 
 void TellFieldGoalLines(const char* snapLine) {
   Replace(std::to_string(Game.FieldGoalDistance) + " " + Say("{P106} {K}"));
-  Append(Say("{H} to hold"));
-  Append(Say(snapLine));
+  Append(SayView("{H} to hold"));
+  Append(SayView(snapLine));
 }
 
 void TellScramble() {
@@ -322,7 +322,7 @@ void TellScramble() {
   if (Game.PlayAction == "Y") DescribePlayAction();
   DescribeDropBack();
   if (RandomRoll(1000) == 1) {
-    Append(Say("{P45}"));
+    Append(SayView("{P45}"));
     Append("he's back up");
   }
   const int r = RandomRoll(10);
@@ -338,27 +338,27 @@ void TellScramble() {
   const std::string& passer = Narration.PasserName;
   const bool named = !passer.empty() && (previous.rfind(passer, 0) == 0 || EndsWith(previous, passer));
   if (named) {
-    Append(SayRolled(kScrambleHe, 10));
+    Append(SayRolledView(kScrambleHe, 10));
     Narration.EventNarrationLines[2] = Say("{W} is running");
   } else {
-    Append(SayRolled(kScrambleNamed, 10));
+    Append(SayRolledView(kScrambleNamed, 10));
     Mark();
   }
 }
 
 void TellKneelDown() {
   const int seconds = Game.QuarterSecondsLeft;
-  Replace(Say("{Q} {P51}"));
-  if (RandomRoll(3) == 1 && (seconds > 120 || Game.GameQuarter < 4)) Append(Say("{P52}"));
+  Replace(SayView("{Q} {P51}"));
+  if (RandomRoll(3) == 1 && (seconds > 120 || Game.GameQuarter < 4)) Append(SayView("{P52}"));
   if (Game.GameQuarter == 4 && seconds < 120) {
-    Replace(SayRolled(kKneelLate, 10));
+    Replace(SayRolledView(kKneelLate, 10));
     Mark();
   }
   const int off = OffenseSideOf();
   const int def = DefenseSideOf();
   if (Game.GameQuarter == 4 && seconds < 30 && Game.TeamScore[def] < Game.TeamScore[off] &&
       Game.TimeoutsLeft[def] == 0 && RandomRoll(2) == 1) {
-    if (RandomRoll(2) == 1) Append(SayRolled(kWrapUp, 10));
+    if (RandomRoll(2) == 1) Append(SayRolledView(kWrapUp, 10));
     if (RandomRoll(2) == 1) Append(TeamLocation(def) + " can't stop the clock");
   }
 }
@@ -366,9 +366,9 @@ void TellKneelDown() {
 void TellBadSnap() {
   const bool gun = ShotgunOrPistol();
   if (!gun) {
-    Replace(SayRolled(kBadSnap, 10));
+    Replace(SayRolledView(kBadSnap, 10));
   } else {
-    Replace(Say("{P98-trim}!"));
+    Replace(SayView("{P98-trim}!"));
     if (-Game.YardsGained > 5 + RandomRoll(3)) Replace("high snap!");
   }
   const std::string snapFumbled = gun ? Say("{P98}") : "bad snap";
@@ -392,8 +392,8 @@ void AppendPuntSnapLine() {
 bool TellPuntSnap() {
   const bool quick = Game.PuntPlayCall == "PUNTQUICK"sv;
   if (!quick) {
-    Replace(Say("{U} {P102-trim}"));
-    if (CurrentLineView().size() > LongestPuntFormationLine) Replace(Say("{U} back to punt"));
+    Replace(SayView("{U} {P102-trim}"));
+    if (CurrentLineView().size() > LongestPuntFormationLine) Replace(SayView("{U} back to punt"));
     if (RandomRoll(3) == 1) AddWindComment();
   } else {
     std::string line = Say("{U} drops back to punt");
@@ -401,7 +401,7 @@ bool TellPuntSnap() {
     if (qb >= 1 && League.SlotPlayerStats[RealStatSet][OffenseSideOf()][qb].Punts <= 3) line += "!";
     Replace(line);
   }
-  Append(SayRolled(kSnapper, 10));
+  Append(SayRolledView(kSnapper, 10));
   if (Call() == "FUMBLEPUNT") {
     AppendPuntSnapLine();
     Mark();
@@ -412,9 +412,9 @@ bool TellPuntSnap() {
     AppendPuntSnapLine();
     if (RandomRoll(2) == 1) Append(Say("{U}") + std::string(BandText(kHasIt, RandomRoll(10))));
   }
-  Append(Say("{U} won't get the kick off"));
+  Append(SayView("{U} won't get the kick off"));
   Mark();
-  Append(SayRolled(kPunterRuns, 10));
+  Append(SayRolledView(kPunterRuns, 10));
   return true;
 }
 
@@ -424,75 +424,75 @@ RunTypeEnd TellRunType() {
   Append();
   const std::string_view call = Call();
   if (call == "DIVE" || call == "WRONGWAY") {
-    Replace(SayRolled(kDive, 10));
+    Replace(SayRolledView(kDive, 10));
     MergeIntoHandOff(2, kDiveHandOff);
   } else if (call == "TRAP") {
-    Replace(SayRolled(kTrap, 10));
+    Replace(SayRolledView(kTrap, 10));
     MergeIntoHandOff(2, kTrapHandOff);
   } else if (call == "OFFTACKLE") {
-    Replace(SayRolled(kOffTackle, 10));
+    Replace(SayRolledView(kOffTackle, 10));
     MergeIntoHandOff(3, kOffTackleHandOff);
   } else if (call == "SWEEP" || call == "FAKEREVERSE") {
     TellSweep();
   } else if (call == "STRETCH") {
-    Replace(Say("running {D}"));
+    Replace(SayView("running {D}"));
   } else if (call == "PITCH") {
     TellPitch();
   } else if (call == "QUICK") {
-    Replace(SayRolled(kQuick, 10));
+    Replace(SayRolledView(kQuick, 10));
     Mark();
   } else if (call == "DELAYDRAW") {
-    Replace(Say("{Q} fades back to pass"));
-    Append(SayRolled(kPassRushOrTime, 10));
+    Replace(SayView("{Q} fades back to pass"));
+    Append(SayRolledView(kPassRushOrTime, 10));
     Append();
     TellDraw(true);
   } else if (call == "DRAW") {
     TellDraw(false);
   } else if (call == "STATUE") {
-    Replace(Say("{Q} fades back to pass"));
-    Append(SayRolled(kPassRushOrTime, 10));
-    Append(Say("{Q} hands to {C}"));
+    Replace(SayView("{Q} fades back to pass"));
+    Append(SayRolledView(kPassRushOrTime, 10));
+    Append(SayView("{Q} hands to {C}"));
     Append("statue of liberty!");
     Mark();
   } else if (call == "REVERSE") {
     if (Narration.PlayerOffensePosition != "RB"sv) {
-      Replace(SayRolled(kReverseGive, 10));
+      Replace(SayRolledView(kReverseGive, 10));
       Append();
     }
-    Replace(SayRolled(kReverse, 10));
+    Replace(SayRolledView(kReverse, 10));
     Mark();
   } else if (call == "DOUBLEREV") {
-    Replace(Say("{Q} {P167} {F}"));
-    Append(Say("reverse to {V}"));
-    Append(Say("reverses to {C}!"));
+    Replace(SayView("{Q} {P167} {F}"));
+    Append(SayView("reverse to {V}"));
+    Append(SayView("reverses to {C}!"));
   } else if (call == "ENDAROUND" || call == "JETSWEEP") {
     const bool end = call == "ENDAROUND";
     const int r = RandomRoll(10);
-    Replace(Say(BandText(end ? std::span<const WordingBand>(kEndAround) : std::span<const WordingBand>(kJetSweep), r)));
+    Replace(SayView(BandText(end ? std::span<const WordingBand>(kEndAround) : std::span<const WordingBand>(kJetSweep), r)));
     if (r <= 2 && Narration.PlayerOffensePosition != "RB"sv) Append(end ? "end around" : "jet sweep");
     Mark();
   } else if (call == "OVERTOP") {
     if (Game.BallCarrierSlot != SnapTakerSlot()) {
-      Replace(SayRolled(kOverTop, 10));
+      Replace(SayRolledView(kOverTop, 10));
       Mark();
-      Append(Say("{C} {P168}"));
+      Append(SayView("{C} {P168}"));
       if (RandomRoll(3) == 1) Replace("dives over the line");
     } else {
-      Replace(Say("{Q} {P168}"));
+      Replace(SayView("{Q} {P168}"));
     }
     return RunTypeEnd::EndStep;
   } else if (call == "PUSH") {
-    Replace(SayRolled(kPush, 10));
+    Replace(SayRolledView(kPush, 10));
     Mark();
   } else if (call == "QBSNEAK") {
-    Replace(SayRolled(kSneak, 10));
+    Replace(SayRolledView(kSneak, 10));
     Mark();
     return RunTypeEnd::EndStep;
   } else if (call == "QBPITCH") {
-    Replace(Say("{Q} on the option"));
-    Append(Say("pitchs to {C}"));
+    Replace(SayView("{Q} on the option"));
+    Append(SayView("pitchs to {C}"));
   } else if (call == "BOOTLEG") {
-    Replace(Say("{Q} fakes the hand off"));
+    Replace(SayView("{Q} fakes the hand off"));
     Append("Bootleg!");
     Mark();
   } else if (CodeIsAnyOf(call, "SCRAMBLE-PITCH", "BUSTED", "BUSTEDL")) {
@@ -504,11 +504,11 @@ RunTypeEnd TellRunType() {
     return RunTypeEnd::EndStep;
   } else if (call == "TAKESAFETY") {
     const int r = RandomRoll(10);
-    Replace(Say(BandText(kTakeSafety, r)));
+    Replace(SayView(BandText(kTakeSafety, r)));
     if (r <= 7) Append("and through the back of the end zone!");
     return RunTypeEnd::EndStep;
   } else if (call == "FAKERUN") {
-    Replace(Say("{U} back to punt"));
+    Replace(SayView("{U} back to punt"));
     if (RandomRoll(2) == 1) Append("fake");
     Append("he's running!");
     Mark();
@@ -516,14 +516,14 @@ RunTypeEnd TellRunType() {
     Game.FieldGoalDistance = Game.YardsToGoal + 17 + (LeagueRules.RulesYear > 2007 ? 1 : 0);
     TellFieldGoalLines("the snap from {S}");
     if (RandomRoll(2) == 1) Append("it's a fake!");
-    Append(SayRolled(kFakeFieldGoalRun, 10));
+    Append(SayRolledView(kFakeFieldGoalRun, 10));
     Mark();
   } else if (call == "BADSNAP-HOLDERRUN" || call == "BADSNAP-KICKERRUN") {
     TellFieldGoalLines("bad snap from {S}!");
     const int y = Game.YardsGained;
     if (y >= -6 || (y > -13 && RandomRoll(5) == 1)) {
       if (RandomRoll(2) == 1) Append(Say("{C}") + std::string(BandText(kHasIt, RandomRoll(10))));
-      Append(Say("{C} is running with it!"));
+      Append(SayView("{C} is running with it!"));
     }
     Mark();
   } else if (call == "BADSNAP") {

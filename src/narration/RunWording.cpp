@@ -89,9 +89,9 @@ bool SameName(const char* given, std::string_view name) {
 
 }  // namespace
 
-std::string Say(std::string_view pattern, std::initializer_list<SayPiece> pieces) {
-  // Filled in one working text that keeps its room from line to line, then copied out once at
-  // its final size: the text is not grown piece by piece. (No piece calls Say again.)
+std::string_view SayView(std::string_view pattern, std::initializer_list<SayPiece> pieces) {
+  // Filled in one working text that keeps its room from line to line: the text is not grown
+  // piece by piece, nor made anew for each line. (No piece calls Say again.)
   static std::string out;
   out.clear();
   std::size_t i = 0;
@@ -119,11 +119,19 @@ std::string Say(std::string_view pattern, std::initializer_list<SayPiece> pieces
     if (!given) AppendStandardPiece(out, name);
     i = close + 1;
   }
-  return std::string(out);
+  return out;
+}
+
+std::string Say(std::string_view pattern, std::initializer_list<SayPiece> pieces) {
+  return std::string(SayView(pattern, pieces));
 }
 
 std::string SayRolled(std::span<const WordingBand> table, int n, std::initializer_list<SayPiece> pieces) {
   return Say(BandText(table, RandomRoll(n)), pieces);
+}
+
+std::string_view SayRolledView(std::span<const WordingBand> table, int n, std::initializer_list<SayPiece> pieces) {
+  return SayView(BandText(table, RandomRoll(n)), pieces);
 }
 
 int CarrierRealRushAttempts() {

@@ -137,7 +137,7 @@ bool TellSafeReturn() {
   const bool kickoff = Game.PlayCategory == 5 && Gain() < 30;
   const bool punt = Game.PlayCategory == 3 && Game.KickReturnYards < 10;
   if (!kickoff && !punt) return false;
-  Replace(SayRolled(kSafeReturn, 10));
+  Replace(SayRolledView(kSafeReturn, 10));
   return true;
 }
 
@@ -167,9 +167,9 @@ void TellDiveForTheMarker() {
   if (Game.PlayCategory == 2 && y < Game.PassDepth + 5) dive = false;
   if (t == ToGoal()) dive = false;
   if (!dive) return;
-  Replace(SayRolled(kDive, 10));
+  Replace(SayRolledView(kDive, 10));
   const bool wide = CodeIsAnyOf(Game.OffensePlayCall, "SWEEP", "PITCH");
-  if ((RandomRoll(2) == 1 && wide) || Game.HeadOutOfBounds == "Y") Replace(Say("{C} dives for the sticks"));
+  if ((RandomRoll(2) == 1 && wide) || Game.HeadOutOfBounds == "Y") Replace(SayView("{C} dives for the sticks"));
   Append("");
 }
 
@@ -178,16 +178,16 @@ enum class TackleNext { Finishing, Closing, Stop };
 TackleNext TellTableTackle() {
   const int r = RandomRoll(30);
   if (r == 10) {
-    Replace(Say("{T} brings him down"));
-    if (RandomRoll(5) == 1) Replace(Say("{T} pancakes him"));
+    Replace(SayView("{T} brings him down"));
+    if (RandomRoll(5) == 1) Replace(SayView("{T} pancakes him"));
     return TackleNext::Finishing;
   }
   if (r < 20) {
-    Replace(Say(BandText(kTackle, r)));
+    Replace(SayView(BandText(kTackle, r)));
     return TackleNext::Finishing;
   }
-  Replace(Say("{T} {P5}"));
-  if (RandomRoll(3) < 3) Replace(Say("tackled by {T}"));
+  Replace(SayView("{T} {P5}"));
+  if (RandomRoll(3) < 3) Replace(SayView("tackled by {T}"));
   if (RandomRoll(50) != 1) return TackleNext::Finishing;
   const std::string part(BandText(kBodyPart, RandomRoll(10)));
   if (RandomRoll(10) != 1) {
@@ -195,7 +195,7 @@ TackleNext TellTableTackle() {
     return TackleNext::Finishing;
   }
   Replace(Say("{T} grabs him by the ") + part);
-  Append(SayRolled(kGrabFinish, 10));
+  Append(SayRolledView(kGrabFinish, 10));
   return TackleNext::Closing;
 }
 
@@ -212,7 +212,7 @@ TackleNext TellOrdinaryTackle() {
     ++Game.FacemaskTackleTally;
     StatCheckMarks.FacemaskTackleAdvanced = true;
     Game.FacemaskLineIndex = Narration.NarrationLineCount;
-    Replace(SayRolled(kFacemask, 10));
+    Replace(SayRolledView(kFacemask, 10));
     if (RandomRoll(50) == 1) {
       Game.FacemaskNotCalled = 1;
       Game.FacemaskLineIndex = 0;
@@ -221,15 +221,15 @@ TackleNext TellOrdinaryTackle() {
     return TackleNext::Closing;
   }
   if (RandomRoll(75) == 1 && RunOrPass() && y >= 0 && y < RandomRoll(3)) {
-    Replace(SayRolled(kGangTackle, 10));
+    Replace(SayRolledView(kGangTackle, 10));
     return TackleNext::Closing;
   }
   if (RandomRoll(2) == 1 && (Game.CurrentDown > 2 || t > 10) && y >= RandomRoll(3) + 3 && t - y == 1 && ToGoal() - y > 5) {
-    Replace(SayRolled(kYardShort, 10));
+    Replace(SayRolledView(kYardShort, 10));
     return TackleNext::Stop;
   }
   if (!RunOrPass() || RandomRoll(50) != 1) return TellTableTackle();
-  Replace(SayRolled(kFullSentence, 10));
+  Replace(SayRolledView(kFullSentence, 10));
   return TackleNext::Closing;
 }
 
@@ -246,25 +246,25 @@ void TellFinishingTackle() {
     default: break;
   }
   if (!finishing) return;
-  Replace(SayRolled(kFinishing, 10));
+  Replace(SayRolledView(kFinishing, 10));
   if (RunOrPass() && DefenderOverallRating(Game.TacklerRosterSlot) >= RandomRoll(4) + 6 && g - y < RandomRoll(10) + 5) {
-    Replace(Say("saving tackle by {T}"));
+    Replace(SayView("saving tackle by {T}"));
     const int off = OffenseSideOf();
     const int def = DefenseSideOf();
     const int margin = Game.TeamScore[off] - Game.TeamScore[def];
     if (Game.GameQuarter >= 4 && Game.QuarterSecondsLeft < 31 && margin < 0 && margin > -7) {
-      Replace(Say("game saving tackle by {T}"));
+      Replace(SayView("game saving tackle by {T}"));
     }
   }
   if (IsKickPlay() && RandomRoll(2) == 1) {
-    Replace(Say(Game.PlayCategory == 3 ? "the punter {T} drags him down" : "the kicker {T} drags him down"));
+    Replace(SayView(Game.PlayCategory == 3 ? "the punter {T} drags him down" : "the kicker {T} drags him down"));
   }
 }
 
 void TellBigHit() {
   std::string name = Trim(Game.TacklerName);
   if (HomeDefenseNickname(Game.PlayerNicknameText)) name = Game.PlayerNicknameText;
-  Replace(SayRolled(kBigHit, 10, {{"X", name}}));
+  Replace(SayRolledView(kBigHit, 10, {{"X", name}}));
 }
 
 // True when the closing steps end the routine (no phantom fumble).
@@ -311,7 +311,7 @@ int PhantomRecovererSlot(bool offenseRecovers) {
 void TellPhantomFumble() {
   if (Game.FumbleResult != "N" || !RunOrPass() || Narration.NarrationLineCount >= 15) return;
   if (Game.DivingCatch != 0 || Game.EndedOutOfBounds == "Y" || RandomRoll(2500) != 1) return;
-  Append(SayRolled(kPhantomFumble, 15));
+  Append(SayRolledView(kPhantomFumble, 15));
   if (Game.InstantGame != "Y") CueCrowdReaction();
   const int side = RandomRoll(2);
   const bool offenseRecovers = side == OffenseSideOf();
@@ -389,12 +389,12 @@ void DescribeTackleSpot() {
   if (r == 1) {
     Replace(Phrase(151));
     Append("at the " + spot);
-    Append(Say("{T} gets the tackle"));
+    Append(SayView("{T} gets the tackle"));
     return;
   }
-  Replace(Say(BandText(kPushedOut, r)));
+  Replace(SayView(BandText(kPushedOut, r)));
   if ((Game.HeadOutOfBounds == "Y" && RandomRoll(10) < 9) || RandomRoll(10) == 1) {
-    Replace(SayRolled(kSteppedOut, 10, {{"M", spot}}));
+    Replace(SayRolledView(kSteppedOut, 10, {{"M", spot}}));
     return;
   }
   if (Game.PlayCategory == 2 && Game.PassResult == "C" && Gain() <= Game.PassDepth + 3) return;

@@ -408,6 +408,28 @@ TEST_F(PlayAnalysisPanelTest, TheFilmLineSumsUpTheDefencesCall) {
   }
 }
 
+// A call's word in the film line is lowered as LCase lowers it, letters of the Windows
+// character set beyond plain ASCII included (the kickoff and punt calls are shown lowered).
+TEST_F(PlayAnalysisPanelTest, TheFilmLineLowersACallsEveryLetter) {
+  Game.RunSupport = "NORMAL";
+  Game.DefensiveRunFocus = "NORMAL";
+  Game.DefensiveStyle = "NORMAL";
+  const struct {
+    int kind;
+    std::string state, call, expected;
+  } cases[] = {
+      {3, "PUNT", "FAIR-CATCH", "Punt: fair-catch"},
+      {3, "PUNT", "RETOUR \xC9LAN", "Punt: retour \xE9lan"},
+      {5, "KICKOFF", "SQUIB\x8A\x9F", "Kickoff: squib\x9A\xFF"},
+  };
+  for (const auto& c : cases) {
+    Game.PlayKindCode[1] = c.kind;
+    Game.PlayboxState = c.state;
+    (c.kind == 3 ? Game.PuntReturnCall : Game.OffensePlayCall) = c.call;
+    EXPECT_EQ(FilmDefenseLine(), c.expected) << c.call;
+  }
+}
+
 // ---- Photos ----
 
 TEST_F(PlayAnalysisPanelTest, OnlyALargeEnoughPictureFileInThePhotoFolderIsShown) {
