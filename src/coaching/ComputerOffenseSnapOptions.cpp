@@ -2,8 +2,11 @@
 // passes, the play category, shotgun and pistol, the push play, must-pass and out-of-bounds
 // routes, passes by backs and direct snaps, option runs and the Hail Mary, and the final
 // fixes (hard count, longer routes, backfield).
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <string_view>
 
 #include "coaching/ComputerOffense.h"
 #include "coaching/OffenseCoachHelpers.h"
@@ -95,10 +98,17 @@ void ChooseSeamAndIsolationPasses() {
   }
 }
 
+// The calls of play category 1 (the runs), kept as one table: a list written at the test
+// would be copied onto the stack at every call before it is read.
+constexpr std::string_view CategoryOneCalls[] = {
+    "STATUE", "DELAYDRAW", "DRAW",   "DIVE",      "TRAP",     "OFFTACKLE", "ENDAROUND", "REVERSE",
+    "SWEEP",  "PITCH",     "QUICK",  "RBRUN",     "QBRUN",    "QBPITCH",   "OVERTOP",   "BOOTLEG",
+    "QBFLOP", "DOUBLEREV", "JETSWEEP", "STRETCH", "QBSNEAK",  "PUSH",      "FAKEREVERSE", "QBKNEEL"};
+
 void SetCategoryOfCall() {
-  if (CallIs({"STATUE", "DELAYDRAW", "DRAW", "DIVE", "TRAP", "OFFTACKLE", "ENDAROUND", "REVERSE", "SWEEP", "PITCH",
-              "QUICK", "RBRUN", "QBRUN", "QBPITCH", "OVERTOP", "BOOTLEG", "QBFLOP", "DOUBLEREV", "JETSWEEP", "STRETCH",
-              "QBSNEAK", "PUSH", "FAKEREVERSE", "QBKNEEL"})) {
+  const std::string_view call = Game.OffensePlayCall;
+  const auto same = [call](std::string_view c) { return SameCode(call, c); };
+  if (std::any_of(std::begin(CategoryOneCalls), std::end(CategoryOneCalls), same)) {
     Game.PlayCategory = 1;
     if (Quarter() == 2 && Qs() < 15 && ToGoal() > 50) Game.OffenseTempo = 3;
     return;

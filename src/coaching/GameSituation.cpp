@@ -54,33 +54,47 @@ int ScoreBucketOf(int d) {
   return 10;
 }
 
-// The urgency rules in order; a later rule that holds overwrites an earlier result (the
-// result is one of the fixed codes, so no text is built for it).
-std::string_view PlayUrgencyOf(int G, int H, int M, int Y, int T) {
+// The play urgencies, each with its code and its situation level; the rules below pick one
+// and the code is stored once, a made code copied in place of a text measured and padded.
+enum class Urgency { None, MustPass, PassPlusPlus, PassPlus, RunPlus, MustRun };
+constexpr int UrgencyCount = 6;
+const GameCode& UrgencyCode(Urgency u) {
+  static const GameCode* const codes[UrgencyCount] = {&MadeCode<"">,     &MadeCode<"MUST-PASS">,
+                                                      &MadeCode<"PASS++">, &MadeCode<"PASS+">,
+                                                      &MadeCode<"RUN+">,  &MadeCode<"MUST-RUN">};
+  return *codes[static_cast<int>(u)];
+}
+int SituationLevelOf(Urgency u) {
+  static constexpr int levels[UrgencyCount] = {3, 1, 1, 2, 4, 5};
+  return levels[static_cast<int>(u)];
+}
+
+// The urgency rules in order; a later rule that holds overwrites an earlier result.
+Urgency PlayUrgencyOf(int G, int H, int M, int Y, int T) {
   const int quarter = Game.GameQuarter, toGo = Game.YardsToGo, down = Game.CurrentDown;
-  std::string_view u = "";
-  if (G < RandomRoll(120) + 240 && M < -20) u = "MUST-PASS";
-  if (G < RandomRoll(60) + 120 && M < -13) u = "MUST-PASS";
-  if (G < 60 && M < -8) u = "MUST-PASS";
-  if (G < RandomRoll(180) + 300 && M > 25 && toGo < 22) u = "MUST-RUN";
-  if (G < RandomRoll(180) + 180 && M > 21 && toGo < 22) u = "MUST-RUN";
-  if (G < RandomRoll(60) + 90 && down < 3 && toGo < 12 && M > 0) u = "MUST-RUN";
+  Urgency u = Urgency::None;
+  if (G < RandomRoll(120) + 240 && M < -20) u = Urgency::MustPass;
+  if (G < RandomRoll(60) + 120 && M < -13) u = Urgency::MustPass;
+  if (G < 60 && M < -8) u = Urgency::MustPass;
+  if (G < RandomRoll(180) + 300 && M > 25 && toGo < 22) u = Urgency::MustRun;
+  if (G < RandomRoll(180) + 180 && M > 21 && toGo < 22) u = Urgency::MustRun;
+  if (G < RandomRoll(60) + 90 && down < 3 && toGo < 12 && M > 0) u = Urgency::MustRun;
   if (LeagueRules.PlayOvertime == 0 && quarter == 4 && Y > 40 && Y < 80 && M == 0 && Game.QuarterSecondsLeft < 180)
-    u = "MUST-PASS";
-  if (G < 60 && Y > 70 && M < 0) u = "MUST-PASS";
-  if (G < RandomRoll(90) + 90 && M == 0 && Y > 10 && Y < 70) u = "MUST-PASS";
-  if (G < 60 && M < 0 && Y > 50) u = "MUST-PASS";
-  if (G < 60 && M < -3) u = "MUST-PASS";
-  if (G < 30 && M < -3 && Y > 3 && T == 0) u = "MUST-PASS";
-  if (M < -24 && G < 180) u = "";
-  if (M < -32 && G < 180) u = "RUN+";
-  if (H < 60 && Y < 70 && Y > RandomRoll(10) + 10) u = "PASS+";
-  if (H < 30 && T == 0 && Y > 3 && Y < 40) u = "MUST-PASS";
-  if (H < 40 && T == 1 && Y > 3 && Y < 40) u = "MUST-PASS";
-  if (H < 20 && Y > 80) u = "MUST-RUN";
-  if (H < 30 && Y > 70 && T == 0) u = "MUST-RUN";
-  if (Y <= RandomRoll(5) + 5 && G > RandomRoll(30) + 60 && T > 0) u = "";
-  if (Y <= RandomRoll(5) && G > RandomRoll(30) + 30) u = "";
+    u = Urgency::MustPass;
+  if (G < 60 && Y > 70 && M < 0) u = Urgency::MustPass;
+  if (G < RandomRoll(90) + 90 && M == 0 && Y > 10 && Y < 70) u = Urgency::MustPass;
+  if (G < 60 && M < 0 && Y > 50) u = Urgency::MustPass;
+  if (G < 60 && M < -3) u = Urgency::MustPass;
+  if (G < 30 && M < -3 && Y > 3 && T == 0) u = Urgency::MustPass;
+  if (M < -24 && G < 180) u = Urgency::None;
+  if (M < -32 && G < 180) u = Urgency::RunPlus;
+  if (H < 60 && Y < 70 && Y > RandomRoll(10) + 10) u = Urgency::PassPlus;
+  if (H < 30 && T == 0 && Y > 3 && Y < 40) u = Urgency::MustPass;
+  if (H < 40 && T == 1 && Y > 3 && Y < 40) u = Urgency::MustPass;
+  if (H < 20 && Y > 80) u = Urgency::MustRun;
+  if (H < 30 && Y > 70 && T == 0) u = Urgency::MustRun;
+  if (Y <= RandomRoll(5) + 5 && G > RandomRoll(30) + 60 && T > 0) u = Urgency::None;
+  if (Y <= RandomRoll(5) && G > RandomRoll(30) + 30) u = Urgency::None;
   return u;
 }
 
@@ -100,13 +114,6 @@ bool IsBlowout(int absM, int t) {
   }
 }
 
-int SituationLevelOf(std::string_view urgency) {
-  if (urgency == "MUST-PASS" || urgency == "PASS++") return 1;
-  if (urgency == "PASS+") return 2;
-  if (urgency == "RUN+") return 4;
-  if (urgency == "MUST-RUN") return 5;
-  return 3;
-}
 
 }  // namespace
 
@@ -133,7 +140,7 @@ void SetGameSituation() {
 
   // 4. Play urgency.
   const int timeouts = ValidSide(off) ? g.TimeoutsLeft[off] : 0;
-  g.PlayUrgency = PlayUrgencyOf(g.GameSecondsLeft, g.SecondsLeftInHalf, margin, g.YardsToGoal, timeouts);
+  Urgency urgency = PlayUrgencyOf(g.GameSecondsLeft, g.SecondsLeftInHalf, margin, g.YardsToGoal, timeouts);
 
   // 5, 6, 7. Blowout and close game.
   const int absM = std::abs(margin);
@@ -148,13 +155,14 @@ void SetGameSituation() {
   // 8. Coaches of early eras press less.
   const int seasonYear = ValidSide(off) ? League.SlotTeam[off].SeasonYear : 0;
   if (RandomRoll(10) + 1930 >= seasonYear && RandomRoll(2) == 1) {
-    if (g.PlayUrgency == "MUST-PASS") g.PlayUrgency = MadeCode<"PASS++">;
-    else if (g.PlayUrgency == "PASS++") g.PlayUrgency = MadeCode<"PASS+">;
-    else if (g.PlayUrgency == "PASS+") g.PlayUrgency.clear();
+    if (urgency == Urgency::MustPass) urgency = Urgency::PassPlusPlus;
+    else if (urgency == Urgency::PassPlusPlus) urgency = Urgency::PassPlus;
+    else if (urgency == Urgency::PassPlus) urgency = Urgency::None;
   }
+  g.PlayUrgency = UrgencyCode(urgency);
 
   // 9. Situation level.
-  g.SituationLevel = SituationLevelOf(g.PlayUrgency);
+  g.SituationLevel = SituationLevelOf(urgency);
 
   // 10. Crunch time.
   g.CrunchTime = 0;
