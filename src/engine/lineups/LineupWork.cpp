@@ -34,7 +34,7 @@ const TeamGamePlan& PlanOfTeam(int team) {
   return team >= 1 && team <= ImportGamePlanEntry ? League.GamePlans[team] : NoPlan;
 }
 
-std::string CoachOf(int s) { return IsSide(s) ? RTrim(Session.CoachType[s]) : std::string(); }
+std::string_view CoachOf(int s) { return IsSide(s) ? RTrimView(Session.CoachType[s]) : std::string_view(); }
 
 }  // namespace lineup
 

@@ -25,7 +25,7 @@ bool SubstitutionSkipped() {
 // computer-called unit rests less near the end of a quarter and more at the start of a
 // drive.
 double RestThreshold(int side, bool offense) {
-  const std::string coach = CoachOf(side);
+  const std::string_view coach = CoachOf(side);
   const bool bothByComputer = offense ? Session.ComputerCoachesBothOffenses == "Y" : Session.ComputerCoachesBothDefenses == "Y";
   if (coach == "H" && !bothByComputer) return 80;
   const int seconds = Game.QuarterSecondsLeft, quarter = Game.GameQuarter;
@@ -228,7 +228,7 @@ void SubstituteOffenseForSnap() {
   if (!IsSide(side) || f < 1 || f > OffenseFormationCount) return;
   SetGameSituation();
   League.CurrentTeamSlot = side;
-  const std::string coach = CoachOf(side);
+  const std::string_view coach = CoachOf(side);
   const bool both = Session.ComputerCoachesBothOffenses == "Y";
   const int table = OffensePersonnelOf(PlanOfTeam(League.SlotTeamNumber[side]), f);
   Substitute({side, f, true, coach == "C" || both, table});
@@ -240,7 +240,7 @@ void SubstituteDefenseForSnap() {
   if (!IsSide(side) || f < 1 || f > DefenseFormationCount) return;
   SetGameSituation();
   League.CurrentTeamSlot = side;
-  const std::string coach = CoachOf(side);
+  const std::string_view coach = CoachOf(side);
   Substitute({side, f, false, coach == "C" || Session.ComputerCoachesBothDefenses == "Y", f});
 }
 
