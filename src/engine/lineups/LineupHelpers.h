@@ -20,8 +20,12 @@ inline bool InGame() { return Session.GameSessionActive == "Y"; }
 inline bool UnderWay() { return Game.ResumedGame == "Y"; }
 inline bool IsSide(int s) { return s >= 1 && s <= SideCount; }
 
-// The game plan of a team number; an empty plan for a number without one.
-const TeamGamePlan& PlanOfTeam(int team);
+// The game plan of a team number; an empty plan for a number without one. Inline: the slot
+// checks ask it thousands of times a game.
+inline const TeamGamePlan NoTeamGamePlan{};
+inline const TeamGamePlan& PlanOfTeam(int team) {
+  return team >= 1 && team <= ImportGamePlanEntry ? League.GamePlans[team] : NoTeamGamePlan;
+}
 // The coach kind of team slot s ("H", "C"), as a view into the session's text (no copy: it
 // is read before every snap); empty for a slot that is not a side.
 std::string_view CoachOf(int s);

@@ -29,11 +29,6 @@ LineupHookTable::LineupHookTable()
 
 namespace lineup {
 
-const TeamGamePlan& PlanOfTeam(int team) {
-  static const TeamGamePlan NoPlan{};
-  return team >= 1 && team <= ImportGamePlanEntry ? League.GamePlans[team] : NoPlan;
-}
-
 std::string_view CoachOf(int s) { return IsSide(s) ? RTrimView(Session.CoachType[s]) : std::string_view(); }
 
 }  // namespace lineup
