@@ -292,7 +292,10 @@ bool ActiveRosterChoiceCandidate(const ChoiceTerms& c, int slot, int p, bool dea
 // weight of a few steps.
 // With the facts of the last tally, the codes are read from them instead of from the texts
 // the tally wrote.
-double ActiveRosterScore(int slot, int p, bool deactivating, const TallyFacts* facts) {
+// (Instantiated for each choice: the weakest player's and the best one's scores differ in a
+// few steps, asked of every candidate.)
+template <bool deactivating>
+double ActiveRosterScore(int slot, int p, const TallyFacts* facts) {
   const RosterTallyState& t = RosterTally;
   const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
   const PlayerSeasonStats& s = Real(slot, p);
@@ -368,9 +371,9 @@ constexpr auto AllRosterSlots = [] {
   return slots;
 }();
 
-int ChooseOne(bool deactivating, const TallyFacts* facts = nullptr) {
+template <bool deactivating>
+int ChooseOneOf(const TallyFacts* facts) {
   const int slot = League.CurrentTeamSlot;
-  if (!ValidSlot(slot)) return 0;
   const ChoiceTerms terms(slot);
   // Only a player of the team can be chosen: with the facts of the slot only they are asked,
   // in the same roster order.
@@ -387,7 +390,7 @@ int ChooseOne(bool deactivating, const TallyFacts* facts = nullptr) {
     if (id.TeamNumber != terms.team || (id.Active != 0) == deactivating) continue;
     if (!ActiveRosterChoiceCandidate(terms, slot, p, deactivating)) continue;
     League.CurrentPlayerIndex = p;
-    const double score = ActiveRosterScore(slot, p, deactivating, facts);
+    const double score = ActiveRosterScore<deactivating>(slot, p, facts);
     const bool better = deactivating ? score < 999999999 && (chosen == 0 || score < best)
                                      : score > 0 && (chosen == 0 || score > best);
     if (better) {
@@ -397,6 +400,11 @@ int ChooseOne(bool deactivating, const TallyFacts* facts = nullptr) {
   }
   if (chosen != 0) League.SlotPlayerIds[slot][chosen].Active = deactivating ? Inactive : 0;
   return chosen;
+}
+
+int ChooseOne(bool deactivating, const TallyFacts* facts = nullptr) {
+  if (!ValidSlot(League.CurrentTeamSlot)) return 0;
+  return deactivating ? ChooseOneOf<true>(facts) : ChooseOneOf<false>(facts);
 }
 
 // The random pre-pass: injured players sit, and so may players who missed games in their

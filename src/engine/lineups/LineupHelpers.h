@@ -3,6 +3,7 @@
 // a player's records and trimmed codes, and the rounded arithmetic of the scores.
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "engine/GameState.h"
 #include "league/CoachFiles.h"
@@ -19,10 +20,15 @@ inline bool InGame() { return Session.GameSessionActive == "Y"; }
 inline bool UnderWay() { return Game.ResumedGame == "Y"; }
 inline bool IsSide(int s) { return s >= 1 && s <= SideCount; }
 
-// The game plan of a team number; an empty plan for a number without one.
-const TeamGamePlan& PlanOfTeam(int team);
-// The coach kind of team slot s ("H", "C"); empty for a slot that is not a side.
-std::string CoachOf(int s);
+// The game plan of a team number; an empty plan for a number without one. Inline: the slot
+// checks ask it thousands of times a game.
+inline const TeamGamePlan NoTeamGamePlan{};
+inline const TeamGamePlan& PlanOfTeam(int team) {
+  return team >= 1 && team <= ImportGamePlanEntry ? League.GamePlans[team] : NoTeamGamePlan;
+}
+// The coach kind of team slot s ("H", "C"), as a view into the session's text (no copy: it
+// is read before every snap); empty for a slot that is not a side.
+std::string_view CoachOf(int s);
 
 inline const PlayerIdentity& Id(int s, int p) { return League.SlotPlayerIds[s][p]; }
 inline const PlayerSeasonStats& Real(int s, int p) { return League.SlotPlayerStats[RealStatSet][s][p]; }

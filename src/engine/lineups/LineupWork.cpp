@@ -29,12 +29,7 @@ LineupHookTable::LineupHookTable()
 
 namespace lineup {
 
-const TeamGamePlan& PlanOfTeam(int team) {
-  static const TeamGamePlan NoPlan{};
-  return team >= 1 && team <= ImportGamePlanEntry ? League.GamePlans[team] : NoPlan;
-}
-
-std::string CoachOf(int s) { return IsSide(s) ? RTrim(Session.CoachType[s]) : std::string(); }
+std::string_view CoachOf(int s) { return IsSide(s) ? RTrimView(Session.CoachType[s]) : std::string_view(); }
 
 }  // namespace lineup
 

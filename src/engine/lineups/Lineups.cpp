@@ -28,40 +28,54 @@ const TeamGamePlan& PlanOfSlot(int s) {
 
 // ---- Who may play ----
 
+// What the tests below read of the session and the team rather than of the player, read once
+// a build: building the lineups changes none of it.
+struct FitTerms {
+  explicit FitTerms(int s)
+      : inSession(InGameSession()),
+        offenseChecksInactive(Session.ApplyingRosterTools != 1),
+        offenseWindow(inSession && Session.GameType != "E" && Session.PlayoffGame != "Y"),
+        defenseWindow(inSession && Session.PlayoffGame != "Y"),
+        playSide(IsPlaySide(s)) {
+    const TeamRecord& team = League.SlotTeam[s];
+    nextGame = team.Wins + team.Losses + team.Ties + 1;
+  }
+  bool inSession;
+  bool offenseChecksInactive;  // the offence tests the inactive mark unless roster tools are applied
+  bool offenseWindow, defenseWindow;  // the games the player may play for the team count
+  bool playSide;
+  int nextGame;  // the team's next game
+};
+
 // The tests every lineup and role applies: on the roster and, during a game session, fit
 // and due to play. The inactive mark is not tested while `checkInactive` is false.
-bool FitToPlay(int s, int p, bool checkInactive) {
+bool FitToPlay(const FitTerms& terms, int s, int p, bool checkInactive) {
   const PlayerIdentity& id = League.SlotPlayerIds[s][p];
   if (id.TeamNumber == 0 || id.TeamNumber == NotOnRoster) return false;
-  if (!InGameSession()) return true;
+  if (!terms.inSession) return true;
   if (checkInactive && id.Active == InactiveMark) return false;
   if (League.ScheduledOffThisGame[s][p] == 1) return false;
   if (id.CurrentInjury != 0) return false;
-  const bool forcedIn = IsPlaySide(s) && Game.RestingPlayerForcedIn[s][p] != 0;
+  const bool forcedIn = terms.playSide && Game.RestingPlayerForcedIn[s][p] != 0;
   if (League.RestPlaysLeft[s][p] >= 1 && !forcedIn) return false;
   if (League.SlotPlayerUsage[s][p].OnlyPlayInEmergencies != 0) return false;
   return true;
 }
 
 // Whether the team's next game lies within the games the player may play for it.
-bool WithinGameWindow(int s, int p) {
-  const TeamRecord& team = League.SlotTeam[s];
-  const int nextGame = team.Wins + team.Losses + team.Ties + 1;
+bool WithinGameWindow(const FitTerms& terms, int s, int p) {
   const PlayerUsage& usage = League.SlotPlayerUsage[s][p];
-  return nextGame >= usage.FirstGameAvailable && nextGame <= usage.LastGameAvailable;
+  return terms.nextGame >= usage.FirstGameAvailable && terms.nextGame <= usage.LastGameAvailable;
 }
 
-bool AvailableOnOffense(int s, int p) {
-  if (!FitToPlay(s, p, Session.ApplyingRosterTools != 1)) return false;
-  const bool windowApplies =
-      InGameSession() && Session.GameType != "E" && Session.PlayoffGame != "Y";
-  return !windowApplies || WithinGameWindow(s, p);
+bool AvailableOnOffense(const FitTerms& terms, int s, int p) {
+  if (!FitToPlay(terms, s, p, terms.offenseChecksInactive)) return false;
+  return !terms.offenseWindow || WithinGameWindow(terms, s, p);
 }
 
-bool AvailableOnDefense(int s, int p) {
-  if (!FitToPlay(s, p, true)) return false;
-  const bool windowApplies = InGameSession() && Session.PlayoffGame != "Y";
-  return !windowApplies || WithinGameWindow(s, p);
+bool AvailableOnDefense(const FitTerms& terms, int s, int p) {
+  if (!FitToPlay(terms, s, p, true)) return false;
+  return !terms.defenseWindow || WithinGameWindow(terms, s, p);
 }
 
 // A quarterback of a computer-coached side who has already passed well beyond his real
@@ -86,11 +100,11 @@ using DefenseLineupTable = OneBased<OneBased<uint8_t, LineupSlotCount>, DefenseF
 
 
 
-void PlaceOffense(int s) {
+void PlaceOffense(const FitTerms& terms, int s) {
   OffenseLineupTable& lineups = League.OffenseLineups[s];
   const bool usageChecked = QuarterbackUsageChecked(s);
   for (int p = 1; p <= RosterSize; ++p) {
-    if (!AvailableOnOffense(s, p)) continue;
+    if (!AvailableOnOffense(terms, s, p)) continue;
     auto& positions = League.DepthCharts[s][p];
     for (int f = 1; f <= OffenseFormationCount; ++f) {
       if (usageChecked && positions[f] == QuarterbackLineupSlot && QuarterbackOverused(s, p)) {
@@ -138,11 +152,11 @@ void FillReceiverGaps(int s) {
   }
 }
 
-void PlaceDefense(int s) {
+void PlaceDefense(const FitTerms& terms, int s) {
   DefenseLineupTable& lineups = League.DefenseLineups[s];
   for (auto& formation : lineups) formation.Fill(0);
   for (int p = 1; p <= RosterSize; ++p) {
-    if (!AvailableOnDefense(s, p)) continue;
+    if (!AvailableOnDefense(terms, s, p)) continue;
     auto& positions = League.DefenseDepthCharts[s][p];
     for (int f = 1; f <= DefenseFormationCount; ++f) {
       if (positions[f] > LineupSlotCount) positions[f] = 0;
@@ -178,10 +192,10 @@ void FillDefensiveGaps(int s) {
   }
 }
 
-void PlaceSpecialTeams(int s) {
+void PlaceSpecialTeams(const FitTerms& terms, int s) {
   ClearRoleHolders(s);
   for (int p = 1; p <= RosterSize; ++p) {
-    if (!FitToPlay(s, p, true)) continue;
+    if (!FitToPlay(terms, s, p, true)) continue;
     const PlayerIdentity& id = League.SlotPlayerIds[s][p];
     const PlayerUsage& usage = League.SlotPlayerUsage[s][p];
     const auto player = static_cast<uint8_t>(p);
@@ -243,12 +257,13 @@ void BuildTeamLineups() {
 
   for (auto& formation : League.OffenseLineups[s]) formation.Fill(0);
   ClearRoleHolders(s);
-  PlaceOffense(s);
+  const FitTerms terms(s);
+  PlaceOffense(terms, s);
   FillOffensiveLineGaps(s);
   FillReceiverGaps(s);
-  PlaceDefense(s);
+  PlaceDefense(terms, s);
   FillDefensiveGaps(s);
-  PlaceSpecialTeams(s);
+  PlaceSpecialTeams(terms, s);
 }
 
 void SelectPlayFormations() {

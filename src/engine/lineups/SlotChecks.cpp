@@ -330,6 +330,13 @@ bool AvailableForLineup(int s, int p) { return lineup::AvailableForLineup(Availa
 void FillRoster::ReadRoster() {
   prepared_ = true;
   for (int p = 1; p <= RosterSize; ++p) {
+    // The first two tests of AvailableForLineup, asked here for the many slots that fail them
+    // (players of other teams, empty and inactive slots) without the call.
+    const PlayerIdentity& id = Id(slot_, p);
+    if (terms_.team == 0 || id.TeamNumber != terms_.team || id.Active != 0) {
+      available_[p] = false;
+      continue;
+    }
     available_[p] = lineup::AvailableForLineup(terms_, slot_, p);
     if (available_[p]) candidates_[candidateCount_++] = static_cast<uint8_t>(p);
   }

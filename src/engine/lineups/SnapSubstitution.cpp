@@ -25,7 +25,7 @@ bool SubstitutionSkipped() {
 // computer-called unit rests less near the end of a quarter and more at the start of a
 // drive.
 double RestThreshold(int side, bool offense) {
-  const std::string coach = CoachOf(side);
+  const std::string_view coach = CoachOf(side);
   const bool bothByComputer = offense ? Session.ComputerCoachesBothOffenses == "Y" : Session.ComputerCoachesBothDefenses == "Y";
   if (coach == "H" && !bothByComputer) return 80;
   const int seconds = Game.QuarterSecondsLeft, quarter = Game.GameQuarter;
@@ -61,18 +61,30 @@ struct SlotRegulars {
   bool lastOwn = false;
 };
 
+// The offence's and the defence's walks differ only in the tables they read: each is its own
+// instantiation of the walk below, so no slot asks which unit it belongs to.
+
 // The trimmed code of the side's unit the position check reads.
-std::string_view WorkingCode(const SideView& v, int p) {
-  return TrimView(v.Offense ? Id(v.Side, p).OffensePosition : Id(v.Side, p).DefensePosition);
+template <bool Offense>
+std::string_view WorkingCode(int s, int p) {
+  return TrimView(Offense ? Id(s, p).OffensePosition : Id(s, p).DefensePosition);
 }
 
+// The home slot of roster slot p in formation f of the unit's depth chart.
+template <bool Offense>
+int HomeSlot(int s, int p, int f) {
+  if constexpr (Offense) return League.DepthCharts[s][p][f];
+  else return League.DefenseDepthCharts[s][p][f];
+}
+
+template <bool Offense>
 int RegularOf(const SideView& v, int k, SlotRegulars& regulars) {
   if (!regulars.read) {
     const int s = v.Side, f = v.Formation;
     const int team = League.SlotTeamNumber[s];
     // Most players have no home slot in the formation: that is asked before the team.
     for (int q = RosterSize; q >= 1; --q) {
-      const int home = v.Offense ? League.DepthCharts[s][q][f] : League.DefenseDepthCharts[s][q][f];
+      const int home = HomeSlot<Offense>(s, q, f);
       if (home >= 1 && home <= LineupSlotCount && Id(s, q).TeamNumber == team) regulars.of[home] = static_cast<uint8_t>(q);
     }
     regulars.read = true;
@@ -80,43 +92,54 @@ int RegularOf(const SideView& v, int k, SlotRegulars& regulars) {
   return regulars.of[k];
 }
 
-// What every slot of one substitution reads alike: the side's RestThreshold and whether the
-// game is a blowout.
+// What every slot of one substitution reads alike, read once the walk: nothing in the walk
+// changes the game, the session or the manual entry it reads (it only empties slots and sets
+// the slot check's working values).
 struct SnapTerms {
-  double restAt;
-  bool blowout;
+  double restAt;  // the side's RestThreshold
+  bool blowout;   // Game.BlowoutFlag "Y"
+  bool crunch;    // Game.CrunchTime 1
+  bool fourthQuarterCalm;  // the fourth quarter out of crunch time
+  bool situationFree;      // manual entry: no player sits for the situation
+  int level;               // Game.SituationLevel when 1..5, else 0 (no player is marked for it)
+  bool metersKept;         // FatigueMeterOf reads the game's meters for the side (else 100)
+  bool ejectable;          // the side is a side of the game, whose players can be ejected
 };
 
+// FatigueMeterOf(s, p) with the terms it reads of the session and the side read once.
+double MeterOf(const SnapTerms& terms, int s, int p) {
+  return terms.metersKept && p >= 1 && p <= RosterSize ? League.FatigueMeter[s][p] : 100;
+}
+
+template <bool Offense>
 bool Pulled(const SideView& v, int k, int p, const SnapTerms& terms, SlotRegulars& regulars) {
   const int s = v.Side, f = v.Formation;
   const PlayerUsage& usage = Usage(s, p);
-  const double meter = FatigueMeterOf(s, p);
+  const double meter = MeterOf(terms, s, p);
   // a, b. Crunch time and blowouts.
-  if (Game.CrunchTime == 1 && usage.CrunchTime != 1) return true;
+  if (terms.crunch && usage.CrunchTime != 1) return true;
   if (terms.blowout && usage.Blowout != 1) return true;
   // c. Not a player for this situation.
-  const int level = Game.SituationLevel;
-  const auto& flags = v.Offense ? usage.OffenseSlotFlags : usage.DefenseSlotFlags;
-  if (ManualEntry.ManualEntryOn != 1 && !(level >= 1 && level <= 5 && flags[level] == 1)) return true;
+  const auto& flags = Offense ? usage.OffenseSlotFlags : usage.DefenseSlotFlags;
+  if (!terms.situationFree && !(terms.level != 0 && flags[terms.level] == 1)) return true;
   // d. Tired.
   if (usage.RestWhenTired == 1 && meter < terms.restAt) return true;
   // e. A computer-called unit saves its crunch-time players and spares its overused ones.
   if (v.ComputerCalled) {
-    if (Game.GameQuarter == 4 && Game.CrunchTime == 0 && meter < 85 && usage.CrunchTime == 1 && usage.RestWhenTired == 1)
-      return true;
-    if (v.Offense) {
+    if (terms.fourthQuarterCalm && meter < 85 && usage.CrunchTime == 1 && usage.RestWhenTired == 1) return true;
+    if constexpr (Offense) {
       const std::string_view label = Formations.OffenseSlotPositions[k][v.Table];
       if (label == "RB" && Real(s, p).RushAttempts > 29 && League.RunnerUsageLevel[s][p] != 0) return true;
       if (label == "WR" && Real(s, p).Receptions > 19 && League.ReceiverUsageLevel[s][p] != 0) return true;
     }
   }
   // f. A fill-in makes way for the slot's regular once he is back.
-  const int home = v.Offense ? League.DepthCharts[s][p][f] : League.DefenseDepthCharts[s][p][f];
+  const int home = HomeSlot<Offense>(s, p, f);
   if (home == 0) {
-    const int regular = RegularOf(v, k, regulars);
-    if (regular != 0 && Id(s, regular).CurrentInjury == 0 && !(IsSide(s) && Game.PlayerEjected[s][regular] == 1)) {
-      const double regularMeter = FatigueMeterOf(s, regular);
-      const bool rested = v.Offense ? regularMeter > 99.5 : regularMeter >= 99.5;
+    const int regular = RegularOf<Offense>(v, k, regulars);
+    if (regular != 0 && Id(s, regular).CurrentInjury == 0 && !(terms.ejectable && Game.PlayerEjected[s][regular] == 1)) {
+      const double regularMeter = MeterOf(terms, s, regular);
+      const bool rested = Offense ? regularMeter > 99.5 : regularMeter >= 99.5;
       const bool neededNow = Game.CrunchTime == 1 && Usage(s, regular).CrunchTime == 1 && regularMeter >= 80;
       if (rested || neededNow) return true;
     }
@@ -128,20 +151,29 @@ bool Pulled(const SideView& v, int k, int p, const SnapTerms& terms, SlotRegular
   Lineup.CurrentLineupSlot = k;
   League.CurrentTeamNumber = League.SlotTeamNumber[s];
   if (!regulars.rulesRead) {
-    regulars.rules = v.Offense ? OffenseFormationSlotRules(f) : DefenseFormationSlotRules(f);
+    regulars.rules = Offense ? OffenseFormationSlotRules(f) : DefenseFormationSlotRules(f);
     regulars.rulesRead = true;
   }
-  const bool own = SlotRuleAccepts(regulars.rules.rule[k], PackedPositionCode(WorkingCode(v, p)));
+  const bool own = SlotRuleAccepts(regulars.rules.rule[k], PackedPositionCode(WorkingCode<Offense>(s, p)));
   regulars.lastChecked = p;
   regulars.lastOwn = own;
   return !own && usage.PullWhenOutOfPosition == 1;
 }
 
-void Substitute(const SideView& v) {
+template <bool Offense>
+bool EmptyPulledSlots(const SideView& v) {
   const int s = v.Side, f = v.Formation;
-  auto& lineup = v.Offense ? League.OffenseLineups[s][f] : League.DefenseLineups[s][f];
+  auto& lineup = Offense ? League.OffenseLineups[s][f] : League.DefenseLineups[s][f];
   bool emptied = false;
-  const SnapTerms terms{RestThreshold(s, v.Offense), Game.BlowoutFlag == "Y"};
+  const int level = Game.SituationLevel;
+  const SnapTerms terms{RestThreshold(s, Offense),
+                        Game.BlowoutFlag == "Y",
+                        Game.CrunchTime == 1,
+                        Game.GameQuarter == 4 && Game.CrunchTime == 0,
+                        ManualEntry.ManualEntryOn == 1,
+                        level >= 1 && level <= 5 ? level : 0,
+                        InGame() && s >= 1 && s <= GameSideCount,
+                        IsSide(s)};
   SlotRegulars regulars;
   // The last slot each player stands in, read before any slot is emptied: only slots before
   // it are emptied while it is asked.
@@ -150,7 +182,7 @@ void Substitute(const SideView& v) {
   for (int k = 1; k <= LineupSlotCount; ++k) {
     const int p = lineup[k];
     if (p == 0) continue;
-    bool pull = Pulled(v, k, p, terms, regulars);
+    bool pull = Pulled<Offense>(v, k, p, terms, regulars);
     // h. A player entered twice leaves the earlier slot.
     if (lastSlot[p] > k) pull = true;
     if (pull) {
@@ -159,10 +191,16 @@ void Substitute(const SideView& v) {
     }
   }
   if (regulars.lastChecked != 0) {
-    (v.Offense ? Lineup.PlayerOffensePosition : Lineup.PlayerDefensePosition).assign(WorkingCode(v, regulars.lastChecked));
+    (Offense ? Lineup.PlayerOffensePosition : Lineup.PlayerDefensePosition).assign(WorkingCode<Offense>(s, regulars.lastChecked));
     Lineup.PlayingOwnPosition = regulars.lastOwn ? "Y" : "N";
-    if (v.Offense && regulars.rules.table >= 0) Game.OffenseFormationTableIndex = regulars.rules.table;
+    if (Offense && regulars.rules.table >= 0) Game.OffenseFormationTableIndex = regulars.rules.table;
   }
+  return emptied;
+}
+
+void Substitute(const SideView& v) {
+  const int s = v.Side;
+  const bool emptied = v.Offense ? EmptyPulledSlots<true>(v) : EmptyPulledSlots<false>(v);
   if (!emptied) return;
   League.CurrentTeamSlot = s;
   League.CurrentTeamNumber = League.SlotTeamNumber[s];
@@ -190,7 +228,7 @@ void SubstituteOffenseForSnap() {
   if (!IsSide(side) || f < 1 || f > OffenseFormationCount) return;
   SetGameSituation();
   League.CurrentTeamSlot = side;
-  const std::string coach = CoachOf(side);
+  const std::string_view coach = CoachOf(side);
   const bool both = Session.ComputerCoachesBothOffenses == "Y";
   const int table = OffensePersonnelOf(PlanOfTeam(League.SlotTeamNumber[side]), f);
   Substitute({side, f, true, coach == "C" || both, table});
@@ -202,7 +240,7 @@ void SubstituteDefenseForSnap() {
   if (!IsSide(side) || f < 1 || f > DefenseFormationCount) return;
   SetGameSituation();
   League.CurrentTeamSlot = side;
-  const std::string coach = CoachOf(side);
+  const std::string_view coach = CoachOf(side);
   Substitute({side, f, false, coach == "C" || Session.ComputerCoachesBothDefenses == "Y", f});
 }
 
