@@ -215,34 +215,27 @@ void ApplyPlayerInjury() {
   SendLineupWhileHosting();
 }
 
-namespace {
-
-// The first roster slot from p on whose player owes plays of rest (past the roster when none).
-// Most players owe none and the count is asked after every snap, so the counts are passed
-// over eight at a time (one vector compare) and looked at one by one only in a group that
-// holds an owing player, and in the last few slots.
-int NextOwingRest(int s, int p) {
+int NextSlotWithRest(int s, int p, bool owingOnly) {
   const auto& rests = League.RestPlaysLeft[s];
+  const auto counts = [owingOnly](int16_t rest) { return owingOnly ? rest > 0 : rest != 0; };
   constexpr int Group = 8;
   while (p + Group - 1 <= RosterSize) {
     const int16_t* at = &rests[p];
-    bool owing = false;
-    for (int i = 0; i < Group; ++i) owing |= at[i] > 0;
-    if (owing) break;
+    bool any = false;
+    for (int i = 0; i < Group; ++i) any |= counts(at[i]);
+    if (any) break;
     p += Group;
   }
-  while (p <= RosterSize && rests[p] <= 0) ++p;
+  while (p <= RosterSize && !counts(rests[p])) ++p;
   return p;
 }
-
-}  // namespace
 
 void ReturnTemporarilyInjuredPlayers() {
   GameState& g = Game;
   if (g.InjuredSlot != 0 || g.InjuredSide != 0) return;
   if (g.NoHuddleOn == "Y") return;
   for (int s = 1; s <= GameSideCount; ++s)
-    for (int p = NextOwingRest(s, 1); p <= RosterSize; p = NextOwingRest(s, p + 1)) {
+    for (int p = NextSlotWithRest(s, 1, true); p <= RosterSize; p = NextSlotWithRest(s, p + 1, true)) {
       int16_t& rest = League.RestPlaysLeft[s][p];
       // Players who have played on either side of the ball are counted down, as at the
       // quarter change.

@@ -23,5 +23,10 @@ void ReturnTemporarilyInjuredPlayers();
 // clears his rest and puts him back into his home slots and held roles. Nothing for a player
 // with a current injury, not on the side's team or without a play in this game.
 void AnnouncePlayerAvailable();
+// The first roster slot from p on of side s whose rest count is above 0 (owingOnly) or not 0,
+// past the roster when none. Most counts are 0 at every look after a snap, so they are passed
+// over eight at a time and looked at one by one only in a group that holds another count,
+// and in the last few slots.
+int NextSlotWithRest(int s, int p, bool owingOnly);
 
 }  // namespace gv

@@ -7,6 +7,7 @@
 #include "engine/EngineHooks.h"
 #include "league/EraTable.h"
 #include "engine/GameState.h"
+#include "engine/InjuredPlayers.h"
 #include "engine/InjuryTexts.h"
 #include "engine/PlayLines.h"
 #include "engine/SnapHelpers.h"
@@ -842,23 +843,6 @@ bool ExaminePosition(int s, int k, bool college) {
   return true;
 }
 
-// The first roster slot from p on whose rest count is not 0 (past the roster when none). Most
-// counts are 0 at every check, so they are passed over eight at a time and looked at one by
-// one only in a group that holds another count, and in the last few slots.
-int NextOwingAny(int s, int p) {
-  const auto& rests = League.RestPlaysLeft[s];
-  constexpr int Group = 8;
-  while (p + Group - 1 <= RosterSize) {
-    const int16_t* at = &rests[p];
-    bool any = false;
-    for (int i = 0; i < Group; ++i) any |= at[i] != 0;
-    if (any) break;
-    p += Group;
-  }
-  while (p <= RosterSize && rests[p] == 0) ++p;
-  return p;
-}
-
 bool PlayQualifies() {
   GameState& g = Game;
   // 2..6.
@@ -891,7 +875,7 @@ bool PlayQualifies() {
   // large identity record) is asked only when he owes some.
   bool returning = false;
   for (int s = 1; s <= GameSideCount; ++s)
-    for (int p = NextOwingAny(s, 1); p <= RosterSize; p = NextOwingAny(s, p + 1)) {
+    for (int p = NextSlotWithRest(s, 1, false); p <= RosterSize; p = NextSlotWithRest(s, p + 1, false)) {
       int16_t& rest = League.RestPlaysLeft[s][p];
       if (Read().SlotPlayerIds[s][p].CurrentInjury != 0) rest = 0;
       else if (!returning && rest > 0 && rest <= R(3) + 5) returning = true;
