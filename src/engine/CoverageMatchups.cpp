@@ -213,25 +213,6 @@ void ResetUnsetPreferences(Run& r) {
   ReadPreferences(r);
 }
 
-// The men covering the receivers of slots 1..5 as the coverage stands (0 for an empty slot),
-// read once before a loop over the defenders that assigns nobody.
-struct CoverMen {
-  int men[ReceiverSlots] = {};
-  explicit CoverMen(const Run& r) {
-    for (int k = 1; k <= ReceiverSlots; ++k) {
-      const int p = r.Receiver(k);
-      men[k - 1] = p != 0 ? Game.CoveringDefender[p] : 0;
-    }
-  }
-  // Whether the defender covers one of them.
-  bool CoversSomebody(int defender) const {
-    if (defender == 0) return false;
-    for (const int m : men)
-      if (m == defender) return true;
-    return false;
-  }
-};
-
 // Repairs a called formation outside its range before any table is read.
 void RepairFormations() {
   if (Game.DefenseFormation < 1 || Game.DefenseFormation > DefenseFormationCount) {
@@ -515,10 +496,10 @@ void MatchReceiver(Run& r, int order) {
 void CountDeepChoice(const Run& r) {
   Game.CoverDeepDbLimit = std::clamp(r.DB - r.WR - Game.BlitzingBackCount, 0, 3);
   int free = 0;
-  const CoverMen covering(r);
+  const snap::CoverMen covering;
   for (int s = std::max(1, FirstBackSlot(r)); s <= LineupSlotCount; ++s) {
     const int d = r.Defender(s);
-    if (d == 0 || r.Blitzing[s] || covering.CoversSomebody(d)) continue;
+    if (d == 0 || r.Blitzing[s] || covering.Covers(d)) continue;
     if (IsFreeSafety(s) && Game.RunSupportOn == 1) continue;
     ++free;
   }
@@ -564,10 +545,10 @@ void RotationPass(const Run& r, int pass) {
   }
   if (target == 0 || anyDontCover) return;
   int pick = 0, lowest = 99;
-  const CoverMen covering(r);
+  const snap::CoverMen covering;
   for (int s = std::max(1, FirstBackSlot(r)); s <= LineupSlotCount; ++s) {
     const int d = r.Defender(s);
-    if (d == 0 || Blitzes(d) || covering.CoversSomebody(d)) continue;
+    if (d == 0 || Blitzes(d) || covering.Covers(d)) continue;
     if (pass <= 2 && IsFreeSafety(s)) continue;
     if (pass == 1 && r.Deep[s] == 1) continue;
     if (CoverScore(d) < lowest) {

@@ -32,10 +32,6 @@ namespace {
 
 int R(long long n) { return RandomRoll(static_cast<int32_t>(std::max<long long>(n, 1))); }
 
-// The league read through its const view: reading a player's tables that way marks nothing,
-// where the plain index marks the entry as changed (a store at every read, which also keeps
-// the compiler from holding what it has read across it).
-const LeagueState& Read() { return League; }
 double U() { return Rnd(); }
 
 // The player being examined and what the odds of his injury rest on.
@@ -70,7 +66,7 @@ int LineupPlayer(int s, int k) {
 }
 
 
-const PlayerSeasonStats& Set(int set, int s, int p) { return Read().SlotPlayerStats[set][s][p]; }
+const PlayerSeasonStats& Set(int set, int s, int p) { return ReadLeague().SlotPlayerStats[set][s][p]; }
 
 int16_t LineCode(int s) { return s == Game.DefenseSide ? 1 : 0; }
 
@@ -102,12 +98,12 @@ void TakeOff(int s, int p) {
 }
 
 bool Unavailable(int s, int q) {
-  const PlayerIdentity& id = Read().SlotPlayerIds[s][q];
+  const PlayerIdentity& id = ReadLeague().SlotPlayerIds[s][q];
   return id.CurrentInjury != 0 || Set(GameStatSet, s, q).GamesOut != 0 || id.Active == 99 ||
          League.RestPlaysLeft[s][q] > 10;
 }
 
-bool OnTeam(int s, int q) { return League.SlotTeamNumber[s] != 0 && Read().SlotPlayerIds[s][q].TeamNumber == League.SlotTeamNumber[s]; }
+bool OnTeam(int s, int q) { return League.SlotTeamNumber[s] != 0 && ReadLeague().SlotPlayerIds[s][q].TeamNumber == League.SlotTeamNumber[s]; }
 
 // Whether text without its trailing blanks is word.
 bool RightTrimmedIs(std::string_view text, std::string_view word) { return RTrimView(text) == word; }
@@ -163,7 +159,7 @@ bool RegularHolderIsOut(int s, int k, bool offense) {
 
 // Adds team-mate q, unavailable, to the list being made.
 void AddUnavailableMate(UnavailableMates& m, int s, int q) {
-  const uint64_t pos = PackCode(TrimView(Read().SlotPlayerIds[s][q].OffensePosition));
+  const uint64_t pos = PackCode(TrimView(ReadLeague().SlotPlayerIds[s][q].OffensePosition));
   m.player[m.count] = static_cast<int16_t>(q);
   m.lineman[m.count] = PackedCodeIsOneOf(pos, {PackCode("C"), PackCode("G"), PackCode("T"), PackCode("OL"),
                                                PackCode("C-G"), PackCode("C-T"), PackCode("G-T")});
@@ -199,7 +195,7 @@ void CountSide(int s) {
   mates.count = 0;
   // OnTeam(s, q), with the side's team number read once: the walk changes no team.
   const int team = League.SlotTeamNumber[s];
-  const auto& ids = Read().SlotPlayerIds[s];
+  const auto& ids = ReadLeague().SlotPlayerIds[s];
   for (int q = 1; q <= RosterSize && team != 0; ++q) {
     const PlayerIdentity& id = ids[q];
     if (id.TeamNumber != team) continue;
@@ -207,7 +203,7 @@ void CountSide(int s) {
     const int gamesOut = Set(GameStatSet, s, q).GamesOut;
     // Unavailable(s, q), from the fields read here.
     if (id.CurrentInjury != 0 || gamesOut != 0 || id.Active == 99 || rest > 10) AddUnavailableMate(mates, s, q);
-    const bool longOut = rest > 10 && !RightTrimmedIs(Read().SlotPlayerTraits[s][q].InjuryKindLetter, "P");
+    const bool longOut = rest > 10 && !RightTrimmedIs(ReadLeague().SlotPlayerTraits[s][q].InjuryKindLetter, "P");
     const bool gameInjured = gamesOut != 0 || longOut;
     if (gameInjured) ++g.GameInjuredCount[s];
     if (gameInjured || id.CurrentInjury != 0) ++g.CurrentInjuredCount[s];
@@ -222,7 +218,7 @@ void CountSide(int s) {
     if (PackedCodeIsOneOf(pos, {PackCode("WR"), PackCode("RB-WR"), PackCode("TE-WR")}) && real.Receptions >= R(15) + 15)
       ++g.HealthyBackupWrs;
     if (PackedCodeIsOneOf(pos, {PackCode("TE"), PackCode("TE-WR")}) &&
-        (real.Receptions > 5 || Read().SlotPlayerRatings[s][q].RunBlocking > 2))
+        (real.Receptions > 5 || ReadLeague().SlotPlayerRatings[s][q].RunBlocking > 2))
       ++g.HealthyBackupTes;
   }
   mates.known = true;
@@ -232,7 +228,7 @@ void CountSide(int s) {
 bool LowToughnessEarly(const Examined& x, int limit) {
   const int q = Game.GameQuarter;
   if (!((R(3) >= q && R(10) < limit) || (R(2) >= q && R(10) < limit))) return false;
-  const PlayerRatings& r = Read().SlotPlayerRatings[x.s][x.p];
+  const PlayerRatings& r = ReadLeague().SlotPlayerRatings[x.s][x.p];
   if (!x.offense) return R(3) + 2 >= r.OverallDefense;
   return R(4) + 6 >= r.RunBlocking + r.PassBlocking;
 }
@@ -247,9 +243,9 @@ void PrepareExamined(Examined& x) {
   const bool college = x.college;
   const long year = real.SeasonYearOffset + 1850;
   const double eraGames = EraValueNearest(Era.EraGamesPerSeason, 1, year);
-  double E = college ? Read().TeamMiscRecords[League.SlotTeamNumber[s]].RealWins +
-                           Read().TeamMiscRecords[League.SlotTeamNumber[s]].RealLosses +
-                           Read().TeamMiscRecords[League.SlotTeamNumber[s]].RealTies
+  double E = college ? ReadLeague().TeamMiscRecords[League.SlotTeamNumber[s]].RealWins +
+                           ReadLeague().TeamMiscRecords[League.SlotTeamNumber[s]].RealLosses +
+                           ReadLeague().TeamMiscRecords[League.SlotTeamNumber[s]].RealTies
                      : eraGames;
   E = std::max(E, 10.0);
   double G = real.Games;
@@ -283,7 +279,7 @@ void PrepareExamined(Examined& x) {
   x.M = League.SlotTeamGamesPlayed[s] - replay.Games;
   if (LeagueRules.PlayoffModule == 1) x.M += SideGamePlan(s).RegularSeasonGamesMissed[p];
   x.K = std::max(0, LeagueRules.SeasonLength - (team.Wins + team.Losses + team.Ties));
-  const PlayerTraits& t = Read().SlotPlayerTraits[s][p];
+  const PlayerTraits& t = ReadLeague().SlotPlayerTraits[s][p];
   const auto& plays = x.offense ? t.PlaysOnOffense : t.PlaysOnDefense;
   const auto& teamPlays = x.offense ? t.TeamOffensePlays : t.TeamDefensePlays;
   x.S0 = plays[0];
@@ -719,8 +715,8 @@ bool TryBreather(Examined& x) {
     const PlayerSeasonStats& replay = Set(ReplayStatSet, s, p);
     const PlayerSeasonStats& game = Set(GameStatSet, s, p);
     if (League.ReceiverRouteRange[s][p] >= R(2) + 2 && game.ReceivingTargets >= R(2) + 2 && replay.ReceivingTargets >= R(20) + 30) {
-      const PlayerStatArrays& ra = Read().SlotPlayerStatArrays[ReplayStatSet][s][p];
-      const PlayerStatArrays& ga = Read().SlotPlayerStatArrays[GameStatSet][s][p];
+      const PlayerStatArrays& ra = ReadLeague().SlotPlayerStatArrays[ReplayStatSet][s][p];
+      const PlayerStatArrays& ga = ReadLeague().SlotPlayerStatArrays[GameStatSet][s][p];
       const double shortMedium = ra.Raw[0] + ra.Raw[1] + ga.Raw[0] + ga.Raw[1];
       const double w = shortMedium / (replay.ReceivingTargets + game.ReceivingTargets);
       if (IsOneOf(g.OffensePlayCall, {"MEDIUM", "LONG", "BOMB"}) && w < 0.15 * U()) {
@@ -803,7 +799,7 @@ bool ExaminePosition(int s, int k, bool college) {
   // 3.
   if (RegularHolderIsOut(s, k, x.offense)) return true;
   // 4.
-  const PlayerIdentity& id = Read().SlotPlayerIds[s][x.p];
+  const PlayerIdentity& id = ReadLeague().SlotPlayerIds[s][x.p];
   x.offPos = TrimView(id.OffensePosition);
   x.defPos = TrimView(id.DefensePosition);
   if (x.defPos == "DE-LB") {
@@ -814,7 +810,7 @@ bool ExaminePosition(int s, int k, bool college) {
   x.last = TrimView(League.PlayerLastNames[s][x.p]);
   g.PenaltyName.assign(x.last);
   x.college = college;
-  const PlayerTraits& traits = Read().SlotPlayerTraits[s][x.p];
+  const PlayerTraits& traits = ReadLeague().SlotPlayerTraits[s][x.p];
   x.durability = traits.Durability;
   x.grade = traits.DurabilityTrend == 'e' ? 'e' : traits.DurabilityTrend == 'd' ? 'd' : 'c';
   x.W = League.SeasonGamesAllowed[s][x.p];
@@ -824,7 +820,7 @@ bool ExaminePosition(int s, int k, bool college) {
   League.CurrentTeamSlot = s;
   League.CurrentPlayerIndex = x.p;
   bool injured = false;
-  const bool exempt = LeagueRules.AllowMultiGameInjuryExemptions == 1 && Read().SlotPlayerUsage[s][x.p].ExemptFromMultiGameInjuries == 1;
+  const bool exempt = LeagueRules.AllowMultiGameInjuryExemptions == 1 && ReadLeague().SlotPlayerUsage[s][x.p].ExemptFromMultiGameInjuries == 1;
   if (!((LeagueRules.PlayoffModule == 1 && R(2) == 1) || exempt)) injured = TryMultiGame(x);
   if (!injured) {
     League.CurrentTeamSlot = s;
@@ -877,7 +873,7 @@ bool PlayQualifies() {
   for (int s = 1; s <= GameSideCount; ++s)
     for (int p = NextSlotWithRest(s, 1, false); p <= RosterSize; p = NextSlotWithRest(s, p + 1, false)) {
       int16_t& rest = League.RestPlaysLeft[s][p];
-      if (Read().SlotPlayerIds[s][p].CurrentInjury != 0) rest = 0;
+      if (ReadLeague().SlotPlayerIds[s][p].CurrentInjury != 0) rest = 0;
       else if (!returning && rest > 0 && rest <= R(3) + 5) returning = true;
     }
   if (returning) return false;

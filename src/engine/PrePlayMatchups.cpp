@@ -1,8 +1,6 @@
 #include "engine/PrePlayMatchups.h"
 
 #include <algorithm>
-#include <functional>
-#include <iterator>
 #include <memory>
 
 #include "engine/EngineHooks.h"
@@ -78,40 +76,23 @@ bool AnySplitWide() {
   return false;
 }
 
-// The routine a rating hook holds when it is a plain function (the program's own ratings
-// are), read once a set-up and called without the hook's indirection; null when the hook
-// holds anything else (a test's script), which is then called through the hook. No rating
-// changes the hooks.
-using RatingRoutine = void (*)();
-RatingRoutine PlainRoutine(const std::function<void()>& hook) {
-  const auto* routine = hook.target<void (*)()>();
-  return routine != nullptr ? *routine : nullptr;
-}
-
-struct Raters {
-  RatingRoutine blocker = PlainRoutine(LineupHooks.CalculateBlockerGameRatings);
-  RatingRoutine defender = PlainRoutine(LineupHooks.CalculateDefenderGameRatings);
-};
-
 // The blocking ratings of offensive player p at lineup position k of formation f.
-void RateBlocker(const Raters& raters, int side, int p, int k, int f) {
+void RateBlocker(int side, int p, int k, int f) {
   League.CurrentTeamSlot = side;
   League.CurrentPlayerIndex = p;
   Lineup.CurrentLineupSlot = k;
   Lineup.LineupFormationShown = f;
   Lineup.FormationLoopIndex = f;
-  if (raters.blocker != nullptr) raters.blocker();
-  else LineupHooks.CalculateBlockerGameRatings();
+  LineupHooks.CalculateBlockerGameRatings();
 }
 
-void RateDefender(const Raters& raters, int side, int p, int k) {
+void RateDefender(int side, int p, int k) {
   League.CurrentTeamSlot = side;
   League.CurrentPlayerIndex = p;
   Lineup.CurrentLineupSlot = k;
   Lineup.LineupFormationShown = Game.DefenseFormation;
   Lineup.UseAlternateRealityRatings = LeagueRules.AlternateReality == 1 ? 1 : 0;
-  if (raters.defender != nullptr) raters.defender();
-  else LineupHooks.CalculateDefenderGameRatings();
+  LineupHooks.CalculateDefenderGameRatings();
   Lineup.UseAlternateRealityRatings = 0;
 }
 
@@ -144,19 +125,13 @@ void RateSecondary(DefenseSlotCodes& labels) {
   // The men covering the backs and receivers in man coverage (0 for nobody), read once: this
   // step changes no lineup and no assignment.
   const bool man = g.CoverageType == "MAN";
-  int coverMen[5] = {};
-  if (man)
-    for (int j = 1; j <= 5; ++j) {
-      const int r = OffenseSlotPlayer(j);
-      coverMen[j - 1] = ValidRosterSlot(r) ? g.CoveringDefender[r] : 0;
-    }
+  const CoverMen covering;
   int sum = 0;
   for (int k = std::max(first, 1); k <= LineupSlotCount; ++k) {
     if (!PackedCodeIsOneOf(labels.At(k), {P("CB"), P("S"), P("DB")})) continue;
     const int p = DefenseSlotPlayer(k);
     if (!ValidRosterSlot(p) || Blitzes(p) || FreeSafetyInRunSupport(k)) continue;
-    // p is a roster slot, never 0: an empty entry matches nobody.
-    if (man && std::find(std::begin(coverMen), std::end(coverMen), p) != std::end(coverMen)) continue;
+    if (man && covering.Covers(p)) continue;
     sum += ReadLeague().SlotPlayerRatings[g.DefenseSide][p].PassDefense;
   }
   g.SecondaryCoverageRating = std::clamp(sum, 0, 12);
@@ -211,14 +186,14 @@ struct CalledSlotRating {
 using CalledSlotRatings = OneBased<CalledSlotRating, 5>;
 
 // 6. The backs and receivers of the standard formation and of the called one.
-void RateBacks(const Raters& raters, CalledSlotRatings& called, bool anySplit) {
+void RateBacks(CalledSlotRatings& called, bool anySplit) {
   GameState& g = Game;
   const int off = g.OffenseSide;
   for (int k = 1; k <= 5; ++k) {
     const std::string_view label = OffenseLabel(k, g.OffenseFormationTableIndex);
     const int base = OffensePlayerAt(off, 1, k);
     if (ValidRosterSlot(base)) {
-      RateBlocker(raters, off, base, k, 1);
+      RateBlocker(off, base, k, 1);
       double run = Lineup.CurrentRunRating, pass = Lineup.CurrentPassRating;
       if (label == "WR") run = std::min(run, 1.0), pass = 0;
       if (label == "TE") run = std::max(run, 1.0);
@@ -229,7 +204,7 @@ void RateBacks(const Raters& raters, CalledSlotRatings& called, bool anySplit) {
     if (!ValidRosterSlot(p)) continue;
     // With the standard formation called, the rating just made is this one: same player, slot
     // and formation.
-    if (g.OffenseFormation != 1 || p != base) RateBlocker(raters, off, p, k, g.OffenseFormation);
+    if (g.OffenseFormation != 1 || p != base) RateBlocker(off, p, k, g.OffenseFormation);
     called[k] = {true, Lineup.CurrentRunRating, Lineup.PlayingOwnPosition != "N"};
     g.BacksRunBlockPoints += std::max(SplitWideCut(anySplit, p, Lineup.CurrentRunRating), 0.0);
     g.BacksPassBlockPoints +=
@@ -240,7 +215,7 @@ void RateBacks(const Raters& raters, CalledSlotRatings& called, bool anySplit) {
 // 7. The eleven blockers of the called formation. A backs' slot rated by step 6 takes its
 // kept answer, except when it is the last slot rated: the working values the last rating
 // leaves behind stay those of the last slot.
-void RateBlockers(const Raters& raters, const CalledSlotRatings& called, bool anySplit) {
+void RateBlockers(const CalledSlotRatings& called, bool anySplit) {
   GameState& g = Game;
   const int off = g.OffenseSide;
   const bool alternate = LeagueRules.AlternateReality == 1;
@@ -256,7 +231,7 @@ void RateBlockers(const Raters& raters, const CalledSlotRatings& called, bool an
       rated = called[k].run;
       ownPosition = called[k].ownPosition;
     } else {
-      RateBlocker(raters, off, p, k, g.OffenseFormation);
+      RateBlocker(off, p, k, g.OffenseFormation);
       rated = Lineup.CurrentRunRating;
       ownPosition = Lineup.PlayingOwnPosition != "N";
     }
@@ -280,7 +255,7 @@ void RateBlockers(const Raters& raters, const CalledSlotRatings& called, bool an
 }
 
 // 8. The eleven defenders: run stop, coverage of those who stay back, pass rush.
-void RateDefenders(const Raters& raters, DefenseSlotCodes& labels) {
+void RateDefenders(DefenseSlotCodes& labels) {
   GameState& g = Game;
   const int def = g.DefenseSide;
   const int linemen = DefenseLinemenCount(), linebackers = DefenseLinebackerCount();
@@ -290,7 +265,7 @@ void RateDefenders(const Raters& raters, DefenseSlotCodes& labels) {
     g.PassRushPressure = 0;
     const int p = DefenseSlotPlayer(k);
     if (!ValidRosterSlot(p)) continue;
-    RateDefender(raters, def, p, k);
+    RateDefender(def, p, k);
     const uint64_t label = labels.At(k);
     const bool lineSlot = k <= linemen;
     const bool blitzer = Blitzes(p);
@@ -533,10 +508,9 @@ void SetupPrePlayMatchups() {
     ClearSums();
     CalledSlotRatings called;
     const bool anySplit = AnySplitWide();
-    const Raters raters;
-    RateBacks(raters, called, anySplit);
-    RateBlockers(raters, called, anySplit);
-    RateDefenders(raters, labels);
+    RateBacks(called, anySplit);
+    RateBlockers(called, anySplit);
+    RateDefenders(labels);
   }
   AverageDefenseEra();
   ApplyCoverageOfCall();

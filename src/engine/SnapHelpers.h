@@ -43,11 +43,31 @@ inline int DefensePlayerAt(int side, int formation, int slot) {
 inline int OffenseSlotPlayer(int slot) { return OffensePlayerAt(Game.OffenseSide, Game.OffenseFormation, slot); }
 inline int DefenseSlotPlayer(int slot) { return DefensePlayerAt(Game.DefenseSide, Game.DefenseFormation, slot); }
 
-// A player's season line of a statistics set (an empty line for an invalid player).
+// The men covering the offence's players of lineup slots 1..5 as the coverage stands (0 for an
+// empty slot), read once for a walk over the defenders that changes no lineup or coverage.
+struct CoverMen {
+  int men[5] = {};
+  CoverMen() {
+    for (int k = 1; k <= 5; ++k) {
+      const int p = OffenseSlotPlayer(k);
+      men[k - 1] = ValidRosterSlot(p) ? Game.CoveringDefender[p] : 0;
+    }
+  }
+  // Whether `defender` (0: nobody) covers one of them.
+  bool Covers(int defender) const {
+    if (defender == 0) return false;
+    for (const int m : men)
+      if (m == defender) return true;
+    return false;
+  }
+};
+
+// A player's season line of a statistics set (an empty line for an invalid player). Read
+// through ReadLeague(): the writable index marks the entry as changed at every read.
 inline const PlayerSeasonStats& Line(int set, int side, int p) {
   static const PlayerSeasonStats none{};
   if (set < 1 || set > 3 || !ValidSide(side) || !ValidRosterSlot(p)) return none;
-  return League.SlotPlayerStats[set][side][p];
+  return ReadLeague().SlotPlayerStats[set][side][p];
 }
 inline const PlayerSeasonStats& RealLine(int side, int p) { return Line(RealStatSet, side, p); }
 

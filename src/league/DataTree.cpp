@@ -17,10 +17,6 @@ namespace {
 // Whether the league's rules ask for a photo folder of the league's own.
 bool PrivateLeaguePhotoFolderRule();
 
-std::string ProgramFolderOrCurrent() {
-  return Folders.ProgramFolder.empty() ? CurDir() : Folders.ProgramFolder;
-}
-
 std::string Tree(const std::string& tail) { return Folders.DataDrive + DataTreeRoot + tail; }
 
 void MakeQuietly(const std::string& folder) {
@@ -51,6 +47,8 @@ std::string PhotoFolderFor(bool makeIt) {
 }
 
 }  // namespace
+
+std::string ProgramFolderOrCurrent() { return Folders.ProgramFolder.empty() ? CurDir() : Folders.ProgramFolder; }
 
 std::string DriveFilePath() { return ProgramFolderOrCurrent() + "\\Tolvenmark-football-Drive"; }
 std::string RecentListPath() { return Tree("\\football-Recent"); }

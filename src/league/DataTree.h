@@ -40,6 +40,8 @@ void ResolvePlayerPhotoFolder();
 // False, with the list unchanged, when the folder cannot be made current.
 bool PromoteRecentFolder(const std::string& folder);
 
+// The program folder, or the current folder before one is known.
+std::string ProgramFolderOrCurrent();
 // The drive file and the recent-league list, as program paths.
 std::string DriveFilePath();
 std::string RecentListPath();

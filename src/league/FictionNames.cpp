@@ -23,7 +23,7 @@ const std::vector<std::string>& BuiltInFictionalCities() {
 namespace {
 
 std::string CitiesFilePath() {
-  std::string folder = Folders.ProgramFolder.empty() ? CurDir() : Folders.ProgramFolder;
+  std::string folder = ProgramFolderOrCurrent();
   if (!EndsWith(folder, "\\")) folder += "\\";
   return folder + FictionalCitiesFileName;
 }

@@ -228,5 +228,8 @@ struct LeagueState {
 };
 
 extern LeagueState League;
+// The league's tables for reading: a read through a const table leaves the entry's mark of
+// change alone (platform/TouchedTable.h), which only writes need.
+inline const LeagueState& ReadLeague() { return League; }
 
 }  // namespace gv

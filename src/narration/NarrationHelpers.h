@@ -1,7 +1,6 @@
 #pragma once
 // Small lookups the narration routines share: players of the snap's lineups, their names,
 // the teams' names and number texts. A missing player or name gives empty text.
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -39,21 +38,6 @@ std::string OrdinalText(int n);
 std::string Num(long n);
 // A roll of RandomRoll(10) within [low, high].
 bool Between(int roll, int low, int high);
-
-// Sets `text` to `with`, in the text's own storage: the same characters as text.assign(with).
-// A `with` that views no part of `text` (nearly every text the narration copies in) is
-// appended to the emptied text, which spares assign's general handling of a source that
-// overlaps what it replaces; one that does is left to assign.
-inline void CopyInto(std::string& text, std::string_view with) {
-  const auto at = reinterpret_cast<std::uintptr_t>(with.data());
-  const auto own = reinterpret_cast<std::uintptr_t>(text.data());
-  if (at - own <= text.capacity()) [[unlikely]] {
-    text.assign(with);
-    return;
-  }
-  text.clear();
-  text.append(with.data(), with.size());
-}
 
 // Appends `text` in lower case, the characters LCase(text) gives. A plain code (ASCII letters
 // and marks, as every call and option code is) is lowered as it is appended, without a text of

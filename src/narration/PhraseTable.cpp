@@ -521,7 +521,8 @@ inline int32_t RollOfUniform(double u, int32_t n) { return static_cast<int32_t>(
 
 // The variants each roll of 100 leads to, as the program's generator draws them: the band's
 // base and the size of its further roll, as the real it is multiplied by (so no whole number
-// is turned into a real at every draw). Rolls 31..100 only: a lower roll tells variant 1.
+// is turned into a real at every draw). Rolls past the first band only: a roll within it tells
+// variant 1.
 struct GeneratorBand {
   double Size;
   int32_t Base;
@@ -533,17 +534,29 @@ constexpr auto GeneratorBands = [] {
   return bands;
 }();
 
+// The last roll of 100 that tells variant 1 without a further roll: the first band's end.
+constexpr int32_t FirstBandLastRoll = [] {
+  int32_t r = 1;
+  while (r < 100 && VariantBands[static_cast<std::size_t>(r + 1)].Size == 0 &&
+         VariantBands[static_cast<std::size_t>(r + 1)].Base == 1)
+    ++r;
+  return r;
+}();
+static_assert(VariantBands[1].Size == 0 && VariantBands[1].Base == 1, "the draw below tells the first band as variant 1");
+
 // The smallest uniform of the generator (k * 2^-53 for a whole k below 2^53) whose roll of 100
-// is above 30. The roll never falls as the uniform grows (each rounding of its working keeps
-// the order of what it rounds), so a uniform below this one rolls 30 or less and one at or
-// above it rolls more: the first band is told by one comparison, without working out the roll.
+// is above FirstBandLastRoll. The roll never falls as the uniform grows (each rounding of its
+// working keeps the order of what it rounds), so a uniform below this one rolls within the first
+// band and one at or above it past it: the first band is told by one comparison, without working
+// out the roll.
 double FirstBandEnd() {
   static const double end = [] {
     const auto roll = [](std::uint64_t k) { return RollOfUniform(static_cast<double>(k) * 0x1.0p-53, 100); };
-    std::uint64_t low = 0, high = (std::uint64_t{1} << 53) - 1;  // roll(low) <= 30 < roll(high)
+    // roll(low) <= FirstBandLastRoll < roll(high)
+    std::uint64_t low = 0, high = (std::uint64_t{1} << 53) - 1;
     while (high - low > 1) {
       const std::uint64_t mid = low + (high - low) / 2;
-      (roll(mid) > 30 ? high : low) = mid;
+      (roll(mid) > FirstBandLastRoll ? high : low) = mid;
     }
     return static_cast<double>(high) * 0x1.0p-53;
   }();
@@ -567,7 +580,7 @@ void DrawPlayPhrases() {
       const double u = generator.Next();
       int variant = 1;
       if (u >= firstBandEnd) {
-        const GeneratorBand band = GeneratorBands[static_cast<std::size_t>(RollOfUniform(u, 100))];  // 31..100
+        const GeneratorBand band = GeneratorBands[static_cast<std::size_t>(RollOfUniform(u, 100))];  // past the first band
         variant = static_cast<int32_t>(generator.Next() * band.Size + 1.0) + band.Base;
       }
       p.PlayPhraseChoice.Draw(c, variant);

@@ -1,11 +1,27 @@
 #pragma once
 // Texts as the league files hold them: one byte a character (Windows-1252), positions
 // counted from 1, cuts that clamp instead of failing.
+#include <cstdint>
 #include <string>
 #include <initializer_list>
 #include <string_view>
 
 namespace gv {
+
+// Sets `text` to `with`, in the text's own storage: the same characters as text.assign(with).
+// A `with` that views no part of `text` (nearly every text copied in) is
+// appended to the emptied text, which spares assign's general handling of a source that
+// overlaps what it replaces; one that does is left to assign.
+inline void CopyInto(std::string& text, std::string_view with) {
+  const auto at = reinterpret_cast<std::uintptr_t>(with.data());
+  const auto own = reinterpret_cast<std::uintptr_t>(text.data());
+  if (at - own <= text.capacity()) [[unlikely]] {
+    text.assign(with);
+    return;
+  }
+  text.clear();
+  text.append(with.data(), with.size());
+}
 
 std::string Left(std::string_view s, long n);
 std::string Right(std::string_view s, long n);

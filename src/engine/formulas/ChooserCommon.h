@@ -62,21 +62,23 @@ inline const PlayerSeasonStats& RealOf(int side, int p) { return Line(1, side, p
 inline const PlayerSeasonStats& ReplayOf(int side, int p) { return Line(2, side, p); }
 inline const PlayerSeasonStats& GameOf(int side, int p) { return Line(3, side, p); }
 
+// The player tables read through ReadLeague(), which marks nothing as changed (the writable
+// index marks the entry at every read).
 inline const PlayerIdentity& IdOf(int side, int p) {
   static const PlayerIdentity none{};
-  return ValidPlayer(side, p) ? League.SlotPlayerIds[side][p] : none;
+  return ValidPlayer(side, p) ? ReadLeague().SlotPlayerIds[side][p] : none;
 }
 inline const PlayerRatings& RatingsOf(int side, int p) {
   static const PlayerRatings none{};
-  return ValidPlayer(side, p) ? League.SlotPlayerRatings[side][p] : none;
+  return ValidPlayer(side, p) ? ReadLeague().SlotPlayerRatings[side][p] : none;
 }
 inline const PlayerUsage& UsageOf(int side, int p) {
   static const PlayerUsage none{};
-  return ValidPlayer(side, p) ? League.SlotPlayerUsage[side][p] : none;
+  return ValidPlayer(side, p) ? ReadLeague().SlotPlayerUsage[side][p] : none;
 }
 inline const PlayerTraits& TraitsOf(int side, int p) {
   static const PlayerTraits none{};
-  return ValidPlayer(side, p) ? League.SlotPlayerTraits[side][p] : none;
+  return ValidPlayer(side, p) ? ReadLeague().SlotPlayerTraits[side][p] : none;
 }
 inline std::string LastName(int side, int p) { return ValidPlayer(side, p) ? League.PlayerLastNames[side][p] : ""; }
 inline bool Blitzing(int p) { return snap::ValidRosterSlot(p) && Game.BlitzFlags[p] == 1; }

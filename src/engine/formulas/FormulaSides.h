@@ -15,9 +15,6 @@ inline int DefSide() { return SideOr(Game.DefenseSide, 2); }
 inline bool SessionActive() { return Session.GameSessionActive == "Y"; }
 // A roster slot outside 1..RosterSize reads as no player (0).
 inline int InRoster(int p) { return p >= 1 && p <= RosterSize ? p : 0; }
-// The league's tables for reading: a read through a const table leaves the slot's marks of
-// change alone (platform/TouchedTable.h), which only writes need.
-inline const LeagueState& ReadLeague() { return League; }
 // The statistics line of a set; no player (0) reads as an empty line.
 inline const PlayerSeasonStats& LineOf(int set, int side, int p) {
   static const PlayerSeasonStats none{};

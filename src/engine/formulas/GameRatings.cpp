@@ -49,16 +49,6 @@ bool PassDefenseCall() { return Game.DefensiveCall == "PASS" || Game.DefensiveCa
 constexpr auto P = lineup::PackedPositionCode;
 using lineup::PackedCodeIsOneOf;
 
-// Leaves the player's position code in the kept text. Successive players mostly have codes of
-// one length ("DE", "DT", "LB", "CB"): those letters are copied over the text's own, which
-// leaves the same text as an assignment without the library's general replace.
-void KeepPositionCode(std::string& kept, std::string_view code) {
-  if (kept.size() == code.size()) {
-    for (std::size_t i = 0; i < code.size(); ++i) kept[i] = code[i];
-    return;
-  }
-  kept.assign(code);
-}
 
 }  // namespace
 
@@ -90,7 +80,7 @@ void CalculateDefenderGameRatings() {
   if (Session.GameSessionActive == "Y" && tableOk && linemen == 5 && k == 3 &&
       PlanOfTeamNumber(team).MiddleGuard == 1)
     codeText = PassDefenseCall() ? "ILB" : "DT";
-  KeepPositionCode(Lineup.PlayerDefensePosition, codeText);
+  CopyInto(Lineup.PlayerDefensePosition, codeText);
   const uint64_t code = P(codeText);
   // 5.
   League.CurrentTeamNumber = team;
@@ -171,7 +161,7 @@ void CalculateBlockerGameRatings() {
   const PlayerRatings& stored = ReadLeague().SlotPlayerRatings[s][p];
   // 1.
   const std::string_view codeText = TrimView(ReadLeague().SlotPlayerIds[s][p].OffensePosition);
-  KeepPositionCode(Lineup.PlayerOffensePosition, codeText);
+  CopyInto(Lineup.PlayerOffensePosition, codeText);
   const uint64_t code = P(codeText);
   League.CurrentTeamNumber = League.SlotTeamNumber[s];
   Game.OffenseFormationTableIndex = 0;

@@ -90,17 +90,6 @@ bool IsFront(Label l) { return l == Label::DE || l == Label::DT || l == Label::D
 bool IsBacker(Label l) { return l == Label::OLB || l == Label::ILB || l == Label::LB || l == Label::DELB; }
 bool IsBack(Label l) { return l == Label::CB || l == Label::S || l == Label::DB; }
 
-// A defender's season line and ratings read through the const view of the league, which marks
-// nothing as changed (an empty line or ratings for an invalid player, as RealOf and RatingsOf).
-const PlayerSeasonStats& ReadLine(int set, int side, int p) {
-  static const PlayerSeasonStats none{};
-  return ValidPlayer(side, p) ? std::as_const(League).SlotPlayerStats[set][side][p] : none;
-}
-const PlayerRatings& ReadRatings(int side, int p) {
-  static const PlayerRatings none{};
-  return ValidPlayer(side, p) ? std::as_const(League).SlotPlayerRatings[side][p] : none;
-}
-
 // What the weights of one scrimmage tackle read of the play, the same for all eleven slots:
 // read once, where each slot's weight asked them again (texts compared at every slot).
 struct ScrimmageFacts {
@@ -116,8 +105,8 @@ struct ScrimmageFacts {
 double ScrimmageWeight(const TacklePlay& t, const ScrimmageFacts& f, int k, int p) {
   const int def = Game.DefenseSide;
   const Label label = LabelOf(DefenseLabel(t.table, k));
-  const PlayerSeasonStats& real = ReadLine(1, def, p);
-  const PlayerSeasonStats& replay = ReadLine(2, def, p);
+  const PlayerSeasonStats& real = RealOf(def, p);
+  const PlayerSeasonStats& replay = ReplayOf(def, p);
   const int linemen = Linemen(t.table), linebackers = Linebackers(t.table), backs = Backs(t.table);
   const bool front = IsFront(label), backer = IsBacker(label);
   double w;
@@ -162,7 +151,7 @@ double ScrimmageWeight(const TacklePlay& t, const ScrimmageFacts& f, int k, int 
   // 5. A blitzer is past the receiver.
   if (t.completed && Blitzing(p)) w = 0;
   // 6-7.
-  w *= 1 + 0.07 * (ReadRatings(def, p).OverallDefense - 6);
+  w *= 1 + 0.07 * (RatingsOf(def, p).OverallDefense - 6);
   if (RealRate(real.Tackles, real.Games) > 5 + RandomRoll(5)) w *= 2;
   // 8. The free safety in run support.
   if (t.run && Game.RunSupportOn == 1 && k == Game.FreeSafetyFormationSlot && t.gain < 4 + RandomRoll(5)) w *= 3;

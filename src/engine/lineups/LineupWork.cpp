@@ -12,13 +12,13 @@ LineupHookTable LineupHooks;
 
 namespace {
 
-// The fatigue model keeps meters for the two sides of the game in progress only: slots 3 and
-// 4 never get any, and a finished game leaves its sides' meters as they ended.
-bool GameMeterKept(int s, int p) {
-  return lineup::InGame() && s >= 1 && s <= GameSideCount && p >= 1 && p <= RosterSize;
-}
+bool GameMeterKept(int s, int p) { return GameMetersKept(s) && p >= 1 && p <= RosterSize; }
 
 }  // namespace
+
+// The fatigue model keeps meters for the two sides of the game in progress only: slots 3 and
+// 4 never get any, and a finished game leaves its sides' meters as they ended.
+bool GameMetersKept(int s) { return lineup::InGame() && s >= 1 && s <= GameSideCount; }
 
 double FatigueMeterOf(int s, int p) { return GameMeterKept(s, p) ? League.FatigueMeter[s][p] : 100; }
 double FatigueMeterStartOf(int s, int p) { return GameMeterKept(s, p) ? League.FatigueMeterStart[s][p] : 100; }

@@ -38,6 +38,9 @@ class FillCandidates {
 // outside a game, is fresh.
 double FatigueMeterOf(int s, int p);
 double FatigueMeterStartOf(int s, int p);
+// Whether the game's meters are kept for side s, the side rule of FatigueMeterOf, for a walk
+// that asks it once for many players.
+bool GameMetersKept(int s);
 
 // What the offensive and defensive fills score alike for a candidate: at his own position he
 // gains for fitting the slot's side and for the situation marks, blowouts and crunch time

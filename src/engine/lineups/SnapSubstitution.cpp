@@ -102,11 +102,11 @@ struct SnapTerms {
   bool fourthQuarterCalm;  // the fourth quarter out of crunch time
   bool situationFree;      // manual entry: no player sits for the situation
   int level;               // Game.SituationLevel when 1..5, else 0 (no player is marked for it)
-  bool metersKept;         // FatigueMeterOf reads the game's meters for the side (else 100)
+  bool metersKept;         // GameMetersKept: the game's meters are read for the side (else 100)
   bool ejectable;          // the side is a side of the game, whose players can be ejected
 };
 
-// FatigueMeterOf(s, p) with the terms it reads of the session and the side read once.
+// FatigueMeterOf(s, p), with its side rule read once a walk.
 double MeterOf(const SnapTerms& terms, int s, int p) {
   return terms.metersKept && p >= 1 && p <= RosterSize ? League.FatigueMeter[s][p] : 100;
 }
@@ -172,7 +172,7 @@ bool EmptyPulledSlots(const SideView& v) {
                         Game.GameQuarter == 4 && Game.CrunchTime == 0,
                         ManualEntry.ManualEntryOn == 1,
                         level >= 1 && level <= 5 ? level : 0,
-                        InGame() && s >= 1 && s <= GameSideCount,
+                        GameMetersKept(s),
                         IsSide(s)};
   SlotRegulars regulars;
   // The last slot each player stands in, read before any slot is emptied: only slots before
