@@ -5,10 +5,6 @@
 // game, says which, and the league's next opening leaves it the same.
 #include <gtest/gtest.h>
 
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/statvfs.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,6 +36,7 @@
 #include "stats/FinishGame.h"
 #include "support/AutoplayWeeks.h"
 #include "support/LeagueFixture.h"
+#include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -48,68 +45,15 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int FullDiskLeagueTeams = 4;
-constexpr int FullDiskChildFinished = 3;
 constexpr const char* FullDiskNotPosted = "The game could not be posted";
 constexpr const char* FullDiskLeftAsBefore = "The league was left as it was before the game.";
 constexpr const char* FullDiskPutBackWhenOpened = "that is done when the league is next opened";
 
-// The small file system the league folder stands on.
-struct FullDiskSmallDisk {
-  fs::path mountPoint;
-  bool mounted = false;
-  std::string problem;
-
-  // Mounts a tmpfs of `bytes` over the league folder, in a mount namespace of this process
-  // alone (nothing outside the test sees it, and it goes with the process).
-  bool Mount(const fs::path& at, int64_t bytes) {
-    mountPoint = at;
-    if (::unshare(CLONE_NEWNS) != 0) return Fail("unshare(CLONE_NEWNS)");
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return Fail("making / private");
-    const std::string options = "size=" + std::to_string(bytes) + ",mode=0755";
-    if (::mount("gvtest", at.c_str(), "tmpfs", 0, options.c_str()) != 0) return Fail("mount -t tmpfs");
-    mounted = true;
-    return true;
-  }
-  bool Fail(const std::string& what) {
-    problem = what + ": " + std::strerror(errno);
-    return false;
-  }
-  // Sets the file system's size to what its files take now plus `freeBytes` (whole pages).
-  bool LeaveFree(int64_t freeBytes) {
-    struct statvfs st {};
-    if (::statvfs(mountPoint.c_str(), &st) != 0) return Fail("statvfs");
-    const int64_t used = static_cast<int64_t>(st.f_blocks - st.f_bfree) * static_cast<int64_t>(st.f_frsize);
-    const std::string options = "size=" + std::to_string(used + freeBytes);
-    if (::mount("gvtest", mountPoint.c_str(), "tmpfs", MS_REMOUNT, options.c_str()) != 0) return Fail("remount");
-    return true;
-  }
-  int64_t FreeBytes() const {
-    struct statvfs st {};
-    if (::statvfs(mountPoint.c_str(), &st) != 0) return -1;
-    return static_cast<int64_t>(st.f_bavail) * static_cast<int64_t>(st.f_frsize);
-  }
-  ~FullDiskSmallDisk() {
-    if (mounted) ::umount2(mountPoint.c_str(), MNT_DETACH);
-  }
-};
-
-FullDiskSmallDisk* g_disk = nullptr;
+test::SmallDisk* g_disk = nullptr;
 
 // The disk fills at the write the fault point is set to: ENOSPC from there on.
 void FillTheFullDiskNow() {
   if (!g_disk->LeaveFree(0)) ::_exit(1);
-}
-
-// Runs `work` in a child process. True when it ran to its end.
-bool RunFullDiskChild(const std::function<void()>& work) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    work();
-    ::_exit(FullDiskChildFinished);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == FullDiskChildFinished;
 }
 
 std::string ReadFullDiskHostFile(const fs::path& file) {
@@ -154,7 +98,7 @@ class PostingFullDisk : public ::testing::Test {
 
   // Puts the league's files as they were before the game on the small disk, with room for
   // them, then leaves `freeBytes` free (a negative amount leaves the room as it is).
-  void PutPristineLeague(FullDiskSmallDisk& disk, const fs::path& pristine, int64_t freeBytes) {
+  void PutPristineLeague(test::SmallDisk& disk, const fs::path& pristine, int64_t freeBytes) {
     ASSERT_TRUE(disk.LeaveFree(16 << 20)) << disk.problem;
     for (const auto& entry : fs::directory_iterator(disk.mountPoint)) fs::remove_all(entry.path());
     for (const auto& entry : fs::directory_iterator(pristine)) fs::copy(entry.path(), disk.mountPoint / entry.path().filename());
@@ -168,7 +112,7 @@ class PostingFullDisk : public ::testing::Test {
     FullDiskOutcome outcome;
     const fs::path messages = test::DriveC() / "posting-messages";
     fs::remove(messages);
-    const bool finished = RunFullDiskChild([&] {
+    const bool finished = test::RunInChild([&] {
       test::Messages().log.clear();
       if (fillAt > 0) SetWriteFaultPoint(fillAt, FillTheFullDiskNow);
       post();
@@ -200,7 +144,7 @@ class PostingFullDisk : public ::testing::Test {
     if (::testing::Test::HasFailure()) return outcome;
 
     // The league's next opening, on the disk as full as the posting left it.
-    EXPECT_TRUE(RunFullDiskChild([] {
+    EXPECT_TRUE(test::RunInChild([] {
       Session.GameSessionActive = "N";
       LoadLeague();
     })) << when;
@@ -227,7 +171,7 @@ class PostingFullDisk : public ::testing::Test {
   }
 
   // Runs `check` at the first game's posting, with the league folder on a small disk.
-  void AtTheFirstPosting(const std::function<void(const std::function<void()>& post, FullDiskSmallDisk& disk,
+  void AtTheFirstPosting(const std::function<void(const std::function<void()>& post, test::SmallDisk& disk,
                                                   const fs::path& pristine)>& check) {
     const std::function<void()> post = Sequencer.FinishGame;
     bool reached = false;
@@ -238,7 +182,7 @@ class PostingFullDisk : public ::testing::Test {
       const fs::path pristine = test::DriveC() / "league-before-posting";
       fs::copy(league, pristine, fs::copy_options::recursive);
       {
-        FullDiskSmallDisk disk;
+        test::SmallDisk disk;
         g_disk = &disk;
         // CI runs as root on the same kind of machine: a mount that fails is a failure here,
         // never a test passed over.
@@ -258,11 +202,11 @@ class PostingFullDisk : public ::testing::Test {
 
 TEST_F(PostingFullDisk, WithFewKilobytesFreeThePostingHoldsTheWholeGameOrLeavesTheLeagueAsBeforeAndSaysWhich) {
   KeepAllTimeRecords();
-  AtTheFirstPosting([&](const std::function<void()>& post, FullDiskSmallDisk& disk, const fs::path& pristine) {
+  AtTheFirstPosting([&](const std::function<void()>& post, test::SmallDisk& disk, const fs::path& pristine) {
     const FullDiskFiles before = test::LeagueFolderFiles();
     const std::string bookBefore = FullDiskAllTimeBook();
     // The posting on room enough, for the league it makes.
-    ASSERT_TRUE(RunFullDiskChild(post));
+    ASSERT_TRUE(test::RunInChild(post));
     const FullDiskFiles after = test::LeagueFolderFiles();
     const std::string bookAfter = FullDiskAllTimeBook();
     ASSERT_NE(before.at("SKED"), after.at("SKED"));
@@ -286,13 +230,13 @@ TEST_F(PostingFullDisk, WithFewKilobytesFreeThePostingHoldsTheWholeGameOrLeavesT
 // find no room.
 TEST_F(PostingFullDisk, TheDiskFullFromAnyOfThePostingsWritesOnLeavesTheLeagueAsBeforeOrWithTheWholeGame) {
   KeepAllTimeRecords();
-  AtTheFirstPosting([&](const std::function<void()>& post, FullDiskSmallDisk& disk, const fs::path& pristine) {
+  AtTheFirstPosting([&](const std::function<void()>& post, test::SmallDisk& disk, const fs::path& pristine) {
     const FullDiskFiles before = test::LeagueFolderFiles();
     const std::string bookBefore = FullDiskAllTimeBook();
     // The posting's writes, counted in a child that posts on room enough.
     const fs::path countFile = test::DriveC() / "writes-counted";
     static int64_t counted = 0;
-    ASSERT_TRUE(RunFullDiskChild([&] {
+    ASSERT_TRUE(test::RunInChild([&] {
       counted = 0;
       struct Counter {
         static void One() {
