@@ -3,8 +3,9 @@
 # The windows are laid out for Arial, Times New Roman and Courier New; fonts-liberation gives
 # fonts of the same widths under those names, where DejaVu alone sets every caption wider.
 # desktop-file-utils checks the installed desktop entry (a test) and updates the desktop's index.
+# llvm gives llvm-profdata, which merges the profile counts of a clang optimised build (bench.sh).
 set -euo pipefail
-packages=(cmake ninja-build ccache g++ clang libclang-rt-14-dev lld pkg-config
+packages=(cmake ninja-build ccache g++ clang libclang-rt-14-dev lld llvm pkg-config
           qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-speech-dev libqt6opengl6-dev libgl-dev
           libzip-dev libgtest-dev libgmock-dev libbenchmark-dev
           sox libsox-fmt-mp3 espeak-ng libespeak-ng-dev fonts-dejavu-core fonts-liberation gstreamer1.0-plugins-good

@@ -53,6 +53,16 @@ TEST(Readme, ItsLimitsAreTheManualsLastChapterWordForWord) {
   EXPECT_EQ(readme, manual);
 }
 
+// The limits are what the program does not do for its user. The project's own targets (speed
+// goals, benchmark figures, how its builds run) are not a user's limit and live elsewhere.
+TEST(Readme, ItsLimitsNameNothingButWhatTheProgramDoesNotDoForItsUser) {
+  const std::vector<std::string> limits =
+      ListUnder(Lines(test::SourceFolder() / "README.md"), "## What the program does not do");
+  const std::regex projectTarget(R"(speed goal|benchmark|performance\.md|bench\.sh|the machine that builds|\bCI\b|test suite)",
+                                 std::regex::icase);
+  for (const std::string& limit : limits) EXPECT_FALSE(std::regex_search(limit, projectTarget)) << limit;
+}
+
 TEST(Readme, EveryLinkedFileIsThere) {
   const fs::path source = test::SourceFolder();
   std::stringstream text;

@@ -1,0 +1,45 @@
+# The linker and link-time optimisation. Kept in one file because tests/releaselink links a small
+# optimised program through it with every compiler on the machine: the optimised build is the
+# one the test build never links, so a linker that cannot read its objects would otherwise be
+# found only by whoever runs ./bench.sh.
+
+# Debug builds link a dozen test programs, each with the whole core's debug information:
+# compressing it in the programs and keeping the core archive thin (it names its objects
+# instead of copying them) keeps a test build to a fraction of the disk.
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  add_link_options($<$<CONFIG:Debug>:LINKER:--compress-debug-sections=zlib>)
+  set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endif()
+
+# Some forty programs link the whole sanitized core; lld links one in a fraction of the default
+# linker's time.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld GRIDVANE_HAS_LLD)
+
+# Link-time optimisation of the optimised build (Release: the benchmarks' configuration). A game
+# runs through some sixty routines in as many files, each short; compiled together they are
+# inlined across files and laid out as one, which takes about a third off a game's time. Only
+# Release: the program run.sh builds (RelWithDebInfo) and the test build keep their quick links.
+include(CheckIPOSupported)
+check_ipo_supported(RESULT GRIDVANE_HAS_IPO LANGUAGES CXX)
+if(GRIDVANE_HAS_IPO)
+  set(CMAKE_INTERPROCEDURAL_OPTIMIZATION_RELEASE ON)
+endif()
+
+if(GRIDVANE_HAS_LLD)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" OR NOT GRIDVANE_HAS_IPO)
+    add_link_options(-fuse-ld=lld)
+  else()
+    # GCC's link-time objects carry its own intermediate code, which only its linker plugin (in
+    # the system's ld) reads: lld finds no symbols in them at all. The optimised build links
+    # with the system's linker; the others keep lld.
+    add_link_options($<$<NOT:$<CONFIG:Release>>:-fuse-ld=lld>)
+  endif()
+endif()
+
+if(GRIDVANE_HAS_IPO AND CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND GRIDVANE_HAS_LLD)
+  # The code generation of a link is kept by module, so relinking after a one-file change
+  # generates that module's code again, not the whole program's.
+  add_link_options($<$<CONFIG:Release>:LINKER:--thinlto-cache-dir=${CMAKE_BINARY_DIR}/thinlto-cache>)
+endif()
