@@ -114,8 +114,6 @@ void ShowInternetTurnStatus() {
     label.Top = 45;
     cover.Visible = true;
     GameWindow.HidePictureVisible = true;
-    // The waiting user sees the cover alone: a calling panel shown now is the other side's.
-    for (const char* frame : {"OffenseFrame", "DefenseFrame", "SpecialTeamsFrame"}) GameForm.At(frame).Visible = false;
     DisplayRecentPlaysPanel();
     g.PlayClockSeconds = 999;
     g.PlayClockLabelVisible = false;
