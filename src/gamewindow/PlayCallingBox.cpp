@@ -159,7 +159,9 @@ void DefensePanel() {
 void ShowInternetTurn() {
   if (!InternetGame()) return;
   ShowInternetTurnStatus();
-  if (Game.LocalTurnToAct == "N") SetVisible("SpecialTeamsFrame", false);
+  // The waiting user sees the cover alone: a calling panel built now is the other side's.
+  if (Game.LocalTurnToAct == "N")
+    for (const char* frame : {"OffenseFrame", "DefenseFrame", "SpecialTeamsFrame"}) SetVisible(frame, false);
 }
 
 void WarnOfFakePunter() {

@@ -129,6 +129,8 @@ bool AllowedBeforeAccept(PeerSide side, const std::string& kind) {
 // Returns false when the rest of the waiting data must not be handled in this pass.
 bool HandleHostMessage(const std::string& kind, const std::string& message) {
   if (kind == "HERE IS MY NAME") {
+    // The caller has given its name: it waits for the user now, for as long as he takes.
+    if (S().ServerSock) S().ServerSock->SetDeadline(0);
     const std::string name = Trim(ReadMessage<NameMessage>(message).ScreenName);
     S().Host.AcceptEnabled = true;
     S().Host.DeclineEnabled = true;
@@ -166,6 +168,7 @@ bool HandleClientMessage(const std::string& kind, const std::string& message) {
       SetMenu(menu, false);
     for (int i = 0; i <= 11; ++i) SharedScreen.MainCommandEnabled[static_cast<std::size_t>(i)] = false;
     S().CallAccepted = true;
+    ApplyInternetSessionMenus();
     S().Client.Visible = false;
     S().RefreshClientWindow();
     MainWindowHooks.PaintNews();
@@ -336,18 +339,31 @@ void ShowHostWindow() {
   S().RefreshHostWindow();
 }
 
+namespace {
+bool HostBusy() {
+  // A caller already holds the line (named and waiting for the user, or still to give its
+  // name), a session is on, or a game is played here: a new call would push one of them out
+  // or open the call's question over the game.
+  return Game.InternetHostActive == "Y" || Game.InternetClientActive == "Y" || Connected(S().ServerSock) ||
+         WindowVisible("GAMEFORM");
+}
+}  // namespace
+
 void HostConnectionRequest() {
   PeerSocket* sock = S().ServerSock.get();
   if (sock == nullptr) return;
-  // A second call during a session is turned away; the session's connection stays.
-  if (Game.InternetHostActive == "Y") {
-    sock->Refuse();
+  // The newcomer is told at once that the host cannot take it; whoever holds the line is
+  // not touched.
+  if (HostBusy()) {
+    sock->Refuse(KindOnlyMessage("DECLINED"));
     return;
   }
   PlaySessionSound("grv knock.wav");
   if (!sock->Accept()) return;
-  // A new caller: nobody is let in until the user accepts it.
+  // A new caller: nobody is let in until the user accepts it, and one that does not give its
+  // name in time is let go, so it cannot hold the line.
   ResetHostWindow();
+  sock->SetDeadline(CallerNameWaitMs);
   SendOnHostSocket(KindOnlyMessage("ID-REQUEST"));
 }
 
@@ -369,6 +385,7 @@ void HostAccept() {
   S().Host.AcceptEnabled = false;
   S().Host.DeclineEnabled = false;
   S().CallerAccepted = true;
+  ApplyInternetSessionMenus();
   SendOnHostSocket(KindOnlyMessage("CALLACCEPTED"));
   S().Host.Visible = false;
   S().RefreshHostWindow();
@@ -381,6 +398,9 @@ void HostDecline() {
   S().Host.DeclineEnabled = false;
   S().Host.MessageLabel.clear();
   SendOnHostSocket(KindOnlyMessage("DECLINED"));
+  // The line is free for the next caller (the answer still goes out first): a caller that
+  // stayed on after being declined would keep every other one out.
+  if (S().ServerSock) S().ServerSock->Close();
   S().Host.Visible = false;
   S().RefreshHostWindow();
 }
@@ -570,13 +590,21 @@ namespace {
 constexpr const char* PublicAddressPage = "https://tolvenmark.example/my-ip-address";
 constexpr const char* AddressHelpPage = "https://tolvenmark.example/internet-help";
 constexpr const char* PortForwardingPage = "https://tolvenmark.example/port-forwarding";
-
-std::string LocalAddress() {
-  if (S().ServerSock) return S().ServerSock->LocalIP();
-  if (S().ClientSock) return S().ClientSock->LocalIP();
-  return "127.0.0.1";
-}
 }  // namespace
+
+std::string LocalAddressesMessage(const std::vector<std::string>& addresses) {
+  std::string text;
+  if (addresses.empty()) {
+    text = "This computer has no network address a caller could reach: it is not connected to a network.";
+  } else if (addresses.size() == 1) {
+    text = "Your current IP address is " + addresses.front();
+  } else {
+    text = "Your current IP addresses are:";
+    for (const std::string& a : addresses) text += "\r" + a;
+  }
+  return text + "\r\rBehind a router the internet sees another address: to see it, open this address in a "
+                "web browser:\r\r" + PublicAddressPage;
+}
 
 void FindMyIpAddressCommand() {
   bool opened = false;
@@ -585,22 +613,30 @@ void FindMyIpAddressCommand() {
     opened = Services().desktop->Open(PublicAddressPage);
   }
   MainWindowHooks.PaintNews();
-  if (!opened) ShowMessage("Your current IP address is " + LocalAddress(), "Current IP Address");
+  // Without a browser the addresses of this computer's own network connections are told.
+  if (!opened) ShowMessage(LocalAddressesMessage(Services().peer->LocalAddresses()), "Current IP Address");
 }
 
 void InternetHelpCommand() {
-  bool opened = false;
-  {
-    BusyPointerScope busy;
-    opened = Services().desktop->Open(AddressHelpPage);
-  }
+  OpenWebPageOrSayWhere(AddressHelpPage, "Internet Help");
   MainWindowHooks.PaintNews();
-  if (!opened) ShowMessage("Unable To Find IP Address!", "Unable To Find IP Address!");
 }
 
 void ForwardPortCommand() {
-  Services().desktop->Open(PortForwardingPage);
+  OpenWebPageOrSayWhere(PortForwardingPage, "Forward Port 32019 - Router");
   MainWindowHooks.PaintNews();
+}
+
+void ApplyInternetSessionMenus() {
+  const bool session = Game.InternetHostActive == "Y" || Game.InternetClientActive == "Y";
+  // A session is ended from the main window whenever no game window is open (that one has a
+  // disconnect of its own), whichever side this computer is and whatever else the session
+  // holds.
+  SetMenu("InternetDisconnect", !WindowVisible("GAMEFORM"));
+  // No second session while one is on or a game is played here.
+  const bool free = !session && Session.GameSessionActive != "Y";
+  SetMenu("HostGameSession", free);
+  SetMenu("JoinGameSession", free);
 }
 
 void InternetChatCommand() {
@@ -640,7 +676,8 @@ void EndInternetPlay(InternetEnd how, const std::string& what) {
   if (WindowVisible("FbInternetChat")) S().HideChatWindow();
   if (wasClient) Session.GameSessionActive = "N";
   SetMenu("InternetChat", false);
-  for (const char* menu : {"JoinGameSession", "HostGameSession", "PlayMenu", "OrganizeMenu"}) SetMenu(menu, true);
+  for (const char* menu : {"PlayMenu", "OrganizeMenu"}) SetMenu(menu, true);
+  ApplyInternetSessionMenus();
   if (!(Session.GameSessionActive == "Y" && WindowVisible("GAMEFORM"))) {
     for (const char* menu : {"SetupMenu", "DraftMenu", "ExportMenu", "ImportMenu", "ReportsMenu", "UtilitiesMenu"})
       SetMenu(menu, true);

@@ -112,6 +112,8 @@ extern InternetSessionState InternetSession;
 // ---- Waits (milliseconds) ----
 inline constexpr int AcknowledgementWaitMs = 60 * 1000;
 inline constexpr int PersonWaitMs = 5 * 60 * 1000;
+// A caller gives its name at once when asked; one that has not within this time is let go.
+inline constexpr int CallerNameWaitMs = 10 * 1000;
 
 // ---- Sending ----
 // Hands a whole message to the socket of the session flags: the host's while
@@ -147,7 +149,8 @@ void NoteIgnoredMessage(const std::string& kind);
 void ShowHostWindow();
 // The host window's load (the first showing): caption, buttons, listening.
 void LoadHostWindow();
-// A call comes in on the host's socket.
+// A call comes in on the host's socket. While a caller holds the line, a session is on or a
+// game is played here, the call is turned away at once with DECLINED.
 void HostConnectionRequest();
 void HostAccept();   // "Accept Call"
 void HostDecline();  // "Decline Call"
@@ -178,9 +181,17 @@ void InternetOpponentChosen();
 void InternetDisconnectCommand();  // "Disconnect From Internet Opponent"
 void OpenPortCommand();            // "Open Windows Firewall Port 32019"
 void FindMyIpAddressCommand();     // "Find My IP Address"
+// What "Find My IP Address" tells without a browser: this computer's addresses (or that it
+// has none), and the page that shows the address the internet sees.
+std::string LocalAddressesMessage(const std::vector<std::string>& addresses);
 void InternetHelpCommand();        // "Internet Help"
 void ForwardPortCommand();         // "Forward Port 32019 - Router"
 void InternetChatCommand();        // "Chat"
+// The internet menu's session items as the session stands: "Disconnect From Internet
+// Opponent" whenever no game window is open, "Host Game Session" and "Join Game Session" while
+// there is neither a session nor a game. The main window applies them
+// after its game-session lock, at every activation.
+void ApplyInternetSessionMenus();
 void LiveGameReportsCommand();     // "Live Game Reports"
 
 // ---- Ending ----

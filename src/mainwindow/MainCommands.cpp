@@ -623,18 +623,24 @@ std::string MakerPageAddress(MakerPage page) {
   return {};
 }
 
-void OpenMakerPage(MakerPage page) {
-  bool opened = false;
-  {
-    BusyPointerScope hourglass;
-    opened = Services().desktop->Open(MakerPageAddress(page));
-    SharedScreen.ShellOpenResult = opened ? 1 : 0;
+namespace {
+// The name of the command that opens the page: the caption of the box that says where the page is.
+const char* MakerPageTitle(MakerPage page) {
+  switch (page) {
+    case MakerPage::ServiceUpdates: return "Service Updates";
+    case MakerPage::ShopForSeasons: return "Shop For Football Seasons";
+    case MakerPage::HomePage: return "tolvenmark.example";
+    case MakerPage::Newsletter: return "Free Newsletter!";
+    case MakerPage::SocialMedia: return "Social Media";
   }
+  return "";
+}
+}  // namespace
+
+void OpenMakerPage(MakerPage page) {
+  const bool opened = OpenWebPageOrSayWhere(MakerPageAddress(page), MakerPageTitle(page));
+  SharedScreen.ShellOpenResult = opened ? 1 : 0;
   MainWindowHooks.PaintNews();
-  if (opened) return;
-  const char* failure =
-      page == MakerPage::ShopForSeasons ? "Unable To Connect To Page!" : "Unable To Find Find Page!";
-  ShowMessage(failure, failure, MsgButtons::Ok);
 }
 
 // ---- The author's tools ----

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "internet/InternetSession.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
@@ -201,6 +202,9 @@ const std::vector<std::string>& SessionLockedMenuItems() {
 void EnableMainMenu() {
   const bool enabled = Session.GameSessionActive != "Y";
   for (const std::string& item : SessionLockedMenuItems()) SharedScreen.MenuEnabled[item] = enabled;
+  // An internet session is not a game: its own items follow the session (the client's
+  // session counts as a game session for everything else).
+  ApplyInternetSessionMenus();
 }
 
 }  // namespace gv

@@ -310,6 +310,15 @@ void RunPendingEvents();
 // The system's warning beep, through the sound service.
 void Beep();
 
+// ---- Web pages ----
+// Opens the web page at `address` with the desktop's browser, under the busy pointer. Where no
+// browser takes it, the user is told, under `title` (the command's own name), which address to
+// open himself. True when a browser took the page.
+bool OpenWebPageOrSayWhere(const std::string& address, const std::string& title);
+// What the user is told then: that no browser opened the page, and its address on a line of
+// its own.
+std::string NoBrowserMessage(const std::string& address);
+
 // ---- Busy pointer ----
 // Shows the busy pointer for the scope's life (headless: nothing shown).
 class BusyPointerScope {

@@ -28,10 +28,11 @@ bool FakePeerSocket::Accept() {
   return true;
 }
 
-void FakePeerSocket::Refuse() {
+void FakePeerSocket::Refuse(const std::string& answer) {
   if (!callWaiting_) return;
   callWaiting_ = false;
   ++refused;
+  refusedWith.push_back(answer);
 }
 
 bool FakePeerSocket::Connect(const std::string& address, int port) {
@@ -61,6 +62,7 @@ std::string FakePeerSocket::GetData(std::size_t count) {
 }
 
 void FakePeerSocket::Close() {
+  deadlineMs = 0;
   if (state_ != PeerSocketState::Closed) ++closes;
   state_ = PeerSocketState::Closed;
   waiting_.clear();
@@ -80,7 +82,7 @@ void FakePeerSocket::Call() {
   callWaiting_ = true;
   if (ConnectionRequest) ConnectionRequest();
   // A call nobody took is dropped when the event has run, as a real listener drops it.
-  if (callWaiting_) Refuse();
+  if (callWaiting_) Refuse("");
 }
 
 void FakePeerSocket::AnswerConnect(bool ok) {
@@ -97,6 +99,13 @@ void FakePeerSocket::AnswerConnect(bool ok) {
 void FakePeerSocket::PeerCloses() {
   if (state_ == PeerSocketState::Closed) return;
   state_ = PeerSocketState::Closed;
+  if (Closed) Closed();
+}
+
+void FakePeerSocket::DeadlinePasses() {
+  if (deadlineMs == 0) return;
+  deadlineMs = 0;
+  if (state_ == PeerSocketState::Closed) return;
   if (Closed) Closed();
 }
 

@@ -33,8 +33,13 @@ class PeerSocket {
   // Takes the call that raised the last connection request as the connection (an earlier
   // connection is closed first). False when the caller has gone meanwhile.
   virtual bool Accept() = 0;
-  // Turns the call that raised the last connection request away.
-  virtual void Refuse() = 0;
+  // Turns the call that raised the last connection request away: `answer` (when not empty) is
+  // sent to it first, then the call is closed. The connection taken before is not touched.
+  virtual void Refuse(const std::string& answer) = 0;
+  // The connection is given up, as if the peer had closed it (the Closed event runs), unless
+  // `ms` milliseconds from now this deadline has been set again or cancelled (0 cancels).
+  // What the connection receives meanwhile does not move it.
+  virtual void SetDeadline(int ms) = 0;
   // Starts connecting to `address`:`port`; false when that cannot even start (a malformed
   // address). Success comes later as the Connected event, failure as the Closed event.
   virtual bool Connect(const std::string& address, int port) = 0;
@@ -71,7 +76,8 @@ class FakePeerSocket final : public PeerSocket {
   int LocalPort() const override { return listening_ ? listenPort : 0; }
   std::string LocalIP() const override { return "127.0.0.1"; }
   bool Accept() override;
-  void Refuse() override;
+  void Refuse(const std::string& answer) override;
+  void SetDeadline(int ms) override { deadlineMs = ms; }
   bool Connect(const std::string& address, int port) override;
   bool SendData(const std::string& bytes) override;
   std::string PeekData() override;
@@ -90,6 +96,8 @@ class FakePeerSocket final : public PeerSocket {
   void AnswerConnect(bool ok);
   // The peer closes: the connection ends and the Closed event runs.
   void PeerCloses();
+  // The deadline set passes (nothing happens when none is set).
+  void DeadlinePasses();
 
   // ---- What a test reads ----
   std::vector<std::string> sent;       // every send, in order
@@ -97,6 +105,8 @@ class FakePeerSocket final : public PeerSocket {
   std::string connectedTo;             // "address:port" of the last Connect
   int closes = 0;                      // Close calls that ended a connection
   int refused = 0;                     // calls turned away
+  std::vector<std::string> refusedWith;  // the answer each call turned away was sent
+  int deadlineMs = 0;                  // the deadline set (0: none)
   int peeks = 0;                       // PeekData calls
   bool listenFails = false;            // Listen answers false
   bool connectFails = false;           // Connect answers false
@@ -115,12 +125,18 @@ class PeerService {
  public:
   virtual ~PeerService() = default;
   virtual std::unique_ptr<PeerSocket> NewSocket() = 0;
+  // This computer's own addresses that a caller could call: those of its network interfaces
+  // that are up, IPv4 first, without the loopback and link-local ones. Empty when it has none.
+  virtual std::vector<std::string> LocalAddresses() = 0;
 };
 
 // The headless service: FakePeerSockets, each reachable here while it lives.
 class FakePeerService final : public PeerService {
  public:
   std::unique_ptr<PeerSocket> NewSocket() override;
+  std::vector<std::string> LocalAddresses() override { return addresses; }
+  // The addresses LocalAddresses answers (a test sets them).
+  std::vector<std::string> addresses;
   // The sockets alive now, oldest first.
   const std::vector<FakePeerSocket*>& Alive() const { return *alive_; }
   // The newest socket still alive (nullptr when none).

@@ -228,6 +228,37 @@ TEST_F(PlayCallingBoxTest, AHumanOffenseIsOfferedTheAudibleWindow) {
   EXPECT_TRUE(Control("HidePicture").Visible);
 }
 
+// In an internet game the user who waits for the other side's call sees the waiting cover
+// alone: the box built for the other side's call is not shown with it. On his own turn the
+// box is his.
+TEST_F(PlayCallingBoxTest, TheUserWaitingForTheOtherSidesCallSeesTheCoverAlone) {
+  struct Case {
+    const char* state;
+    int hostSide;
+    const char* frame;  // the box of the call the game window shows itself (the defence's is the panel's own)
+  };
+  const Case cases[] = {{"OFFENSE", 2, "OffenseFrame"}, {"DEFENSE", 1, nullptr}, {"KICKOFF", 1, "SpecialTeamsFrame"}};
+  for (const Case& c : cases) {
+    for (const bool ownTurn : {false, true}) {
+      SetUp();
+      Game.InternetHostActive = "Y";
+      Game.InternetSetupDone = "Y";
+      Game.InternetHostTeamSide = ownTurn ? 3 - c.hostSide : c.hostSide;
+      Game.InternetClientTeamSide = 3 - Game.InternetHostTeamSide;
+      Game.PlayboxState = c.state;
+      SetFbPlayCallingBox();
+      const std::string what = std::string(c.state) + (ownTurn ? " own turn" : " waiting");
+      EXPECT_EQ(Game.LocalTurnToAct, ownTurn ? "Y" : "N") << what;
+      EXPECT_EQ(Control("HidePicture").Visible, !ownTurn) << what;
+      if (!ownTurn)
+        for (const char* frame : {"OffenseFrame", "DefenseFrame", "SpecialTeamsFrame"})
+          EXPECT_FALSE(Control(frame).Visible) << what << ": " << frame;
+      else if (c.frame != nullptr)
+        EXPECT_TRUE(Control(c.frame).Visible) << what;
+    }
+  }
+}
+
 TEST_F(PlayCallingBoxTest, TheHostWaitsForTheClientsDefensiveAudibleThenGoesOn) {
   LeagueRules.DefensiveAudibles = 1;
   Game.InternetHostActive = "Y";

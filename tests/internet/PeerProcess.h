@@ -36,15 +36,18 @@ struct Process {
   fs::path out;
 };
 
-inline Process Start(const std::vector<std::string>& args, const fs::path& drive, const fs::path& out) {
+// `settings` ("NAME=value") are set in the program's environment over the test's own.
+inline Process Start(const std::vector<std::string>& args, const fs::path& drive, const fs::path& out,
+                     const std::vector<std::string>& settings = {}) {
   fs::create_directories(drive);
   std::vector<std::string> env = {"GRIDVANE_DRIVE=" + drive.string(), "QT_QPA_PLATFORM=offscreen",
                                   "ASAN_OPTIONS=detect_leaks=0"};
+  env.insert(env.end(), settings.begin(), settings.end());
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry = *e;
-    if (entry.rfind("GRIDVANE_DRIVE=", 0) != 0 && entry.rfind("ASAN_OPTIONS=", 0) != 0 &&
-        entry.rfind("QT_QPA_PLATFORM=", 0) != 0)
-      env.push_back(entry);
+    bool replaced = false;
+    for (const std::string& set : env) replaced = replaced || entry.rfind(set.substr(0, set.find('=') + 1), 0) == 0;
+    if (!replaced) env.push_back(entry);
   }
   std::vector<char*> argv, envp;
   std::vector<std::string> all = {BuiltProgram("GRIDVANE_TEST_INTERNET_PEER").string()};

@@ -5,6 +5,11 @@
 // before Accept, says what happened where it matters, and keeps reading its socket.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +26,7 @@
 #include "internet/GameSetupTransfer.h"
 #include "internet/InternetCatalogue.h"
 #include "internet/InternetPlay.h"
+#include "internet/InternetSession.h"
 #include "internet/PeerProcess.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
@@ -146,13 +152,81 @@ TEST_F(HostAgainstStrangers, ACallerDroppedForAnOversizedMessageLeavesNoAcceptTo
   ExpectNextCallerOffered("Next");
 }
 
-TEST_F(HostAgainstStrangers, ACallerThatNeverSpeaksJamsNothing) {
+// A caller asked for its name that never gives it holds the line only until the name's time
+// limit; then the host lets it go and offers the next caller.
+TEST_F(HostAgainstStrangers, ACallerThatNeverSpeaksIsLetGoAtTheNamesTimeLimitAndJamsNothing) {
   peer::Raw silent = Call();
+  const auto called = peer::Clock::now();
   std::this_thread::sleep_for(2s);
   EXPECT_EQ(peer::LastValue(host, "accept"), "off");
+  EXPECT_TRUE(silent.ReadUntilClosed(std::chrono::milliseconds(CallerNameWaitMs) + 15s)) << peer::Output(host);
+  EXPECT_GE(peer::Clock::now() - called, std::chrono::milliseconds(CallerNameWaitMs) - 1s);
   ExpectNextCallerOffered("Next");
   EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
   EXPECT_FALSE(AnyBox()) << peer::Output(host);
+}
+
+// A stranger's call is turned away at once with DECLINED.
+void ExpectTurnedAwayBusy(peer::Raw& stranger, const peer::Process& host) {
+  std::string got;
+  EXPECT_TRUE(stranger.ReadUntilClosed(10s, &got)) << peer::Output(host);
+  EXPECT_EQ(got, KindOnlyMessage("DECLINED")) << peer::Output(host);
+}
+
+// A real caller waits for the host's user to press Accept. Strangers call meanwhile: some
+// close at once, some stay on without a word, one calls every half second. None of them
+// reaches the waiting caller or the host window's question; each is told DECLINED at once.
+// The user then accepts the caller, and the two go on in their session.
+TEST_F(HostAgainstStrangers, ACallerWaitingForAcceptIsNeverPushedOutByStrangers) {
+  peer::Process caller = peer::Start({"window-client", std::to_string(port), "Real", test::BuiltResourcesFolder().string(),
+                                      "120"},
+                                     root / "caller", root / "caller.txt");
+  ASSERT_GT(caller.pid, 0);
+  const std::string question = "label plain  'Real' would like to join a game session. ";
+  ASSERT_GE(peer::WaitForLine(host, question, 60s), 0) << peer::Output(host) << peer::Output(caller);
+  ASSERT_GE(peer::WaitForLine(host, "accept on", 10s), 0) << peer::Output(host);
+  const int waiting = static_cast<int>(peer::Lines(host).size());
+
+  // Strangers that close at once.
+  for (int k = 0; k < 5; ++k) {
+    peer::Raw gone;
+    ASSERT_TRUE(gone.Connect(port));
+  }
+  // Strangers that stay on and say nothing: turned away, not held.
+  std::vector<peer::Raw> silent(3);
+  for (peer::Raw& s : silent) ASSERT_TRUE(s.Connect(port));
+  for (peer::Raw& s : silent) ExpectTurnedAwayBusy(s, host);
+  // A stranger that calls every half second for ten seconds.
+  for (int k = 0; k < 20; ++k) {
+    peer::Raw again;
+    ASSERT_TRUE(again.Connect(port));
+    ExpectTurnedAwayBusy(again, host);
+    std::this_thread::sleep_for(500ms);
+  }
+  // Past the time a caller has to give its name: the named caller still waits.
+  EXPECT_EQ(peer::LastValue(host, "accept"), "on") << peer::Output(host);
+  EXPECT_EQ(peer::LastValue(host, "label"), question.substr(6)) << peer::Output(host);
+  EXPECT_EQ(peer::WaitForLine(host, "accept off", 0s, waiting), -1) << peer::Output(host);
+  EXPECT_EQ(peer::WaitForLine(caller, "box ", 0s, 0, true), -1) << peer::Output(caller);
+  EXPECT_EQ(peer::LastValue(caller, "connect"), "off") << peer::Output(caller);
+
+  // The user accepts the caller: both are in the session, and the caller was told nothing else.
+  std::ofstream(root / "host" / "press") << "FbInternetHost ACCEPTCommand\n";
+  EXPECT_GE(peer::WaitForLine(host, "press FbInternetHost ACCEPTCommand", 10s, waiting), 0) << peer::Output(host);
+  EXPECT_GE(peer::WaitForLine(host, "host Y", 20s, waiting), 0) << peer::Output(host);
+  EXPECT_GE(peer::WaitForLine(caller, "client Y", 20s), 0) << peer::Output(caller);
+  // The session holds: a moment later both are still in it.
+  std::this_thread::sleep_for(2s);
+  EXPECT_EQ(peer::LastValue(host, "host"), "Y") << peer::Output(host);
+  EXPECT_EQ(peer::LastValue(caller, "client"), "Y") << peer::Output(caller);
+  EXPECT_EQ(peer::WaitForLine(caller, "box ", 0s, 0, true), -1) << peer::Output(caller);
+  // A stranger during the session is turned away the same way.
+  peer::Raw late;
+  ASSERT_TRUE(late.Connect(port));
+  ExpectTurnedAwayBusy(late, host);
+  EXPECT_EQ(peer::LastValue(caller, "client"), "Y") << peer::Output(caller);
+  EXPECT_TRUE(peer::Alive(host) && peer::Alive(caller));
+  peer::Stop(caller);
 }
 
 TEST_F(HostAgainstStrangers, TheCallersNameIsShownAsWrittenNeverAsMarkup) {
@@ -464,6 +538,196 @@ TEST(TwoProgramsTest, AKilledClientIsToldOnTheHostWhichKeepsHostingAndAKilledHos
   peer::Stop(second);
 }
 
+// ---- The internet menu's pages and addresses on a computer without a browser ----
+
+// This computer's addresses a caller could use, as the system lists them: those of interfaces
+// that are up, without loopback and link-local ones.
+std::set<std::string> ReachableAddresses() {
+  std::set<std::string> found;
+  ifaddrs* all = nullptr;
+  if (getifaddrs(&all) != 0) return found;
+  for (ifaddrs* i = all; i != nullptr; i = i->ifa_next) {
+    if (i->ifa_addr == nullptr || (i->ifa_flags & IFF_UP) == 0 || (i->ifa_flags & IFF_RUNNING) == 0 ||
+        (i->ifa_flags & IFF_LOOPBACK) != 0)
+      continue;
+    char text[INET6_ADDRSTRLEN] = {};
+    if (i->ifa_addr->sa_family == AF_INET) {
+      const in_addr a = reinterpret_cast<sockaddr_in*>(i->ifa_addr)->sin_addr;
+      const uint32_t host = ntohl(a.s_addr);
+      if ((host >> 24) == 127 || (host >> 16) == 0xA9FE) continue;
+      inet_ntop(AF_INET, &a, text, sizeof text);
+    } else if (i->ifa_addr->sa_family == AF_INET6) {
+      const in6_addr a = reinterpret_cast<sockaddr_in6*>(i->ifa_addr)->sin6_addr;
+      if (IN6_IS_ADDR_LOOPBACK(&a) || IN6_IS_ADDR_LINKLOCAL(&a)) continue;
+      inet_ntop(AF_INET6, &a, text, sizeof text);
+    } else {
+      continue;
+    }
+    found.insert(text);
+  }
+  freeifaddrs(all);
+  return found;
+}
+
+class InternetMenuWithoutABrowser : public ::testing::Test {
+ protected:
+  // The program at its main window, on a computer where no web browser can be found.
+  peer::Process StartProgram(const std::string& name, bool privateNetwork) {
+    root = test::DriveC() / name;
+    fs::create_directories(root / "nothing");
+    std::vector<std::string> settings = {"GRIDVANE_PEER_MAIN_WINDOW=1", "PATH=" + (root / "nothing").string(), "BROWSER="};
+    if (privateNetwork) settings.push_back("GRIDVANE_PEER_PRIVATE_NETWORK=1");
+    peer::Process p = peer::Start({"window-main", test::BuiltResourcesFolder().string(), "300", "120"}, root / "program",
+                                  root / "program.txt", settings);
+    EXPECT_GE(peer::WaitForLine(p, "mainmenu ", 60s, 0, true), 0) << peer::Output(p);
+    return p;
+  }
+  // The user chooses the internet menu's item; the box it shows ("TITLE: TEXT").
+  std::string Choose(peer::Process& p, const std::string& item) {
+    const int from = static_cast<int>(peer::Lines(p).size());
+    std::ofstream(root / "program" / "press") << "MAINMENU " << item << "\n";
+    EXPECT_GE(peer::WaitForLine(p, "press MAINMENU " + item, 10s, from), 0) << peer::Output(p);
+    const int box = peer::WaitForLine(p, "box ", 20s, from, true);
+    if (box < 0) return "";
+    const std::string line = peer::Lines(p)[static_cast<std::size_t>(box)];
+    std::this_thread::sleep_for(1s);  // answered
+    return line.substr(4);
+  }
+  void TearDown() override { peer::Stop(program); }
+
+  fs::path root;
+  peer::Process program;
+};
+
+TEST_F(InternetMenuWithoutABrowser, EachPageItemSaysWhichAddressToOpenUnderItsOwnName) {
+  program = StartProgram("no-browser", false);
+  const struct {
+    const char* item;
+    const char* title;
+  } items[] = {{"InternetHelp", "Internet Help"},
+               {"ForwardPort32019", "Forward Port 32019 - Router"},
+               {"CheckForGameUpdates", "Service Updates"}};
+  for (const auto& c : items) {
+    const std::string box = Choose(program, c.item);
+    ASSERT_EQ(box.rfind(std::string(c.title) + ": ", 0), 0u) << c.item << ": " << box;
+    // The address itself, on a line of its own at the end, ready to be typed into a browser.
+    const std::string address = box.substr(box.rfind('|') + 1);
+    EXPECT_EQ(address.rfind("https://", 0), 0u) << c.item << ": " << box;
+    EXPECT_EQ(address.find(' '), std::string::npos) << box;
+    EXPECT_NE(box.find("open this address in a web browser"), std::string::npos) << box;
+  }
+  EXPECT_TRUE(peer::Alive(program)) << peer::Output(program);
+}
+
+// The addresses "Find My IP Address" tells: the box's lines before the page's.
+std::set<std::string> ToldAddresses(const std::string& box) {
+  std::set<std::string> told;
+  const std::string text = box.substr(box.find(": ") + 2);
+  const std::string first = text.substr(0, text.find("||"));
+  const std::string one = "Your current IP address is ";
+  if (first.rfind(one, 0) == 0) {
+    told.insert(first.substr(one.size()));
+  } else if (first.rfind("Your current IP addresses are:", 0) == 0) {
+    std::stringstream lines(first.substr(first.find('|') + 1));
+    for (std::string a; std::getline(lines, a, '|');) told.insert(a);
+  }
+  return told;
+}
+
+TEST_F(InternetMenuWithoutABrowser, FindMyIpAddressTellsThisComputersOwnAddressesNeverTheLoopback) {
+  program = StartProgram("my-address", false);
+  const std::string box = Choose(program, "InternetHelpmenu");
+  ASSERT_EQ(box.rfind("Current IP Address: ", 0), 0u) << box;
+  EXPECT_EQ(box.find("127.0.0.1"), std::string::npos) << box;
+  const std::set<std::string> expected = ReachableAddresses();
+  if (expected.empty())
+    EXPECT_NE(box.find("no network address"), std::string::npos) << box;
+  else
+    EXPECT_EQ(ToldAddresses(box), expected) << box;
+  // The page that shows the address the internet sees, for the user's browser.
+  EXPECT_NE(box.find("https://"), std::string::npos) << box;
+}
+
+TEST_F(InternetMenuWithoutABrowser, FindMyIpAddressOnAComputerWithoutANetworkSaysItHasNone) {
+  program = StartProgram("no-network", true);
+  ASSERT_EQ(peer::WaitForLine(program, "no private network", 0s), -1) << "a network of its own cannot be made here";
+  const std::string box = Choose(program, "InternetHelpmenu");
+  EXPECT_EQ(box.rfind("Current IP Address: This computer has no network address a caller could reach", 0), 0u) << box;
+  EXPECT_EQ(box.find("127.0.0.1"), std::string::npos) << box;
+}
+
+// ---- Two programs: either user ends the session from his main window ----
+
+// Each side's user ends a session before any game, through Internet > "Disconnect From
+// Internet Opponent" of his main window: the item is offered to him, the other user is told
+// once, and both main windows offer every menu, item and button they offered before the call.
+TEST(SessionFromTheMainWindowTest, EitherUserEndsItAndBothMainWindowsAreAsBeforeTheCall) {
+  const std::string resources = test::BuiltResourcesFolder().string();
+  const std::vector<std::string> withMainWindow = {"GRIDVANE_PEER_MAIN_WINDOW=1", "GRIDVANE_PEER_BOX_PRESS_MS=300"};
+  for (const bool clientEnds : {true, false}) {
+    SCOPED_TRACE(clientEnds ? "the client's user ends it" : "the host's user ends it");
+    const fs::path root = test::DriveC() / (clientEnds ? "client-ends" : "host-ends");
+    fs::create_directories(root);
+    peer::Process host = peer::Start({"window-host", (root / "port").string(), resources, "300", "0", "150"},
+                                     root / "host", root / "host.txt", withMainWindow);
+    ASSERT_GT(host.pid, 0);
+    const std::string port = peer::ReadPort(root / "port", 60s);
+    ASSERT_FALSE(port.empty()) << peer::Output(host);
+    ASSERT_GE(peer::WaitForLine(host, "mainmenu ", 60s, 0, true), 0) << peer::Output(host);
+    std::this_thread::sleep_for(1s);
+    const std::string hostBefore = peer::LastValue(host, "mainmenu");
+    peer::Process client =
+        peer::Start({"window-client", port, "Caller", resources, "150"}, root / "client", root / "client.txt", withMainWindow);
+    ASSERT_GT(client.pid, 0);
+    ASSERT_GE(peer::WaitForLine(host, "accept on", 60s), 0) << peer::Output(host) << peer::Output(client);
+    // The caller's main window before the call is accepted.
+    const std::string clientBefore = peer::LastValue(client, "mainmenu");
+    std::ofstream(root / "host" / "press") << "FbInternetHost ACCEPTCommand\n";
+    ASSERT_GE(peer::WaitForLine(host, "host Y", 30s), 0) << peer::Output(host);
+    ASSERT_GE(peer::WaitForLine(client, "client Y", 30s), 0) << peer::Output(client);
+    // Each user goes back to his main window.
+    for (const char* drive : {"host", "client"}) std::ofstream(root / drive / "press") << "MAINMENU -\n";
+    ASSERT_GE(peer::WaitForLine(host, "press MAINMENU -", 10s), 0) << peer::Output(host);
+    ASSERT_GE(peer::WaitForLine(client, "press MAINMENU -", 10s), 0) << peer::Output(client);
+    std::this_thread::sleep_for(2s);
+    EXPECT_EQ(peer::LastValue(client, "item JoinGameSession"), "off") << peer::Output(client);
+    EXPECT_EQ(peer::LastValue(host, "item HostGameSession"), "off") << peer::Output(host);
+
+    peer::Process& ender = clientEnds ? client : host;
+    peer::Process& other = clientEnds ? host : client;
+    const fs::path enderDrive = root / (clientEnds ? "client" : "host");
+    EXPECT_EQ(peer::LastValue(ender, "item InternetDisconnect"), "on") << peer::Output(ender);
+    const int enderFrom = static_cast<int>(peer::Lines(ender).size());
+    const int otherFrom = static_cast<int>(peer::Lines(other).size());
+    std::ofstream(enderDrive / "press") << "MAINMENU InternetDisconnect\n";
+    ASSERT_GE(peer::WaitForLine(ender, "press MAINMENU InternetDisconnect", 10s, enderFrom), 0) << peer::Output(ender);
+    EXPECT_GE(peer::WaitForLine(ender, "box Disconnect from the internet?: Disconnect from the internet?", 10s, enderFrom), 0)
+        << peer::Output(ender);
+    const std::string told = "box Disconnected!: You Are No Longer Connected To Your Opponent!";
+    EXPECT_GE(peer::WaitForLine(other, told, 20s, otherFrom), 0) << peer::Output(other);
+    EXPECT_GE(peer::WaitForLine(host, "host N", 20s), 0) << peer::Output(host);
+    EXPECT_GE(peer::WaitForLine(client, "client N", 20s), 0) << peer::Output(client);
+    EXPECT_GE(peer::WaitForLine(client, "session N", 20s), 0) << peer::Output(client);
+    // Every box answered; each user back at his main window.
+    std::this_thread::sleep_for(3s);
+    for (const char* drive : {"host", "client"}) std::ofstream(root / drive / "press") << "MAINMENU -\n";
+    std::this_thread::sleep_for(2s);
+    // The other user was told once.
+    int times = 0;
+    for (const std::string& l : peer::Lines(other)) times += l == told ? 1 : 0;
+    EXPECT_EQ(times, 1) << peer::Output(other);
+    EXPECT_EQ(peer::LastValue(host, "mainmenu"), hostBefore) << peer::Output(host);
+    EXPECT_EQ(peer::LastValue(client, "mainmenu"), clientBefore) << peer::Output(client);
+    for (peer::Process* p : {&host, &client}) {
+      EXPECT_EQ(peer::LastValue(*p, "item HostGameSession"), "on") << peer::Output(*p);
+      EXPECT_EQ(peer::LastValue(*p, "item JoinGameSession"), "on") << peer::Output(*p);
+      EXPECT_TRUE(peer::Alive(*p)) << peer::Output(*p);
+    }
+    peer::Stop(host);
+    peer::Stop(client);
+  }
+}
+
 // ---- Two programs in a hosted game ----
 
 // A host and a client, each a program with its windows, through the call, the host's team
@@ -524,6 +788,23 @@ class HostedGame : public ::testing::Test {
     EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
   }
 
+  // A caller while the host's game window is still open, after its client was lost: the call
+  // is turned away as busy (the caller is told the call was declined), and no call box opens
+  // over the game.
+  void ExpectTheNextCallerTurnedAwayOverTheGame(int from) {
+    ASSERT_EQ(peer::WaitForLine(host, "hidden GAMEFORM", 0s, from), -1) << "the host's game window closed";
+    peer::Process next = peer::Start({"window-client", port, "Next", test::BuiltResourcesFolder().string(), "120"},
+                                     root / "next", root / "next.txt");
+    EXPECT_GE(peer::WaitForLine(next, "box Call declined!: Call declined!", 60s), 0) << peer::Output(next);
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(peer::WaitForLine(host, "shown FbInternetHost", 0s, from), -1) << peer::Output(host);
+    EXPECT_EQ(peer::WaitForLine(host, "accept on", 0s, from), -1) << peer::Output(host);
+    EXPECT_EQ(peer::LastValue(host, "host"), "N") << peer::Output(host);
+    EXPECT_EQ(peer::LastValue(next, "client"), "N") << peer::Output(next);
+    EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
+    peer::Stop(next);
+  }
+
   fs::path root;
   std::string port;
   peer::Process host, client;
@@ -547,6 +828,7 @@ TEST_F(HostedGame, AClientKilledMidGameIsToldOnTheHostWhichChangesNoFile) {
   std::this_thread::sleep_for(2s);  // the box answered
   EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
   EXPECT_TRUE(FilesUnder(root / "host") == before) << "the host's files changed";
+  ExpectTheNextCallerTurnedAwayOverTheGame(from);
 }
 
 TEST_F(HostedGame, AHostKilledMidGameIsToldOnTheClientWhichIsBackAtItsMainWindow) {
@@ -554,7 +836,7 @@ TEST_F(HostedGame, AHostKilledMidGameIsToldOnTheClientWhichIsBackAtItsMainWindow
   KillTheHostAndExpectTheClientBackAtItsMainWindow();
 }
 
-TEST_F(HostedGame, AClientKilledInTheSecondHalfIsToldOnTheHostWhichChangesNoFileAndTakesTheNextCall) {
+TEST_F(HostedGame, AClientKilledInTheSecondHalfIsToldOnTheHostWhichChangesNoFileAndTurnsTheNextCallerAway) {
   ASSERT_NO_FATAL_FAILURE(PlayIntoTheSecondHalf());
   // The client's program halts where it is; the host goes on until it waits for the client,
   // and its files settle.
@@ -577,13 +859,8 @@ TEST_F(HostedGame, AClientKilledInTheSecondHalfIsToldOnTheHostWhichChangesNoFile
   for (const auto& [name, bytes] : after)
     EXPECT_TRUE(before.count(name) && before.at(name) == bytes) << name << " written after the client was gone";
   EXPECT_EQ(after.size(), before.size());
-  // The host takes the next call.
-  peer::Process next = peer::Start({"window-client", port, "Next", test::BuiltResourcesFolder().string(), "120"},
-                                   root / "next", root / "next.txt");
-  EXPECT_GE(peer::WaitForLine(host, "host Y", 60s, from), 0) << peer::Output(host) << peer::Output(next);
-  EXPECT_GE(peer::WaitForLine(next, "client Y", 30s), 0) << peer::Output(next);
-  EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
-  peer::Stop(next);
+  // The host's game window is still open: the next caller is turned away.
+  ExpectTheNextCallerTurnedAwayOverTheGame(from);
 }
 
 TEST_F(HostedGame, AHostKilledInTheSecondHalfIsToldOnTheClientWhichIsBackAtItsMainWindow) {
@@ -713,6 +990,13 @@ TEST_F(HostedGame, IsPlayedToTheEndThroughBothUsersWindowsAndTheHostsLeagueAddsU
     }
   }
   EXPECT_GE(audibles, 1) << "no audible\nhost:\n" << peer::Output(host) << "\nclient:\n" << peer::Output(client);
+
+  // Whenever a user waited for the other's call he saw the waiting cover alone, never the
+  // other side's calling panel with it.
+  for (peer::Process* p : {&host, &client}) {
+    EXPECT_GE(peer::WaitForLine(*p, "waiting cover", 0s), 0) << peer::Output(*p);
+    EXPECT_EQ(peer::WaitForLine(*p, "waiting cover and", 0s, 0, true), -1) << peer::Output(*p);
+  }
   EXPECT_GE(thrown, 1) << "no audible's pass reached its new receiver";
 
   // What the host's league posted: the game's schedule entry played with the score both

@@ -134,6 +134,57 @@ TEST_F(HostSessionTest, ASecondCallDuringASessionIsRefused) {
   EXPECT_EQ(Game.InternetHostActive, "Y");
 }
 
+// While a caller holds the line, whether it has given its name or not, a new call is turned
+// away with DECLINED and the caller holding it keeps it; so does a game window open here.
+TEST_F(HostSessionTest, ACallWhileTheLineIsHeldIsTurnedAwayBusyAndTheHolderKeepsIt) {
+  sock->Call();
+  EXPECT_EQ(sock->deadlineMs, CallerNameWaitMs);
+  sock->Call();  // the first caller has not given its name yet
+  sock->Receive(HereIsMyNameMessage("Bob"));
+  EXPECT_EQ(sock->deadlineMs, 0) << "a named caller waits for the user as long as he takes";
+  sock->Call();  // named, waiting for Accept
+  EXPECT_EQ(sock->refusedWith, (std::vector<std::string>{KindOnlyMessage("DECLINED"), KindOnlyMessage("DECLINED")}));
+  EXPECT_EQ(sock->State(), PeerSocketState::Connected);
+  EXPECT_TRUE(InternetSession.Host.AcceptEnabled);
+  EXPECT_EQ(InternetSession.InternetOpponentName, "Bob");
+  HostAccept();
+  EXPECT_EQ(Game.InternetHostActive, "Y");
+
+  // A game played here: no call is taken over it.
+  EndInternetPlay(InternetEnd::LocalDisconnect);
+  bool gameShown = true;
+  RegisterWindow("GAMEFORM", {nullptr, [&] { return gameShown; }});
+  sock->Call();
+  EXPECT_EQ(sock->refused, 3);
+  EXPECT_FALSE(InternetSession.Host.AcceptEnabled);
+  gameShown = false;
+  sock->Call();
+  EXPECT_EQ(sock->refused, 3);
+  EXPECT_EQ(sock->sent.back(), KindOnlyMessage("ID-REQUEST"));
+  ClearRegisteredWindows();
+}
+
+TEST_F(HostSessionTest, ACallerThatGivesNoNameInTimeIsLetGo) {
+  sock->Call();
+  ASSERT_EQ(sock->deadlineMs, CallerNameWaitMs);
+  sock->DeadlinePasses();
+  EXPECT_EQ(sock->State(), PeerSocketState::Listening);
+  EXPECT_FALSE(InternetSession.Host.AcceptEnabled);
+  sock->Call();
+  EXPECT_EQ(sock->refused, 0);
+  EXPECT_EQ(sock->State(), PeerSocketState::Connected);
+}
+
+TEST_F(HostSessionTest, ADeclinedCallerIsLetGoSoItCannotHoldTheLine) {
+  sock->Call();
+  sock->Receive(HereIsMyNameMessage("Bob"));
+  HostDecline();
+  EXPECT_EQ(sock->sent.back(), KindOnlyMessage("DECLINED"));
+  EXPECT_EQ(sock->State(), PeerSocketState::Listening);
+  sock->Call();
+  EXPECT_EQ(sock->refused, 0);
+}
+
 TEST(HostListenTest, AHostThatCannotListenSaysSo) {
   HeadlessPeers();  // the headless sockets
   auto* peers = HeadlessPeers();
@@ -401,6 +452,65 @@ TEST(MainInternetMenuTest, DisconnectClosesTheSessionOnYes) {
   EXPECT_EQ(Game.LocalTurnToAct, "Y");
   EXPECT_EQ(s->State(), PeerSocketState::Listening);
   EXPECT_FALSE(PeerConnectionOpen());
+}
+
+// The session's items follow the session on both sides: the disconnect whenever no game
+// window is open, Host and Join only without a session, and all of them back once it ends.
+TEST(MainInternetMenuTest, EitherSideCanEndTheSessionFromTheMainWindowAndGetsEveryItemBack) {
+  // The client: its accepted call is a game session for the rest of the main window.
+  ProgramSettings.InternetScreenName = "Cy";
+  ShowClientWindow();
+  InternetSession.Client.IPText = "127.0.0.1";
+  ClientConnect();
+  FakePeerSocket* c = HeadlessPeers()->Last();
+  c->AnswerConnect(true);
+  c->Receive(KindOnlyMessage("CALLACCEPTED"));
+  EnableMainMenu();  // the main window's activation
+  EXPECT_TRUE(MenuItemEnabled("InternetDisconnect"));
+  EXPECT_FALSE(MenuItemEnabled("JoinGameSession"));
+  EXPECT_FALSE(MenuItemEnabled("HostGameSession"));
+  EXPECT_FALSE(MenuItemEnabled("EXHIBITION"));
+  test::Messages().answers.push_back(MsgAnswer::Yes);
+  RunMenuCommand("InternetDisconnect");
+  EXPECT_EQ(Game.InternetClientActive, "N");
+  EXPECT_EQ(c->closes, 1);
+  EnableMainMenu();
+  for (const std::string& item : SessionLockedMenuItems())
+    if (item != "InternetChat") EXPECT_TRUE(MenuItemEnabled(item)) << item;
+
+  // A game window open: its own disconnect is the way out.
+  bool gameShown = true;
+  RegisterWindow("GAMEFORM", {nullptr, [&] { return gameShown; }});
+  Session.GameSessionActive = "Y";
+  EnableMainMenu();
+  EXPECT_FALSE(MenuItemEnabled("InternetDisconnect"));
+  gameShown = false;
+  Session.GameSessionActive = "N";
+  EnableMainMenu();
+  EXPECT_TRUE(MenuItemEnabled("InternetDisconnect"));
+  ClearRegisteredWindows();
+}
+
+TEST(MainInternetMenuTest, FindMyIpAddressWithoutABrowserTellsThisComputersAddressesOrThatItHasNone) {
+  Services().desktop = std::make_shared<test::OpeningDesktop>();
+  std::static_pointer_cast<test::OpeningDesktop>(Services().desktop)->answer = false;
+  struct Case {
+    std::vector<std::string> addresses;
+    std::string first;
+  };
+  const Case cases[] = {
+      {{}, "This computer has no network address a caller could reach: it is not connected to a network."},
+      {{"192.0.2.7"}, "Your current IP address is 192.0.2.7"},
+      {{"192.0.2.7", "fd00::7"}, "Your current IP addresses are:\r192.0.2.7\rfd00::7"},
+  };
+  for (const Case& c : cases) {
+    HeadlessPeers()->addresses = c.addresses;
+    RunMenuCommand("InternetHelpmenu");
+    const auto& shown = test::Messages().log.back();
+    EXPECT_EQ(shown.title, "Current IP Address");
+    EXPECT_EQ(shown.text.substr(0, c.first.size() + 2), c.first + "\r\r") << shown.text;
+    EXPECT_EQ(shown.text.find("127.0.0.1"), std::string::npos);
+  }
 }
 
 TEST(MainInternetMenuTest, TheFirewallItemTellsWhatHappened) {

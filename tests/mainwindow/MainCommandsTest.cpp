@@ -569,11 +569,18 @@ TEST_F(MainCommands, MakerPagesOpenTheirAddressAndReportAFailure) {
   RunMenuCommand("CheckForGameUpdates");
   RunMenuCommand("ShopForFootballSeasons");
   RunMenuCommand("visitTOLVENMARK");
+  // Without a browser each item says which address to open, under its own name.
   ASSERT_EQ(Shown().size(), 3u);
-  EXPECT_EQ(Shown()[0].text, "Unable To Find Find Page!");
-  EXPECT_EQ(Shown()[1].text, "Unable To Connect To Page!");
-  EXPECT_EQ(Shown()[1].title, "Unable To Connect To Page!");
-  EXPECT_EQ(Shown()[2].text, "Unable To Find Find Page!");
+  const std::pair<MakerPage, const char*> told[] = {{MakerPage::ServiceUpdates, "Service Updates"},
+                                                    {MakerPage::ShopForSeasons, "Shop For Football Seasons"},
+                                                    {MakerPage::HomePage, "tolvenmark.example"}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(Shown()[i].title, told[i].second);
+    const std::string& text = Shown()[i].text;
+    EXPECT_EQ(text.substr(text.size() - MakerPageAddress(told[i].first).size() - 2),
+              "\r\r" + MakerPageAddress(told[i].first));
+    EXPECT_NE(text.find("open this address in a web browser"), std::string::npos) << text;
+  }
   EXPECT_EQ(SharedScreen.ShellOpenResult, 0);
   EXPECT_EQ(desktop->opened.size(), 4u);
 }

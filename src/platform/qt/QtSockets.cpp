@@ -26,11 +26,25 @@ void KeepAlive(QTcpSocket* socket) {
   setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
   setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
 }
+// A dropped connection goes once what was queued on it has been sent (at most 5 s later).
+void Retire(QTcpSocket* socket) {
+  if (socket->state() == QAbstractSocket::UnconnectedState) {
+    socket->deleteLater();
+  } else {
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(5000, socket, [socket] { socket->abort(); socket->deleteLater(); });
+  }
+}
 }  // namespace
 
 QtPeerSocket::QtPeerSocket() {
   server_.setMaxPendingConnections(4);
   connect(&server_, &QTcpServer::newConnection, this, &QtPeerSocket::OnPendingConnection);
+  deadline_.setSingleShot(true);
+  connect(&deadline_, &QTimer::timeout, this, [this] {
+    // The connection is given up as if its peer had closed it.
+    if (connection_) Post(&PeerSocket::Closed, connection_);
+  });
 }
 
 QtPeerSocket::~QtPeerSocket() {
@@ -79,7 +93,7 @@ void QtPeerSocket::OnPendingConnection() {
       FinishDropped();
     }
     // A call the handler did not take is turned away.
-    if (caller_) Refuse();
+    if (caller_) Refuse("");
   }
 }
 
@@ -93,12 +107,27 @@ bool QtPeerSocket::Accept() {
   return true;
 }
 
-void QtPeerSocket::Refuse() {
+void QtPeerSocket::Refuse(const std::string& answer) {
   if (!caller_) return;
   QTcpSocket* socket = caller_;
   caller_ = nullptr;
-  socket->abort();
-  socket->deleteLater();
+  if (answer.empty() || socket->state() != QAbstractSocket::ConnectedState) {
+    socket->abort();
+    socket->deleteLater();
+    return;
+  }
+  // The answer goes out before the call is closed; nothing the caller sends is read.
+  socket->write(answer.data(), static_cast<qint64>(answer.size()));
+  socket->disconnectFromHost();
+  Retire(socket);
+}
+
+void QtPeerSocket::SetDeadline(int ms) {
+  if (ms <= 0) {
+    deadline_.stop();
+    return;
+  }
+  deadline_.start(ms);
 }
 
 void QtPeerSocket::Adopt(QTcpSocket* socket) {
@@ -202,18 +231,6 @@ void QtPeerSocket::RunArrival() {
   if (socket == connection_ && connection_ && connection_->bytesAvailable() > 0) OnReadyRead();
 }
 
-namespace {
-// A dropped connection goes once what was queued on it has been sent (at most 5 s later).
-void Retire(QTcpSocket* socket) {
-  if (socket->state() == QAbstractSocket::UnconnectedState) {
-    socket->deleteLater();
-  } else {
-    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    QTimer::singleShot(5000, socket, [socket] { socket->abort(); socket->deleteLater(); });
-  }
-}
-}  // namespace
-
 void QtPeerSocket::FinishDropped() {
   if (handlerDepth_ > 0) return;
   std::vector<QPointer<QTcpSocket>> dropped;
@@ -223,6 +240,7 @@ void QtPeerSocket::FinishDropped() {
 }
 
 void QtPeerSocket::DropConnection() {
+  deadline_.stop();
   if (!connection_) return;
   QTcpSocket* socket = connection_;
   connection_ = nullptr;
@@ -254,5 +272,24 @@ PeerSocketState QtPeerSocket::State() const {
 }
 
 bool QtPeerSocket::Listening() const { return server_.isListening(); }
+
+std::vector<std::string> QtPeerService::LocalAddresses() {
+  std::vector<std::string> v4, v6;
+  for (const QNetworkInterface& face : QNetworkInterface::allInterfaces()) {
+    const auto flags = face.flags();
+    if (!flags.testFlag(QNetworkInterface::IsUp) || !flags.testFlag(QNetworkInterface::IsRunning) ||
+        flags.testFlag(QNetworkInterface::IsLoopBack))
+      continue;
+    for (const QNetworkAddressEntry& entry : face.addressEntries()) {
+      const QHostAddress& a = entry.ip();
+      // Loopback and link-local addresses reach nobody outside this computer or its cable.
+      if (a.isNull() || a.isLoopback() || a.isLinkLocal()) continue;
+      if (a.protocol() == QAbstractSocket::IPv4Protocol) v4.push_back(a.toString().toStdString());
+      else if (a.protocol() == QAbstractSocket::IPv6Protocol) v6.push_back(a.toString().toStdString());
+    }
+  }
+  v4.insert(v4.end(), v6.begin(), v6.end());
+  return v4;
+}
 
 }  // namespace gv

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -32,7 +33,8 @@ class QtPeerSocket final : public QObject, public PeerSocket {
   int LocalPort() const override;
   std::string LocalIP() const override;
   bool Accept() override;
-  void Refuse() override;
+  void Refuse(const std::string& answer) override;
+  void SetDeadline(int ms) override;
   bool Connect(const std::string& address, int port) override;
   bool SendData(const std::string& bytes) override;
   std::string PeekData() override;
@@ -54,6 +56,7 @@ class QtPeerSocket final : public QObject, public PeerSocket {
   void FinishDropped();
 
   QTcpServer server_;
+  QTimer deadline_;
   QPointer<QTcpSocket> connection_;
   QPointer<QTcpSocket> caller_;  // the call that raised the last connection request
   std::string buffer_;
@@ -67,6 +70,7 @@ class QtPeerSocket final : public QObject, public PeerSocket {
 class QtPeerService final : public PeerService {
  public:
   std::unique_ptr<PeerSocket> NewSocket() override { return std::make_unique<QtPeerSocket>(); }
+  std::vector<std::string> LocalAddresses() override;
 };
 
 }  // namespace gv

@@ -27,6 +27,8 @@
 //       With <accept> 2 the host's user then double-clicks the first of the main page's
 //       upcoming games (a league game of the schedule; the league's quarters set to 3
 //       minutes), lets the caller coach the visitors, and plays it as the user below.
+//   internet_peer window-main <resources> <box press ms> <seconds>
+//       the program at its main window (with GRIDVANE_PEER_MAIN_WINDOW set), nothing else.
 //   internet_peer window-client <port> <name> <resources> <seconds>
 //       joins through the client window's own Connect button.
 //   internet_peer window-client-play <port> <name> <resources> <seconds>
@@ -44,6 +46,19 @@
 //       game window shows, "situation ..." for down, distance and spot, "referee ..." for the
 //       flag's window as its user sees it, and "user stops" once the session has ended (the
 //       user then plays no more; the boxes are still answered).
+//
+// Settings of the windowed modes, in the environment:
+//   GRIDVANE_PEER_MAIN_WINDOW=1     the program's main window is shown too, as the program
+//                                   shows it; the watcher prints "item NAME on|off" for the
+//                                   internet menu's session items and "mainmenu ..." for the
+//                                   menus, items and main buttons the user cannot press.
+//   GRIDVANE_PEER_BOX_PRESS_MS=<ms> a client's user answers each box after <ms> too.
+//   GRIDVANE_PEER_PRIVATE_NETWORK=1 the program runs in a network of its own with no
+//                                   connection (not even the loopback one up).
+// The test makes the user press a control by writing "WINDOW CONTROL" (a window's button, or
+// "MAINMENU <item>" for a main-window menu item, "MAINMENU -" for a click on the main window
+// alone) to the file "press" of the drive; the user presses it if he can ("press WINDOW
+// CONTROL"), else "press WINDOW CONTROL off" is printed.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
@@ -82,10 +97,29 @@
 #include "program/ProgramState.h"
 #include "platform/Services.h"
 #include "platform/qt/QtSockets.h"
+#include "mainwindow/windows/MAINMENU.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <sched.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
 
 using namespace gv;
 
 namespace {
+
+// The program's main window, when the test asks for it.
+MAINMENU* MainWindow = nullptr;
+
+bool EnvSet(const char* name) {
+  const char* v = std::getenv(name);
+  return v != nullptr && *v != '\0' && std::string(v) != "0";
+}
 
 void Say(const std::string& line) {
   std::printf("%s\n", line.c_str());
@@ -189,6 +223,7 @@ class Watcher {
       }
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (!w->isVisible()) continue;
+      if (w->objectName() == QLatin1String("GAMEFORM")) LookAtWaitingCover(*w);
       if (w->objectName() == QLatin1String("GAMEFORM")) LookAtPlayByPlay(*w);
       if (w->objectName() == QLatin1String("REFEREE")) LookAtReferee(*w);
     }
@@ -204,6 +239,17 @@ class Watcher {
     }
     for (const bool on : SharedScreen.MainCommandEnabled) all = all && on;
     Track("menus", all ? "all" : "held");
+    if (MainWindow != nullptr) {
+      // The program offers to install a season on a drive without one: the user cancels it.
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QLatin1String("FBInstallSeasonFromZip"))
+          if (auto* cancel = w->findChild<QAbstractButton*>(QStringLiteral("Command2")); cancel && !cancelled_) {
+            cancelled_ = true;
+            QTimer::singleShot(0, cancel, [cancel] { cancel->click(); });
+          }
+      LookAtMainWindow();
+    }
+    Press();
     if (FbInternetClient* client = LoadedInternetClient())
       if (auto* connect = client->findChild<QPushButton*>(QStringLiteral("CONNECTCommand")))
         Track("connect", connect->isEnabled() ? "on" : "off");
@@ -221,12 +267,78 @@ class Watcher {
   }
 
  private:
+  // The main window's menus, items and buttons as the user finds them.
+  void LookAtMainWindow() {
+    QMenuBar* bar = MainWindow->menuBar();
+    for (const char* item : {"InternetDisconnect", "HostGameSession", "JoinGameSession"})
+      if (auto* action = bar->findChild<QAction*>(QLatin1String(item)))
+        Track(std::string("item ") + item, action->isEnabled() ? "on" : "off");
+    std::vector<std::string> off;
+    for (QMenu* menu : bar->findChildren<QMenu*>())
+      if (!menu->isEnabled()) off.push_back(menu->objectName().toStdString());
+    for (QAction* action : bar->findChildren<QAction*>())
+      if (!action->objectName().isEmpty() && action->menu() == nullptr && !action->isEnabled())
+        off.push_back(action->objectName().toStdString());
+    for (int i = 0; i <= 16; ++i)
+      if (QAbstractButton* b = MainWindow->MainCommand(i); b != nullptr && !b->isEnabled())
+        off.push_back("MainCommand(" + std::to_string(i) + ")");
+    std::sort(off.begin(), off.end());
+    off.erase(std::unique(off.begin(), off.end()), off.end());
+    std::string seen;
+    for (const std::string& n : off) seen += (seen.empty() ? "" : " ") + n;
+    Track("mainmenu", seen.empty() ? "none off" : "off " + seen);
+  }
+  // The control the test asks the user to press.
+  void Press() {
+    const char* drive = std::getenv("GRIDVANE_DRIVE");
+    if (drive == nullptr) return;
+    const std::filesystem::path file = std::filesystem::path(drive) / "press";
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return;
+    std::string window, control;
+    std::ifstream(file) >> window >> control;
+    std::filesystem::remove(file, ec);
+    const std::string what = window + " " + control;
+    if (window == "MAINMENU") {
+      if (MainWindow == nullptr) return Say("press " + what + " off");
+      // The user goes to the main window first (it comes to the front), then to its menu.
+      MainWindow->raise();
+      MainWindow->activateWindow();
+      if (control == "-") return Say("press " + what);
+      QTimer::singleShot(500, [what, control] {
+        QAction* action = MainWindow->menuBar()->findChild<QAction*>(QString::fromStdString(control));
+        if (action == nullptr || !action->isEnabled()) return Say("press " + what + " off");
+        Say("press " + what);
+        action->trigger();
+      });
+      return;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!w->isVisible() || w->objectName().toStdString() != window) continue;
+      auto* b = w->findChild<QAbstractButton*>(QString::fromStdString(control));
+      if (b == nullptr || !b->isVisible() || !b->isEnabled()) break;
+      Say("press " + what);
+      QTimer::singleShot(0, b, [b] { b->click(); });
+      return;
+    }
+    Say("press " + what + " off");
+  }
   // Down, distance, ball spot and the side with the ball, as the scoreboard shows them.
   static std::string Situation() {
     if (Game.GameQuarter < 1) return "none";
     return "Q" + std::to_string(Game.GameQuarter) + " down " + std::to_string(Game.CurrentDown) + " to go " +
            std::to_string(Game.YardsToGo) + " to goal " + std::to_string(Game.YardsToGoal) + " offence " +
            std::to_string(Game.OffenseSide);
+  }
+  // While the user waits for the other side's call: the calling panels shown with the cover
+  // ("none" when the cover is alone).
+  void LookAtWaitingCover(QWidget& game) {
+    auto* cover = game.findChild<QWidget*>(QStringLiteral("HidePicture"));
+    if (cover == nullptr || !cover->isVisible() || Game.LocalTurnToAct != "N") return;
+    std::string shown;
+    for (const char* frame : {"OffenseFrame", "DefenseFrame", "SpecialTeamsFrame"})
+      if (auto* w = game.findChild<QWidget*>(QLatin1String(frame)); w && w->isVisible()) shown += std::string(" ") + frame;
+    Track("waiting", shown.empty() ? "cover" : "cover and" + shown);
   }
   // Each line of the play-by-play panel, once as it is written.
   void LookAtPlayByPlay(QWidget& game) {
@@ -281,6 +393,7 @@ class Watcher {
 
   int pressAfter_;
   bool pressAccept_;
+  bool cancelled_ = false;
   std::set<std::string> shown_;
   std::set<QMessageBox*> boxes_;
   std::map<std::string, std::string> values_;
@@ -527,6 +640,10 @@ void StartWindowedProgram(const std::string& resources) {
   ProgramSettings.PauseSpecialPlays = 0;
   ProgramSettings.VideoFrameDelay = 0;
   SeedRandom(20261218);
+  if (EnvSet("GRIDVANE_PEER_MAIN_WINDOW")) {
+    MainWindow = new MAINMENU;
+    MainWindow->show();
+  }
 }
 
 int RunWindowed(QApplication& app, int pressBoxAfterMs, bool pressAccept, bool play) {
@@ -599,7 +716,8 @@ int RunWindowClient(QApplication& app, int port, const std::string& name, const 
   auto* connect = window->findChild<QPushButton*>(QStringLiteral("CONNECTCommand"));
   if (connect == nullptr) return 3;
   QTimer::singleShot(0, connect, [connect] { connect->click(); });
-  return RunWindowed(app, 0, false, play);
+  const char* press = std::getenv("GRIDVANE_PEER_BOX_PRESS_MS");
+  return RunWindowed(app, press ? std::atoi(press) : 0, false, play);
 }
 
 }  // namespace
@@ -608,6 +726,11 @@ int main(int argc, char** argv) {
   if (argc < 5) return 64;
   const std::string mode = argv[1];
   const int seconds = std::atoi(argv[argc - 1]);
+  // A network of its own, with no connection at all.
+  if (EnvSet("GRIDVANE_PEER_PRIVATE_NETWORK") && unshare(CLONE_NEWNET) != 0) {
+    Say("no private network");
+    return 5;
+  }
   if (mode.rfind("window-", 0) == 0) {
     QApplication app(argc, argv);
     // The program's main window is not shown here: a closed box is not the program's end.
@@ -619,6 +742,11 @@ int main(int argc, char** argv) {
     int code = 64;
     if (mode == "window-host" && argc >= 7)
       code = RunWindowHost(app, argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]) >= 1, std::atoi(argv[5]) == 2);
+    if (mode == "window-main" && argc >= 5) {
+      // The program at its main window, nothing more.
+      StartWindowedProgram(argv[2]);
+      code = RunWindowed(app, std::atoi(argv[3]), false, false);
+    }
     if ((mode == "window-client" || mode == "window-client-play") && argc >= 6)
       code = RunWindowClient(app, std::atoi(argv[2]), argv[3], argv[4], mode == "window-client-play");
     std::fflush(stdout);
