@@ -174,9 +174,14 @@ void PlaceRatingLabel(FormControl& label, const FormControl& grid, double below)
 bool KickListState() { return IsOneOf(Game.PlayboxState, {"KICKOFF", "KICKRETURN", "PUNTRETURN", "FIELDGOAL"}); }
 bool PreGame() { return IsOneOf(Game.PlayboxState, {"GAMESTART-1", "GAMESTART-2", "COINTOSS"}); }
 
+// The player's whole last name ("Last,First" in the full name): the short name keeps only its
+// first ten letters.
 std::string RoleLine(int side, int player, const std::string& role) {
   if (!ValidPlayer(player)) return role;
-  const std::string name = RTrim(League.SlotPlayerIds[side][player].ShortName);
+  const PlayerIdentity& id = League.SlotPlayerIds[side][player];
+  const std::string full = id.FullName.substr(0, id.FullName.find(','));
+  std::string name = Trim(full);
+  if (name.empty()) name = RTrim(id.ShortName);
   return name.empty() ? role : name + " " + role;
 }
 
@@ -244,7 +249,8 @@ void DisplayLineupGrids() {
     } else {
       FillLineupRows(view.Data, k, grid.Width);
     }
-    view.Data.SetText(0, 1, heading);
+    // The kicking roles fill the grid's one column, which carries the heading too.
+    view.Data.SetText(0, KickListState() ? 0 : 1, heading);
     if (PreGame()) {
       label.Caption.clear();
       for (int r = 1; r <= LineupSlotCount; ++r) {
