@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRect>
@@ -524,6 +525,17 @@ TEST_P(GameWindowBoxes, NoBoxLiesOverAnotherAndEveryTextShowsWhole) {
         if (child->isVisible() && BoxesShowsSomething(*child)) boxes.push_back(child);
       stripBoxes = std::max(stripBoxes, static_cast<int>(boxes.size()));
       BoxesOverlaps(boxes, 0, wrong);
+      // The board is one colour wherever none of its boxes stands: nothing of the field shows
+      // through it.
+      const QRect grabbed = strip->geometry().intersected(canvas->rect());
+      const QImage board = canvas->grab(grabbed).toImage();
+      std::set<QRgb> colours;
+      for (int y = 1; y < std::min(board.height(), grabbed.height()) - 1; y += 2)
+        for (int x = 1; x < std::min(board.width(), grabbed.width()) - 1; x += 5)
+          if (strip->childAt(QPoint(x, y) + grabbed.topLeft() - strip->pos()) == nullptr)
+            colours.insert(board.pixel(x, y));
+      if (colours.size() > 1)
+        wrong.insert("the scoreboard strip shows " + std::to_string(colours.size()) + " colours behind its boxes");
       // Nothing of the window is drawn over the strip.
       const QRect shown = strip->geometry().intersected(canvas->rect());
       for (int y = shown.top() + 1; y < shown.bottom(); y += std::max(1, shown.height() / 6))

@@ -58,9 +58,12 @@ void InputBlock::SetBlocked(bool blocked) {
 bool InputBlock::Guards(QObject* object) const {
   if (guarded_.isNull() || object == nullptr) return false;
   if (auto* widget = qobject_cast<QWidget*>(object)) {
-    // A menu popped up from the window is a window of its own, parented to what opened it.
-    for (QWidget* w = widget; w != nullptr; w = w->parentWidget())
+    // A menu popped up from the window is a window of its own, parented to what opened it,
+    // and part of the window; a dialog opened over it is not.
+    for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
       if (w == guarded_) return true;
+      if (w->isWindow() && w->windowType() != Qt::Popup) return false;
+    }
     return false;
   }
   if (auto* action = qobject_cast<QAction*>(object)) {
