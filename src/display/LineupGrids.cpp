@@ -174,9 +174,20 @@ void PlaceRatingLabel(FormControl& label, const FormControl& grid, double below)
 bool KickListState() { return IsOneOf(Game.PlayboxState, {"KICKOFF", "KICKRETURN", "PUNTRETURN", "FIELDGOAL"}); }
 bool PreGame() { return IsOneOf(Game.PlayboxState, {"GAMESTART-1", "GAMESTART-2", "COINTOSS"}); }
 
+// The player's short name ("Last,F"); a short name of ten letters that cut his last name
+// ("Satterfiel") gives way to the whole last name from the full name ("Last,First"), with the
+// first initial as the short name has it.
 std::string RoleLine(int side, int player, const std::string& role) {
   if (!ValidPlayer(player)) return role;
-  const std::string name = RTrim(League.SlotPlayerIds[side][player].ShortName);
+  const PlayerIdentity& id = League.SlotPlayerIds[side][player];
+  std::string name = RTrim(id.ShortName);
+  const std::size_t comma = id.FullName.find(',');
+  const std::string last = Trim(id.FullName.substr(0, comma));
+  const std::string shortLast = name.substr(0, name.find(','));
+  if (!shortLast.empty() && last.size() > shortLast.size() && last.compare(0, shortLast.size(), shortLast) == 0) {
+    const std::string first = comma == std::string::npos ? std::string() : Trim(id.FullName.substr(comma + 1));
+    name = last + (first.empty() ? std::string() : "," + first.substr(0, 1));
+  }
   return name.empty() ? role : name + " " + role;
 }
 
@@ -244,7 +255,8 @@ void DisplayLineupGrids() {
     } else {
       FillLineupRows(view.Data, k, grid.Width);
     }
-    view.Data.SetText(0, 1, heading);
+    // The kicking roles fill the grid's one column, which carries the heading too.
+    view.Data.SetText(0, KickListState() ? 0 : 1, heading);
     if (PreGame()) {
       label.Caption.clear();
       for (int r = 1; r <= LineupSlotCount; ++r) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "display/DisplayHelpers.h"
 #include "session/DisplayState.h"
@@ -183,6 +185,64 @@ void SetupPlayerMarkers() {
   for (const char* name : {"OShape", "OLab"}) GameForm.BringToFront(name, 6);
   GameForm.BringToFront("Fball");
   GameForm.BringToFront("OldFB");
+}
+
+void KeepPlayerCaptionsApart(bool across, double low, double high) {
+  struct Placed {
+    double left, top, right, bottom;
+  };
+  constexpr double gap = 20;
+  std::vector<Placed> placed;
+  for (const bool offense : {true, false}) {
+    for (int i = 1; i <= 11; ++i) {
+      FormControl& label = GameForm.At(offense ? "OLab" : "DLab", i);
+      if (!label.Visible || Trim(label.Caption).empty() || label.Width <= 0 || label.Height <= 0) continue;
+      FormControl* stat = offense ? (i <= 6 ? &GameForm.At("Ostat", i) : nullptr) : &GameForm.At("Dstat", i);
+      if (stat != nullptr && (!stat->Visible || Trim(stat->Caption).empty())) stat = nullptr;
+      Placed unit{label.Left, label.Top, label.Left + label.Width, label.Top + label.Height};
+      if (stat != nullptr) {
+        unit.left = std::min(unit.left, stat->Left);
+        unit.right = std::max(unit.right, stat->Left + stat->Width);
+        unit.top = std::min(unit.top, stat->Top);
+        unit.bottom = std::max(unit.bottom, stat->Top + stat->Height);
+      }
+      // Along the axis the caption may move: where it starts and how long it is.
+      const double start = across ? unit.left : unit.top;
+      const double length = across ? unit.right - unit.left : unit.bottom - unit.top;
+      std::vector<std::pair<double, double>> taken;
+      for (const Placed& p : placed) {
+        const bool level = across ? p.top < unit.bottom && unit.top < p.bottom : p.left < unit.right && unit.left < p.right;
+        if (level) taken.push_back(across ? std::pair{p.left - gap, p.right + gap} : std::pair{p.top - gap, p.bottom + gap});
+      }
+      std::sort(taken.begin(), taken.end());
+      const double first = std::min(low, start), last = std::max(high, start + length);
+      double from = first, best = start, miss = -1;
+      const auto consider = [&](double a, double b) {
+        if (b - a < length) return;
+        const double at = std::clamp(start, a, b - length);
+        if (miss < 0 || std::abs(at - start) < miss) {
+          miss = std::abs(at - start);
+          best = at;
+        }
+      };
+      for (const auto& [a, b] : taken) {
+        if (a > from) consider(from, a);
+        from = std::max(from, b);
+      }
+      if (last > from) consider(from, last);
+      const double shift = miss > 0 ? static_cast<double>(RoundEven(best - start)) : 0;
+      if (shift != 0) {
+        FormControl& shape = GameForm.At(offense ? "OShape" : "DShape", i);
+        for (FormControl* c : {&label, &shape, stat}) {
+          if (c == nullptr) continue;
+          (across ? c->Left : c->Top) += shift;
+        }
+        (across ? unit.left : unit.top) += shift;
+        (across ? unit.right : unit.bottom) += shift;
+      }
+      placed.push_back(unit);
+    }
+  }
 }
 
 void SetFieldStatLabelColors() {

@@ -8,6 +8,13 @@ namespace gv {
 // Sizes, shapes, fonts and team colours of the 22 markers for the field view. Changes
 // nothing while the game window is hidden or a kickoff runs.
 void SetupPlayerMarkers();
+// The players' captions (a marker with its text, and the statistics line above or under it)
+// are placed by their lanes and rows: two players close together would have their captions
+// drawn over each other. Each caption, the offence's first, keeps its place when no caption
+// before it is there, or moves to the nearest free room between `low` and `high`: across the
+// field (`across`, the upright field) or down it (the wide field); its marker and statistics
+// line move with it.
+void KeepPlayerCaptionsApart(bool across, double low, double high);
 // The colour of the statistics labels beside the markers by the chosen scheme; the
 // offence's labels are hidden near its own goal line. Ends with SetFieldToggleTips.
 void SetFieldStatLabelColors();

@@ -119,7 +119,9 @@ void Menu(const std::string& name, int index, const std::string& caption) {
 
 // ---- The window's design: the controls that exist before load makes the arrays ----
 void BuildDesign() {
-  Put("Picture1", 0, 0, 0, GameFormDesignWidth, StripHeight);
+  // The scoreboard is a dark board: its statistics lines are white on it, and the upright
+  // field scrolling up under the strip does not show through.
+  Put("Picture1", 0, 0, 0, GameFormDesignWidth, StripHeight).BackColor = 0x000000;
   Put("ScoreboardLabel", 0, 60, 60, 1500, 300);
   Put("ScoreboardFB", 0, 60, 420, 240, 180, false);
   Put("WeatherImage", 0, 9600, 60, 600, 600);

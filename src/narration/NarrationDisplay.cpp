@@ -319,10 +319,16 @@ void DisplayNarrationLine() {
   const int d = std::clamp(index, 1, 50);
   NarrationBoxView::Label& l = box.Labels[d - 1];
   NarrationBoxView::Label& n = box.Labels[d];
-  const double step = box.Labels[1].Height - 8;
-  if (n.Top + step > box.BoxHeight) {
+  // The next line starts under this one, however many lines of text this one takes (a long
+  // line's tall label is not covered by the next line's). When the next line would run past
+  // the box's foot, the lines move up by whole lines until it fits.
+  const double plain = box.Labels[1].Height;
+  const double step = l.Height - 8;
+  const double overflow = l.Top + step + n.Height - 8 - box.BoxHeight;
+  if (overflow > 0 && plain > 0) {
+    const double shift = std::ceil(overflow / plain) * plain;
     for (int i = 0; i <= d; ++i) {
-      box.Labels[i].Top -= box.Labels[1].Height;
+      box.Labels[i].Top -= shift;
       box.LabelChanged(i, false);
     }
   }

@@ -342,12 +342,19 @@ void ExitGameDoneForm() {
 
 void ActivateQuickBox() {
   const GameState& g = Game;
+  // Both teams are named the same way, by their cities; two teams of one city would read
+  // alike, so they are named by their nicknames instead.
+  std::string cities[3];
+  for (int s = 1; s <= 2; ++s) {
+    const int team = League.SlotTeamNumber[s];
+    if (team >= 1 && team <= MaxTeamNumber) cities[s] = Trim(League.TeamCityNames[team]);
+  }
+  const bool alike = UCase(cities[1]) == UCase(cities[2]);
   for (int s = 1; s <= 2; ++s) {
     const int team = League.SlotTeamNumber[s];
     const bool known = team >= 1 && team <= MaxTeamNumber;
-    std::string text = " " + (known ? League.TeamCityNames[team] : std::string());
-    if (g.ScheduledGame == "Y" && s == 2) text = " " + Trim(League.SlotTeam[2].Nickname);
-    GameDone.QuickTeamText[s] = text;
+    const std::string nickname = Trim(League.SlotTeam[s].Nickname);
+    GameDone.QuickTeamText[s] = " " + (alike && !nickname.empty() ? nickname : cities[s]);
     GameDone.QuickScoreText[s] = std::to_string(g.TeamScore[s]);
     GameDone.QuickTextColor[s] = known ? League.TeamMiscRecords[team].HomeTextColor : 0;
     GameDone.QuickBackColor[s] = known ? League.TeamMiscRecords[team].HomeBackColor : 0;

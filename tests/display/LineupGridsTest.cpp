@@ -138,9 +138,32 @@ TEST_F(Lineups, KickStatesListTheRoles) {
   EXPECT_EQ(Display.LineupGrids[2].Data.Text(10, 0), "");
   EXPECT_EQ(Display.LineupGrids[2].Data.Cols(), 5);
   EXPECT_EQ(Display.LineupGrids[2].Data.ColWidth(0), 1600);
+  // The kicking roles fill the one column, and the team's heading stands over it.
+  EXPECT_FALSE(Display.LineupGrids[2].Data.Text(0, 0).empty());
+  for (int c = 1; c < 5; ++c) EXPECT_EQ(Display.LineupGrids[2].Data.Text(0, c), "") << c;
   Game.PlayboxState = "PUNT";
   DisplayLineupGrids();
   EXPECT_EQ(Display.LineupGrids[2].Data.Cols(), 3) << "a punt shows the scrimmage layout";
+}
+
+// A short name of ten letters cuts a long last name: the role shows the whole last name from
+// the full name, with the first initial; a short name that holds the last name stays as it is.
+TEST_F(Lineups, AKickingRoleShowsTheWholeLastName) {
+  Game.PlayboxState = "PUNTRETURN";
+  struct Case {
+    const char* shortName;
+    const char* fullName;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"Satterfiel", "Satterfield,Jon", "Satterfield,J PR"}, Case{"Smith,J   ", "Smith,John", "Smith,J PR"},
+                        Case{"Satterfiel", "", "Satterfiel PR"}, Case{"Vanderbilt", "Vanderbilt,Ed", "Vanderbilt PR"},
+                        Case{"Oconnor,M ", "O'Connor,Mike", "Oconnor,M PR"}}) {
+    League.PuntReturner1[2] = 32;
+    League.SlotPlayerIds[2][32].ShortName = c.shortName;
+    League.SlotPlayerIds[2][32].FullName = c.fullName;
+    DisplayLineupGrids();
+    EXPECT_EQ(Display.LineupGrids[2].Data.Text(5, 0), c.shown) << c.fullName;
+  }
 }
 
 TEST_F(Lineups, NothingUnlessTheLineTabIsOnTop) {

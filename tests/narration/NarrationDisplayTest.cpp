@@ -130,6 +130,26 @@ TEST_F(NarrationDisplayTest, ALongLineGetsATallLabelAndTheNextLabelsStartLower) 
   EXPECT_DOUBLE_EQ(box.Labels[2].Top, static_cast<double>(std::llround(box.Labels[1].Top + s * 32 * 1.7 - 8)));
 }
 
+// Shown one after the other, a long line's tall label is not covered by the next line's: each
+// line starts under the one before, whatever its height, also once the box is full and scrolls.
+TEST_F(NarrationDisplayTest, TheLineAfterALongLineIsShownUnderItNotOverIt) {
+  NarrationBoxView& box = NarrationBox();
+  for (int line : {2, 5, 9}) Narration.NarrationLines[line] = "he steps up and fires " + std::string(300, 'w');
+  LayoutNarrationBox();
+  box.BoxHeight = 8 * box.Labels[0].Height;
+  for (int line = 1; line <= 12; ++line) {
+    Show(line);
+    const NarrationBoxView::Label& shown = box.Labels[line - 1];
+    const NarrationBoxView::Label& next = box.Labels[line];
+    EXPECT_GE(next.Top + 1e-6, shown.Top + shown.Height - 8) << "line " << line;
+    if (line >= 2) {
+      const NarrationBoxView::Label& before = box.Labels[line - 2];
+      EXPECT_GE(shown.Top + 1e-6, before.Top + before.Height - 8) << "line " << line;
+    }
+    EXPECT_LE(next.Top + next.Height - 8, box.BoxHeight + 1) << "line " << line;
+  }
+}
+
 TEST_F(NarrationDisplayTest, WhileReviewingTheHistoryIsShownWithoutPauseSpeechOrMarkers) {
   Game.ReviewingPastPlay = "Y";
   Game.ReviewedPlay = 12;

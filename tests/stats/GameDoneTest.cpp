@@ -366,12 +366,29 @@ TEST_F(GameDoneTest, QuickBoxShowsCitiesScoresAndHomeColours) {
   CloseQuickBox();
   EXPECT_EQ(Game.InstantGame, "N");
 
+  // A scheduled game names both teams the same way as any other game.
   Game.ScheduledGame = "Y";
   Game.InstantGame = "Y";
   ActivateQuickBox();
-  EXPECT_EQ(GameDone.QuickTeamText[2], " Bears");
+  EXPECT_EQ(GameDone.QuickTeamText[1], " Elm Ridge");
+  EXPECT_EQ(GameDone.QuickTeamText[2], " Brixton");
   CloseQuickBox();
   EXPECT_EQ(Game.InstantGame, "Y");  // the schedule's run goes on
+}
+
+// Two teams of one city would read alike by their cities: both are named by their nicknames,
+// in a scheduled game as in any other.
+TEST_F(GameDoneTest, QuickBoxNamesTwoTeamsOfOneCityByTheirNicknames) {
+  League.TeamCityNames[1] = "Brixton";
+  League.TeamCityNames[2] = "brixton ";
+  League.SlotTeam[1].Nickname = "Owls           ";
+  League.SlotTeam[2].Nickname = "Bears          ";
+  for (const char* scheduled : {"N", "Y"}) {
+    Game.ScheduledGame = scheduled;
+    ActivateQuickBox();
+    EXPECT_EQ(GameDone.QuickTeamText[1], " Owls") << scheduled;
+    EXPECT_EQ(GameDone.QuickTeamText[2], " Bears") << scheduled;
+  }
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ class GameFormVideoWindow : public ::testing::Test {
   std::shared_ptr<EventService> savedEvents = Services().events;
 };
 
-TEST_F(GameFormVideoWindow, TheWindowIsDisabledInEveryFramePauseAndTakesNoPlayCallUntilTheVideoEnds) {
+TEST_F(GameFormVideoWindow, TheWindowTakesNoInputInEveryFramePauseYetKeepsItsColoursUntilTheVideoEnds) {
   test::WriteFixtureLeague(2);
   ASSERT_NO_FATAL_FAILURE(test::LoadFixtureGameTeams());
   Session.CoachType[1] = "H";
@@ -104,11 +104,13 @@ TEST_F(GameFormVideoWindow, TheWindowIsDisabledInEveryFramePauseAndTakesNoPlayCa
   ASSERT_NE(button, nullptr);
 
   auto events = std::make_shared<ScriptedPauses>();
-  int framePauses = 0, enabledInFramePause = 0;
+  int framePauses = 0, enabledInFramePause = 0, greyedInFramePause = 0;
   events->onPause = [&](int ms) {
     if (ms != ProgramSettings.VideoFrameDelay || Video.CurrentFrame < 2) return;
     ++framePauses;
-    if (window->isEnabled()) ++enabledInFramePause;
+    if (window->TakesInput()) ++enabledInFramePause;
+    // Held from input, not drawn disabled.
+    if (!window->isEnabled() || !button->isEnabled()) ++greyedInFramePause;
     QTest::mouseClick(button, Qt::LeftButton);
   };
   Services().events = events;
@@ -117,9 +119,10 @@ TEST_F(GameFormVideoWindow, TheWindowIsDisabledInEveryFramePauseAndTakesNoPlayCa
 
   EXPECT_GT(framePauses, 3);
   EXPECT_EQ(enabledInFramePause, 0);
+  EXPECT_EQ(greyedInFramePause, 0);
   EXPECT_EQ(playCalls, 0);
   EXPECT_EQ(Game.SpecialTeamsChoice, 0);
-  EXPECT_TRUE(window->isEnabled());
+  EXPECT_TRUE(window->TakesInput());
   // Once the video is over the same press makes the call.
   Game.VideoRunning = 0;
   QTest::mouseClick(button, Qt::LeftButton);

@@ -7,8 +7,10 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRect>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -416,6 +418,165 @@ TEST(ButtonCaptionFit, ACaptionTakesTheLargestFontThatShowsItWhole) {
     FitButtonCaption(*button, 5, &design);
     EXPECT_EQ(button->font().pointSizeF(), 9) << name;
   }
+}
+
+// The game window's boxes at a 1280 x 800 laptop and a 1600 x 1000 desktop, on the upright field
+// a new user starts with and on the wide field: no box of the scoreboard strip (teams, scores,
+// clock, drive, down, ball spot, timeouts and challenges, weather, wind, logos) lies over
+// another, nothing is drawn over the strip, no play-by-play line covers another, no player's
+// caption on the field lies over another's, and every text of the window and its panels shows
+// whole.
+struct BoxesCase {
+  int width;
+  int height;
+  int field;  // the field view: 0 wide, 1 upright
+};
+
+std::string BoxesCaseName(const ::testing::TestParamInfo<BoxesCase>& info) {
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+         (info.param.field == 1 ? "Upright" : "Wide");
+}
+
+std::string BoxesRect(const QRect& r) {
+  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+         std::to_string(r.height());
+}
+
+std::string BoxesShown(const QWidget& w) {
+  const auto* label = qobject_cast<const QLabel*>(&w);
+  const std::string text = label != nullptr ? label->text().toStdString() : std::string();
+  return w.objectName().toStdString() + (text.empty() ? "" : " \"" + text + "\"") + " at " + BoxesRect(w.geometry());
+}
+
+// Whether the widget shows something: a text, a picture, or a drawn box.
+bool BoxesShowsSomething(const QWidget& w) {
+  if (const auto* label = qobject_cast<const QLabel*>(&w))
+    return !label->text().trimmed().isEmpty() || !label->pixmap().isNull();
+  return true;
+}
+
+// The pairs of `boxes` whose rectangles overlap by more than `slack` pixels both ways.
+void BoxesOverlaps(const std::vector<QWidget*>& boxes, int slack, std::set<std::string>& found) {
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      const QRect common = boxes[i]->geometry().intersected(boxes[j]->geometry());
+      if (common.width() > slack && common.height() > slack)
+        found.insert(BoxesShown(*boxes[i]) + " and " + BoxesShown(*boxes[j]) + " overlap");
+    }
+}
+
+class GameWindowBoxes : public test::LeagueFixture, public ::testing::WithParamInterface<BoxesCase> {
+ protected:
+  void SetUp() override {
+    test::LeagueFixture::SetUp();
+    test::SetScreen(GetParam().width, GetParam().height);
+    fs::create_directories(test::DriveC() / ".gridvane");
+    Folders.RecentLeagueFolders[1] = test::FixtureLeagueFolder;
+    SaveRecentFolderList();
+    ASSERT_TRUE(LoadLeagueRules());
+    LeagueRules.QuarterMinutes = 4;
+    LeagueRules.ReplayChallenges = 2;
+    ASSERT_TRUE(SaveLeagueRules());
+    // The settings a new user starts with, on the field view of the case.
+    InitializeProgramSettings();
+    ProgramSettings.FieldOrientation = GetParam().field;
+    ProgramSettings.GameInfoTab = 1;  // "Line": the lineups, and the kicking teams at the kicks
+    SaveProgramSettings();
+    RegisterGameLaunchWindows();
+    RegisterGameForm();
+    RegisterGameOfficialsWindows();
+    RegisterGameTimeoutWindows();
+    InstallGameDoneWindows();
+    SeedRandom(20261218);
+  }
+  void TearDown() override {
+    delete LoadedGameForm();
+    ClearRegisteredWindows();
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, GameWindowBoxes,
+                         ::testing::Values(BoxesCase{1280, 800, 1}, BoxesCase{1600, 1000, 1}, BoxesCase{1280, 800, 0},
+                                           BoxesCase{1600, 1000, 0}),
+                         BoxesCaseName);
+
+// At every play of the first drives.
+TEST_P(GameWindowBoxes, NoBoxLiesOverAnotherAndEveryTextShowsWhole) {
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
+  std::set<std::string> wrong;
+  int lastPlay = -1, plays = 0, stripBoxes = 0, pbpLines = 0, captions = 0, kicks = 0;
+  std::string lastState;
+  const test::WatchedGame w = test::WatchShownGame([&] {
+    if (Game.PlayLogCount == lastPlay && Game.PlayboxState == lastState) return false;
+    const bool kick = Game.PlayboxState.rfind("KICK", 0) == 0 && Game.PlayboxState != lastState;
+    lastState = Game.PlayboxState;
+    if (!kick && (Game.PlayLogCount == lastPlay || Game.PlayLogCount == 0)) return false;
+    if (kick) ++kicks;
+    if (Game.PlayLogCount != lastPlay && Game.PlayLogCount > 0) ++plays;
+    lastPlay = Game.PlayLogCount;
+    GAMEFORM* form = LoadedGameForm();
+    form->Repaint();
+    QApplication::processEvents();
+    QWidget* canvas = form->Canvas();
+    // The scoreboard strip's boxes.
+    if (QWidget* strip = form->Control("Picture1"); strip != nullptr && strip->isVisible()) {
+      std::vector<QWidget*> boxes;
+      for (QWidget* child : strip->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && BoxesShowsSomething(*child)) boxes.push_back(child);
+      stripBoxes = std::max(stripBoxes, static_cast<int>(boxes.size()));
+      BoxesOverlaps(boxes, 0, wrong);
+      // The board is one colour wherever none of its boxes stands: nothing of the field shows
+      // through it.
+      const QRect grabbed = strip->geometry().intersected(canvas->rect());
+      const QImage board = canvas->grab(grabbed).toImage();
+      std::set<QRgb> colours;
+      for (int y = 1; y < std::min(board.height(), grabbed.height()) - 1; y += 2)
+        for (int x = 1; x < std::min(board.width(), grabbed.width()) - 1; x += 5)
+          if (strip->childAt(QPoint(x, y) + grabbed.topLeft() - strip->pos()) == nullptr)
+            colours.insert(board.pixel(x, y));
+      if (colours.size() > 1)
+        wrong.insert("the scoreboard strip shows " + std::to_string(colours.size()) + " colours behind its boxes");
+      // Nothing of the window is drawn over the strip.
+      const QRect shown = strip->geometry().intersected(canvas->rect());
+      for (int y = shown.top() + 1; y < shown.bottom(); y += std::max(1, shown.height() / 6))
+        for (int x = shown.left() + 1; x < shown.right(); x += std::max(1, shown.width() / 40)) {
+          QWidget* at = canvas->childAt(QPoint(x, y));
+          if (at != nullptr && at != strip && !strip->isAncestorOf(at))
+            wrong.insert(at->objectName().toStdString() + " drawn over the scoreboard strip");
+        }
+    }
+    // The play-by-play lines: the lines overlap by the design's hairline at most.
+    if (QWidget* pbp = form->Control("PbpPicture"); pbp != nullptr && pbp->isVisible()) {
+      std::vector<QWidget*> lines;
+      for (QLabel* line : pbp->findChildren<QLabel*>())
+        if (line->objectName().startsWith(QStringLiteral("PbpLabel")) && line->isVisible() &&
+            !line->text().trimmed().isEmpty())
+          lines.push_back(line);
+      pbpLines = std::max(pbpLines, static_cast<int>(lines.size()));
+      BoxesOverlaps(lines, form->PixelsDown(8) + 1, wrong);
+    }
+    // The players' captions on the field.
+    std::vector<QWidget*> players;
+    for (QLabel* label : canvas->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+      const QString name = label->objectName();
+      if (!label->isVisible() || label->text().trimmed().isEmpty()) continue;
+      if (name.startsWith(QStringLiteral("OLab")) || name.startsWith(QStringLiteral("DLab")) ||
+          name.startsWith(QStringLiteral("Ostat")) || name.startsWith(QStringLiteral("Dstat")))
+        players.push_back(label);
+    }
+    captions = std::max(captions, static_cast<int>(players.size()));
+    BoxesOverlaps(players, 1, wrong);
+    // Every text of the window and its panels.
+    for (const std::string& c : test::CutTexts(*form)) wrong.insert(c);
+    return plays >= 10;
+  });
+  EXPECT_TRUE(w.faults.empty()) << w.faults.front();
+  EXPECT_GE(plays, 10);
+  EXPECT_GE(stripBoxes, 8) << "the scoreboard was never shown whole";
+  EXPECT_GE(pbpLines, 3) << "the play-by-play was never shown";
+  EXPECT_GE(captions, 11) << "the players' captions were never shown";
+  EXPECT_GT(kicks, 0) << "no kick was seen";
+  for (const std::string& s : wrong) ADD_FAILURE() << s;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <string>
@@ -249,7 +250,14 @@ TEST_F(ScheduleWindows, TheLiveTabShowsAHaltsCountdownAndItsCommands) {
       ASSERT_NE(button, nullptr) << b;
       EXPECT_TRUE(button->isEnabled()) << b;
     }
-    EXPECT_FALSE(window->findChild<QTableWidget*>(QStringLiteral("Grid"))->isEnabled());
+    // The schedule grid takes no click while the computer plays, yet it is not drawn greyed.
+    auto* grid = window->findChild<QTableWidget*>(QStringLiteral("Grid"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isEnabled());
+    QSignalSpy clicks(grid, &QTableWidget::cellClicked);
+    if (grid->rowCount() > 1 && grid->columnCount() > 1)
+      QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 1)).center());
+    EXPECT_EQ(clicks.count(), 0);
     EXPECT_TRUE(window->NowPlayingTimer()->isActive());
     // Off the Live tab the next tick still counts, then the timer is off.
     window->findChild<QTabWidget*>(QStringLiteral("LeaderTab"))->setCurrentIndex(0);

@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTableWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -22,6 +24,9 @@
 #include <vector>
 
 #include "display/video/PlayVideo.h"
+#include "narration/NarrationDisplay.h"
+#include "platform/Services.h"
+#include "platform/qt/QtEvents.h"
 #include "engine/GameState.h"
 #include "session/GameFormModel.h"
 #include "gamewindow/windows/GAMEFORM.h"
@@ -110,6 +115,92 @@ TEST_F(ShownComputerGame, PlaysFromKickoffToGameOverWithContinueInSightAndItsWin
   EXPECT_TRUE(window.isNull());
 }
 
+
+// While the computer acts (a play shown, the pause before the next snap, the video), the window
+// takes no clicks or keys, yet it is drawn as it is drawn when it takes them: its pixels match,
+// point for point, the same window at the same moment drawn as a window that takes input. No
+// menu opens from a click or a key, and the clicks on the field and the buttons open nothing.
+TEST_F(ShownComputerGame, WhileTheComputerActsTheWindowTakesNoInputAndIsNotDrawnGreyed) {
+  // The settings a new user starts with, and the program's own pauses: the window waits on
+  // each line of the play-by-play, and the events of the screen run meanwhile.
+  InitializeProgramSettings();
+  SaveProgramSettings();
+  struct RealPauses {
+    std::shared_ptr<EventService> saved = Services().events;
+    RealPauses() { Services().events = std::make_shared<QtEvents>(); }
+    ~RealPauses() { Services().events = saved; }
+  } pauses;
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
+  GAMEFORM* form = LoadedGameForm();
+  int samples = 0, greyed = 0, pressed = 0;
+  std::set<std::string> taken;
+  std::set<int> playsSampled;
+  bool busy = false;
+  QTimer look;
+  look.setInterval(40);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    if (busy || NarrationBox().WindowEnabled || !form->isVisible() || Game.GameOver == "Y") return;
+    if (QApplication::activeModalWidget() != nullptr || playsSampled.count(Game.PlayLogCount) != 0) return;
+    if (playsSampled.size() >= 12) return;
+    busy = true;
+    playsSampled.insert(Game.PlayLogCount);
+    ++samples;
+    // As drawn now, and as drawn by a window that takes input.
+    const QImage shown = form->grab().toImage();
+    const bool enabled = form->isEnabled();
+    form->setEnabled(true);
+    const QImage idle = form->grab().toImage();
+    form->setEnabled(enabled);
+    qint64 differing = 0;
+    const int width = std::min(shown.width(), idle.width()), height = std::min(shown.height(), idle.height());
+    for (int y = 0; y < height; y += 3)
+      for (int x = 0; x < width; x += 3)
+        if (shown.pixel(x, y) != idle.pixel(x, y)) ++differing;
+    const qint64 points = static_cast<qint64>((width + 2) / 3) * ((height + 2) / 3);
+    if (differing * 1000 > points) ++greyed;
+    // A user who clicks the menus, the field and the buttons in sight, and presses a menu's key.
+    if (pressed < 3) {
+      ++pressed;
+      int shownBefore = 0;
+      for (QWidget* w : QApplication::topLevelWidgets()) shownBefore += w->isVisible() ? 1 : 0;
+      for (QAction* title : form->menuBar()->actions()) {
+        if (!title->isVisible() || !title->isEnabled()) continue;
+        QTest::mouseClick(form->menuBar(), Qt::LeftButton, {}, form->menuBar()->actionGeometry(title).center());
+        break;
+      }
+      if (QApplication::activePopupWidget() != nullptr) {
+        taken.insert("a click on the menu bar opened a menu");
+        QApplication::activePopupWidget()->close();
+      }
+      QTest::keyClick(form, Qt::Key_G, Qt::AltModifier);
+      QTest::keyClick(form, Qt::Key_O, Qt::AltModifier);
+      if (QApplication::activePopupWidget() != nullptr) {
+        taken.insert("a menu's key opened it");
+        QApplication::activePopupWidget()->close();
+      }
+      if (QWidget* field = form->Control("FieldImage"); field != nullptr && field->isVisible())
+        QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+      for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled()) QTest::mouseClick(b, Qt::LeftButton);
+      if (QApplication::activePopupWidget() != nullptr) {
+        taken.insert("a click on the field opened a menu");
+        QApplication::activePopupWidget()->close();
+      }
+      int shownAfter = 0;
+      for (QWidget* w : QApplication::topLevelWidgets()) shownAfter += w->isVisible() ? 1 : 0;
+      if (shownAfter != shownBefore) taken.insert("a click opened a window");
+    }
+    busy = false;
+  });
+  look.start();
+  const test::WatchedGame w = test::WatchShownGame([&playsSampled] { return playsSampled.size() >= 12; });
+  look.stop();
+  EXPECT_TRUE(w.faults.empty()) << w.faults.front();
+  EXPECT_GE(samples, 8) << "the window was seen too seldom while the computer acted";
+  EXPECT_GE(pressed, 1);
+  EXPECT_EQ(greyed, 0) << greyed << " of " << samples << " samples drawn greyed";
+  for (const std::string& t : taken) ADD_FAILURE() << t;
+}
 
 // Watched by a user who presses only what the window offers him: after the coin toss the game
 // waits for the spectator's "Continue", which is then the window's focused default, so Enter

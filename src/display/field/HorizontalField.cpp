@@ -330,6 +330,11 @@ void DrawHorizontalField() {
     GameForm.At("OLab", slot).Visible = false;
     GameForm.At("OShape", slot).Visible = false;
   }
+  {
+    const FormControl& image = GameForm.At("FieldImage");
+    const double shapeHeight = GameForm.At("DShape", 1).Height;
+    KeepPlayerCaptionsApart(false, image.Top + 0.5 * shapeHeight, image.Top + image.Height - 0.5 * shapeHeight);
+  }
   if (g.FreeSafetyFormationSlot > 0 && g.FreeSafetyFormationSlot <= LineupSlotCount) {
     GameForm.BringToFront("DShape", g.FreeSafetyFormationSlot);
     GameForm.BringToFront("DLab", g.FreeSafetyFormationSlot);

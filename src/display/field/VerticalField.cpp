@@ -55,6 +55,8 @@ void SetCaption(FormControl& c, const std::string& text) {
   if (c.Caption != text) c.Caption = text;
 }
 
+
+
 bool FontKnown(const std::string& name) {
   if (FbGenericFootballImages.FontKnown) return FbGenericFootballImages.FontKnown(name);
   if (name.empty()) return false;
@@ -487,6 +489,7 @@ void DrawVerticalField() {
     if (!KickState(st) && defense.SlotPlayer[i] == 0)
       GameForm.At("DLab", i).Visible = GameForm.At("DShape", i).Visible = GameForm.At("Dstat", i).Visible = false;
   }
+  KeepPlayerCaptionsApart(true, leftEdge, Round(image.Left + image.Width - 0.025 * image.Width));
   GameForm.BringToFront("OldFB");
   if (g.FreeSafetyFormationSlot > 0 && g.FreeSafetyFormationSlot <= LineupSlotCount) {
     GameForm.BringToFront("DShape", g.FreeSafetyFormationSlot);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "display/DisplayHelpers.h"
 #include "display/FieldPictures.h"
@@ -170,6 +172,118 @@ void WindowTitle() {
   title += "        " + ScoreboardView.WeatherText;
   if (Session.PlayoffGame == "Y") title = "Playoff Game: " + title;
   ScoreboardView.WindowTitle = title;
+}
+
+
+// ---- The strip's boxes kept apart ----
+// The places above are worked out from the strip's width alone, and the widths of the texts
+// from their lengths: on a narrow strip, or with long names and full statistics lines, one box
+// would land on another (the drive box on the home team's name, the down box on its
+// statistics, the challenges on the wind). The boxes whose place is the strip's frame (names,
+// scores, clock, logos, weather) stay; each of the others, in turn, keeps its place when that
+// is free, or moves along its row to the nearest free room, narrowed to it when no room holds
+// it whole (its text then takes a smaller font). The statistics lines, last, keep their end
+// at the logo and end before the first box in their way.
+
+struct StripBox {
+  double left, top, right, bottom;
+};
+
+constexpr double StripGap = 40;
+
+StripBox BoxOf(const FormControl& c) { return {c.Left, c.Top, c.Left + c.Width, c.Top + c.Height}; }
+
+bool Shows(const FormControl& c) { return c.Visible && c.Width > 0 && c.Height > 0; }
+
+// The free stretches of the row from `top` to `bottom` across the strip, between the boxes
+// standing in that row (kept `StripGap` clear of them).
+std::vector<std::pair<double, double>> FreeRoom(const std::vector<StripBox>& standing, double top, double bottom,
+                                                double width) {
+  std::vector<std::pair<double, double>> taken;
+  for (const StripBox& b : standing)
+    if (b.top < bottom && top < b.bottom) taken.push_back({b.left - StripGap, b.right + StripGap});
+  std::sort(taken.begin(), taken.end());
+  std::vector<std::pair<double, double>> free;
+  double from = 0;
+  for (const auto& [left, right] : taken) {
+    if (left > from) free.push_back({from, left});
+    from = std::max(from, right);
+  }
+  if (width > from) free.push_back({from, width});
+  return free;
+}
+
+// Puts the box in the free stretch of its row nearest its own place.
+void PlaceApart(FormControl& c, std::vector<StripBox>& standing, double width) {
+  const auto free = FreeRoom(standing, c.Top, c.Top + c.Height, width);
+  const double wanted = c.Left;
+  double bestLeft = wanted, bestWidth = c.Width, bestMiss = -1;
+  // Whole, in the nearest stretch that holds it.
+  for (const auto& [from, to] : free) {
+    if (to - from < c.Width) continue;
+    const double left = std::clamp(wanted, from, to - c.Width);
+    const double miss = std::abs(left - wanted);
+    if (bestMiss < 0 || miss < bestMiss) {
+      bestMiss = miss;
+      bestLeft = left;
+    }
+  }
+  // Otherwise narrowed to the widest stretch.
+  if (bestMiss < 0) {
+    double widest = 0;
+    for (const auto& [from, to] : free)
+      if (to - from > widest) {
+        widest = to - from;
+        bestLeft = from;
+      }
+    if (widest > 0) bestWidth = widest;
+  }
+  c.Left = R(bestLeft);
+  c.Width = R(bestWidth);
+  standing.push_back(BoxOf(c));
+}
+
+void KeepStripBoxesApart(double width) {
+  std::vector<StripBox> standing;
+  for (int i : {1, 2, 3, 4, 21, 22})
+    if (Shows(Label(i))) standing.push_back(BoxOf(Label(i)));
+  for (int k = 1; k <= 2; ++k)
+    if (const FormControl* logo = GameForm.Find("TeamImage", k); logo != nullptr && Shows(*logo))
+      standing.push_back(BoxOf(*logo));
+  for (const char* name : {"ScoreboardFB", "WeatherImage", "WindLabel", "MessageShape"})
+    if (const FormControl* c = GameForm.Find(name); c != nullptr && Shows(*c)) standing.push_back(BoxOf(*c));
+  for (int i : {10, 11, 5, 7, 9})
+    if (Shows(Label(i))) PlaceApart(Label(i), standing, width);
+  if (FormControl* playClock = GameForm.Find("PlayClockLabel"); playClock != nullptr && Shows(*playClock))
+    PlaceApart(*playClock, standing, width);
+  // The statistics lines: the visitors' grow from the left, the home team's from the right;
+  // a side's three lines keep one width, ending before the first box in the way of any of them.
+  for (int side = 1; side <= 2; ++side) {
+    const int first = 3 * side + 9;
+    double left = 0, right = 0;
+    bool any = false;
+    for (int n = first; n < first + 3; ++n) {
+      const FormControl& line = Label(n);
+      if (!Shows(line)) continue;
+      if (!any) {
+        left = line.Left;
+        right = line.Left + line.Width;
+        any = true;
+      }
+      for (const StripBox& b : standing) {
+        if (!(b.top < line.Top + line.Height && line.Top < b.bottom)) continue;
+        if (side == 1 && b.right > line.Left && b.left - StripGap < right) right = std::max(line.Left, b.left - StripGap);
+        if (side == 2 && b.left < line.Left + line.Width && b.right + StripGap > left)
+          left = std::min(line.Left + line.Width, b.right + StripGap);
+      }
+    }
+    if (!any) continue;
+    for (int n = first; n < first + 3; ++n) {
+      FormControl& line = Label(n);
+      line.Left = R(left);
+      line.Width = R(std::max(0.0, right - left));
+    }
+  }
 }
 
 }  // namespace
@@ -522,23 +636,11 @@ void DisplayScoreboard() {
       FormControl& c = Label(first + k);
       c.Width = width;
       WhiteOnBlackTransparent(c);
+      // Three lines one above the other in the strip's height, none over the next.
+      c.Height = std::min(c.Height, R((H - 10) / 3 - 20));
       c.Top = k == 0 ? 10 : k == 1 ? R(H / 2 - c.Height / 2) : R(H - c.Height);
       if (side == 1) c.Left = logo1.Visible ? R(logo1.Left + 1.1 * logo1.Width) : 10;
       else c.Left = logo2.Visible ? R(logo2.Left - 0.1 * logo1.Width - width) : R(W - width - 10);
-    }
-  }
-
-  // The drive box stands beside the side's statistics lines: where it would reach over one of
-  // them it moves towards the middle of the strip, clear of the line by a small gap.
-  if (drive.Visible) {
-    constexpr double gap = 60;
-    for (int n = 12; n <= 17; ++n) {
-      const FormControl& line = Label(n);
-      if (!line.Visible || Trim(line.Caption).empty()) continue;
-      const bool level = drive.Top < line.Top + line.Height && line.Top < drive.Top + drive.Height;
-      const bool across = drive.Left < line.Left + line.Width + gap && line.Left < drive.Left + drive.Width + gap;
-      if (!level || !across) continue;
-      drive.Left = line.Left > drive.Left ? line.Left - drive.Width - gap : line.Left + line.Width + gap;
     }
   }
 
@@ -615,6 +717,8 @@ void DisplayScoreboard() {
   // 23. Tips.
   windLabel.ToolTip = Session.GameSessionActive == "Y" && Game.CrossWind == 1 ? " Cross Wind " : "";
   picture.ToolTip = ScoreboardView.WeatherText;
+
+  KeepStripBoxesApart(W);
 }
 
 }  // namespace gv

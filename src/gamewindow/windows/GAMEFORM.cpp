@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <cmath>
 #include <compare>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -76,6 +77,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "platform/qt/GridTable.h"
+#include "platform/qt/InputBlock.h"
 #include "platform/qt/ScreenFit.h"
 #include "platform/qt/StockPictures.h"
 #include "platform/qt/TextFit.h"
@@ -282,12 +284,12 @@ class GameFormNarrationView final : public NarrationBoxView {
     }
   }
   void PrintOnCover(const std::string& line) override { CoverText += line + "\n"; }
-  // The presentation disables the window while a play is shown, so no call arrives meanwhile.
-  // These are also the points where it waits, so what it changed (cover, call labels,
-  // analysis panel) is drawn here.
+  // The presentation holds the window from input while a play is shown, so no call arrives
+  // meanwhile; the window keeps its colours. These are also the points where it waits, so what
+  // it changed (cover, call labels, analysis panel) is drawn here.
   void WindowStateChanged() override {
     if (!g_window) return;
-    g_window->setEnabled(WindowEnabled);
+    g_window->SetTakesInput(WindowEnabled);
     if (Hourglass) g_window->setCursor(Qt::WaitCursor);
     else g_window->unsetCursor();
     g_window->Repaint();
@@ -303,6 +305,7 @@ GAMEFORM::GAMEFORM(QWidget* parent) : QMainWindow(parent) {
     FbGenericFootballImages.FontKnown = [](const std::string& family) {
       return QFontDatabase::hasFamily(QString::fromStdString(family));
     };
+  inputBlock_ = new InputBlock(*this);
   canvas_ = new QWidget(this);
   canvas_->setObjectName(QStringLiteral("GameFormCanvas"));
   setCentralWidget(canvas_);
@@ -326,10 +329,10 @@ GAMEFORM::GAMEFORM(QWidget* parent) : QMainWindow(parent) {
   }
   SetNarrationBoxView(view);
   // The play video lets events run after each step: the window shows the step, and takes no
-  // clicks while the video holds it disabled.
+  // clicks while the video holds it.
   VideoHooks.FrameShown = [view] {
     if (!g_window) return;
-    g_window->setEnabled(view->WindowEnabled && !Video.GameFormDisabled);
+    g_window->SetTakesInput(view->WindowEnabled && !Video.GameFormDisabled);
     g_window->RepaintVideoControls();
   };
   GameWindowHooks.ActivateWindow = [] {
@@ -389,6 +392,10 @@ void GAMEFORM::Activate() {
   ActivateGameForm();
   Repaint();
 }
+
+bool GAMEFORM::TakesInput() const { return !inputBlock_->Blocked(); }
+
+void GAMEFORM::SetTakesInput(bool takes) { inputBlock_->SetBlocked(!takes); }
 
 int GAMEFORM::PixelsAcross(double twips) const {
   const double outer = GameWindow.GameFormWidthTwips > 0 ? GameWindow.GameFormWidthTwips : GameFormDesignWidth;
@@ -1068,6 +1075,11 @@ void GAMEFORM::Repaint() {
     for (const auto& [key, control] : controls)
       if (QWidget* w = Control(key.first, key.second)) stacking.emplace_back(control.ZOrder, w);
   }
+  // The scoreboard strip stands over everything else of the window: the upright field scrolls
+  // up under it, and no marker or caption of the field is drawn over the score.
+  if (QWidget* strip = Control("Picture1"))
+    for (auto& [z, w] : stacking)
+      if (w == strip) z = std::numeric_limits<int32_t>::max();
   RaiseInStackingOrder(stacking);
   GameFormDefenseFrameAfterPaint(*this);
   PaintGameFormPlayerCard(*this);

@@ -25,6 +25,8 @@ class QTableWidget;
 
 namespace gv {
 
+class InputBlock;
+
 class GAMEFORM : public QMainWindow {
   Q_OBJECT
  public:
@@ -47,6 +49,12 @@ class GAMEFORM : public QMainWindow {
   // map proportionally onto the drawing area.
   int PixelsAcross(double twips) const;
   int PixelsDown(double twips) const;
+
+  // Whether the user's clicks and keys reach the window: not while the computer or the peer
+  // acts (a play shown, the video, the pause between plays). The window is not drawn disabled
+  // meanwhile: the field, the scoreboard and the panels keep their colours.
+  bool TakesInput() const;
+  void SetTakesInput(bool takes);
 
   // The widget of a control, or nullptr when the model has no such control.
   QWidget* Control(const std::string& name, int index = 0) const;
@@ -132,6 +140,7 @@ class GAMEFORM : public QMainWindow {
   void StartTimers();
 
   QWidget* canvas_ = nullptr;
+  InputBlock* inputBlock_ = nullptr;
   std::map<ControlKey, PaintedControl> controls_;
   std::map<std::string, QMenu*> menus_;
   bool painting_ = false;

@@ -39,6 +39,7 @@
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
+#include "platform/qt/InputBlock.h"
 #include "platform/qt/GridTable.h"
 #include "platform/qt/TextFit.h"
 #include "season/AutoplayLayout.h"
@@ -262,6 +263,8 @@ AUTOPLAYSKED::AUTOPLAYSKED(QWidget* parent) : QDialog(parent) {
 
   // The schedule grid: the layout gives it no place, so it is kept filled but not shown.
   grid_ = Named(MakeGridTable(body_), "Grid");
+  gridBlock_ = new InputBlock(*grid_);
+  frame1Block_ = new InputBlock(*frame1_);
   grid_->hide();
   connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int col) {
     AutoplayGridClick(row, col);
@@ -653,8 +656,8 @@ void AUTOPLAYSKED::Paint() {
   nowPlaying_->setVisible(AutoplaySked.Controls.At("NowPlayingFrame").Visible);
   PaintNowPlaying();
   const bool panel = AutoplaySked.Controls.At("Frame1").Enabled && NowPlayingFrame.At("Frame1").Enabled;
-  frame1_->setEnabled(panel);
-  grid_->setEnabled(Season.ScheduleGridEnabled && NowPlayingFrame.At("Grid").Enabled);
+  frame1Block_->SetBlocked(!panel);
+  gridBlock_->SetBlocked(!(Season.ScheduleGridEnabled && NowPlayingFrame.At("Grid").Enabled));
   if (Season.BusyPointer) setCursor(Qt::WaitCursor);
   else unsetCursor();
 

@@ -20,6 +20,8 @@ class QWidget;
 
 namespace gv {
 
+class InputBlock;
+
 class AUTOPLAYSKED : public QDialog {
   Q_OBJECT
 
@@ -61,6 +63,10 @@ class AUTOPLAYSKED : public QDialog {
 
   QWidget* body_ = nullptr;
   QWidget* frame1_ = nullptr;
+  // While the computer plays the games, the command panel and the schedule grid take no input
+  // yet keep their colours.
+  InputBlock* frame1Block_ = nullptr;
+  InputBlock* gridBlock_ = nullptr;
   QWidget* outside_ = nullptr;
   QWidget* inside_ = nullptr;
   QWidget* mouseBox_ = nullptr;
