@@ -80,13 +80,15 @@ std::string FolderWithSeparator() {
   return folder;
 }
 
-// A snapshot that could not be saved is told once, not at every snap after it while the disk
-// stays full: the next one saved lets the next failure be told again.
-bool g_snapshotNotSavedTold = false;
+// A snapshot that could not be saved is told once a game, not at every snap after it while the
+// disk stays full (a failed snapshot's rollback may free room enough for the next one, and the
+// one after fails again). The game told of: its league folder, week and teams.
+std::string g_snapshotNotSavedToldFor;
 
 void TellSnapshotNotSaved(const std::string& path, const SaveTransaction& save) {
-  if (g_snapshotNotSavedTold) return;
-  g_snapshotNotSavedTold = true;
+  const std::string game = Folders.LeagueFolder + "|" + SnapshotBaseName("");
+  if (g_snapshotNotSavedToldFor == game) return;
+  g_snapshotNotSavedToldFor = game;
   const std::string failed = save.FailedFiles();
   const std::string name = path.substr(path.find_last_of('\\') + 1);
   ShowMessage("The game's situation could not be saved as \"" + name + "\": " +
@@ -97,7 +99,7 @@ void TellSnapshotNotSaved(const std::string& path, const SaveTransaction& save) 
                        ? "The game goes on; the situation saved under that name before is kept."
                        : "The game goes on; the files saved under that name before are put back at the next save "
                          "that finds room, or when the league is next opened.") +
-                  " This is not said again until a situation is saved.",
+                  " This is not said again during this game.",
               "Save Game", MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
@@ -188,10 +190,9 @@ void SaveGameSnapshot() {
     return;
   }
   ForgetPendingInjuryHistory();
-  g_snapshotNotSavedTold = false;
 }
 
-void ForgetSnapshotNotSavedTold() { g_snapshotNotSavedTold = false; }
+void ForgetSnapshotNotSavedTold() { g_snapshotNotSavedToldFor.clear(); }
 
 void AutoSaveGameSnapshots() {
   Game.SavedGameLabel = "PREVIOUS";
