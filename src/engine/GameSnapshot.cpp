@@ -16,6 +16,7 @@
 #include "platform/Journal.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
+#include "platform/Services.h"
 #include "platform/Texts.h"
 
 namespace gv {
@@ -77,6 +78,29 @@ std::string FolderWithSeparator() {
   std::string folder = Folders.LeagueFolder;
   if (!folder.empty() && folder.back() != '\\') folder += '\\';
   return folder;
+}
+
+// A snapshot that could not be saved is told once a game, not at every snap after it while the
+// disk stays full (a failed snapshot's rollback may free room enough for the next one, and the
+// one after fails again). The game told of: its league folder, week and teams.
+std::string g_snapshotNotSavedToldFor;
+
+void TellSnapshotNotSaved(const std::string& path, const SaveTransaction& save) {
+  const std::string game = Folders.LeagueFolder + "|" + SnapshotBaseName("");
+  if (g_snapshotNotSavedToldFor == game) return;
+  g_snapshotNotSavedToldFor = game;
+  const std::string failed = save.FailedFiles();
+  const std::string name = path.substr(path.find_last_of('\\') + 1);
+  ShowMessage("The game's situation could not be saved as \"" + name + "\": " +
+                  (failed.empty() ? std::string("its files could not be written")
+                                  : "these files could not be written: " + failed) +
+                  ". " +
+                  (save.LeftAsBefore()
+                       ? "The game goes on; the situation saved under that name before is kept."
+                       : "The game goes on; the files saved under that name before are put back at the next save "
+                         "that finds room, or when the league is next opened.") +
+                  " This is not said again during this game.",
+              "Save Game", MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 bool WritePlayerStates() {
@@ -149,6 +173,7 @@ void SaveGameSnapshot() {
   if (!Engine.WriteBoxScoreFile()) {
     Session.SavingGameSnapshot = "N";
     save.Rollback();
+    TellSnapshotNotSaved(path, save);
     return;
   }
   const bool statesWritten = WritePlayerStates();
@@ -157,10 +182,17 @@ void SaveGameSnapshot() {
   // resumed from it finds its lines in the history once.
   if (!statesWritten || !WriteFilmFile() || !WritePendingInjuryHistory()) {
     save.Rollback();
+    TellSnapshotNotSaved(path, save);
     return;
   }
-  if (save.Commit()) ForgetPendingInjuryHistory();
+  if (!save.Commit()) {
+    TellSnapshotNotSaved(path, save);
+    return;
+  }
+  ForgetPendingInjuryHistory();
 }
+
+void ForgetSnapshotNotSavedTold() { g_snapshotNotSavedToldFor.clear(); }
 
 void AutoSaveGameSnapshots() {
   Game.SavedGameLabel = "PREVIOUS";

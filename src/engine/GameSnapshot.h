@@ -62,6 +62,9 @@ std::string SnapshotBaseName(const std::string& label);
 // box-file writer and then gets the 200 player states; its errors are ignored. The ".HA2" is
 // always rewritten whole with film records 1 to FilmRecordCount.
 void SaveGameSnapshot();
+// A snapshot that cannot be saved says so once a game (a message naming what failed and why),
+// not at every snap after it; after this, the next failure is told again.
+void ForgetSnapshotNotSavedTold();
 
 // The automatic snapshots before a snap, in order: "PREVIOUS" always; "QUARTER" from the
 // second quarter on while its clock is full; "DETAIL" with 30 seconds or less left in the

@@ -36,9 +36,30 @@ namespace {
 
 bool InGameSession() { return Session.GameSessionActive == "Y"; }
 
+// While an outermost team save writes, the first file it could not write: the user is told
+// once the save is rolled back, so the message says what the rollback left.
+std::string* g_teamFileNotWritten = nullptr;
+
 bool NotWritten(const std::string& fileName) {
+  if (g_teamFileNotWritten != nullptr) {
+    if (g_teamFileNotWritten->empty()) *g_teamFileNotWritten = fileName;
+    return false;
+  }
   ReportTeamFileNotWritten(fileName);
   return false;
+}
+
+// An outermost team save that failed, once it is rolled back: what failed and why, as the save
+// found it, and whether the team's files are as they were.
+void TellTeamNotSaved(const std::string& fileName, const SaveTransaction& save) {
+  const std::string failed = save.FailedFiles();
+  ShowMessage((failed.empty() ? "The file " + LeagueFilePath(fileName) + " could not be written."
+                              : "These files could not be written: " + failed + ".") +
+                  (save.LeftAsBefore()
+                       ? " The team has not been saved: its files are as they were."
+                       : " The team has not been saved, and its files could not all be put back yet: that is done "
+                         "at the next save that finds room, or when the league is next opened."),
+              "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
 }
 bool InLeagueGame() { return InGameSession() && Session.GameType == "L"; }
 
@@ -357,12 +378,19 @@ bool SaveTeamFiles() {
     // A journal that cannot be written fails the first write, which names its file.
     if (outermost && t >= 1 && t <= MaxTeamNumber && s >= 1 && s <= TeamSlotCount) JournalFilesAhead(TeamSaveFiles(t));
   }
-  if (!WriteTeamFiles()) {
+  std::string notWritten;
+  if (outermost) g_teamFileNotWritten = &notWritten;
+  const bool written = WriteTeamFiles();
+  g_teamFileNotWritten = nullptr;
+  if (!written) {
     save.Rollback();
+    if (outermost) TellTeamNotSaved(notWritten.empty() ? std::string(TeamsFileName) : notWritten, save);
     return false;
   }
-  if (!save.Commit()) return NotWritten(TeamsFileName);
-  return true;
+  if (save.Commit()) return true;
+  if (!outermost) return NotWritten(TeamsFileName);
+  TellTeamNotSaved(TeamsFileName, save);
+  return false;
 }
 
 void SaveTeam() { SaveTeamFiles(); }

@@ -46,29 +46,37 @@ ForceBatch::~ForceBatch() {
     if (item.owned) ::close(item.fd);
 }
 
-void ForceBatch::AddOpenFile(int fd) {
+void ForceBatch::AddOpenFile(int fd, const std::string& hostPath) {
   struct stat st {};
   if (fd < 0 || ::fstat(fd, &st) != 0) {
     failed_ = true;
+    failures_.push_back({hostPath, fd < 0 ? EBADF : errno});
     return;
   }
-  items_.push_back({fd, false, S_ISDIR(st.st_mode), st.st_dev});
+  items_.push_back({fd, false, S_ISDIR(st.st_mode), st.st_dev, hostPath});
 }
 
 void ForceBatch::AddPath(const std::string& hostPath, bool folder) {
   const int fd = ::open(hostPath.c_str(), (folder ? O_DIRECTORY : 0) | O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     // A file gone since (a temporary renamed away, a created file rolled off) has nothing to put.
-    if (folder || errno != ENOENT) failed_ = true;
+    if (folder || errno != ENOENT) {
+      failed_ = true;
+      failures_.push_back({hostPath, errno});
+    }
     return;
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || (!folder && !S_ISREG(st.st_mode))) {
+    const int error = errno;
     ::close(fd);
-    if (folder) failed_ = true;
+    if (folder) {
+      failed_ = true;
+      failures_.push_back({hostPath, error != 0 ? error : ENOTDIR});
+    }
     return;
   }
-  items_.push_back({fd, true, folder, st.st_dev});
+  items_.push_back({fd, true, folder, st.st_dev, hostPath});
 }
 
 bool ForceBatch::Run() {
@@ -81,9 +89,9 @@ bool ForceBatch::Run() {
   for (const Item& item : items_)
     if (std::find(devices.begin(), devices.end(), item.device) == devices.end()) devices.push_back(item.device);
   for (std::size_t d = 0; d < devices.size(); ++d) CountForcedWrite();
-  std::vector<char> itemOk(items_.size(), 1);
+  std::vector<int> itemError(items_.size(), 0);
   auto force = [&](std::size_t i) {
-    itemOk[i] = (items_[i].folder ? ::fsync(items_[i].fd) : ::fdatasync(items_[i].fd)) == 0 ? 1 : 0;
+    if ((items_[i].folder ? ::fsync(items_[i].fd) : ::fdatasync(items_[i].fd)) != 0) itemError[i] = errno != 0 ? errno : EIO;
   };
   std::vector<std::thread> helpers;
   helpers.reserve(items_.empty() ? 0 : items_.size() - 1);
@@ -96,8 +104,11 @@ bool ForceBatch::Run() {
   }
   if (!items_.empty()) force(0);
   for (std::thread& t : helpers) t.join();
-  for (const char good : itemOk)
-    if (!good) ok = false;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (itemError[i] == 0) continue;
+    ok = false;
+    failures_.push_back({items_[i].hostPath, itemError[i]});
+  }
   for (const Item& item : items_)
     if (item.owned) ::close(item.fd);
   items_.clear();

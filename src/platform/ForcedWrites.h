@@ -32,13 +32,20 @@ class ForceBatch {
   ForceBatch(const ForceBatch&) = delete;
   ForceBatch& operator=(const ForceBatch&) = delete;
 
-  // A file open for the batch: the batch does not close it.
-  void AddOpenFile(int fd);
+  // A file open for the batch: the batch does not close it. `hostPath` names it in Failures.
+  void AddOpenFile(int fd, const std::string& hostPath = {});
   // A file or folder by its host path (opened by the batch; a missing file is passed over, a
   // file that cannot be opened otherwise fails the batch).
   void AddPath(const std::string& hostPath, bool folder);
   // Puts every item on the disk; false when any could not be.
   bool Run();
+  // After a Run that failed: the items that could not be put on the disk (or opened), by their
+  // host paths, each with the system's error number.
+  struct Failure {
+    std::string hostPath;
+    int error = 0;
+  };
+  const std::vector<Failure>& Failures() const { return failures_; }
 
  private:
   struct Item {
@@ -46,9 +53,11 @@ class ForceBatch {
     bool owned;
     bool folder;
     dev_t device;
+    std::string hostPath;
   };
   std::vector<Item> items_;
   bool failed_ = false;
+  std::vector<Failure> failures_;
 };
 
 }  // namespace gv

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -77,6 +78,8 @@ constexpr std::size_t kUnwrittenLimit = 1 << 20;
 // Old bytes of an entry up to this length are copied to the entries held; longer ones are
 // written from where they are (a copy would cost more than the call it spares).
 constexpr std::size_t kCopiedDataLimit = 16 * 1024;
+// Marks a failure noted under the journal's name as an earlier save's rollback not finished.
+constexpr const char* kEarlierSaveMark = "\x01" "earlier";
 // Files up to this length are journaled whole at their first change.
 constexpr int64_t kWholeFileLimit = 256 * 1024;
 
@@ -228,6 +231,8 @@ struct FolderJournal {
   bool unsynced = false;  // entries written since the journal last reached the disk
   bool nameUnsynced = false;  // the journal's name is not on the disk yet
   uint8_t nonce[kNonceLength] = {};
+  // The journal file was made (it stays until the save is final or rolled back).
+  bool begun = false;
   // The check's hash with the key and the nonce taken in: every entry's check starts there,
   // so a copy of it spares each entry the key's set-up and the nonce's words.
   KeyedHash nonced;
@@ -247,7 +252,30 @@ struct TransactionState {
   // (SaveTransaction::WriteAtCommit), by host path, in the order they were made.
   bool holdWrites = false;
   std::map<std::string, HeldFile> held;
+  // What failed, for the user: the files by their names in the save's folders, in the order
+  // they failed, each with the system's error number.
+  std::vector<std::pair<std::string, int>> failures;
+  // The save found a rollback of this run unfinished in its folder and could not finish it:
+  // the folder is not as before the save began either.
+  bool earlierUnfinished = false;
 };
+
+// A rollback of this run that could not finish: its first folder (host path) and its journal's
+// nonce. The folder's next save finishes it first.
+struct UnfinishedRollback {
+  std::string folder;
+  std::string nonce;
+  int error = 0;  // why it could not finish
+};
+
+std::vector<UnfinishedRollback>& UnfinishedRollbacks() {
+  static std::vector<UnfinishedRollback> unfinished;
+  return unfinished;
+}
+
+// Why the last ApplyEntries could not put a file back: the file (host path) and the error.
+std::string g_applyFailedFile;
+int g_applyError = 0;
 
 TransactionState& State() {
   static TransactionState s;
@@ -261,7 +289,37 @@ JournalTally& Tally() {
 
 int64_t g_faultCountdown = 0;
 WriteFaultHandler g_faultHandler = nullptr;
+int64_t g_syncFaultCountdown = 0;
+int g_syncFaultError = 0;
+int64_t g_commitFaultCountdown = 0;
+int g_commitFaultError = 0;
 
+// True (with errno set) when the test's sync fault point is reached at this sync.
+bool SyncFaultHere() {
+  if (g_syncFaultCountdown <= 0 || --g_syncFaultCountdown != 0) return false;
+  errno = g_syncFaultError;
+  return true;
+}
+
+bool CommitFaultHere() {
+  if (g_commitFaultCountdown <= 0 || --g_commitFaultCountdown != 0) return false;
+  errno = g_commitFaultError;
+  return true;
+}
+
+FolderJournal* JournalFor(const std::string& hostFile, std::string& rel);
+
+// Notes that the write or sync of `hostFile` failed with `error`, for the save's FailedFiles:
+// named as the save's folders hold it (the last part of its path when none does).
+void NoteFailure(const std::string& hostFile, int error) {
+  TransactionState& s = State();
+  if (s.depth == 0 || hostFile.empty()) return;
+  std::string name;
+  if (!JournalFor(hostFile, name)) name = fs::path(hostFile).filename().string();
+  for (const auto& [known, e] : s.failures)
+    if (known == name) return;
+  s.failures.emplace_back(name, error);
+}
 bool g_journalDiskSync = true;
 
 // A folder's entries need fsync; a file's bytes fdatasync.
@@ -420,7 +478,10 @@ bool WriteOutJournal(FolderJournal& j, std::string_view data = {}, std::string_v
   // Entries that did not reach the file protect no change: a change waits for its entries.
   if (ok) j.written += static_cast<int64_t>(total);
   j.unwritten.clear();
-  if (!ok) State().failed = true;
+  if (!ok) {
+    NoteFailure(j.journalPath.native(), errno);
+    State().failed = true;
+  }
   return ok;
 }
 
@@ -459,7 +520,11 @@ bool OpenJournal(FolderJournal& j) {
       return false;
   }
   j.journal = ::open(j.journalPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (j.journal < 0) return false;
+  if (j.journal < 0) {
+    NoteFailure(j.journalPath.native(), errno);
+    return false;
+  }
+  j.begun = true;
   j.written = 0;
   // The header reaches the disk with the first entries, and the journal's name right after
   // them (SyncJournal), before any change they protect.
@@ -619,12 +684,19 @@ bool SyncJournals() {
       break;
     }
     if (g_journalDiskSync) {
-      batch.AddOpenFile(j.journal);
+      batch.AddOpenFile(j.journal, j.journalPath.native());
       if (j.nameUnsynced) batch.AddPath(j.folder.native(), true);
     }
     synced.push_back(&j);
   }
-  if (ok && g_journalDiskSync && !synced.empty()) ok = batch.Run();
+  if (ok && !synced.empty() && SyncFaultHere()) {
+    for (const FolderJournal* j : synced) NoteFailure(j->journalPath.native(), errno);
+    ok = false;
+  }
+  if (ok && g_journalDiskSync && !synced.empty() && !batch.Run()) {
+    for (const ForceBatch::Failure& f : batch.Failures()) NoteFailure(f.hostPath, f.error);
+    ok = false;
+  }
   if (!ok) {
     s.failed = true;
     return false;
@@ -921,6 +993,11 @@ bool WriteZerosAt(int fd, int64_t count, int64_t offset) {
   return true;
 }
 
+void NoteApplyFailure(const fs::path& file, int error) {
+  g_applyFailedFile = file.native();
+  g_applyError = error != 0 ? error : EIO;
+}
+
 // Puts every file of the entries back, last change first, and puts the restored files on the
 // disk. False when a file could not be restored (the journal must then stay for another try).
 bool ApplyEntries(const fs::path& folder, const std::vector<Entry>& entries) {
@@ -935,6 +1012,7 @@ bool ApplyEntries(const fs::path& folder, const std::vector<Entry>& entries) {
         // A file that is gone is recreated; an empty original by its length entry.
         const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0) {
+          if (ok) NoteApplyFailure(file, errno);
           ok = false;
           break;
         }
@@ -946,14 +1024,21 @@ bool ApplyEntries(const fs::path& folder, const std::vector<Entry>& entries) {
         } else {
           done = ::ftruncate(fd, static_cast<off_t>(it->offset)) == 0;
         }
+        if (!done && ok) NoteApplyFailure(file, errno);
         if (!done) ok = false;
-        if (::close(fd) != 0) ok = false;
+        if (::close(fd) != 0) {
+          if (ok) NoteApplyFailure(file, errno);
+          ok = false;
+        }
         restored.insert(it->path);
         break;
       }
       case kCreated: {
         struct stat st;
-        if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(file.c_str()) != 0) ok = false;
+        if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(file.c_str()) != 0) {
+          if (ok) NoteApplyFailure(file, errno);
+          ok = false;
+        }
         restored.insert(it->path);
         break;
       }
@@ -966,7 +1051,10 @@ bool ApplyEntries(const fs::path& folder, const std::vector<Entry>& entries) {
     const fs::path file = folder / rel;
     folders.insert(file.parent_path());
     std::error_code ec;
-    if (fs::is_regular_file(file, ec) && !SyncPath(file, false)) ok = false;
+    if (fs::is_regular_file(file, ec) && !SyncPath(file, false)) {
+      if (ok) NoteApplyFailure(file, errno);
+      ok = false;
+    }
   }
   for (const fs::path& f : folders) SyncPath(f, true);
   return ok;
@@ -1117,6 +1205,13 @@ Rollback RollBackJournalFile(const fs::path& folder) {
 // may go: one batch for all of them and their folders (one forced write for each file system
 // they are on, ForceBatch), instead of one round trip per file.
 bool SyncTouchedFiles() {
+  if (SyncFaultHere()) {
+    const int error = errno;
+    for (const FolderJournal& j : State().journals)
+      for (const auto& [rel, touched] : j.files)
+        if (touched.changed) NoteFailure((j.folder / rel).native(), error);
+    return false;
+  }
   if (!g_journalDiskSync) return true;
   ForceBatch batch;
   std::set<std::string> folders;
@@ -1141,7 +1236,9 @@ bool SyncTouchedFiles() {
     }
   }
   for (const std::string& f : folders) batch.AddPath(f, true);
-  return batch.Run();
+  if (batch.Run()) return true;
+  for (const ForceBatch::Failure& f : batch.Failures()) NoteFailure(f.hostPath, f.error);
+  return false;
 }
 
 // Writes out what the open files still buffer; false when a write failed.
@@ -1155,11 +1252,12 @@ bool FlushOpenFiles() {
   return ok;
 }
 
-// Closes every journal of the save; true when any was begun.
+// Closes every journal of the save; true when any was begun (made, whether or not it was
+// closed before: a commit that failed after closing them rolls back from them).
 bool CloseJournals() {
   bool begun = false;
   for (FolderJournal& j : State().journals) {
-    begun = begun || j.journal >= 0;
+    begun = begun || j.begun;
     CloseJournal(j);
   }
   return begun;
@@ -1172,9 +1270,12 @@ void ForgetTransaction() {
   s.journals.clear();
   s.holdWrites = false;
   s.held.clear();
+  s.failures.clear();
+  s.earlierUnfinished = false;
 }
 
-// Ends the save without its commit. True when every file is back as it was.
+// Ends the save without its commit. True when every file is back as it was; otherwise the
+// rollback is remembered, so the folder's next save finishes it.
 bool EndWithRollback() {
   TransactionState& s = State();
   // The save is failed from here: what the files still buffer is dropped rather than written
@@ -1185,8 +1286,20 @@ bool EndWithRollback() {
   s.held.clear();
   const bool begun = CloseJournals();
   bool restored = true;
-  if (begun) restored = RollBackJournalFile(s.journals.front().folder) == Rollback::Done;
-  ForgetTransaction();
+  if (begun) {
+    FolderJournal& primary = s.journals.front();
+    g_applyFailedFile.clear();
+    g_applyError = 0;
+    restored = RollBackJournalFile(primary.folder) == Rollback::Done;
+    if (!restored) {
+      std::vector<UnfinishedRollback>& unfinished = UnfinishedRollbacks();
+      std::erase_if(unfinished, [&](const UnfinishedRollback& u) { return u.folder == primary.folder.native(); });
+      unfinished.push_back(
+          {primary.folder.native(), std::string(reinterpret_cast<const char*>(primary.nonce), kNonceLength),
+           g_applyError});
+      if (!g_applyFailedFile.empty()) NoteFailure(g_applyFailedFile, g_applyError);
+    }
+  }
   return restored;
 }
 
@@ -1206,7 +1319,10 @@ bool EndWithCommit() {
     // it is on the disk. A secondary's own going need not reach the disk: one found again
     // after a power loss names a primary that is gone, so it is deleted unapplied.
     FolderJournal& primary = s.journals.front();
-    if (::unlink(primary.journalPath.c_str()) != 0 && errno != ENOENT) return false;
+    if (CommitFaultHere() || (::unlink(primary.journalPath.c_str()) != 0 && errno != ENOENT)) {
+      NoteFailure(primary.journalPath.native(), errno);
+      return false;
+    }
     SyncPath(primary.folder, true);
     for (std::size_t i = 1; i < s.journals.size(); ++i) ::unlink(s.journals[i].journalPath.c_str());
   }
@@ -1240,7 +1356,77 @@ void IncludeFolder(std::string_view folderWinPath) {
   s.journals.push_back(std::move(j));
 }
 
+// Finishes a rollback of this run that could not finish in `folder` (its journal is still
+// there, with its nonce), as the folder's opening would. False (the save is failed, and says
+// why) when it still cannot.
+bool FinishOwnRollback(const fs::path& folder) {
+  std::vector<UnfinishedRollback>& unfinished = UnfinishedRollbacks();
+  const auto it = std::find_if(unfinished.begin(), unfinished.end(),
+                               [&](const UnfinishedRollback& u) { return u.folder == folder.native(); });
+  if (it == unfinished.end()) return true;
+  const fs::path journal = folder / JournalFileName;
+  bool ours = false;
+  if (const int fd = ::open(journal.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC); fd >= 0) {
+    char nonce[kNonceLength];
+    ours = ReadUpToAt(fd, nonce, kNonceLength, 24) == kNonceLength && std::string_view(nonce, kNonceLength) == it->nonce;
+    ::close(fd);
+  }
+  // Gone, or another journal now (the folder was opened again and settled it): nothing of ours
+  // is left to finish, and a journal not ours is the opening's to settle.
+  if (!ours) {
+    unfinished.erase(it);
+    return true;
+  }
+  g_applyFailedFile.clear();
+  g_applyError = 0;
+  if (RollBackJournalFile(folder) == Rollback::Done) {
+    RemoveTemporaries(folder);
+    unfinished.erase(it);
+    return true;
+  }
+  if (g_applyError != 0) it->error = g_applyError;
+  TransactionState& s = State();
+  s.failed = true;
+  s.earlierUnfinished = true;
+  s.failures.emplace_back(std::string(JournalFileName) + kEarlierSaveMark, it->error);
+  return false;
+}
+
+// The failures of the save as the user is told them (see SaveTransaction::FailedFiles).
+std::string FailureText() {
+  std::string text;
+  for (const auto& [name, error] : State().failures) {
+    if (!text.empty()) text += ", ";
+    const std::size_t mark = name.find(kEarlierSaveMark);
+    if (mark != std::string::npos) {
+      text += name.substr(0, mark) + " (an earlier save could not be rolled back yet: " + SaveErrorText(error) + ")";
+    } else {
+      text += name + " (" + SaveErrorText(error) + ")";
+    }
+  }
+  return text;
+}
+
 }  // namespace
+
+std::string SaveErrorText(int error) {
+  switch (error) {
+    case 0: return "the reason is not known";
+    case ENOSPC: return "no space is left on the disk";
+    case EDQUOT: return "the disk quota is used up";
+    case EIO: return "the disk reported an error";
+    case EROFS: return "the disk is read-only";
+    case EACCES:
+    case EPERM: return "the program may not write there";
+    case EEXIST: return "the journal of a save not finished yet is in its place";
+    case EFBIG: return "the file would grow too large";
+    default: {
+      std::string text = std::strerror(error);
+      if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+      return text;
+    }
+  }
+}
 
 SaveTransaction::SaveTransaction(std::string_view folderWinPath) {
   TransactionState& s = State();
@@ -1251,8 +1437,11 @@ SaveTransaction::SaveTransaction(std::string_view folderWinPath) {
   }
   outer_ = true;
   s.failed = false;
+  s.failures.clear();
   s.journals.clear();
   IncludeFolder(folderWinPath);
+  // A rollback of this run that the disk left unfinished in the folder is finished first.
+  if (!s.journals.empty()) FinishOwnRollback(s.journals.front().folder);
 }
 
 SaveTransaction::~SaveTransaction() {
@@ -1282,7 +1471,9 @@ bool SaveTransaction::Commit() {
     return !s.failed;
   }
   if (EndWithCommit()) return true;
-  leftAsBefore_ = EndWithRollback();
+  leftAsBefore_ = EndWithRollback() && !State().earlierUnfinished;
+  failedFiles_ = FailureText();
+  ForgetTransaction();
   return false;
 }
 
@@ -1294,7 +1485,9 @@ void SaveTransaction::Rollback() {
     --State().depth;
     return;
   }
-  leftAsBefore_ = EndWithRollback();
+  leftAsBefore_ = EndWithRollback() && !State().earlierUnfinished;
+  failedFiles_ = FailureText();
+  ForgetTransaction();
 }
 
 bool InSaveTransaction() { return State().depth > 0; }
@@ -1308,6 +1501,13 @@ void UnregisterOpenFile(PendingWrites* file) {
 
 void MarkSaveFailed() {
   if (State().depth > 0) State().failed = true;
+}
+
+void MarkSaveFailedAt(const std::string& hostFile, int error) {
+  if (State().depth == 0) return;
+  // Once the save has failed every later write fails for that alone: the first is the cause.
+  if (!State().failed) NoteFailure(hostFile, error);
+  State().failed = true;
 }
 
 namespace {
@@ -1343,7 +1543,10 @@ bool ApplyHeldWrites(const std::string& host, HeldFile& file) {
   }
   if (fd >= 0 && ::close(fd) != 0) ok = false;
   writes.clear();
-  if (!ok) State().failed = true;
+  if (!ok) {
+    NoteFailure(host, errno);
+    State().failed = true;
+  }
   return ok;
 }
 
@@ -1646,9 +1849,20 @@ void ResetSaveJournal() {
   std::vector<PendingWrites*> open = std::move(s.openFiles);
   s = TransactionState{};
   s.openFiles = std::move(open);
+  UnfinishedRollbacks().clear();
 }
 
 void SetDiskSync(bool on) { g_journalDiskSync = on; }
+
+void SetSyncFaultPoint(int64_t n, int error) {
+  g_syncFaultCountdown = n;
+  g_syncFaultError = error;
+}
+
+void SetCommitFaultPoint(int64_t n, int error) {
+  g_commitFaultCountdown = n;
+  g_commitFaultError = error;
+}
 
 void SetWriteFaultPoint(int64_t n, WriteFaultHandler handler) {
   g_faultCountdown = n;

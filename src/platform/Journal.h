@@ -24,6 +24,10 @@
 // changed file does before the journal is deleted, so a power loss leaves the folder whole
 // as well as a killed process or a failed write. Files outside the save's folders are written
 // as outside any save.
+//
+// A rollback that cannot finish (a full disk has no room for the old bytes) leaves its journal.
+// The next save of that folder in this run finishes it first, as the folder's opening would,
+// and then saves; while it still cannot, that save fails too, and says why.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -62,14 +66,26 @@ class SaveTransaction {
   void Rollback();
   // After a Commit that returned false, or a Rollback, of the outer transaction: true when
   // every file of the save is back as it was; false when the rollback could not finish (the
-  // journals stay, and the next RecoverFolder of the first folder finishes it).
+  // journals stay, and the next save of the first folder in this run, or its next
+  // RecoverFolder, finishes it), or when the save found such a rollback of an earlier save
+  // in its folder and could not finish it either.
   bool LeftAsBefore() const { return leftAsBefore_; }
+  // After a Commit that returned false, or a Rollback, of the outer transaction: what failed,
+  // as the user is told: the files whose write or sync failed, by their names in the save's
+  // folders, each with why ("SKED (no space is left on the disk)"); empty when no write or
+  // sync failed (the caller ended the save for a reason of its own).
+  const std::string& FailedFiles() const { return failedFiles_; }
 
  private:
   bool outer_ = false;
   bool done_ = false;
   bool leftAsBefore_ = true;
+  std::string failedFiles_;
 };
+
+// Why a write failed, as the user is told, from the system's error number: "no space is left
+// on the disk" for ENOSPC.
+std::string SaveErrorText(int error);
 
 // True while a transaction is open.
 bool InSaveTransaction();
@@ -83,6 +99,9 @@ struct ByteRange {
 // A write of the transaction failed: every later write of it fails, and the commit rolls
 // back instead.
 void MarkSaveFailed();
+// The same, naming the file (its host path) whose write failed and the system's error number,
+// for the save's FailedFiles.
+void MarkSaveFailedAt(const std::string& hostFile, int error);
 // A file of the file layer that may hold writes in memory. A commit puts them all in their
 // files before it deletes the journal; a rollback fails the save first, so what they hold is
 // dropped rather than written, and no gathered write lands after either.
@@ -159,6 +178,14 @@ JournalTally JournalTallySoFar();
 // calls the installed handler first (a crash test ends the process there). 0 turns it off.
 using WriteFaultHandler = void (*)();
 void SetWriteFaultPoint(int64_t n, WriteFaultHandler handler);
+// Failure injection for tests: the n-th time from now (n >= 1) that a save puts its journal or
+// its changed files on the disk (a sync, after the writes it covers succeeded) fails with the
+// system's error `error`, as a disk reporting a lost write would. Counted whether or not the
+// flush itself is on (SetDiskSync). 0 turns it off.
+void SetSyncFaultPoint(int64_t n, int error);
+// The same for the commit itself: the n-th commit from now whose files have all reached the
+// disk fails to delete its first folder's journal (the step that makes the save final).
+void SetCommitFaultPoint(int64_t n, int error);
 // For tests of killed processes only: the journal's writes skip fsync (what a killed
 // process wrote is kept by the system; only a power loss needs the flush). On by default.
 void SetDiskSync(bool on);

@@ -590,10 +590,18 @@ namespace {
 // immutable flag, whether its mount is read-only and its file system full, and whom the
 // process acts as on the file system (a test changes that; the program never does). While
 // all of these stand, a folder that took a file takes one again.
+// Which folder it is takes more than its inode number: a file system may give a new folder
+// the number of one just removed (ext4 does, for a folder removed and made again under the
+// same name). Its birth time, to the nanosecond, and the file system's own handle of it (which
+// carries the inode's generation, new at each reuse) tell the two apart where the file system
+// keeps them.
 struct FolderWriteRights {
   std::string HostPath;
   uint64_t Device = 0;
   uint64_t Inode = 0;
+  int64_t BirthSeconds = 0;
+  uint32_t BirthNanoseconds = 0;
+  std::string Handle;  // empty where the file system gives none
   uint32_t Mode = 0;
   uint32_t Owner = 0;
   uint32_t Group = 0;
@@ -609,14 +617,35 @@ struct FolderWriteRights {
   bool operator==(const FolderWriteRights&) const = default;
 };
 
+// The file system's handle of the folder at a host path, as bytes (its type first); empty
+// when the file system gives none.
+std::string FolderHandle(const fs::path& host) {
+  struct {
+    file_handle head;
+    unsigned char bytes[MAX_HANDLE_SZ];
+  } handle{};
+  handle.head.handle_bytes = MAX_HANDLE_SZ;
+  int mount = 0;
+  if (::name_to_handle_at(AT_FDCWD, host.c_str(), &handle.head, &mount, 0) != 0) return {};
+  std::string out(reinterpret_cast<const char*>(&handle.head.handle_type), sizeof handle.head.handle_type);
+  out.append(reinterpret_cast<const char*>(handle.head.f_handle), handle.head.handle_bytes);
+  return out;
+}
+
 // The rights of the folder at a host path; nothing when no folder is there.
 std::optional<FolderWriteRights> LookAtFolderRights(const fs::path& host) {
   struct statx sx {};
-  if (::statx(AT_FDCWD, host.c_str(), 0, STATX_BASIC_STATS, &sx) != 0 || !S_ISDIR(sx.stx_mode)) return std::nullopt;
+  if (::statx(AT_FDCWD, host.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0 || !S_ISDIR(sx.stx_mode))
+    return std::nullopt;
   FolderWriteRights r;
   r.HostPath = host.native();
   r.Device = (static_cast<uint64_t>(sx.stx_dev_major) << 32) | sx.stx_dev_minor;
   r.Inode = sx.stx_ino;
+  if ((sx.stx_mask & STATX_BTIME) != 0) {
+    r.BirthSeconds = sx.stx_btime.tv_sec;
+    r.BirthNanoseconds = sx.stx_btime.tv_nsec;
+  }
+  r.Handle = FolderHandle(host);
   r.Mode = sx.stx_mode;
   r.Owner = sx.stx_uid;
   r.Group = sx.stx_gid;
@@ -726,7 +755,7 @@ bool RenameFile(std::string_view from, std::string_view to) {
   CountLowLevelWrite();
   std::error_code ec;
   fs::rename(*a, *b, ec);
-  if (ec) MarkSaveFailed();
+  if (ec) MarkSaveFailedAt(b->native(), ec.value());
   return !ec;
 }
 
@@ -744,7 +773,7 @@ bool ReplaceFile(std::string_view from, std::string_view to) {
     return true;
   }
   fs::rename(*a, *b, ec);
-  if (ec) MarkSaveFailed();
+  if (ec) MarkSaveFailedAt(b->native(), ec.value());
   return !ec;
 }
 
@@ -757,7 +786,7 @@ bool CopyFile(std::string_view from, std::string_view to) {
   if (!SettleHeldWrites(*a) || !JournalBeforeReplace(*b)) return false;
   CountLowLevelWrite();
   fs::copy_file(*a, *b, fs::copy_options::overwrite_existing, ec);
-  if (ec) MarkSaveFailed();
+  if (ec) MarkSaveFailedAt(b->native(), ec.value());
   return !ec;
 }
 
@@ -858,19 +887,24 @@ bool WriteNewFileOfSave(const fs::path& p, std::string_view bytes) {
   CountLowLevelWrite();
   const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) {
-    MarkSaveFailed();
+    MarkSaveFailedAt(p.native(), errno);
     return false;
   }
   const auto size = static_cast<int64_t>(bytes.size());
   bool ok = ::ftruncate(fd, static_cast<off_t>(size)) == 0;
+  int error = ok ? 0 : errno;
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   ForEachNonZeroRun(data, size, kShortestHole, [&](int64_t at, int64_t length) {
     if (!ok) return;
     CountLowLevelWrite();
     ok = WriteAllAt(fd, data + at, static_cast<std::size_t>(length), at);
+    if (!ok) error = errno;
   });
-  if (::close(fd) != 0) ok = false;
-  if (!ok) MarkSaveFailed();
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) MarkSaveFailedAt(p.native(), error);
   return ok;
 }
 
@@ -887,17 +921,19 @@ bool WriteFileBytes(std::string_view winPath, std::string_view bytes) {
   tmp += TemporaryFileSuffix;
   {
     CountLowLevelWrite();
+    errno = 0;
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
     if (!out) {
-      MarkSaveFailed();
+      MarkSaveFailedAt(p->native(), errno);
       return false;
     }
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
     if (!out) {
+      const int error = errno;
       std::error_code ec;
       fs::remove(tmp, ec);
-      MarkSaveFailed();
+      MarkSaveFailedAt(p->native(), error);
       return false;
     }
   }
@@ -912,7 +948,7 @@ bool WriteFileBytes(std::string_view winPath, std::string_view bytes) {
     // Cleaning up must not clear the rename's error: the write failed.
     std::error_code removeError;
     fs::remove(tmp, removeError);
-    MarkSaveFailed();
+    MarkSaveFailedAt(p->native(), ec.value());
   }
   return !ec;
 }
@@ -928,21 +964,26 @@ bool AppendFileBytes(std::string_view winPath, std::string_view bytes) {
   CountLowLevelWrite();
   const int fd = ::open(p->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
   if (fd < 0) {
-    MarkSaveFailed();
+    MarkSaveFailedAt(p->native(), errno);
     return false;
   }
   bool ok = true;
+  int error = 0;
   for (std::size_t put = 0; put < bytes.size();) {
     const ssize_t n = ::write(fd, bytes.data() + put, bytes.size() - put);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       ok = false;
+      error = n < 0 ? errno : ENOSPC;
       break;
     }
     put += static_cast<std::size_t>(n);
   }
-  if (::close(fd) != 0) ok = false;
-  if (!ok) MarkSaveFailed();
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) MarkSaveFailedAt(p->native(), error);
   return ok;
 }
 

@@ -304,8 +304,14 @@ bool RecordFile::MakeFile() {
 }
 
 void RecordFile::Fail() {
+  // The error of the call that failed, read before anything else can change it.
+  const int error = errno;
   writeFailed_ = true;
-  MarkSaveFailed();
+  if (host_.empty()) {
+    MarkSaveFailed();
+  } else {
+    MarkSaveFailedAt(host_, readOnly_ ? EACCES : error);
+  }
 }
 
 bool RecordFile::Write(int64_t n, const uint8_t* data) {

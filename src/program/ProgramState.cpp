@@ -39,6 +39,7 @@
 #include "engine/lineups/GameDayRoster.h"
 #include "engine/EngineHooks.h"
 #include "league/EraTable.h"
+#include "engine/GameSnapshot.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
 #include "engine/formulas/FormulaState.h"
@@ -477,6 +478,7 @@ void ResetProgramState() {
   // must not decide how the next one is written.
   ForgetFolderMappings();
   ResetSaveJournal();
+  ForgetSnapshotNotSavedTold();
   ForgetSavedSchedule();
   ResetInPlace(Folders);
   ResetLeagueState();

@@ -397,6 +397,10 @@ void FinishGame() {
   if (posted) {
     ForgetPendingInjuryHistory();
   } else {
+    // The user is told what failed and why, as the save found it (the write or sync that
+    // failed first: the others then fail for that alone); else the files the posting found
+    // unwritten.
+    if (const std::string failed = posting.FailedFiles(); !failed.empty()) notWritten = failed;
     if (notWritten.empty()) notWritten = "the league files";
     // Memory follows the files: the schedule entry is as before the game (and off an
     // autoplay run, which would otherwise play it again at once), the boards as on the disk.

@@ -391,3 +391,50 @@ TEST(Snapshots, ASnapshotKilledAtAnyWriteLeavesThePreviousPairWhole) {
 }
 
 }  // namespace gv
+
+namespace gv {
+namespace {
+
+int SnapshotNotSavedMessages() {
+  int n = 0;
+  for (const auto& m : test::Messages().log)
+    if (m.text.find("The game's situation could not be saved as \"Week 5 Avalon at Brixton Previous Play\"") !=
+        std::string::npos)
+      ++n;
+  return n;
+}
+
+// A snapshot that cannot be saved says so once a game, not at every snap after it (nor after
+// one saved in between); the next game's first failure is told again.
+TEST(Snapshots, ASnapshotNotSavedIsToldOnceAGame) {
+  ShownGame();
+  const auto realBox = Engine.WriteBoxScoreFile;
+  auto snap = [] {
+    Game.SavedGameLabel = "PREVIOUS";
+    SaveGameSnapshot();
+  };
+  test::Messages().log.clear();
+  Engine.WriteBoxScoreFile = [] { return false; };
+  for (int i = 0; i < 3; ++i) snap();
+  EXPECT_EQ(SnapshotNotSavedMessages(), 1);
+  Engine.WriteBoxScoreFile = realBox;
+  snap();
+  EXPECT_EQ(SnapshotFiles().size(), 2u);
+  Engine.WriteBoxScoreFile = [] { return false; };
+  snap();
+  EXPECT_EQ(SnapshotNotSavedMessages(), 1);
+  // The next game (the home team's sixth week).
+  League.SlotTeam[2].Wins += 1;
+  snap();
+  snap();
+  int told = 0;
+  for (const auto& m : test::Messages().log)
+    if (m.text.find("The game's situation could not be saved as \"Week 6 Avalon at Brixton Previous Play\"") !=
+        std::string::npos)
+      ++told;
+  EXPECT_EQ(told, 1);
+  Engine.WriteBoxScoreFile = realBox;
+}
+
+}  // namespace
+}  // namespace gv

@@ -132,6 +132,25 @@ TEST_P(RefusedJournalAtStart, IsNamedOnceAndStaysUntilTheUserSetsItAside) {
   EXPECT_TRUE(fs::exists(aside));
 }
 
+// A second refused journal in a folder that already keeps one set aside: it goes aside under
+// the next name, and the first keeps its name and its bytes.
+TEST_P(RefusedJournalAtStart, ASecondJournalGoesAsideBesideTheFirstWithoutReplacingIt) {
+  StartAnswering({MsgAnswer::Yes});
+  const fs::path first = host_ / (std::string(JournalFileName) + ".set-aside-1");
+  const fs::path second = host_ / (std::string(JournalFileName) + ".set-aside-2");
+  ASSERT_TRUE(fs::exists(first)) << AllMessages();
+  const std::string another = journal_ + std::string(24, '\x33');
+  std::ofstream(host_ / JournalFileName, std::ios::binary) << another;
+  StartAnswering({MsgAnswer::Yes});
+  EXPECT_EQ(MessagesNaming("set aside as " + league_ + JournalFileName + ".set-aside-2."), 1) << AllMessages();
+  EXPECT_FALSE(fs::exists(host_ / JournalFileName));
+  const auto files = HostFolderFiles(host_);
+  EXPECT_EQ(files.at(first.filename().string()), journal_);
+  ASSERT_TRUE(files.count(second.filename().string())) << AllMessages();
+  EXPECT_EQ(files.at(second.filename().string()), another);
+  EXPECT_EQ(Folders.LeagueFolder, league_);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Journals, RefusedJournalAtStart,
     ::testing::Values(

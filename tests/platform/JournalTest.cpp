@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +20,7 @@
 #include "platform/JournalRecords.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
+#include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -1004,6 +1007,195 @@ TEST_F(JournalTest, AFileASaveWritingAtItsCommitCreatesIsWrittenOnceWithItsZeroR
     ASSERT_EQ(::stat((test::DriveC() / "save" / "BOX1.BOX").c_str(), &st), 0);
     EXPECT_LT(static_cast<int64_t>(st.st_blocks) * 512, static_cast<int64_t>(box.size()) / 2);
   }
+}
+
+// Puts the folder's files back as `files` holds them (and nothing else).
+void PutFolderFiles(const std::map<std::string, std::string>& files) {
+  const fs::path folder = test::DriveC() / "save";
+  for (const auto& e : fs::directory_iterator(folder)) fs::remove_all(e.path());
+  for (const auto& [name, bytes] : files) std::ofstream(folder / name, std::ios::binary) << bytes;
+}
+
+// Every write of a save succeeds, but then one of its syncs fails (a disk that reports a lost
+// write), or the commit itself cannot delete the journal: the save is rolled back whole, says
+// which files failed and why, and leaves no journal.
+TEST_F(JournalTest, ASyncOrTheCommitFailingAfterTheWritesRollsBackAndNamesTheFilesAndWhy) {
+  const auto before = FolderFiles();
+  struct Outcome {
+    bool committed = false;
+    bool asBefore = false;
+    std::string failed;
+  };
+  auto save = [] {
+    Outcome o;
+    SaveTransaction tx(kFolder);
+    tx.WriteAtCommit();
+    WriteEverything();
+    o.committed = tx.Commit();
+    o.asBefore = tx.LeftAsBefore();
+    o.failed = tx.FailedFiles();
+    return o;
+  };
+  SetCommitFaultPoint(1, EIO);
+  const Outcome commit = save();
+  SetCommitFaultPoint(0, 0);
+  EXPECT_FALSE(commit.committed);
+  EXPECT_TRUE(commit.asBefore);
+  EXPECT_EQ(commit.failed, std::string(JournalFileName) + " (the disk reported an error)");
+  EXPECT_EQ(FolderFiles(), before) << "a commit that failed left the save's changes";
+
+  int syncs = 0;
+  for (int k = 1; k <= 20; ++k) {
+    PutFolderFiles(before);
+    SetSyncFaultPoint(k, k % 2 == 0 ? EIO : ENOSPC);
+    const Outcome o = save();
+    SetSyncFaultPoint(0, 0);
+    if (o.committed) {
+      EXPECT_NE(FolderFiles(), before);
+      break;
+    }
+    ++syncs;
+    EXPECT_TRUE(o.asBefore) << "sync " << k;
+    EXPECT_EQ(FolderFiles(), before) << "sync " << k;
+    EXPECT_NE(o.failed.find(k % 2 == 0 ? "(the disk reported an error)" : "(no space is left on the disk)"),
+              std::string::npos)
+        << "sync " << k << ": " << o.failed;
+    EXPECT_GT(o.failed.find(" ("), 0u) << "sync " << k << ": no file is named: " << o.failed;
+  }
+  EXPECT_GE(syncs, 2) << "the journal and the files reach the disk apart";
+}
+
+// A rollback the disk cannot finish (it has no room for a deleted file's old bytes) leaves its
+// journal; the folder's next save in this run finishes it first, as the folder's opening
+// would, then saves. While the disk stays full that save fails before any change and says why.
+TEST_F(JournalTest, TheNextSaveFinishesARollbackThisRunLeftUnfinishedOnAFullDisk) {
+  const auto before = FolderFiles();
+  const fs::path folder = test::DriveC() / "save";
+  test::SmallDisk disk;
+  ASSERT_TRUE(disk.Mount(folder, 8 << 20)) << "the small disk cannot be made: " << disk.problem;
+  PutFolderFiles(before);
+  {
+    SaveTransaction tx(kFolder);
+    WriteEverything();
+    ASSERT_TRUE(disk.LeaveFree(0)) << disk.problem;
+    tx.Rollback();
+    EXPECT_FALSE(tx.LeftAsBefore());
+    EXPECT_NE(tx.FailedFiles().find("(no space is left on the disk)"), std::string::npos) << tx.FailedFiles();
+  }
+  ASSERT_TRUE(fs::exists(folder / JournalFileName));
+  // What the rollback did put back freed room: the disk is filled again (by other programs).
+  ASSERT_TRUE(disk.LeaveFree(0)) << disk.problem;
+  auto saveTeams = [] {
+    SaveTransaction tx(kFolder);
+    RecordFile teams(std::string(kFolder) + "\\TEAMS", 16);
+    teams.Write(1, Filled(16, 0x55));
+    teams.Flush();
+    const bool committed = tx.Commit();
+    return std::pair{committed, tx.FailedFiles()};
+  };
+  // Still full: the save fails before any change, and says why.
+  const auto [whileFull, whyFull] = saveTeams();
+  EXPECT_FALSE(whileFull);
+  EXPECT_EQ(whyFull, std::string(JournalFileName) +
+                         " (an earlier save could not be rolled back yet: no space is left on the disk)");
+  EXPECT_EQ(FolderFiles().at("TEAMS").substr(0, 16), std::string(16, '\x01'));
+  // Room again: the save puts the folder back as before the first, then saves.
+  ASSERT_TRUE(disk.LeaveFree(4 << 20)) << disk.problem;
+  const auto [withRoom, whyNot] = saveTeams();
+  EXPECT_TRUE(withRoom) << whyNot;
+  auto expected = before;
+  expected.at("TEAMS").replace(0, 16, std::string(16, '\x55'));
+  EXPECT_EQ(FolderFiles(), expected);
+}
+
+// A journal is read entry by entry up to the first that is cut short or out of range: the
+// entries before it are applied, it and all after it are not. Each limit on both sides.
+TEST_F(JournalTest, AJournalIsAppliedUpToItsFirstEntryCutShortOrOutOfRange) {
+  const auto before = FolderFiles();
+  const JournalRecord first{'R', "TEAMS", 0, std::string(16, 'A')};
+  const JournalRecord last{'R', "DIVISION", 0, "XY"};
+  const struct {
+    const char* what;
+    JournalRecord middle;
+    bool read;
+  } cases[] = {
+      {"a zero run of eight bytes' length", {'Z', "LOG.txt", 0, LittleEndian64(4)}, true},
+      {"a zero run of seven bytes' length", {'Z', "LOG.txt", 0, LittleEndian64(4).substr(0, 7)}, false},
+      {"a zero run of nine bytes' length", {'Z', "LOG.txt", 0, LittleEndian64(4) + '\0'}, false},
+      {"a zero run of no bytes", {'Z', "LOG.txt", 0, LittleEndian64(0)}, true},
+      {"a zero run past the longest", {'Z', "LOG.txt", 0, LittleEndian64((uint64_t{1} << 40) + 1)}, false},
+      {"a zero run ending past the largest offset", {'Z', "LOG.txt", INT64_MAX - 3, LittleEndian64(4)}, false},
+      {"old bytes at offset 0", {'R', "LOG.txt", 0, "ol"}, true},
+      {"old bytes at offset -1", {'R', "LOG.txt", -1, "ol"}, false},
+      {"an old length of 0", {'L', "LOG.txt", 0, ""}, true},
+      {"an old length of -1", {'L', "LOG.txt", -1, ""}, false},
+      {"an entry of no known kind", {'Q', "LOG.txt", 0, ""}, false},
+  };
+  for (const auto& c : cases) {
+    PutFolderFiles(before);
+    std::ofstream(test::DriveC() / "save" / JournalFileName, std::ios::binary)
+        << BuildJournalBytes(kFolder, {first, c.middle, last});
+    EXPECT_TRUE(RecoverFolder(kFolder)) << c.what;
+    const auto after = FolderFiles();
+    EXPECT_FALSE(after.count(JournalFileName)) << c.what;
+    EXPECT_EQ(after.at("TEAMS").substr(0, 16), std::string(16, 'A')) << c.what << ": the entry before it";
+    EXPECT_EQ(after.at("DIVISION").substr(0, 2), c.read ? "XY" : "\"N") << c.what << ": the entry after it";
+  }
+
+  // Cut at each length around the header's end and each entry's end.
+  const std::string whole = BuildJournalBytes(kFolder, {first, last});
+  const std::size_t header = 48;
+  const std::size_t firstEnd = header + 1 + 4 + 5 + 8 + 4 + 16 + 8;
+  ASSERT_EQ(whole.size(), firstEnd + 1 + 4 + 8 + 8 + 4 + 2 + 8);
+  const struct {
+    std::size_t length;
+    bool firstApplied, lastApplied;
+  } cuts[] = {{header - 1, false, false}, {header, false, false},      {header + 1, false, false},
+              {firstEnd - 1, false, false}, {firstEnd, true, false}, {firstEnd + 1, true, false},
+              {whole.size() - 1, true, false}, {whole.size(), true, true}};
+  for (const auto& c : cuts) {
+    PutFolderFiles(before);
+    std::ofstream(test::DriveC() / "save" / JournalFileName, std::ios::binary) << whole.substr(0, c.length);
+    EXPECT_TRUE(RecoverFolder(kFolder)) << "cut at " << c.length;
+    const auto after = FolderFiles();
+    EXPECT_FALSE(after.count(JournalFileName)) << "cut at " << c.length;
+    EXPECT_EQ(after.at("TEAMS").substr(0, 16) == std::string(16, 'A'), c.firstApplied) << "cut at " << c.length;
+    EXPECT_EQ(after.at("DIVISION").substr(0, 2) == "XY", c.lastApplied) << "cut at " << c.length;
+  }
+  // Shorter than a header: the program's own mark goes as a journal cut before it protected
+  // anything; any other bytes are not this program's journal, and stay.
+  for (const auto& [bytes, refused] : {std::pair<std::string, bool>{whole.substr(0, 8), false},
+                                       std::pair<std::string, bool>{"GVJOURN3", true},
+                                       std::pair<std::string, bool>{"X" + whole.substr(1, 29), true}}) {
+    PutFolderFiles(before);
+    std::ofstream(test::DriveC() / "save" / JournalFileName, std::ios::binary) << bytes;
+    EXPECT_EQ(RecoverFolder(kFolder), !refused) << bytes;
+    EXPECT_EQ(FolderFiles().count(JournalFileName), refused ? 1u : 0u) << bytes;
+  }
+}
+
+// A journal set aside never replaces one set aside before: each takes the next free name,
+// up to the last the program gives; with none left it stays where it is.
+TEST_F(JournalTest, AJournalSetAsideBesideOthersTakesTheNextNameAndNeverReplacesOne) {
+  const fs::path folder = test::DriveC() / "save";
+  auto place = [&](const std::string& bytes) { std::ofstream(folder / JournalFileName, std::ios::binary) << bytes; };
+  auto aside = [](int n) { return std::string(JournalFileName) + ".set-aside-" + std::to_string(n); };
+  place("first");
+  EXPECT_EQ(SetJournalAside(kFolder), "C:\\save\\" + aside(1));
+  place("second");
+  EXPECT_EQ(SetJournalAside(kFolder), "C:\\save\\" + aside(2));
+  for (int n = 3; n <= 998; ++n) std::ofstream(folder / aside(n)) << "taken";
+  place("third");
+  EXPECT_EQ(SetJournalAside(kFolder), "C:\\save\\" + aside(999));
+  place("fourth");
+  EXPECT_EQ(SetJournalAside(kFolder), "") << "no name is left";
+  const auto files = FolderFiles();
+  EXPECT_EQ(files.at(aside(1)), "first");
+  EXPECT_EQ(files.at(aside(2)), "second");
+  EXPECT_EQ(files.at(aside(998)), "taken");
+  EXPECT_EQ(files.at(aside(999)), "third");
+  EXPECT_EQ(files.at(JournalFileName), "fourth");
+  EXPECT_FALSE(files.count(aside(1000)));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "league/EraTable.h"
 #include "engine/GameState.h"
 #include "league/CoachFiles.h"
+#include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

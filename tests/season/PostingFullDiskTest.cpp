@@ -30,6 +30,7 @@
 #include "platform/HostPaths.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
+#include "platform/Texts.h"
 #include "season/AutoplayRun.h"
 #include "season/ScheduledGames.h"
 #include "season/SeasonState.h"

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/EngineHooks.h"
@@ -7,8 +12,11 @@
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
+#include "platform/HostPaths.h"
+#include "platform/Journal.h"
 #include "stats/FinishGame.h"
 #include "support/LeagueFixture.h"
+#include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -85,6 +93,66 @@ TEST_F(LeagueGamePosting, ABigGameOfTheLeagueReachesTheBigGameList) {
   EXPECT_EQ(big.substr(56, 12), "RUSH100     ");
   EXPECT_EQ(big.substr(26, 13), " 21-143  1 Td");
   EXPECT_NE(Game.GameMvpName, " ") << "the winning visitor's runner at least";
+}
+
+// Every write of the posting succeeds, but then a sync fails (a disk that reports a lost
+// write), or the commit itself (the journal cannot be deleted): the game is not posted, the
+// message names the files that failed and why, and the league is left as before the game,
+// with no journal, as the message says.
+TEST_F(LeagueGamePosting, ASyncOrTheCommitFailingAfterItsWritesLeavesTheLeagueAsBeforeAndSaysWhatFailedAndWhy) {
+  namespace fs = std::filesystem;
+  const auto before = test::LeagueFolderFiles();
+  const fs::path league = *MapPath(Folders.LeagueFolder);
+  const fs::path kept = test::DriveC() / "league-before-posting";
+  fs::copy(league, kept, fs::copy_options::recursive);
+  const fs::path told = test::DriveC() / "posting-told";
+  // Posts in a child with the fault armed; the message shown, or "posted".
+  auto postWith = [&](const std::function<void()>& arm) {
+    fs::remove_all(league);
+    fs::copy(kept, league, fs::copy_options::recursive);
+    fs::remove(told);
+    EXPECT_TRUE(test::RunInChild([&] {
+      test::Messages().log.clear();
+      arm();
+      FinishGame();
+      SetSyncFaultPoint(0, 0);
+      SetCommitFaultPoint(0, 0);
+      std::ofstream out(told);
+      for (const auto& m : test::Messages().log) out << m.text << "\n";
+    }));
+    std::ifstream in(told);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  const std::string asBefore = "The league was left as it was before the game.";
+  auto expectNotPostedAndAsBefore = [&](const std::string& message, const std::string& files,
+                                        const std::string& when) {
+    EXPECT_NE(message.find("The game could not be posted: these files could not be written: " + files),
+              std::string::npos)
+        << when << ":\n"
+        << message;
+    EXPECT_NE(message.find(asBefore), std::string::npos) << when << ":\n" << message;
+    EXPECT_TRUE(test::LeagueFolderFiles() == before) << when << ": the league is not as before the game";
+  };
+
+  const std::string commitFailed = postWith([] { SetCommitFaultPoint(1, EIO); });
+  expectNotPostedAndAsBefore(commitFailed, std::string(JournalFileName) + " (the disk reported an error)", "the commit");
+
+  // Each of the posting's syncs in turn, until the fault point lies past the last of them.
+  int syncs = 0;
+  for (int k = 1; k <= 50; ++k) {
+    const std::string message = postWith([k] { SetSyncFaultPoint(k, EIO); });
+    if (message.find("could not be posted") == std::string::npos) {
+      EXPECT_NE(test::LeagueFolderFiles(), before) << "a posting whose syncs all succeeded holds the game";
+      break;
+    }
+    ++syncs;
+    expectNotPostedAndAsBefore(message, "", "sync " + std::to_string(k));
+    EXPECT_NE(message.find("(the disk reported an error)"), std::string::npos) << "sync " << k << ":\n" << message;
+    if (::testing::Test::HasFailure()) return;
+  }
+  EXPECT_GE(syncs, 2) << "the journal and the files reach the disk apart";
 }
 
 }  // namespace

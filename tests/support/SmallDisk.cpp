@@ -31,7 +31,8 @@ bool SmallDisk::LeaveFree(int64_t freeBytes) {
   if (::statvfs(mountPoint.c_str(), &st) != 0) return Fail("statvfs");
   const int64_t used = static_cast<int64_t>(st.f_blocks - st.f_bfree) * static_cast<int64_t>(st.f_frsize);
   const std::string options = "size=" + std::to_string(used + freeBytes);
-  if (::mount("gvtest", mountPoint.c_str(), "tmpfs", MS_REMOUNT, options.c_str()) != 0) return Fail("remount");
+  if (::mount("gvtest", mountPoint.c_str(), "tmpfs", MS_REMOUNT, options.c_str()) != 0)
+    return Fail("remount of " + mountPoint.string() + " with " + options + " (" + std::to_string(used) + " bytes used)");
   return true;
 }
 
