@@ -34,6 +34,7 @@
 #include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
+#include "platform/WebPages.h"
 #include "platform/Texts.h"
 #include "reports/LeagueAwards.h"
 #include "reports/leaders/LeaderBoardScan.h"
@@ -634,7 +635,7 @@ void OpenMakerPage(MakerPage page) {
   if (opened) return;
   const char* failure =
       page == MakerPage::ShopForSeasons ? "Unable To Connect To Page!" : "Unable To Find Find Page!";
-  ShowMessage(failure, failure, MsgButtons::Ok);
+  ShowMessage(WebAddressToOpenText(failure, MakerPageAddress(page)), failure, MsgButtons::Ok);
 }
 
 // ---- The author's tools ----

@@ -570,10 +570,16 @@ TEST_F(MainCommands, MakerPagesOpenTheirAddressAndReportAFailure) {
   RunMenuCommand("ShopForFootballSeasons");
   RunMenuCommand("visitTOLVENMARK");
   ASSERT_EQ(Shown().size(), 3u);
-  EXPECT_EQ(Shown()[0].text, "Unable To Find Find Page!");
-  EXPECT_EQ(Shown()[1].text, "Unable To Connect To Page!");
-  EXPECT_EQ(Shown()[1].title, "Unable To Connect To Page!");
-  EXPECT_EQ(Shown()[2].text, "Unable To Find Find Page!");
+  // Each failure says its words and the address the user can open himself.
+  const std::pair<const char*, MakerPage> failures[] = {{"Unable To Find Find Page!", MakerPage::ServiceUpdates},
+                                                        {"Unable To Connect To Page!", MakerPage::ShopForSeasons},
+                                                        {"Unable To Find Find Page!", MakerPage::HomePage}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::string& text = Shown()[i].text;
+    EXPECT_EQ(text.rfind(failures[i].first, 0), 0u) << text;
+    EXPECT_EQ(Shown()[i].title, failures[i].first);
+    EXPECT_NE(text.find("\n" + MakerPageAddress(failures[i].second)), std::string::npos) << text;
+  }
   EXPECT_EQ(SharedScreen.ShellOpenResult, 0);
   EXPECT_EQ(desktop->opened.size(), 4u);
 }
