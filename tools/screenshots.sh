@@ -9,9 +9,11 @@
 # manager, and lets the tool open the main window, the standings, a roster window, the team
 # reports, the draft window and its draft order, box search, the encyclopedia, game recaps,
 # Help's windows, the database window, the scheduled-games window with a game and its box
-# score, and a game under way, each saved as a PNG of the whole screen in the folder
-# (build/screenshots unless told). windows.txt in the folder lists each window's frame and any
-# label, button, tab caption, grid cell, column header or list item whose text does not fit; the
+# score, every other window the menus open without changing the league (Play Analysis, the
+# website, the rules ...), and a game under way, each saved as a PNG of the whole screen in the
+# folder (build/screenshots unless told). windows.txt in the folder lists each window's frame and
+# any label (wrapped or not), button, tab caption, grid cell, column header, list item, item of a
+# choice box or message-box caption whose text does not fit; the
 # script exits with 1 when a window lies outside the screen or cuts a text. The window tests
 # (ctest) run it at 1280x800 and 1600x1000 on the test build.
 # Xvfb and a window manager are installed here (apt-get) when missing.

@@ -6,17 +6,19 @@
 // turn the main window, the standings report, a team's roster window, the team reports, the
 // draft window with its draft order, box search, the encyclopedia, game recaps, Help's windows,
 // the database window, the scheduled-games window, a game played there with its box score,
-// and an exhibition game's window with the game under way. Each window, once shown, is saved with the whole screen as
+// every other window the menus open without changing the league, and an exhibition game's
+// window with the game under way. Each window, once shown, is saved with the whole screen as
 // <folder>/NN-<window>.png, and <folder>/windows.txt gets a line a window: its frame on the
-// screen, whether that lies inside the screen's free area, and every label, tab caption and grid
-// cell, column header and list item in sight whose text does not fit. The exit status is 1 when any window lies outside the
-// screen or cuts a text.
+// screen, whether that lies inside the screen's free area, and every label, button, tab caption,
+// grid cell, column header, list item, choice-box item and message-box caption in sight whose
+// text does not fit. The exit status is 1 when any window lies outside the screen or cuts a text.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMessageBox>
@@ -42,6 +44,7 @@
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/StandingsPanel.h"
 #include "mainwindow/windows/MAINMENU.h"
+#include "platform/qt/QtMessages.h"
 #include "platform/qt/ScreenFit.h"
 #include "windows/VisibleText.h"
 
@@ -97,7 +100,15 @@ class Photographer final : public QObject {
     const bool inside = area.contains(frame);
     // Labels, buttons, tab captions, grid cells, column headers and list items in sight that
     // do not show whole.
-    const std::vector<std::string> cut = test::CutTexts(window);
+    std::vector<std::string> cut = test::CutTexts(window);
+    // A message box's caption is drawn in its title bar, which is no wider than the box.
+    if (qobject_cast<QMessageBox*>(&window) != nullptr) {
+      const int needs = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(window.windowTitle()) +
+                        TitleBarButtonsRoom;
+      if (needs > frame.width())
+        cut.push_back("title: \"" + window.windowTitle().toStdString() + "\" (needs " + std::to_string(needs) +
+                      ", has " + std::to_string(frame.width()) + ")");
+    }
     faults = faults || !inside || !cut.empty();
     QString line = QString("%1 \"%2\": frame %3,%4 %5x%6 %7")
                        .arg(name, window.windowTitle())
@@ -146,10 +157,11 @@ class Photographer final : public QObject {
         }
         if (start != nullptr) start->click();
         else PressKey(shown, Qt::Key_Return);
-      } else if (auto* dialog = qobject_cast<QDialog*>(shown)) {
-        dialog->reject();
       } else {
+        // The title bar's close box, as a user leaves a window; a dialog that stays takes Esc.
         shown->close();
+        if (auto* dialog = qobject_cast<QDialog*>(shown.data()); dialog != nullptr && dialog->isVisible())
+          dialog->reject();
       }
     });
     return false;
@@ -346,6 +358,21 @@ int Tour(const QString& folder) {
   watchdog.Step("database");
   RunMainCaption("Database");
   Wait(300);
+
+  // Every other window the menus open without changing the league: each is shot as it shows
+  // and closed (a question it asks first is answered with its Esc button).
+  for (const char* command :
+       {"SCENARIOGAME", "TeamInformationMenu", "TeamLogosMenu", "TEAMS", "LEAGUETOOLS", "SCHEDULELEAGUE",
+        "RULESformdisplay", "PLAYERSEARCH", "LeagueRecordsEdit", "LeagueAddressBookMenu", "LEAGUENOTEBOOK",
+        "DraftSubMenu(3)", "DraftSubMenu(4)", "TEAMCOMPARE", "TEAMRATINGPOINTS", "GAMEFILMS", "BIGGAMES", "AWARDS",
+        "WEEKREPORTS", "LeagueScoutingReportMenu", "PlayerResearch", "POWERRANKINGS", "SALARYCAPREPORT",
+        "LEAGUEDIRECTORY", "PlayerReportsSubMenu(1)", "GAMEBOARDANAL", "QuickLeagueReport", "PlyoffPictureMenu",
+        "CreateWebsite", "ModelLeagueMenu", "SetupSubMenu(1)", "SetupSubMenu(4)", "SetupSubMenu(5)",
+        "EditNarratorTranslationsMenu"}) {
+    watchdog.Step(command);
+    RunMenuCommand(command);
+    Wait(300);
+  }
 
   watchdog.Step("scheduled games");
   TourScheduledGames(photographer);

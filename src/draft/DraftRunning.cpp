@@ -87,6 +87,29 @@ void RecordPick(int team, int k) {
                                   id.SpecialTeamsPosition));
 }
 
+// The words under the team on the clock when a human general manager's pick waits for the user.
+std::string HumanPickHint(int team) {
+  return Location(team) + " picks (a human general manager): choose a player in the list, then \"Draft Player\".";
+}
+
+// A pick made by hand in the manual draft counts as the team's first open pick of the draft
+// order, so that the team's "Draft choices" list it and the round-by-round draft does not give
+// the team that pick again. A team without an open pick keeps its order as it is.
+void RecordHandPick(int team, int k) {
+  if (!InPool(k)) return;
+  const int rounds = DraftFields::RoundsInUse();
+  for (int r = 1; r <= rounds; ++r)
+    for (int s = 1; s <= DraftSlotLimit; ++s) {
+      if (DraftFields::PickOwner(s, r) != team || DraftFields::DraftPicksMade(s, r) == 1) continue;
+      DraftFields::DraftPicksMade(s, r) = 1;
+      const PlayerIdentity& id = AgentPool.AgentIdentities[k];
+      SetPickText(s, r, BuildPickText(Location(team), id.ShortName, id.OffensePosition, id.DefensePosition,
+                                      id.SpecialTeamsPosition));
+      SaveDraftLog();
+      return;
+    }
+}
+
 // Whether a slot after s in round r has an owner.
 bool LaterSlotOwned(int s, int r) {
   for (int t = s + 1; t <= DraftSlotLimit; ++t)
@@ -147,6 +170,7 @@ void DraftActivate() {
   if (Session.DraftFirstPassDone == 1) return;
   Session.DraftFirstPassDone = 1;
   W.Hidden = false;
+  W.ClockHint.clear();
   // 2.
   W.OpeningCheck = ProgramSettings.OpeningScreen == DraftOpeningScreen;
   // 3.
@@ -280,9 +304,12 @@ void DraftPlayerCommand() {
   const bool placed = PutPlayerOnTeam();
   const bool roundByRound = DraftFields::DraftMode() == RoundByRoundDraftMode;
   if (placed) {
+    W.ClockHint.clear();
     if (roundByRound) {
       RecordPick(team, k);
       W.DraftPlayerEnabled = false;
+    } else if (!W.RosterContext) {
+      RecordHandPick(team, k);
     }
   }
   SortAgents();
@@ -343,13 +370,18 @@ void RunDraft() {
         return;
       }
     }
-    // 2.
-    W.PickLabel = "Round:" + Str(static_cast<long long>(r));
+    // 2. A finished draft shows no round past its last and no team on the clock.
     if (D.DraftPickTeam == 0) {
+      W.PickLabel = "Draft Complete";
+      W.TeamLabel.clear();
+      W.TeamLabelFore = W.TeamLabelBack = -1;
+      W.ClockHint.clear();
+      W.DraftPlayerEnabled = false;
       Say("Round-By-Round Draft Is Complete!");
       SortAgents();
       return;
     }
+    W.PickLabel = "Round:" + Str(static_cast<long long>(r));
     // 3.
     const int team = D.DraftPickTeam;
     ShowTeamInColours(team);
@@ -358,10 +390,12 @@ void RunDraft() {
       LoadAgents();
       SortAgents();
       W.DraftPlayerEnabled = true;
+      W.ClockHint = HumanPickHint(team);
       return;
     }
     if (gm != 1) return;
     // 4.
+    W.ClockHint.clear();
     W.DraftPlayerEnabled = false;
     League.CurrentTeamSlot = 1;
     FindFreeAgent();

@@ -86,6 +86,9 @@ struct DraftWindowState {
   std::string TeamLabel;
   int32_t TeamLabelFore = -1, TeamLabelBack = -1;  // -1 the window's own colours
   std::string PickLabel = "Pick";
+  // What the user is to do now: the human general manager on the clock is told to choose a
+  // player and press "Draft Player"; empty otherwise.
+  std::string ClockHint;
   std::string PlayerFrameCaption;
   std::string PositionLabel;
   int32_t GridHeaderBack = -1, GridHeaderFore = -1;

@@ -27,6 +27,7 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "platform/WebPages.h"
 
 namespace gv {
 

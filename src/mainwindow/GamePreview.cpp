@@ -51,9 +51,15 @@ std::string PictureIn(const std::string& folder, const std::string& stored, std:
   return path;
 }
 
+// The player's short name as the lineups show it. The stored short name holds at most ten
+// letters: a longer last name cut there ("Scarboroug") is shown whole from the last name.
 std::string ShortNameOf(int side, int player) {
   if (player < 1 || player > RosterSize) return "";
-  return Trim(League.SlotPlayerIds[side][player].ShortName);
+  const std::string shortName = Trim(League.SlotPlayerIds[side][player].ShortName);
+  const std::string last = Trim(League.PlayerLastNames[side][player]);
+  if (shortName.size() >= 10 && last.size() > shortName.size() && last.compare(0, shortName.size(), shortName) == 0)
+    return last;
+  return shortName;
 }
 
 void FillOffenseGrid(int side, int formation, int statSet, GameSetupState::PreGameSide& out) {

@@ -34,6 +34,7 @@
 #include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
+#include "platform/WebPages.h"
 #include "platform/Texts.h"
 #include "reports/LeagueAwards.h"
 #include "reports/leaders/LeaderBoardScan.h"
@@ -638,7 +639,10 @@ const char* MakerPageTitle(MakerPage page) {
 }  // namespace
 
 void OpenMakerPage(MakerPage page) {
-  const bool opened = OpenWebPageOrSayWhere(MakerPageAddress(page), MakerPageTitle(page));
+  // The page's own failure words lead, under the command's name as a caption a user can read.
+  const char* failure =
+      page == MakerPage::ShopForSeasons ? "Unable To Connect To Page!" : "Unable To Find Find Page!";
+  const bool opened = OpenWebPageOrSayWhere(MakerPageAddress(page), MakerPageTitle(page), failure);
   SharedScreen.ShellOpenResult = opened ? 1 : 0;
   MainWindowHooks.PaintNews();
 }

@@ -36,6 +36,7 @@
 #include "platform/QuotedItems.h"
 #include "platform/Texts.h"
 #include "platform/Services.h"
+#include "platform/WebPages.h"
 
 namespace gv {
 
@@ -384,8 +385,8 @@ void ExitTheProgram() {
 }
 
 void FreeNewsletter() {
-  const auto& desktop = Services().desktop;
-  SharedScreen.ShellOpenResult = desktop && desktop->Open(NewsletterPageAddress) ? 1 : 0;
+  // Without a browser the user is told the page's address.
+  SharedScreen.ShellOpenResult = OpenWebPageOrSayWhere(NewsletterPageAddress, "FREE Newsletter!") ? 1 : 0;
 }
 
 void DeleteEmptyPictureFiles() {

@@ -171,22 +171,6 @@ std::string InputBox(const std::string& prompt, const std::string& title, const 
   return Services().messages->Ask(prompt, title, initial);
 }
 
-std::string NoBrowserMessage(const std::string& address) {
-  return "No web browser could be opened on this computer. To see this page, open this address in a web "
-         "browser:\r\r" +
-         address;
-}
-
-bool OpenWebPageOrSayWhere(const std::string& address, const std::string& title) {
-  bool opened = false;
-  {
-    BusyPointerScope busy;
-    opened = Services().desktop->Open(address);
-  }
-  if (!opened) ShowMessage(NoBrowserMessage(address), title);
-  return opened;
-}
-
 void Pause(int ms) { Services().events->Pause(ms); }
 void RunPendingEvents() { Services().events->RunPendingEvents(); }
 

@@ -310,6 +310,97 @@ void RunPendingEvents();
 // The system's warning beep, through the sound service.
 void Beep();
 
+// ---- Busy pointer ----
+// The pointer that tells the user a long operation is under way. Calls nest: the pointer is
+// busy while more Show(true) than Show(false) calls were made.
+class BusyPointerService {
+ public:
+  virtual ~BusyPointerService() = default;
+  virtual void Show(bool busy) = 0;
+};
+
+// ---- Printer ----
+// One printed line: its text, size in points and emphasis.
+struct PrintedLine {
+  std::string text;
+  int points = 10;
+  bool bold = false;
+  bool underline = false;
+  bool operator==(const PrintedLine&) const = default;
+};
+
+// Prints a document of lines in one fixed-pitch face, top to bottom; the printer itself
+// starts a new page when one is full. False when nothing was printed (no printer chosen,
+// the user cancelled, or the printer failed).
+class PrinterService {
+ public:
+  virtual ~PrinterService() = default;
+  virtual bool Print(const std::string& documentName, const std::string& face,
+                     const std::vector<PrintedLine>& lines) = 0;
+  // The same printer for pages of positioned text and pictures (the printed player cards).
+  virtual PagePrinter& Pages() = 0;
+};
+
+// The headless printer: every document is recorded, none reaches paper.
+class RecordingPrinter final : public PrinterService {
+ public:
+  struct Document {
+    std::string name;
+    std::string face;
+    std::vector<PrintedLine> lines;
+  };
+  bool Print(const std::string& documentName, const std::string& face,
+             const std::vector<PrintedLine>& lines) override {
+    if (documents.size() >= 100) documents.erase(documents.begin());
+    documents.push_back({documentName, face, lines});
+    return true;
+  }
+  PagePrinter& Pages() override { return pages; }
+  std::vector<Document> documents;
+  RecordingPagePrinter pages;
+};
+
+struct Platform {
+  std::shared_ptr<MessageService> messages;
+  std::shared_ptr<EventService> events;
+  std::shared_ptr<SoundService> sound;
+  std::shared_ptr<SpeechService> speech;
+  std::shared_ptr<ZipService> zip;
+  std::shared_ptr<DesktopService> desktop;
+  // ---- Busy pointer ----
+  std::shared_ptr<BusyPointerService> busy;
+  // ---- Printer ----
+  std::shared_ptr<PrinterService> printer;
+  // ---- Internet play ----
+  // The sockets of internet play and the firewall's port rule.
+  std::shared_ptr<PeerService> peer;
+  std::shared_ptr<FirewallService> firewall;
+};
+
+// The services in use.
+Platform& Services();
+// Puts every service back to its headless default; returns the message service so a
+// test can script answers and read the log.
+HeadlessMessages& UseHeadlessServices();
+// The headless sound and speech in use (nullptr when another implementation is installed).
+RecordingSound* HeadlessSound();
+RecordingSpeech* HeadlessSpeech();
+// The headless printer in use (nullptr when another implementation is installed).
+RecordingPrinter* HeadlessPrinter();
+// The headless sockets and firewall in use (nullptr when another implementation is installed).
+FakePeerService* HeadlessPeers();
+PlainFirewall* HeadlessFirewall();
+
+// Shortcuts used throughout the program.
+MsgAnswer ShowMessage(const std::string& text, const std::string& title = "",
+                      MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None);
+std::string InputBox(const std::string& prompt, const std::string& title = "", const std::string& initial = "");
+void Pause(int ms);
+void RunPendingEvents();
+// ---- The warning beep ----
+// The system's warning beep, through the sound service.
+void Beep();
+
 // ---- Web pages ----
 // Opens the web page at `address` with the desktop's browser, under the busy pointer. Where no
 // browser takes it, the user is told, under `title` (the command's own name), which address to

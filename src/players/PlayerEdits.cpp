@@ -9,6 +9,7 @@
 #include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
+#include "platform/WebPages.h"
 #include "platform/Texts.h"
 #include "players/PlayerWindowInternal.h"
 #include "roster/RosterWindow.h"
@@ -196,7 +197,8 @@ std::string InternetCommandClick() {
   w.ShellOpenTarget = WebSearchAddress(query);
   const bool opened = Services().desktop->Open(w.ShellOpenTarget);
   w.ShellOpenResult = opened ? 1 : 0;
-  if (!opened) ShowMessage("Unable To Find Find Page!", "Unable To Find Find Page!");
+  if (!opened)
+    ShowMessage(WebAddressToOpenText("Unable To Find Find Page!", w.ShellOpenTarget), "Unable To Find Find Page!");
   return w.ShellOpenTarget;
 }
 

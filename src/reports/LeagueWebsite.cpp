@@ -9,6 +9,7 @@
 #include "league/Schedule.h"
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
+#include "platform/HostPaths.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
@@ -16,6 +17,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/BoxScoreFile.h"
+#include "reports/FileViewer.h"
 #include "reports/LeagueReportWriters.h"
 #include "reports/TeamCompare.h"
 #include "reports/ReportDispatch.h"
@@ -32,6 +34,7 @@ WebsiteState Website;
 namespace {
 
 constexpr const char* Footer = "Made with Gridvane! ZO Daredizo";
+constexpr const char* WebsiteHomePage = "Index.htm";
 constexpr const char* WebsiteCharsetLine = "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">";
 
 std::string Esc(const std::string& text) { return HtmlEscape(text); }
@@ -182,7 +185,7 @@ void HomePage(const PlayedGames& games, const std::vector<std::string>& standing
       Link(out, "teamPage" + std::to_string(t) + ".htm", text);
     }
   }
-  WritePage("Index.htm", page);
+  WritePage(WebsiteHomePage, page);
 }
 
 void ReportPage(const char* name, const std::string& headingText, bool headClosed, std::vector<std::string> lines) {
@@ -319,13 +322,21 @@ void BuildLeagueWebsite() {
     BoxPages(games);
   }
   // 10.
+  // The user is told where the pages are and may read the home page at once: in the desktop's
+  // browser, or in the program's own window when there is none.
+  const auto host = MapPath(WebsiteFolder());
+  const std::string where = "Its pages are in the folder " + (host ? host->string() : WebsiteFolder()) +
+                            "; the home page is " + WebsiteHomePage + ".";
+  const std::string home = WebsiteFolder() + "\\" + WebsiteHomePage;
   if (Website.FailedPages.empty()) {
-    ShowMessage("Website finished!", "Website finished!", MsgButtons::Ok, MsgIcon::None);
+    const std::string text = "Website finished!\n\n" + where + "\n\nOpen the home page now?";
+    if (ShowMessage(text, "Website finished!", MsgButtons::YesNo, MsgIcon::None) == MsgAnswer::Yes)
+      OpenFileForReading(home);
   } else {
     std::string pages;
     for (const std::string& p : Website.FailedPages) pages += (pages.empty() ? "" : ", ") + p;
     const std::string text = "Website finished with errors: " + pages;
-    ShowMessage(text, text, MsgButtons::Ok, MsgIcon::Exclamation);
+    ShowMessage(text + "\n\n" + where, text, MsgButtons::Ok, MsgIcon::Exclamation);
   }
 }
 

@@ -14,6 +14,8 @@ namespace {
 constexpr double DesignWidth = 19665;
 constexpr double DesignHeight = 9660;
 constexpr double WidthToHeight = 2.03;
+// The most of the screen's width the window takes (the rest is its frame).
+constexpr double ScreenWidthShare = 0.98;
 
 PlayAnalysisBoardState& B() { return PlayAnalysisBoard; }
 
@@ -28,6 +30,9 @@ PlayAnalysisWindowSize PlayAnalysisFitWindow(double screenWidth, double screenHe
   s.Width = screenWidth * (DesignWidth / DesignHeight / aspect * 0.95);
   if (screenHeight < 800) s.Width += 0.1 * screenWidth;
   if (s.Width / WidthToHeight > 0.85 * screenHeight) s.Width = 0.85 * screenHeight * WidthToHeight;
+  // A window wider than the screen would be cut at its edge with everything on its right: the
+  // design's shape is kept and the whole window made smaller instead.
+  if (s.Width > ScreenWidthShare * screenWidth) s.Width = ScreenWidthShare * screenWidth;
   s.Height = s.Width / WidthToHeight;
   s.ScaleY = s.Height / DesignHeight;
   s.ScaleX = s.Width / DesignWidth;

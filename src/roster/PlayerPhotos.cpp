@@ -11,6 +11,7 @@
 #include "leaguetools/ImageUtilities.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
+#include "platform/WebPages.h"
 #include "platform/Texts.h"
 #include "players/PlayerAccess.h"
 #include "players/PlayerWindowState.h"
@@ -368,7 +369,8 @@ std::string PlayerPhotoFindOnline() {
   w.ShellOpenTarget = WebSearchAddress(query);
   const bool opened = Services().desktop->Open(w.ShellOpenTarget);
   w.ShellOpenResult = opened ? 1 : 0;
-  if (!opened) ShowMessage("Unable To Find Find Page!", "Unable To Find Find Page!");
+  if (!opened)
+    ShowMessage(WebAddressToOpenText("Unable To Find Find Page!", w.ShellOpenTarget), "Unable To Find Find Page!");
   return w.ShellOpenTarget;
 }
 

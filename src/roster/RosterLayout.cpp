@@ -101,7 +101,7 @@ constexpr double TabRowHeight = 300;
 
 // Design sizes of the lineup panel's controls (their places follow the rules).
 constexpr double LineupLabelHeight = 300, List9Height = 2500, OffenseListHeight = 2700, HelpLabelHeight = 450,
-                 CoverageLabelHeight = 600, BaseLabelWidth = 700, BaseLabelHeight = 260, BaseListWidth = 2000,
+                 CoverageLabelHeight = 600, BaseLabelWidth = 700, BaseLabelHeight = 260, BaseListWidth = 2400,
                  BaseListHeight = 300, Label32Width = 1000, AsteriskWidth = 1500, AsteriskHeight = 260;
 
 // Photo place 1 of the design, inside the photo box.

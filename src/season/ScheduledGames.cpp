@@ -181,6 +181,9 @@ void ActivateAutoplaySked() {
   // A fresh opening draws every box anew.
   if (s.AutoplayScreenSet == 0) ResetDrawnState();
   s.OpeningChecked = ProgramSettings.OpeningScreen == 1;
+  // The speed menu shows the speed the settings hold (the set-up window may have changed it);
+  // any other text plays as "Instant" does, so that item carries the mark.
+  s.SpeedChecked = UCase(Trim(ProgramSettings.ComputerGameSpeed)) == "REGULAR" ? "REGULAR" : "INSTANT";
   AutoplaySked.DisplayAutoplayStandings = [] { DisplayAutoplayStandings(); };
   ResizeAutoPlaySked();
   Control("PleaseWaitLabel").Visible = false;

@@ -220,8 +220,15 @@ TEST_F(DraftRunningTest, HandPicksNeedATeamAndAPlayer) {
   const int k = DraftRun.SelectedPlayerSlot;
   DraftPlayerCommand();
   EXPECT_EQ(AgentPool.AgentIdentities[k].TeamNumber, GoneAgentTeam);
-  // A manual pick touches no pick of the order.
-  EXPECT_EQ(PicksMade(), 0);
+  // A manual pick takes the team's first open pick of the order, and only that one, so that
+  // the team's "Draft choices" list it.
+  EXPECT_EQ(PicksMade(), 1);
+  const int team = DraftRun.ActiveTeamNumbers[1];
+  int s = 1;
+  while (s <= DraftSlotLimit && DraftFields::PickOwner(s, 1) != team) ++s;
+  ASSERT_LE(s, DraftSlotLimit);
+  EXPECT_EQ(DraftFields::DraftPicksMade(s, 1), 1);
+  EXPECT_NE(PickText(s, 1).find(Trim(AgentPool.AgentIdentities[k].ShortName)), std::string::npos) << PickText(s, 1);
 }
 
 TEST_F(DraftRunningTest, ThePicksReportListsTheTeamsPicksWithTheirTexts) {

@@ -569,16 +569,23 @@ TEST_F(MainCommands, MakerPagesOpenTheirAddressAndReportAFailure) {
   RunMenuCommand("CheckForGameUpdates");
   RunMenuCommand("ShopForFootballSeasons");
   RunMenuCommand("visitTOLVENMARK");
-  // Without a browser each item says which address to open, under its own name.
+  // Without a browser each item says the page's failure words and the address the user can open
+  // himself, under the item's own name.
   ASSERT_EQ(Shown().size(), 3u);
-  const std::pair<MakerPage, const char*> told[] = {{MakerPage::ServiceUpdates, "Service Updates"},
-                                                    {MakerPage::ShopForSeasons, "Shop For Football Seasons"},
-                                                    {MakerPage::HomePage, "tolvenmark.example"}};
+  struct Told {
+    MakerPage page;
+    const char* title;
+    const char* failure;
+  };
+  const Told told[] = {{MakerPage::ServiceUpdates, "Service Updates", "Unable To Find Find Page!"},
+                       {MakerPage::ShopForSeasons, "Shop For Football Seasons", "Unable To Connect To Page!"},
+                       {MakerPage::HomePage, "tolvenmark.example", "Unable To Find Find Page!"}};
   for (std::size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(Shown()[i].title, told[i].second);
+    EXPECT_EQ(Shown()[i].title, told[i].title);
     const std::string& text = Shown()[i].text;
-    EXPECT_EQ(text.substr(text.size() - MakerPageAddress(told[i].first).size() - 2),
-              "\r\r" + MakerPageAddress(told[i].first));
+    EXPECT_EQ(text.rfind(told[i].failure, 0), 0u) << text;
+    EXPECT_EQ(text.substr(text.size() - MakerPageAddress(told[i].page).size() - 2),
+              "\r\r" + MakerPageAddress(told[i].page));
     EXPECT_NE(text.find("open this address in a web browser"), std::string::npos) << text;
   }
   EXPECT_EQ(SharedScreen.ShellOpenResult, 0);

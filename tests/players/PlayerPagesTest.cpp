@@ -268,7 +268,10 @@ TEST_F(Edits, WebSearchEncodesTheQuery) {
   EXPECT_EQ(WebSearchAddress("a&b=c;rm -rf"), "https://www.bing.com/search?q=a%26b%3Dc%3Brm%20-rf");
   desktop->answer = false;
   InternetCommandClick();
-  EXPECT_EQ(test::Messages().log.back().text, "Unable To Find Find Page!");
+  // The failure names the address to open in a browser.
+  EXPECT_EQ(test::Messages().log.back().title, "Unable To Find Find Page!");
+  EXPECT_EQ(test::Messages().log.back().text.rfind("Unable To Find Find Page!", 0), 0u);
+  EXPECT_NE(test::Messages().log.back().text.find("\n" + url), std::string::npos) << test::Messages().log.back().text;
 }
 
 // ---- Era figures of a player on no roster ----

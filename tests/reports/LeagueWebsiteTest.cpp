@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
+#include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/LeagueReportWriters.h"
 #include "reports/LeagueWebsite.h"
@@ -79,13 +81,25 @@ class WebsiteFixture : public ::testing::Test {
 };
 
 TEST_F(WebsiteFixture, HomePageAndRecordsAlwaysAndOptionalPagesOnlyWhenAsked) {
+  auto desktop = std::make_shared<test::OpeningDesktop>();
+  Services().desktop = desktop;
+  test::Messages().answers.push_back(MsgAnswer::Yes);
   BuildLeagueWebsite();
   EXPECT_TRUE(fs::exists(Site() / "Index.htm"));
   EXPECT_TRUE(fs::exists(Site() / "records.htm"));
   EXPECT_FALSE(fs::exists(Site() / "leaders.htm"));
   EXPECT_FALSE(fs::exists(Site() / "offense.htm"));
-  EXPECT_EQ(test::Messages().log.back().text, "Website finished!");
-  EXPECT_EQ(test::Messages().log.back().title, "Website finished!");
+  // The closing message says where the pages are (the host folder) and offers the home page,
+  // which "Yes" opens.
+  const HeadlessMessages::Shown& done = test::Messages().log.back();
+  EXPECT_EQ(done.title, "Website finished!");
+  EXPECT_EQ(done.buttons, MsgButtons::YesNo);
+  EXPECT_EQ(done.text.rfind("Website finished!", 0), 0u);
+  EXPECT_NE(done.text.find(Site().parent_path().string()), std::string::npos) << done.text;
+  EXPECT_NE(done.text.find("WEBSITE"), std::string::npos) << done.text;
+  EXPECT_NE(done.text.find("Index.htm"), std::string::npos) << done.text;
+  ASSERT_EQ(desktop->opened.size(), 1u);
+  EXPECT_NE(desktop->opened[0].find("Index.htm"), std::string::npos) << desktop->opened[0];
 
   const std::vector<std::string> home = Page("Index.htm");
   ASSERT_GE(home.size(), 15u);
@@ -202,7 +216,8 @@ TEST_F(WebsiteFixture, APageThatCannotBeWrittenIsNamedInTheClosingMessage) {
   fs::create_directories(Site() / "records.htm");  // a folder where the page should go
   BuildLeagueWebsite();
   EXPECT_TRUE(fs::exists(Site() / "Index.htm")) << "the build goes on";
-  EXPECT_EQ(test::Messages().log.back().text, "Website finished with errors: records.htm");
+  EXPECT_EQ(test::Messages().log.back().title, "Website finished with errors: records.htm");
+  EXPECT_EQ(test::Messages().log.back().text.rfind("Website finished with errors: records.htm", 0), 0u);
 }
 
 TEST(WebsiteLists, ItemsOfBothLists) {

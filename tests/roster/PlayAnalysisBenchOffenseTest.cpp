@@ -7,6 +7,8 @@
 
 #include "engine/GameState.h"
 #include "roster/PlayAnalysisBench.h"
+#include <utility>
+
 #include "league/ProgramState.h"
 #include "support/TestSupport.h"
 
@@ -19,9 +21,14 @@ TEST(PlayAnalysisFrame, WindowFitsTheScreen) {
   EXPECT_NEAR(full.Height, full.Width / 2.03, 1e-9);
   EXPECT_NEAR(full.ScaleX, full.Width / 19665, 1e-12);
   EXPECT_NEAR(full.ScaleY, full.Height / 9660, 1e-12);
-  // The design's proportions always reach the height bound, small screens' extra tenth too.
-  const PlayAnalysisWindowSize small = PlayAnalysisFitWindow(1024, 768);
-  EXPECT_NEAR(small.Height, 0.85 * 768, 1e-9);
+  // A screen too narrow for the height bound gives a window as wide as the screen allows, of
+  // the same shape (at 1280 by 800 and 1024 by 768 the height bound would run past the edge).
+  for (const auto& [w, h] : {std::pair{1024.0, 768.0}, std::pair{1280.0, 800.0}}) {
+    const PlayAnalysisWindowSize small = PlayAnalysisFitWindow(w, h);
+    EXPECT_NEAR(small.Width, 0.98 * w, 1e-9) << w;
+    EXPECT_NEAR(small.Height, small.Width / 2.03, 1e-9) << w;
+    EXPECT_LE(small.Height, 0.85 * h) << w;
+  }
   EXPECT_EQ(PlayAnalysisFitWindow(0, 0).Width, 0);
 }
 

@@ -34,6 +34,7 @@
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "ModalWindowTesting.h"
+#include "windows/VisibleText.h"
 
 namespace gv {
 namespace {
@@ -261,6 +262,24 @@ TEST_F(DatabaseWindowQtTest, AnUnreadableLogoLeavesItsPlaceEmpty) {
     LeagueRules.LeagueLogoFile = c.file;
     const bool shown = test::ActWhenShown<FBDATABASE>(
         [&](FBDATABASE& w) { EXPECT_EQ(Child<QLabel>(w, "LeagueLogoImage")->isVisible(), c.shown); },
+        [] { DatabaseCommand(); });
+    EXPECT_TRUE(shown);
+  }
+}
+
+// At the screen sizes a new user meets most, the lists show their items whole.
+TEST_F(DatabaseWindowQtTest, TheListsShowTheirItemsWholeAt1280By800And1600By1000) {
+  for (QSize size : {QSize(1280, 800), QSize(1600, 1000)}) {
+    SCOPED_TRACE(size.width());
+    test::SetScreen(size.width(), size.height());
+    ClearRegisteredWindows();
+    RegisterDatabaseWindow();
+    const bool shown = test::ActWhenShown<FBDATABASE>(
+        [](FBDATABASE& w) {
+          w.ResizeForm();
+          QApplication::processEvents();
+          for (const std::string& c : test::CutComboTexts(w)) ADD_FAILURE() << c;
+        },
         [] { DatabaseCommand(); });
     EXPECT_TRUE(shown);
   }

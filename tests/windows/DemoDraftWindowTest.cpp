@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QPalette>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -34,11 +35,18 @@
 #include "platform/Dice.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
+#include "platform/ReportText.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "ModalWindowTesting.h"
+#include <functional>
+#include "archive/windows/PlayerImportWindow.h"
+#include "draft/DraftWindow.h"
+#include "league/SessionFlags.h"
+#include "roster/windows/FbGameBoard2013.h"
+#include "windows/ModalWindowTesting.h"
 
 namespace gv {
 namespace {
@@ -223,6 +231,177 @@ TEST_F(DemoDraft, WithoutAPlayerToDraftTheWindowSaysSoAndDoesNotOpen) {
     EXPECT_EQ(test::Messages().log[0].text, "There are no free agents!");
     EXPECT_EQ(test::Messages().log[0].title, "No Free Agents!");
   }
+}
+
+// Every demo general manager starts as human: "Continue Draft" puts the first team on the clock
+// and says in the window whose pick it is and what to do; a draft run to its end shows no round
+// past the last and no team on the clock.
+TEST_F(DemoDraft, AHumanOnTheClockIsToldWhatToDoAndAFinishedDraftShowsNoRoundPastTheLast) {
+  LoadDraftLog();
+  const int first = DraftFields::DraftPickOwners(1, 1);
+  ASSERT_EQ(DraftFields::DraftGmTypes(first), 0) << "the demo's managers are human";
+  std::string hint, pick, team, afterPick, afterTeam;
+  bool hintShown = false, complete = false;
+  QTimer::singleShot(0, [&] {
+    FBdraft* w = test::Shown<FBdraft>();
+    if (w == nullptr) return;
+    Click(*w, "DraftOption(2)");
+    Click(*w, "ContinueCommand");
+    auto* label = w->findChild<QLabel*>(QStringLiteral("ClockHintLabel"));
+    if (label != nullptr) {
+      hint = label->text().toStdString();
+      hintShown = label->isVisible();
+    }
+    pick = w->findChild<QLabel*>(QStringLiteral("PickLabel"))->text().toStdString();
+    team = w->findChild<QLabel*>(QStringLiteral("TeamLabel"))->text().trimmed().toStdString();
+    // Every manager handed to the computer: the rest of the draft runs by itself.
+    for (int t = 1; t <= DemoTeams; ++t) DraftFields::DraftGmTypes(t) = 1;
+    Click(*w, "PauseOption(3)");
+    Click(*w, "ContinueCommand");
+    for (const auto& m : test::Messages().log) complete = complete || m.text == "Round-By-Round Draft Is Complete!";
+    afterPick = w->findChild<QLabel*>(QStringLiteral("PickLabel"))->text().toStdString();
+    afterTeam = w->findChild<QLabel*>(QStringLiteral("TeamLabel"))->text().trimmed().toStdString();
+    if (label != nullptr) hintShown = hintShown && !label->isVisible();
+    Click(*w, "Command1");
+  });
+  RunMainCaption("Draft");
+  EXPECT_EQ(team, Trim(League.TeamCityNames[first]));
+  EXPECT_EQ(pick, "Round: 1");
+  EXPECT_NE(hint.find(Trim(League.TeamCityNames[first])), std::string::npos) << hint;
+  EXPECT_NE(hint.find("\"Draft Player\""), std::string::npos) << hint;
+  EXPECT_TRUE(hintShown) << "the hint is shown while the human picks and gone after the draft";
+  ASSERT_TRUE(complete);
+  EXPECT_EQ(afterPick.find("Round:" + std::to_string(DemoLeagueDraftRounds + 1)), std::string::npos) << afterPick;
+  EXPECT_EQ(afterPick.find("Round:"), std::string::npos) << afterPick;
+  EXPECT_TRUE(afterTeam.empty()) << afterTeam;
+}
+
+// The manual draft's team box is named and reads as a box to fill, not as a greyed one; a
+// player drafted there by hand is listed with the team's "Draft choices".
+TEST_F(DemoDraft, AManualPickNeedsTheNamedTeamBoxAndIsListedWithTheTeamsChoices) {
+  std::string drafted, captionText;
+  bool readable = false, buddied = false;
+  std::vector<std::string> report;
+  std::string teamName;
+  QTimer::singleShot(0, [&] {
+    FBdraft* w = test::Shown<FBdraft>();
+    if (w == nullptr) return;
+    Click(*w, "DraftOption(1)");
+    auto* teams = w->findChild<QComboBox*>(QStringLiteral("TeamList"));
+    ASSERT_TRUE(teams->isEnabled());
+    if (auto* caption = w->findChild<QLabel*>(QStringLiteral("DraftTeamLabel"))) {
+      captionText = caption->text().toStdString();
+      buddied = caption->buddy() == teams && caption->isVisible();
+    }
+    const QPalette p = teams->palette();
+    readable = p.color(QPalette::Active, QPalette::PlaceholderText) == p.color(QPalette::Active, QPalette::ButtonText);
+    // Without a team the pick is refused with the message the box stands for.
+    auto* grid = w->findChild<QTableWidget*>(QStringLiteral("Grid"));
+    ASSERT_GT(grid->rowCount(), 2);
+    test::Messages().log.clear();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 0)).center());
+    Click(*w, "DraftCommand");
+    ASSERT_EQ(test::Messages().log.size(), 1u);
+    EXPECT_EQ(test::Messages().log[0].text, "You must specify a team!");
+    // The user picks the third team of the box and drafts the second player.
+    teams->setFocus();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(teams, Qt::Key_Down);
+    teamName = teams->currentText().toStdString();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(2, 0)).center());
+    drafted = w->findChild<QGroupBox*>(QStringLiteral("PlayerFrame"))->title().toStdString();
+    Click(*w, "DraftCommand");
+    // The team's picks, from "View Picks>".
+    auto* picks = w->findChild<QComboBox*>(QStringLiteral("ViewDraftPicksList"));
+    picks->setFocus();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(picks, Qt::Key_Down);
+    EXPECT_EQ(picks->currentText().toStdString(), teamName);
+    report = Report.ReportLines;
+    Click(*w, "Command1");
+  });
+  RunMainCaption("Draft");
+  EXPECT_NE(captionText.find("Draft Team"), std::string::npos) << captionText;
+  EXPECT_TRUE(buddied) << "the box has a caption naming it";
+  EXPECT_TRUE(readable) << "the team box reads as greyed out";
+  ASSERT_FALSE(drafted.empty());
+  ASSERT_FALSE(report.empty());
+  EXPECT_EQ(report[0], Trim(teamName) + " Draft choices");
+  // The pick text names the player by his short name: his last name is in a line.
+  const std::string last = drafted.substr(drafted.rfind(' ') + 1).substr(0, 4);
+  bool listed = false;
+  for (const std::string& line : report) listed = listed || line.find(last) != std::string::npos;
+  EXPECT_TRUE(listed) << drafted << " missing from the team's draft choices";
+}
+
+// ---- The title bar's close box on the windows that have an "Exit" ----
+
+constexpr const char* CloseBoxDemoFolder = "C:\\tolvenmark-data\\football\\Seasons\\Demo League\\";
+
+class CloseBox : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(WriteDemoLeague(CloseBoxDemoFolder, 8));
+    Folders.LeagueFolder = CloseBoxDemoFolder;
+    LoadLeague();
+    ASSERT_TRUE(LoadLeagueRules());
+    test::SetScreen(1280, 800);
+    RegisterDraftWindows();
+    RegisterFbGameBoard2013();
+    RegisterPlayerImportWindow();
+  }
+  void TearDown() override { ClearRegisteredWindows(); }
+
+  // Opens a window of that class with `open`, closes it from its title bar and reports whether
+  // it went; a window that stays is left by its "Exit" so that the test ends.
+  template <class Window>
+  static bool ClosesFromTitleBar(const std::function<void()>& open, const char* exitName) {
+    bool shown = false, gone = false;
+    QTimer::singleShot(0, [&] {
+      Window* w = test::Shown<Window>();
+      if (w == nullptr) return;
+      shown = true;
+      w->close();
+      QApplication::processEvents();
+      gone = !w->isVisible();
+      if (!gone)
+        if (auto* exit = w->template findChild<QPushButton*>(QString::fromLatin1(exitName))) exit->click();
+    });
+    open();
+    EXPECT_TRUE(shown);
+    return gone;
+  }
+};
+
+TEST_F(CloseBox, TheDraftWindowLeavesAsExitDoesAndSavesItsMode) {
+  // The round-by-round mode chosen in the window is saved by the close box as by "Exit".
+  LoadDraftLog();
+  DraftFields::DraftMode() = ManualDraftMode;
+  ASSERT_TRUE(SaveDraftLog());
+  bool gone = false, shown = false;
+  QTimer::singleShot(0, [&] {
+    FBdraft* w = test::Shown<FBdraft>();
+    if (w == nullptr) return;
+    shown = true;
+    QTest::mouseClick(w->findChild<QAbstractButton*>(QStringLiteral("DraftOption(2)")), Qt::LeftButton, {},
+                      QPoint(6, 6));
+    w->close();
+    QApplication::processEvents();
+    gone = !w->isVisible();
+    if (!gone) w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  });
+  RunMainCaption("Draft");
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(gone) << "the close box left the draft window open";
+  EXPECT_TRUE(DraftWindow.Hidden);
+  EXPECT_EQ(Session.DraftFirstPassDone, 0) << "the next opening sets the window up again";
+  LoadDraftLog();
+  EXPECT_EQ(DraftFields::DraftMode(), RoundByRoundDraftMode);
+}
+
+TEST_F(CloseBox, PlayAnalysisAndThePlayerImportLeaveAsExitDoes) {
+  EXPECT_TRUE(ClosesFromTitleBar<FbGameBoard2013>([] { RunMenuCommand("GAMEBOARDANAL"); }, "ExitCommand"))
+      << "Play Analysis";
+  EXPECT_TRUE(ClosesFromTitleBar<FbImportPlayer>([] { OpenWindowByName("FbImportPlayer"); }, "ExitCommand"))
+      << "player import";
 }
 
 }  // namespace

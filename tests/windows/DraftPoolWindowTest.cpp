@@ -173,10 +173,9 @@ TEST_F(DraftPoolWindowTest, TheDraftMenuShowsTheWindowWithItsPoolGridAndTheClose
     QTest::keyClick(views, Qt::Key_End);
     EXPECT_TRUE(grid->item(0, 0)->text().startsWith(QStringLiteral("All Players")));
     EXPECT_EQ(grid->rowCount(), PoolSize + 1);
-    const int beeps = HeadlessSound()->beeps;
+    // The title bar's close box leaves the draft as "Exit" does.
     w.close();
-    EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(HeadlessSound()->beeps, beeps + 1);
+    EXPECT_FALSE(w.isVisible());
   }));
   EXPECT_EQ(test::Shown<FBdraft>(), nullptr);
 }

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include <string>
@@ -273,6 +274,27 @@ TEST_F(GameLaunchWindows, ThePreGameWeatherShowsTheDegreeSign) {
   });
   EXPECT_TRUE(shown);
   EXPECT_EQ(Game.PreGameIntroShown, 1);
+}
+
+// The pre-game screen's lineups show a long last name whole, not cut at the ten letters the
+// stored short name holds.
+TEST_F(GameLaunchWindows, ThePreGameLineupsShowLongLastNamesWhole) {
+  for (int f = 1; f <= OffenseFormationCount; ++f)
+    for (int s = 1; s <= LineupSlotCount; ++s) League.OffenseLineups[1][f][s] = 1;
+  League.SlotTeamNumber[1] = 1;
+  League.SlotPlayerIds[1][1].ShortName = "Scarboroug";
+  League.PlayerLastNames[1][1] = "Scarborough";
+  QStringList names;
+  const bool shown = test::OpenAndAct<FbPreGame>("FbPreGame", [&names](FbPreGame& window) {
+    for (QTableWidget* grid : window.findChildren<QTableWidget*>())
+      for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c)
+          if (grid->item(r, c) != nullptr) names << grid->item(r, c)->text();
+    QTest::mouseClick(Child<QPushButton>(window, "HideOpeningScreen"), Qt::LeftButton);
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(names.contains("Scarborough")) << names.join(", ").toStdString();
+  EXPECT_FALSE(names.contains("Scarboroug"));
 }
 
 }  // namespace

@@ -157,6 +157,33 @@ TEST_F(GameOfficialsWindows, TheDefencesAudibleContinuesWithTheChosenCall) {
   EXPECT_EQ(Game.DefensiveCall, "PREVENT");
 }
 
+// The defence's audible closed from the title bar goes on with its call, as "Continue" does; the
+// coin toss and the second-half choice must be answered, and their title bars offer no close
+// box that would do nothing.
+TEST_F(GameOfficialsWindows, TheCloseBoxContinuesTheAudibleAndTheTossOffersNone) {
+  Game.DefensiveCall = "PASS";
+  Game.CoverageType = "ZONE";
+  Game.CoverageDepth = "NORMAL";
+  int snaps = 0;
+  Sequencer.RunScrimmagePlay = [&] { ++snaps; };
+  Engine.SetPlaybox = [] {};
+  bool closed = false;
+  EXPECT_TRUE(test::OpenAndAct<FbAudibleDefense>("FbAudibleDefense", [&closed](FbAudibleDefense& w) {
+    w.close();
+    closed = !w.isVisible();
+    if (!closed) QTest::mouseClick(Child<QPushButton>(w, "AudibleContinueCommand"), Qt::LeftButton);
+  }));
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(snaps, 1);
+  EXPECT_EQ(Game.DefensiveCall, "PASS");
+  COINTOSS toss;
+  SECONDHALF half;
+  for (QWidget* w : std::initializer_list<QWidget*>{&toss, &half}) {
+    EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowCloseButtonHint)) << w->objectName().toStdString();
+    EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowTitleHint)) << w->objectName().toStdString();
+  }
+}
+
 // No two shown controls of a window (or of one of its frames) overlap, and each lies inside
 // its parent.
 void ExpectTidy(QWidget& parent, const std::string& where) {

@@ -109,6 +109,8 @@ TEST_F(LeagueReportWindowsTest, QuickReportListsGamesAndBuildsTheTickedSections)
 }
 
 TEST_F(LeagueReportWindowsTest, WebsiteListsItsChoicesAndBuilds) {
+  // The closing offer to open the home page is declined here (the no-browser test opens it).
+  test::Messages().answers.push_back(MsgAnswer::No);
   ASSERT_TRUE(test::OpenAndAct<FBCREATEWEBSITE>("FBCREATEWEBSITE", [](FBCREATEWEBSITE& w) {
     EXPECT_EQ(w.windowTitle(), "Create League Website");
     auto* games = w.findChild<QComboBox*>("GameList");
@@ -126,7 +128,8 @@ TEST_F(LeagueReportWindowsTest, WebsiteListsItsChoicesAndBuilds) {
     w.findChild<QPushButton*>("Command1")->click();
     EXPECT_FALSE(w.isVisible());
   }));
-  EXPECT_EQ(test::Messages().log.back().text, "Website finished!");
+  EXPECT_EQ(test::Messages().log.back().title, "Website finished!");
+  EXPECT_EQ(test::Messages().log.back().text.rfind("Website finished!", 0), 0u);
   EXPECT_FALSE(test::ReadHostFile("tolvenmark-data/football/Seasons/Fixture League/WEBSITE/box1.htm").empty());
 }
 

@@ -23,6 +23,7 @@
 #include "archive/windows/ArchiveWindows.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "leaguetools/LeagueNotebook.h"
 #include "leaguetools/windows/PackageWindowKit.h"
@@ -35,7 +36,9 @@
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
+#include "platform/Texts.h"
 #include "platform/qt/QtDesktop.h"
+#include "reports/windows/LeagueReportWindows.h"
 #include "reports/windows/STATREPORT.h"
 #include "support/BuildFolders.h"
 #include "support/LeagueFixture.h"
@@ -187,6 +190,43 @@ TEST_F(NoDesktopOpenerLeague, TheLeagueNotebooksViewPrintShowsTheNotesInTheRepor
     EXPECT_TRUE(report);
   }));
   EXPECT_TRUE(shownText.contains("Trade deadline moved to week 9")) << shownText.toStdString();
+  ExpectNoFailureTold();
+}
+
+// Help > "Free Newsletter!" with no browser: the user is told which address to open.
+TEST_F(NoDesktopOpenerLeague, TheNewsletterItemSaysWhichAddressToOpen) {
+  MAINMENU main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  QAction* item = main.menuBar()->findChild<QAction*>("FreeNewsletterMenu");
+  ASSERT_NE(item, nullptr);
+  test::Messages().log.clear();
+  item->trigger();
+  ASSERT_EQ(test::Messages().log.size(), 1u) << "nothing told the user";
+  EXPECT_NE(test::Messages().log[0].text.find(NewsletterPageAddress), std::string::npos) << test::Messages().log[0].text;
+}
+
+// "Website finished!" says where the pages are, and its "Yes" shows the home page in the
+// program's own window when no browser opens it.
+TEST_F(NoDesktopOpenerLeague, TheFinishedWebsiteSaysWhereItIsAndShowsItsHomePage) {
+  RegisterLeagueReportWindows();
+  test::Messages().answers.push_back(MsgAnswer::Yes);
+  QString shownText;
+  bool report = false;
+  ASSERT_TRUE(test::OpenAndAct<FBCREATEWEBSITE>("FBCREATEWEBSITE", [&](FBCREATEWEBSITE& w) {
+    report = test::ActWhenShown<STATREPORT>([&shownText](STATREPORT& r) { shownText = ReportWindowText(r); },
+                                            [&w] { w.findChild<QPushButton*>("Command1")->click(); });
+  }));
+  const HeadlessMessages::Shown* done = nullptr;
+  for (const auto& m : test::Messages().log)
+    if (m.title == "Website finished!") done = &m;
+  ASSERT_NE(done, nullptr);
+  const fs::path site = *MapPath(std::string(test::FixtureLeagueFolder) + "WEBSITE");
+  EXPECT_NE(done->text.find(site.parent_path().string()), std::string::npos) << done->text;
+  EXPECT_NE(done->text.find("WEBSITE"), std::string::npos) << done->text;
+  EXPECT_TRUE(report) << "the home page was not shown";
+  ASSERT_FALSE(Trim(LeagueRules.LeagueName).empty());
+  EXPECT_TRUE(shownText.contains(QString::fromStdString(Trim(LeagueRules.LeagueName)))) << shownText.toStdString();
   ExpectNoFailureTold();
 }
 

@@ -129,8 +129,7 @@ TEST_F(OffenseCallingWindows, TheOffencesTimeoutButtonAsksWhenToCallTime) {
     EXPECT_EQ(list->item(0)->text(), " 2:30");
     EXPECT_EQ(list->item(30)->text(), " 2:00");
     EXPECT_EQ(Child<QPushButton>(w, "CancelCommand")->text(), "Cancel");
-    // The frame's close and Esc are refused.
-    w.close();
+    // Esc is refused (the close box answers "Cancel": see below).
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_TRUE(w.isVisible());
     QPushButton* now = Child<QPushButton>(w, "TimeNowCommand");
@@ -140,6 +139,33 @@ TEST_F(OffenseCallingWindows, TheOffencesTimeoutButtonAsksWhenToCallTime) {
   });
   EXPECT_TRUE(shown);
   EXPECT_EQ(calls, (std::vector<std::string>{"ProcessPlayCall TIME-OFFENSE 0", "SetPlaybox OFFENSE"}));
+}
+
+// The title bar's close box answers each question as its way out does: the offence's timeout
+// window as "Cancel" (no timeout), the defence's question as "No".
+TEST_F(OffenseCallingWindows, TheCloseBoxAnswersTheTimeoutQuestionsAsTheirWayOut) {
+  Game.PlayboxState = "OFFENSE";
+  GameForm.At("OffenseTimeoutCommand").Caption = "TO(3)";
+  bool closed = false;
+  EXPECT_TRUE(WhileShown<FbTimeoutMsgbox>([] { OffenseTimeoutCommandClick(); }, [&closed](FbTimeoutMsgbox& w) {
+    w.close();
+    closed = !w.isVisible();
+    if (!closed) QTest::mouseClick(Child<QPushButton>(w, "CancelCommand"), Qt::LeftButton);
+  }));
+  EXPECT_TRUE(closed) << "the close box left the timeout window open";
+  for (const std::string& c : calls) EXPECT_EQ(c.find("TIME-OFFENSE"), std::string::npos) << c;
+
+  Game.PlayboxState = "DEFENSE-TIME-OPTION";
+  bool wanted = true;
+  closed = false;
+  EXPECT_TRUE(WhileShown<FBDefenseTimeoutQuestion>(
+      [&wanted] { wanted = CurrentGameUi().ShowDefenseTimeoutQuestion(); }, [&closed](FBDefenseTimeoutQuestion& w) {
+        w.close();
+        closed = !w.isVisible();
+        if (!closed) QTest::mouseClick(Child<QPushButton>(w, "NoCommand"), Qt::LeftButton);
+      }));
+  EXPECT_TRUE(closed) << "the close box left the defence's question open";
+  EXPECT_FALSE(wanted);
 }
 
 TEST_F(OffenseCallingWindows, TheTimeoutWindowsTakeAtMostAThirdOfTheScreen) {
@@ -164,8 +190,6 @@ TEST_F(OffenseCallingWindows, TheDefencesQuestionTakesItsAnswer) {
       [&wanted] { wanted = CurrentGameUi().ShowDefenseTimeoutQuestion(); }, [](FBDefenseTimeoutQuestion& w) {
         EXPECT_EQ(w.windowTitle(), "Defense Call Timeout?");
         EXPECT_EQ(Child<QLabel>(w, "DefenseTimeLabel")->text(), "Boston Call Timeout?\n(3 left)");
-        w.close();
-        EXPECT_TRUE(w.isVisible());
         QTest::mouseClick(Child<QPushButton>(w, "YesCommand"), Qt::LeftButton);
         EXPECT_FALSE(w.isVisible());
       });
@@ -174,24 +198,33 @@ TEST_F(OffenseCallingWindows, TheDefencesQuestionTakesItsAnswer) {
 }
 
 TEST_F(OffenseCallingWindows, TheAudibleWindowShowsSixPlayersAndGoesOnWithTheOriginalCall) {
+  // Its button and the title bar's close box alike go on with the original call.
+  for (const bool closeBox : {false, true}) {
+  SCOPED_TRACE(closeBox ? "close box" : "button");
+  calls.clear();
   Game.PlayboxState = "OFFENSE-AUDIBLE";
   Game.OffensePlayCall = "LONG";
-  const bool shown = WhileShown<FbAudible>([] { SetFbPlayCallingBox(); }, [](FbAudible& w) {
+  const bool shown = WhileShown<FbAudible>([] { SetFbPlayCallingBox(); }, [closeBox](FbAudible& w) {
     EXPECT_EQ(w.windowTitle(), "Troy Aikman Audible?");
     for (int i = 1; i <= 6; ++i) {
       EXPECT_NE(Child<QLabel>(w, QStringLiteral("AudiblePlayerLabel_%1").arg(i)), nullptr) << i;
       EXPECT_NE(Child<QListWidget>(w, QStringLiteral("AudibleList_%1").arg(i)), nullptr) << i;
     }
     EXPECT_EQ(Child<QListWidget>(w, QStringLiteral("AudibleList_6"))->item(0)->text(), "Draw");
-    w.close();
-    EXPECT_TRUE(w.isVisible());
     QPushButton* go = Child<QPushButton>(w, QStringLiteral("AudibleContinueCommand"));
     EXPECT_EQ(go->text(), "Continue With Original Play Call..");
-    QTest::mouseClick(go, Qt::LeftButton);
+    if (closeBox) {
+      w.close();
+      EXPECT_FALSE(w.isVisible());
+      if (w.isVisible()) QTest::mouseClick(go, Qt::LeftButton);
+    } else {
+      QTest::mouseClick(go, Qt::LeftButton);
+    }
     EXPECT_FALSE(w.isVisible());
   });
   EXPECT_TRUE(shown);
   EXPECT_EQ(calls, (std::vector<std::string>{"RunScrimmagePlay LONG", "SetPlaybox OFFENSE-AUDIBLE"}));
+  }
 }
 
 TEST_F(OffenseCallingWindows, TheInternetClientsContinueSendsTheCallItMadeBeforeTheAudible) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -141,6 +142,26 @@ TEST(QtMessagesTest, ABoxWithoutATitleCarriesTheProgramsName) {
   });
   messages.Ask("Coach's name?", "", "");
   EXPECT_EQ(askTitle, QStringLiteral("Gridvane! ZO Daredizo"));
+}
+
+// A short text under a long caption: the box is wide enough for its whole caption in the title
+// bar, and its text can be selected (an address or a folder to copy).
+TEST(QtMessagesTest, TheBoxIsWideEnoughForItsCaptionAndItsTextCanBeCopied) {
+  QtMessages messages;
+  const std::string title = "Computer choice for Cedar Falls of the Northern Conference";
+  int width = 0;
+  Qt::TextInteractionFlags flags;
+  WhenModalShown([&](QWidget* w) {
+    width = w->width();
+    flags = qobject_cast<QMessageBox*>(w)->textInteractionFlags();
+    QTest::keyClick(w, Qt::Key_Return);
+  });
+  messages.Show("Yes?", title, MsgButtons::YesNo, MsgIcon::None);
+  const int needs =
+      QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(QString::fromStdString(title)) +
+      TitleBarButtonsRoom;
+  EXPECT_GE(width, needs);
+  EXPECT_TRUE(flags.testFlag(Qt::TextSelectableByMouse));
 }
 
 TEST(QtMessagesTest, AskReturnsTheTypedTextInTheProgramsCodePageOrNothingWhenCancelled) {

@@ -26,6 +26,7 @@
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "windows/ModalWindowTesting.h"
+#include "windows/VisibleText.h"
 
 namespace gv {
 namespace {
@@ -104,11 +105,10 @@ TEST_F(PlayAnalysisWindow, TeamsGoToSlotsThreeAndFourAndExitPutsTheProgramBack) 
     }
     EXPECT_EQ(Find<QListWidget>(w, "RunList")->count(), 0);
 
-    // The close box and Esc only beep.
+    // Esc only beeps (the close box leaves as "Exit" does: below).
     const int beeps = HeadlessSound()->beeps;
-    w.close();
     QTest::keyClick(&w, Qt::Key_Escape);
-    EXPECT_EQ(HeadlessSound()->beeps, beeps + 2);
+    EXPECT_EQ(HeadlessSound()->beeps, beeps + 1);
     EXPECT_TRUE(w.isVisible());
 
     Choose(offense, RowOfTeam(offense, 3));
@@ -139,6 +139,9 @@ TEST_F(PlayAnalysisWindow, TeamsGoToSlotsThreeAndFourAndExitPutsTheProgramBack) 
     Find<QComboBox>(w, "TestList")->setEditText(QStringLiteral("30 Plays"));
     emit runs->itemDoubleClicked(runs->item(0));
     EXPECT_EQ(Report.ReportKind, "PLAY-TEST");
+    // The title bar's close box puts the program back as "Exit" does.
+    w.close();
+    EXPECT_FALSE(w.isVisible());
   });
   ASSERT_TRUE(shown);
 
@@ -194,6 +197,22 @@ TEST_F(PlayAnalysisWindow, FitsAWideScreenWithNoControlOverAnother) {
     }
   });
   ASSERT_TRUE(shown);
+}
+
+// On the screens a new user meets most, the window lies inside the screen and every text of it
+// shows whole, the chosen items of its lists too.
+TEST_F(PlayAnalysisWindow, ShowsEveryTextWholeAt1280By800And1600By1000) {
+  for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1600, 1000}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    test::SetScreen(width, height);
+    const bool shown = Open([width = width](FbGameBoard2013& w) {
+      EXPECT_LE(w.width(), width);
+      Choose(Find<QComboBox>(w, "TeamListOffense"), 0);
+      Choose(Find<QComboBox>(w, "TeamListDefense"), 1);
+      for (const std::string& c : test::CutTexts(w)) ADD_FAILURE() << c;
+    });
+    ASSERT_TRUE(shown);
+  }
 }
 
 TEST_F(PlayAnalysisWindow, SituationAndDefenceControlsSetTheBenchState) {

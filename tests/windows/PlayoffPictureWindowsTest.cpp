@@ -30,6 +30,7 @@
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "ModalWindowTesting.h"
+#include "windows/VisibleText.h"
 
 namespace gv {
 namespace {
@@ -83,6 +84,8 @@ TEST_F(PlayoffPictureWindows, ThePictureOfAResetPlayoffFolderShowsTheRegularSeas
         EXPECT_EQ(Cell(division, 1, 2), "11-5");
         ASSERT_GE(wild->rowCount(), 2);
         EXPECT_EQ(Cell(wild, 1, 2), "9-7");
+        // The headings and names show whole: the columns are shares of the laid-out grids.
+        for (const std::string& c : test::CutTexts(w)) ADD_FAILURE() << c;
         w.findChild<QPushButton*>("OkCommand")->click();
       },
       [] { RunMenuCommand("PlayoffPictureMenu"); });

@@ -40,6 +40,20 @@
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "ModalWindowTesting.h"
+#include <QAction>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTimer>
+#include "gamewindow/windows/GAMEFORM.h"
+#include "gamewindow/windows/GameOfficialsWindows.h"
+#include "gamewindow/windows/GameTimeoutWindows.h"
+#include "league/LeagueLoad.h"
+#include "mainwindow/windows/GAMESETUP.h"
+#include "mainwindow/windows/GameLaunchWindows.h"
+#include "program/DemoLeague.h"
+#include "stats/windows/QtGameDoneWindows.h"
+#include "windows/ModalWindowTesting.h"
+#include "windows/WatchedGame.h"
 
 namespace gv {
 namespace {
@@ -389,6 +403,142 @@ TEST_F(ScheduleWindows, APlayedGamesBoxShowsItsScoresUnderScoring) {
   EXPECT_FALSE(notAvailable);
   EXPECT_EQ(labels, 6 * scores);
   EXPECT_EQ(last, std::to_string(Game.TeamScore[1]) + "-" + std::to_string(Game.TeamScore[2]));
+}
+
+
+// The README's first tour, steps 3 and 4, followed on a fresh demo league as a new user follows
+// it: the main window's "Play" opens the scheduled-games window; Display > Computer Vs Computer
+// Speed > "Regular - View Plays" and a game's "Auto" give the set-up window with both coaches
+// on the computer, and its "Ok" a game the computer coaches on both sides, watched to Game
+// Over; then "Play" again, "Instant" and "Play Week" play the rest of that week.
+constexpr const char* TourDemoFolder = "C:\\tolvenmark-data\\football\\Seasons\\Demo League\\";
+constexpr int TourDemoTeams = 8;
+
+class ReadmeTour : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(WriteDemoLeague(TourDemoFolder, TourDemoTeams));
+    // The program's first start on the demo league: the settings get their first values.
+    Folders.RecentLeagueFolders[1] = TourDemoFolder;
+    SaveRecentFolderList();
+    InitializeProgramSettings();
+    Folders.LeagueFolder = TourDemoFolder;
+    LoadLeague();
+    // Short quarters keep the watched game quick; everything else is the demo as written.
+    ASSERT_TRUE(LoadLeagueRules());
+    LeagueRules.QuarterMinutes = 2;
+    ASSERT_TRUE(SaveLeagueRules());
+    RegisterAutoplaySked();
+    RegisterGameLaunchWindows();
+    RegisterGameForm();
+    RegisterGameOfficialsWindows();
+    RegisterGameTimeoutWindows();
+    InstallGameDoneWindows();
+    SeedRandom(20261216);
+    test::Messages().log.clear();
+  }
+  void TearDown() override {
+    delete LoadedGameForm();
+    ClearRegisteredWindows();
+  }
+
+  // The speed items of the window's Display menu.
+  static QAction* SpeedItem(AUTOPLAYSKED& w, const char* caption) {
+    for (QAction* a : w.findChildren<QAction*>())
+      if (a->text() == QLatin1String(caption)) return a;
+    return nullptr;
+  }
+  // The games of the week the window shows, by status letter.
+  static std::vector<std::string> WeekStatuses(int week) {
+    std::vector<std::string> s;
+    for (long i = 1; i <= Schedule.ScheduleGameCount; ++i)
+      if (Schedule.ScheduleGames[i].Week == week && Schedule.ScheduleGames[i].VisitorTeam != 0)
+        s.push_back(Schedule.ScheduleGames[i].Status);
+    return s;
+  }
+};
+
+TEST_F(ReadmeTour, AutoAtRegularSpeedWatchesAComputerGameThenInstantPlaysTheWeek) {
+  // Step 3: "Play", Regular - View Plays, a game's "Auto".
+  bool setupSeen = false, visitorComputer = false, homeComputer = false;
+  bool windowSeen = false, oneTicked = false;
+  int week = 0;
+  QTimer::singleShot(0, [&] {
+    AUTOPLAYSKED* w = test::Shown<AUTOPLAYSKED>();
+    ASSERT_NE(w, nullptr);
+    windowSeen = true;
+    QAction* instant = SpeedItem(*w, "Instant");
+    QAction* regular = SpeedItem(*w, "Regular - View Plays");
+    ASSERT_NE(instant, nullptr);
+    ASSERT_NE(regular, nullptr);
+    // At the first start one speed carries the mark: the one the settings hold.
+    oneTicked = instant->isChecked() != regular->isChecked();
+    regular->trigger();
+    EXPECT_TRUE(regular->isChecked());
+    EXPECT_FALSE(instant->isChecked());
+    if (Trim(ProgramSettings.ComputerGameSpeed) != "REGULAR") {
+      ADD_FAILURE() << "the speed did not change (session " << Session.GameSessionActive << ")";
+      QTest::keyClick(w, Qt::Key_Escape);
+      return;
+    }
+    week = Game.CurrentScheduleWeek;
+    auto* autoPlay = w->findChild<QPushButton*>(QStringLiteral("GameAutoCommand_0"));
+    ASSERT_NE(autoPlay, nullptr);
+    ASSERT_TRUE(autoPlay->isVisible());
+    QTimer::singleShot(0, [&] {
+      GAMESETUP* setup = test::Shown<GAMESETUP>();
+      if (setup == nullptr) return;
+      setupSeen = true;
+      auto* v = setup->findChild<QRadioButton*>(QStringLiteral("VISITORCOMPUTER"));
+      auto* h = setup->findChild<QRadioButton*>(QStringLiteral("HOMECOMPUTER"));
+      visitorComputer = v != nullptr && v->isChecked();
+      homeComputer = h != nullptr && h->isChecked();
+      QTest::mouseClick(setup->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    });
+    QTest::mouseClick(autoPlay, Qt::LeftButton);
+  });
+  RunMainCaption("Play");
+  ASSERT_TRUE(windowSeen);
+  EXPECT_TRUE(oneTicked) << "neither or both speeds ticked at the first start";
+  ASSERT_TRUE(setupSeen) << "no set-up window";
+  EXPECT_TRUE(visitorComputer);
+  EXPECT_TRUE(homeComputer);
+  ASSERT_NE(LoadedGameForm(), nullptr);
+  ASSERT_TRUE(LoadedGameForm()->isVisible()) << "no game window";
+  EXPECT_EQ(Session.CoachType[1], "C");
+  EXPECT_EQ(Session.CoachType[2], "C");
+  const test::WatchedGame watched = test::WatchShownGame();
+  for (const std::string& f : watched.faults) ADD_FAILURE() << f;
+  EXPECT_EQ(Game.GameFinished, "Y");
+  // The user never called a toss or a play: the computer coached both sides.
+  for (const std::string& c : watched.clicks) {
+    EXPECT_NE(c, "&Receive") << "the user had to call the toss";
+    EXPECT_NE(c, "&Kickoff") << "the user had to call the toss";
+  }
+  LoadSchedule();
+  std::vector<std::string> statuses = WeekStatuses(week);
+  ASSERT_FALSE(statuses.empty());
+  EXPECT_EQ(std::count(statuses.begin(), statuses.end(), "P"), 1) << "the watched game is posted";
+
+  // Step 4: "Play" again, Instant, "Play Week".
+  windowSeen = false;
+  QTimer::singleShot(0, [&] {
+    AUTOPLAYSKED* w = test::Shown<AUTOPLAYSKED>();
+    ASSERT_NE(w, nullptr);
+    windowSeen = true;
+    QAction* regular = SpeedItem(*w, "Regular - View Plays");
+    EXPECT_TRUE(regular->isChecked()) << "the speed chosen before is the one ticked";
+    SpeedItem(*w, "Instant")->trigger();
+    EXPECT_EQ(Game.CurrentScheduleWeek, week);
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("PlayWeekCommand")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(Session.AutoplayNextPending == "N" && Session.GameSessionActive == "N", 300000);
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  RunMainCaption("Play");
+  ASSERT_TRUE(windowSeen);
+  LoadSchedule();
+  statuses = WeekStatuses(week);
+  for (const std::string& s : statuses) EXPECT_EQ(s, "P");
 }
 
 }  // namespace

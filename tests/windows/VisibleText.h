@@ -4,6 +4,8 @@
 // button or check box whose caption with the style's margins or indicator is wider than it.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QAbstractItemModel>
@@ -101,10 +103,21 @@ inline std::vector<std::string> CutLabels(const QWidget& window) {
                   std::to_string(std::max(0, room.width())) + "x" + std::to_string(std::max(0, room.height())) + ")");
   };
   for (const QLabel* label : window.findChildren<QLabel*>()) {
-    if (!label->isVisibleTo(&window) || label->text().trimmed().isEmpty() || label->wordWrap()) continue;
+    if (!label->isVisibleTo(&window) || label->text().trimmed().isEmpty()) continue;
     if (!label->pixmap().isNull() || label->textFormat() == Qt::RichText ||
         (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
       continue;
+    if (label->wordWrap()) {
+      // A label that wraps its text needs the height of its lines at its width.
+      const QRect room = VisibleRoom(*label, label->contentsRect());
+      const QRect lines = QFontMetrics(label->font())
+                              .boundingRect(QRect(0, 0, std::max(1, label->contentsRect().width()), 100000),
+                                            static_cast<int>(label->alignment()) | Qt::TextWordWrap, label->text());
+      const QSize needs(std::min(lines.width(), label->contentsRect().width()), lines.height() - 2);
+      if (room.width() + 1 >= needs.width() && room.height() + 1 >= needs.height()) continue;
+      report(*label, QStringLiteral("label"), label->text(), needs, room);
+      continue;
+    }
     const QRect inner = label->contentsRect().marginsRemoved(
         QMargins(label->margin() + std::max(0, label->indent()), label->margin(), label->margin(), label->margin()));
     const QRect room = VisibleRoom(*label, inner);
@@ -265,10 +278,41 @@ inline std::vector<std::string> CutListTexts(const QListWidget& list) {
   return cut;
 }
 
+// Every visible choice box of `window` whose text room is narrower than one of its items: the
+// box would show that item cut or elided once chosen. As "box: item (needs W, has W)".
+inline std::vector<std::string> CutComboTexts(const QWidget& window) {
+  std::vector<std::string> cut;
+  for (const QComboBox* combo : window.findChildren<QComboBox*>()) {
+    if (!combo->isVisibleTo(&window) || combo->width() <= 1) continue;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const QRect room = VisibleRoom(*combo, field);
+    const QFontMetrics metrics(combo->font());
+    // The style draws the chosen text inside the field with a small margin on either side.
+    const int margin = combo->isEditable() ? 4 : 2;
+    for (int i = 0; i < combo->count(); ++i) {
+      QString text = combo->itemText(i);
+      text.remove(QRegularExpression("\\s+$"));
+      if (text.trimmed().isEmpty()) continue;
+      int needs = metrics.horizontalAdvance(text) + margin;
+      if (!combo->itemIcon(i).isNull()) needs += combo->iconSize().width() + 4;
+      if (needs <= room.width() + 1) continue;
+      cut.push_back((combo->objectName().isEmpty() ? std::string("combo") : combo->objectName().toStdString()) +
+                    ": \"" + combo->itemText(i).toStdString() + "\" (needs " + std::to_string(needs) + ", has " +
+                    std::to_string(std::max(0, room.width())) + ")");
+    }
+  }
+  return cut;
+}
+
 // Every text of `window` in sight that does not show whole: labels, buttons, tab captions, grid
-// cells and column headers, list items.
+// cells and column headers, list items, the items of choice boxes.
 inline std::vector<std::string> CutTexts(const QWidget& window) {
   std::vector<std::string> cut = CutLabels(window);
+  for (const std::string& c : CutComboTexts(window)) cut.push_back(c);
   for (const std::string& c : CutTabCaptions(window)) cut.push_back(c);
   for (const QTableWidget* grid : window.findChildren<QTableWidget*>())
     if (grid->isVisibleTo(&window))

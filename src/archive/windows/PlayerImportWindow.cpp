@@ -64,7 +64,11 @@ void FbImportPlayer::Activate() {
   FillTeamList();
 }
 
-void FbImportPlayer::closeEvent(QCloseEvent* event) { event->ignore(); }
+void FbImportPlayer::closeEvent(QCloseEvent* event) {
+  // The close box leaves as "Exit" does.
+  hide();
+  event->accept();
+}
 
 void FbImportPlayer::FillTeamList() {
   FillImportTeamList(folders_->Path());

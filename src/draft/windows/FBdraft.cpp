@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -153,6 +154,9 @@ FBdraft::FBdraft(QWidget* parent) : QDialog(parent) {
   clockLayout->addWidget(pickLabel_, 0, 1);
   clockLayout->addWidget(Label(frame1, "View Picks>", "Label8"), 1, 0);
   clockLayout->addWidget(viewPicks_, 1, 1);
+  clockHint_ = Label(frame1, "", "ClockHintLabel");
+  clockHint_->setWordWrap(true);
+  clockLayout->addWidget(clockHint_, 2, 0, 1, 2);
   left->addWidget(frame1);
   middle->addLayout(left, 1);
 
@@ -169,8 +173,19 @@ FBdraft::FBdraft(QWidget* parent) : QDialog(parent) {
     pauseLayout->addWidget(pause_[i]);
   }
   teamList_ = Named(new QComboBox(frame2), "TeamList");
-  teamList_->setPlaceholderText(QStringLiteral("Draft Team"));
+  // The manual draft needs a team here: the box says so in the colour of a text to read, not
+  // in the faint colour of a hint, and a caption names it.
+  teamList_->setPlaceholderText(QStringLiteral("Choose a team"));
+  {
+    QPalette palette = teamList_->palette();
+    palette.setColor(QPalette::Active, QPalette::PlaceholderText, palette.color(QPalette::Active, QPalette::ButtonText));
+    palette.setColor(QPalette::Inactive, QPalette::PlaceholderText,
+                     palette.color(QPalette::Inactive, QPalette::ButtonText));
+    teamList_->setPalette(palette);
+  }
   teamList_->setMinimumContentsLength(12);
+  auto* teamCaption = Label(frame2, "Draft Team:", "DraftTeamLabel");
+  teamCaption->setBuddy(teamList_);
   draftOrder_ = Button(frame2, "Draft Order/Picks", "Command2");
   generalManagers_ = Button(frame2, "General Managers", "Command3");
   suggest_ = Button(frame2, "Computer Suggest", "Command5");
@@ -179,6 +194,7 @@ FBdraft::FBdraft(QWidget* parent) : QDialog(parent) {
   auto* modes = new QVBoxLayout;
   modes->addWidget(manual_);
   modes->addWidget(roundByRound_);
+  modes->addWidget(teamCaption);
   modes->addWidget(teamList_);
   modes->addStretch(1);
   draftControls->addLayout(modes, 0, 0, 3, 1);
@@ -351,6 +367,8 @@ void FBdraft::Paint() {
   teamLabel_->setText(Q(W.TeamLabel));
   teamLabel_->setStyleSheet(LabelStyle(W.TeamLabelFore, W.TeamLabelBack));
   pickLabel_->setText(Q(W.PickLabel));
+  clockHint_->setText(Q(W.ClockHint));
+  clockHint_->setVisible(!W.ClockHint.empty());
   manual_->setChecked(W.ModeChoice == ManualDraftMode);
   roundByRound_->setChecked(W.ModeChoice == RoundByRoundDraftMode);
   for (int i = 0; i < 3; ++i) pause_[i]->setChecked(W.PauseChoice == i + 1);
@@ -371,13 +389,14 @@ void FBdraft::Paint() {
 }
 
 void FBdraft::closeEvent(QCloseEvent* event) {
-  // "Exit" is the way out: the close box only beeps.
+  // The close box leaves the draft as "Exit" does: the draft state is saved and the pool is
+  // read again at the next opening.
+  if (!DraftWindow.Hidden) Act([] { DraftExit(); });
   if (!DraftWindow.Hidden) {
-    DraftCloseBox();
     event->ignore();
     return;
   }
-  QDialog::closeEvent(event);
+  event->accept();
 }
 
 void FBdraft::reject() {

@@ -51,6 +51,7 @@ class FBdraft : public QDialog {
   QPushButton* draftPlayer_;
   QLabel* teamLabel_;
   QLabel* pickLabel_;
+  QLabel* clockHint_ = nullptr;
   QComboBox* viewPicks_;
   QRadioButton* manual_;
   QRadioButton* roundByRound_;

@@ -195,7 +195,12 @@ void FbAudible::AudibleContinueCommandClicked() {
 
 void FbAudible::reject() {}
 
-void FbAudible::closeEvent(QCloseEvent* event) { event->ignore(); }
+void FbAudible::closeEvent(QCloseEvent* event) {
+  // The close box keeps the original call, as "Continue With Original Play Call.." does.
+  if (isVisible()) continue_->click();
+  if (isVisible()) event->ignore();
+  else event->accept();
+}
 
 void RegisterFbAudible() { RegisterModalDialog<FbAudible>("FbAudible"); }
 

@@ -310,6 +310,8 @@ COINTOSS::COINTOSS(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("COINTOSS"));
   setWindowTitle(QStringLiteral("Gridvane! ZO Daredizo Coin Toss"));
   setModal(true);
+  // The toss must be answered: the title bar offers no close box that could not close it.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setWindowIcon(QApplication::windowIcon());
   coinImage_ = NamedLabel(this, "CoinImage");
   teamImage_ = NamedLabel(this, "TeamImage");
@@ -395,6 +397,8 @@ SECONDHALF::SECONDHALF(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("SECONDHALF"));
   setWindowTitle(QStringLiteral("Second Half Choice"));
   setModal(true);
+  // The choice must be made: the title bar offers no close box that could not close it.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setWindowIcon(QApplication::windowIcon());
   logo_ = NamedLabel(this, "LogoImage");
   logo_->setScaledContents(true);
@@ -572,8 +576,10 @@ void FbAudibleDefense::Sync() {
 void FbAudibleDefense::reject() { Beep(); }
 
 void FbAudibleDefense::closeEvent(QCloseEvent* event) {
-  Beep();
-  event->ignore();
+  // The close box keeps the defense's call, as "Continue" does.
+  if (isVisible()) continue_->click();
+  if (isVisible()) event->ignore();
+  else event->accept();
 }
 
 // ---- The game's questions ----

@@ -118,7 +118,13 @@ void FbTimeoutMsgbox::Answer() {
 
 void FbTimeoutMsgbox::reject() {}
 
-void FbTimeoutMsgbox::closeEvent(QCloseEvent* event) { event->ignore(); }
+void FbTimeoutMsgbox::closeEvent(QCloseEvent* event) {
+  // The close box answers as "Cancel" does.
+  if (isVisible())
+    if (auto* cancel = findChild<QPushButton*>(QStringLiteral("CancelCommand"))) cancel->click();
+  if (isVisible()) event->ignore();
+  else event->accept();
+}
 
 // ---- "Defense Call Timeout?" ----
 
@@ -186,7 +192,12 @@ void FBDefenseTimeoutQuestion::CloseQuestion() {
 
 void FBDefenseTimeoutQuestion::reject() {}
 
-void FBDefenseTimeoutQuestion::closeEvent(QCloseEvent* event) { event->ignore(); }
+void FBDefenseTimeoutQuestion::closeEvent(QCloseEvent* event) {
+  // The close box answers as "No" does.
+  if (isVisible()) no_->click();
+  if (isVisible()) event->ignore();
+  else event->accept();
+}
 
 void RegisterGameTimeoutWindows() {
   RegisterModalDialog<FbTimeoutMsgbox>("FbTimeoutMsgbox");

@@ -107,6 +107,8 @@ void FBDATABASE::Build() {
     auto* label = new QLabel(QString::fromLatin1(text), this);
     label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
     combo = Named(new QComboBox(this), name);
+    // The lists are filled after the window first shows: each keeps as wide as its longest item.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     lists->addWidget(label, row, 0);
     lists->addWidget(combo, row, 1);
     ++row;

@@ -70,7 +70,8 @@ std::vector<DesignRect> Design() {
   for (int i = 0; i < 6; ++i) {
     const int v = labelVariants[i];
     const int column = v <= 10 ? 0 : 1;
-    d.push_back({UsageLabels[i].name, 6420 + column * 3960, 480 + ((v - 1) % 10) * 500, 1440, 315});
+    // Two lines of room: a long caption breaks onto a second line beside the group.
+    d.push_back({UsageLabels[i].name, 6420 + column * 3960, 480 + ((v - 1) % 10) * 500, 1440, 480});
   }
   return d;
 }
@@ -90,7 +91,7 @@ DESCRIP::DESCRIP(QWidget* parent) : QDialog(parent) {
   pbpList_ = Named(new QListWidget(this), "PBPlist");
   pbpFrame_ = Named(new QGroupBox(QStringLiteral("Frame1"), this), "PBPframe");
   for (int v = 0; v < 20; ++v) pbpText_[v] = Named(new QLineEdit(this), TextNames[v]);
-  for (const UsageLabel& l : UsageLabels) Named(new QLabel(QString::fromLatin1(l.text), this), l.name);
+  for (const UsageLabel& l : UsageLabels) Named(new QLabel(QString::fromLatin1(l.text), this), l.name)->setWordWrap(true);
   searchText_ = Named(new QLineEdit(this), "SearchText");
   auto* search = NamedButton(this, "SearchCommand", "Search PBP");
   searchList_ = Named(new QListWidget(this), "SearchList");

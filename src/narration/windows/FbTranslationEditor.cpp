@@ -26,7 +26,7 @@ FbTranslationEditor::FbTranslationEditor(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Narrator Translation Editor"));
   setModal(true);
   setWindowIcon(QApplication::windowIcon());
-  setFixedSize(460, 260);
+  setFixedSize(500, 260);
 
   Named(new QLabel(QStringLiteral("Player, Team or Word to Translate"), this), "Label1")->setGeometry(16, 12, 280, 20);
   nameText_ = Named(new QLineEdit(this), "NameText");
@@ -36,15 +36,15 @@ FbTranslationEditor::FbTranslationEditor(QWidget* parent) : QDialog(parent) {
   translationText_->setGeometry(16, 90, 280, 24);
   Named(new QLabel(QStringLiteral("Note: Text is not case sensitive."), this), "Label3")->setGeometry(16, 124, 280, 20);
   nameSpeech_ = NamedButton(this, "NameSpeechCommand", "Test Current Pronunciation");
-  nameSpeech_->setGeometry(306, 32, 140, 28);
+  nameSpeech_->setGeometry(306, 32, 180, 28);
   testTranslation_ = NamedButton(this, "TestTranslationCommand", "Test Translation");
-  testTranslation_->setGeometry(306, 88, 140, 28);
+  testTranslation_->setGeometry(306, 88, 180, 28);
   saveTranslation_ = NamedButton(this, "SaveTranslationCommand", "Save");
   saveTranslation_->setGeometry(16, 156, 120, 30);
   auto* exit = NamedButton(this, "ExitCommand", "Exit");
-  exit->setGeometry(326, 156, 120, 30);
+  exit->setGeometry(366, 156, 120, 30);
   saveLabel_ = Named(new QLabel(QStringLiteral("Translation Saved"), this), "TranslationSaveLabel");
-  saveLabel_->setGeometry(16, 200, 430, 40);
+  saveLabel_->setGeometry(16, 200, 470, 40);
   saveLabel_->setWordWrap(true);
 
   // Only the user's typing runs the change handlers; the code's own changes go through the core.

@@ -1,9 +1,12 @@
 #include "platform/qt/QtMessages.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include "league/Edition.h"
 #include "platform/Texts.h"
@@ -86,6 +89,16 @@ MsgAnswer DefaultAnswer(MsgButtons b) {
 
 }  // namespace
 
+void FitMessageBoxCaption(QMessageBox& box) {
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+  const int needs =
+      QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(box.windowTitle()) + TitleBarButtonsRoom;
+  // The box sizes itself from its layout: a spacer as wide as the caption needs widens it.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(needs, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 MsgAnswer QtMessages::Show(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) {
   if (!HaveWidgets()) return DefaultAnswer(buttons);
   const ButtonSet set = ButtonsFor(buttons);
@@ -93,6 +106,7 @@ MsgAnswer QtMessages::Show(const std::string& text, const std::string& title, Ms
   // Texts are shown as written; a "<" in a player's note must not turn the box into markup.
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(set.first);
+  FitMessageBoxCaption(box);
   box.exec();
   switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Ok: return MsgAnswer::Ok;
@@ -112,6 +126,7 @@ void QtMessages::Note(const std::string& text, const std::string& title) {
   auto* box = new QMessageBox(QMessageBox::Information, ToQt(title), ToQt(text), QMessageBox::Ok);
   box->setObjectName(QStringLiteral("SessionNote"));
   box->setTextFormat(Qt::PlainText);
+  FitMessageBoxCaption(*box);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setModal(false);
   box->show();

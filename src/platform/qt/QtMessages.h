@@ -5,7 +5,16 @@
 
 #include "platform/Services.h"
 
+class QMessageBox;
+
 namespace gv {
+
+// The room a window manager's title bar keeps for its icon and buttons beside the caption.
+inline constexpr int TitleBarButtonsRoom = 96;
+
+// Widens `box` so that its caption shows whole in its title bar, and lets its text be selected
+// and copied (an address to open, a folder).
+void FitMessageBoxCaption(QMessageBox& box);
 
 class QtMessages final : public MessageService {
  public:

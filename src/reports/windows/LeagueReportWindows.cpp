@@ -175,7 +175,9 @@ FBCREATEWEBSITE::FBCREATEWEBSITE(QWidget* parent) : QDialog(parent) {
   sked_ = Named(new QComboBox(this), "SkedList");
   for (const std::string& item : WebsiteGameListItems()) games_->addItem(Text(item));
   for (const std::string& item : WebsiteSkedListItems()) sked_->addItem(Text(item));
-  Named(new QLabel(QStringLiteral("Note: Standings are included on the league home page."), this), "NoteLabel");
+  // The note breaks onto a second line where the window is too narrow for it.
+  Named(new QLabel(QStringLiteral("Note: Standings are included on the league home page."), this), "NoteLabel")
+      ->setWordWrap(true);
   auto* build = NamedButton(this, "Command1", "&Build Website");
   auto* cancel = NamedButton(this, "Command2", "&Cancel");
 
@@ -199,7 +201,7 @@ FBCREATEWEBSITE::FBCREATEWEBSITE(QWidget* parent) : QDialog(parent) {
       {"GameList", 1680, 1640, 2520, 330},
       {"SkedListLabel", 360, 2120, 1200, 300},
       {"SkedList", 1680, 2080, 2520, 330},
-      {"NoteLabel", 240, 2880, 4200, 300},
+      {"NoteLabel", 240, 2840, 4200, 500},
       {"Command1", 240, 3360, 2000, 480},
       {"Command2", 2440, 3360, 2000, 480},
   };

@@ -569,8 +569,9 @@ void FbGameBoard2013::ExitClick() {
 void FbGameBoard2013::reject() { Beep(); }
 
 void FbGameBoard2013::closeEvent(QCloseEvent* event) {
-  Beep();
-  event->ignore();
+  // The close box leaves as "Exit" does.
+  if (isVisible()) ExitClick();
+  event->accept();
 }
 
 void FbGameBoard2013::TabClick(int tab) {

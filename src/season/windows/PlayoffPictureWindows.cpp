@@ -75,6 +75,9 @@ FbPlayoffPicture::FbPlayoffPicture(QWidget* parent) : QDialog(parent) {
 
 void FbPlayoffPicture::Activate() {
   PlayoffPictureGrids grids = FillPlayoffPicture();
+  // The columns are shares of the grids' widths: the layout gives the grids their widths first
+  // (before the window is first shown they still have a widget's default width).
+  if (layout() != nullptr) layout()->activate();
   for (int c = 1; c <= 2; ++c) {
     const int width = std::max(1, divisionGrid_[c - 1]->width() - 4) * 15;
     SetPictureColumns(grids.DivisionGrid[c], width);
