@@ -243,7 +243,7 @@ TEST_F(GameBoxViewTest, TheFirstEndMarkEndsTheTextAndGameEndsItOnlyAfterLine200)
   EXPECT_EQ(lines.back(), "game 200");
 }
 
-TEST_F(GameBoxViewTest, AMissingOrShortTextFileOrAnUnplayedGameIsNotAvailable) {
+TEST_F(GameBoxViewTest, AMissingTextFileOrAnUnplayedGameIsNotAvailableAndAShortOneIsNamed) {
   ListGame(1);
   Report.ReportKind = "ROSTER";
   ClickBoxScoreList(0);  // no BOXTEXT.1
@@ -251,10 +251,12 @@ TEST_F(GameBoxViewTest, AMissingOrShortTextFileOrAnUnplayedGameIsNotAvailable) {
   ClickBoxScoreList(0);
   ClickBoxScoreList(5);  // past the played games
   ASSERT_EQ(test::Messages().log.size(), 3u);
-  for (const auto& m : test::Messages().log) {
-    EXPECT_EQ(m.text, "This boxscore is not available!");
-    EXPECT_EQ(m.title, "File not found!");
+  for (std::size_t k : {std::size_t{0}, std::size_t{2}}) {
+    EXPECT_EQ(test::Messages().log[k].text, "This boxscore is not available!");
+    EXPECT_EQ(test::Messages().log[k].title, "File not found!");
   }
+  EXPECT_EQ(test::Messages().log[1].text,
+            "The box score file " + Folders.LeagueFolder + "BOXTEXT.1 is damaged and could not be shown.");
   EXPECT_TRUE(OpenedWindowRequests().empty());
   EXPECT_EQ(Report.ReportKind, "ROSTER");
   EXPECT_EQ(League.SlotTeamNumber[1], 1);
@@ -268,7 +270,7 @@ TEST_F(GameBoxViewTest, AMissingOrShortTextFileOrAnUnplayedGameIsNotAvailable) {
   EXPECT_EQ(lines[59], "text line 60");
 }
 
-TEST_F(GameBoxViewTest, ABoxNamingAnUnknownTeamIsNotAvailableAndTheTeamStays) {
+TEST_F(GameBoxViewTest, ABoxNamingAnUnknownTeamIsNamedAsDamagedAndTheTeamStays) {
   ListGame(11);
   WriteBox(1, {}, 99);
   std::string bytes = ReadFileBytes(Folders.LeagueFolder + "BOX1.BOX").value();
@@ -276,7 +278,9 @@ TEST_F(GameBoxViewTest, ABoxNamingAnUnknownTeamIsNotAvailableAndTheTeamStays) {
   ASSERT_TRUE(WriteFileBytes(Folders.LeagueFolder + "BOX1.BOX", bytes));
   ClickBoxScoreList(0);
   ASSERT_EQ(test::Messages().log.size(), 1u);
-  EXPECT_EQ(test::Messages().log[0].text, "This boxscore is not available!");
+  EXPECT_EQ(test::Messages().log[0].text,
+            "The box score file " + Folders.LeagueFolder + "BOX1.BOX is damaged and could not be shown.");
+  EXPECT_EQ(ReadFileBytes(Folders.LeagueFolder + "BOX1.BOX").value(), bytes);
   EXPECT_EQ(League.SlotTeamNumber[1], 1);
 }
 
