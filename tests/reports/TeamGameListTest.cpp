@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "league/LeagueState.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
+#include "platform/HostPaths.h"
 #include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
@@ -282,6 +284,37 @@ TEST_F(GameBoxViewTest, ABoxNamingAnUnknownTeamIsNamedAsDamagedAndTheTeamStays) 
             "The box score file " + Folders.LeagueFolder + "BOX1.BOX is damaged and could not be shown.");
   EXPECT_EQ(ReadFileBytes(Folders.LeagueFolder + "BOX1.BOX").value(), bytes);
   EXPECT_EQ(League.SlotTeamNumber[1], 1);
+}
+
+TEST_F(GameBoxViewTest, AFolderOrForeignBytesWhereTheBoxBelongsAreNamedAndKept) {
+  struct Case {
+    const char* what;
+    uint8_t format;
+    const char* file;
+    bool folder;
+  };
+  const Case cases[] = {{"a folder in the box's place", 11, "BOX1.BOX", true},
+                        {"foreign bytes in the box's place", 11, "BOX1.BOX", false},
+                        {"a folder in the box text's place", 1, "BOXTEXT.1", true}};
+  for (const Case& c : cases) {
+    test::Messages().log.clear();
+    ListGame(c.format);
+    const std::string path = Folders.LeagueFolder + c.file;
+    if (c.folder) {
+      ASSERT_TRUE(MakeFolder(path)) << c.what;
+    } else {
+      ASSERT_TRUE(WriteFileBytes(path, std::string(3000, '\xFF'))) << c.what;
+    }
+    const auto before = test::LeagueFolderFiles();
+    ClickBoxScoreList(0);
+    ASSERT_EQ(test::Messages().log.size(), 1u) << c.what;
+    EXPECT_EQ(test::Messages().log[0].text, "The box score file " + path + " is damaged and could not be shown.") << c.what;
+    EXPECT_EQ(test::LeagueFolderFiles(), before) << c.what;
+    EXPECT_EQ(FolderExists(path), c.folder) << c.what;
+    EXPECT_EQ(League.SlotTeamNumber[1], 1) << c.what;
+    EXPECT_TRUE(OpenedWindowRequests().empty()) << c.what;
+    std::filesystem::remove_all(*MapPath(path));
+  }
 }
 
 TEST_F(GameBoxViewTest, AMissingBoxFileOfAnyLayoutIsNotAvailable) {
