@@ -13,7 +13,7 @@ seconds="${1:-60}"
 jobs="${FUZZ_JOBS:-4}"
 harnesses=(league_open team_load schedule parks settings rules quoted_items numbers paths journal
            game_import coach_import player_import encyclopedia draft_log peer_messages datatool_text zip
-           schedule_import)
+           schedule_import scores box_view record_book leader_boards playoffs coach_plan resume film address_book)
 
 tools/install-deps.sh
 missing=()

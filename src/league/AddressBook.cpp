@@ -29,8 +29,9 @@ void LoadAddressBook() {
   const int64_t length = FileLength(path);
   bool readable = folderThere && !FolderExists(path);
   if (readable && length > 0) {
-    // A file too short to hold the book is not one of ours.
-    readable = length >= AddressBookHeaderLength + AddressBookRecord::BookLength;
+    // A file too short to hold the book, or longer than its one record, is not one of ours.
+    readable = length >= AddressBookHeaderLength + AddressBookRecord::BookLength &&
+               length <= AddressBookRecord::RecordLength;
     if (readable) {
       RecordFile file(path, AddressBookRecord::RecordLength);
       readable = file.IsOpen();

@@ -61,7 +61,8 @@ extern AddressBookState AddressBooks;
 
 // Reads the league's address book and copies the trimmed InternetScreenName into
 // MyScreenName. A missing file is an empty book. A league folder or file that cannot be read
-// gives an empty book, and the user is told once; the league folder and the settings are
+// (a folder in its place, shorter than the header and the book, longer than its record) gives
+// an empty book, and the user is told once; the league folder and the settings are
 // left as they are.
 void LoadAddressBook();
 // Writes the address book and refreshes MyScreenName. False (after telling the user) when the

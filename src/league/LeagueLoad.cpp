@@ -22,6 +22,8 @@
 #include "league/TeamLoadServices.h"
 #include "league/LeagueRules.h"
 #include "league/PlayerRecords.h"
+#include "league/Playoffs.h"
+#include "league/RecordBook.h"
 #include "league/Schedule.h"
 #include "platform/HostPaths.h"
 #include "platform/FileIo.h"
@@ -215,6 +217,40 @@ void ListLoadedTeamNames() {
 
 namespace {
 
+// A league file of whole records: its name, the length of a record and the most records it
+// holds (0: no limit).
+struct RecordFileLayout {
+  const char* name;
+  int64_t recordLength;
+  int64_t mostRecords;
+};
+
+const std::vector<RecordFileLayout>& LeagueRecordFileLayouts() {
+  static const std::vector<RecordFileLayout> layouts = {
+      {GameLinesFileName, GameLineLength, 0},
+      {RecordBookFileName, RecordBookEntry::RecordLength, RecordBookRecords},
+      {LeaderBoardsFile, LeaderBoardsRecordLength, 1},
+      {PlayoffsFileName, PlayoffBracket::FileRecordLength, PlayoffBracketCount},
+      // Record 193 of the coaching files is the imports' scratch record.
+      {"FbCoaches", CoachRecord::RecordLength, MaxTeamNumber + 1},
+      {"FbGameplan", TeamGamePlan::RecordLength, MaxTeamNumber + 1},
+      {TeamMiscFileName, TeamMisc::RecordLength, TeamFileRecordNumber(MaxTeamNumber)},
+  };
+  return layouts;
+}
+
+// Whether every line of "SCORES" names teams the league can hold: a team byte past the highest
+// team number is not a line this program wrote (a cleared line holds zeros).
+bool GameLinesUsable() {
+  const std::optional<std::string> bytes = ReadFileBytes(LeagueFilePath(GameLinesFileName));
+  if (!bytes) return true;  // missing, or told apart above
+  for (std::size_t at = 0; at + 2 <= bytes->size(); at += GameLineLength) {
+    const auto team = static_cast<uint8_t>((*bytes)[at]), opponent = static_cast<uint8_t>((*bytes)[at + 1]);
+    if (team > MaxTeamNumber || opponent > MaxTeamNumber) return false;
+  }
+  return true;
+}
+
 // LeagueFilesUsable, handing out the names of CITY's records 1 to 192 when it read them
 // (a whole usable file; records past its end read as zero bytes).
 bool CheckLeagueFiles(std::optional<CityNames>* cityNames) {
@@ -272,6 +308,18 @@ bool CheckLeagueFiles(std::optional<CityNames>* cityNames) {
         teamBytes < TeamFileRecordNumber(t) * TeamRecord::RecordLength)
       return damaged(TeamsFileName);
   }
+  // The league's files of whole records that the games, the reports and the playoffs read and
+  // write back: each is written a whole record at a time, so a length that is not a whole
+  // number of records, or more records than the file ever holds, is not a file this program
+  // wrote. Read, it would be taken in part and later written over: it is named instead.
+  for (const RecordFileLayout& layout : LeagueRecordFileLayouts()) {
+    HostEntry found;
+    if (!StatHostEntry(LeagueFilePath(layout.name), found) || !found.There) continue;
+    if (!found.Regular || found.Size % layout.recordLength != 0 ||
+        (layout.mostRecords > 0 && found.Size > layout.mostRecords * layout.recordLength))
+      return damaged(layout.name);
+  }
+  if (!GameLinesUsable()) return damaged(GameLinesFileName);
   if (cityNames) *cityNames = std::move(names);
   return true;
 }

@@ -24,6 +24,12 @@ inline constexpr const char* AgentsFileName = "AGENTS";
 // The free agents' usage records: record k is the usage record of free agent k.
 inline constexpr const char* AgentsUsageFileName = "AGENTS-II";
 inline constexpr int DivisionCount = 18;
+// The league's game lines ("SCORES", two lines a league game) and leader boards ("FbLeaders",
+// one record): the game writes and reads them; the open checks their layout.
+inline constexpr const char* GameLinesFileName = "SCORES";
+inline constexpr int GameLineLength = 40;
+inline constexpr const char* LeaderBoardsFile = "FbLeaders";
+inline constexpr int LeaderBoardsRecordLength = 30000;
 // A CITY file shorter than this (fewer than 50 records) is replaced by a blank one.
 inline constexpr int SmallestKeptCityFile = 750;
 // PlayerRatings.RatingsConvertedMarker once a player's ratings are on the current scale.
@@ -94,8 +100,11 @@ void LoadLeague();
 bool SettleSaveJournal(const std::string& folderWinPath);
 // Whether the league files the open cannot do without (CITY, TEAMS, DIVISION) are there and
 // whole: each a file, CITY a whole number of records and at least its smallest kept length,
-// TEAMS a whole number of records holding every team CITY names. When not, the user is told
-// which file and the league is not opened (nothing in it is read or written). A folder
+// TEAMS a whole number of records holding every team CITY names; and of the other files of
+// whole records that are there (SCORES, RECORDS, FbLeaders, PLAYOFFS, FbCoaches, FbGameplan,
+// TEAMMISC) each a file of whole records, no more than it ever holds, and SCORES naming no
+// team past the highest number. When not, the user is told which file and the league is not
+// opened (nothing in it is read or written). A folder
 // holding none of the three is a new league and passes; so does a missing folder, which the
 // open offers to create.
 bool LeagueFilesUsable();

@@ -332,9 +332,20 @@ void RebuildInactivePlayersTexts() {
   }
 }
 
+bool SavedGameFilmDamaged(const std::string& filmPath) {
+  if (FolderExists(filmPath)) return true;
+  if (!FileExists(filmPath)) return false;
+  // A game films at most MaxFilmRecords plays; a longer film was not written by a game, and
+  // reading its first part would be taken for the whole.
+  RecordFile file(filmPath, FilmPlayRecord::RecordLength);
+  return file.CountRecords(0.7) > MaxFilmRecords;
+}
+
 int LoadSavedGameFilm(const std::string& filmPath) {
   int count = 0;
-  if (FileExists(filmPath) && !FolderExists(filmPath)) {
+  if (SavedGameFilmDamaged(filmPath)) {
+    ShowMessage("The game file " + filmPath + " is corrupt!", "", MsgButtons::Ok, MsgIcon::None);
+  } else if (FileExists(filmPath)) {
     RecordFile file(filmPath, FilmPlayRecord::RecordLength);
     count = static_cast<int>(std::min<int64_t>(file.CountRecords(0.7), MaxFilmRecords));
     for (int n = 1; n <= count; ++n) file.ReadRecord(n, FilmRecords[n]);
@@ -382,6 +393,13 @@ void ResumeGame2026() {
   const std::string path = LeagueFolderFile(G.GameFileName);
   if (!FileExists(path) || FolderExists(path) || FileLength(path) < SnapshotMinimumBytes) {
     ShowMessage("The game file " + G.GameFileName + " is corrupt!", "", MsgButtons::Ok, MsgIcon::None);
+    return;
+  }
+  // The film goes with the snapshot: a damaged one refuses the resume before anything changes,
+  // where the game would otherwise go on with a part of it and write it over at the next save.
+  const std::string filmName = Left(G.GameFileName, static_cast<int>(G.GameFileName.size()) - 3) + "HA2";
+  if (SavedGameFilmDamaged(LeagueFolderFile(filmName))) {
+    ShowMessage("The game file " + filmName + " is corrupt!", "", MsgButtons::Ok, MsgIcon::None);
     return;
   }
 

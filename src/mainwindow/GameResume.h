@@ -23,9 +23,9 @@ inline constexpr const char* HaltDataFileName = "HALTDATA";
 // Resumes Game.GameFileName (a ".HAL" file name in the league folder). With no game session
 // active, the user first picks the snapshot in "RESUMECHOICES" (GameFileName cleared before);
 // nothing happens when no name is chosen. A short snapshot is refused ("The game file <name>
-// is corrupt!") with nothing changed; a snapshot of a finished game is refused ("This Game Has
-// Been Completed!"). Otherwise the game state, both teams and the film are rebuilt and the
-// game window is shown.
+// is corrupt!") with nothing changed, and so is one whose ".HA2" film is damaged (by the
+// film's name); a snapshot of a finished game is refused ("This Game Has Been Completed!").
+// Otherwise the game state, both teams and the film are rebuilt and the game window is shown.
 void ResumeGame2026();
 
 // The play-box state a saved state resumes in: a state from which a snap can start.
@@ -49,8 +49,13 @@ void RebuildGameInjuryList();
 void RebuildInactivePlayersTexts();
 
 // Reads the ".HA2" film of the resumed game into FilmRecords; returns the count (0 when the
-// file is missing).
+// file is missing). A damaged film (see SavedGameFilmDamaged) is named ("The game file <path>
+// is corrupt!") and nothing of it is read.
 int LoadSavedGameFilm(const std::string& filmPath);
+// Whether a ".HA2" film cannot be read: a folder in its place, or more plays than a game
+// films (a last record cut short counts when it holds most of a record). A missing film is an
+// empty one.
+bool SavedGameFilmDamaged(const std::string& filmPath);
 
 // The team's starting-quarterback chart for its next game, when its game plan uses one: the
 // charted player, if fit, becomes the quarterback of offensive formations 1 to 12.

@@ -180,11 +180,17 @@ void DisplayUnplayedGames() {
   }
 }
 
-std::optional<std::vector<std::string>> GameBoxText(const ScoreRecord& game) {
+std::string GameBoxPath(const ScoreRecord& game) {
   const int n = game.BoxNumber;
+  if (game.FormatMarker == 2 || game.FormatMarker == 3 || game.FormatMarker == 11)
+    return Folders.LeagueFolder + "BOX" + std::to_string(n) + ".BOX";
+  return Folders.LeagueFolder + "BOXTEXT." + std::to_string(n);
+}
+
+std::optional<std::vector<std::string>> GameBoxText(const ScoreRecord& game) {
   std::vector<std::string> lines;
   if (game.FormatMarker == 2 || game.FormatMarker == 3 || game.FormatMarker == 11) {
-    const std::string path = Folders.LeagueFolder + "BOX" + std::to_string(n) + ".BOX";
+    const std::string path = GameBoxPath(game);
     const std::string bytes = FolderExists(path) ? std::string() : ReadFileBytes(path).value_or(std::string());
     if (bytes.empty()) return std::nullopt;  // missing, empty or a folder
     if (game.FormatMarker == 2) {
@@ -201,7 +207,7 @@ std::optional<std::vector<std::string>> GameBoxText(const ScoreRecord& game) {
       lines = BlockBoxText(bytes);
     }
   } else {
-    const std::string path = Folders.LeagueFolder + "BOXTEXT." + std::to_string(n);
+    const std::string path = GameBoxPath(game);
     if (FolderExists(path)) return std::nullopt;
     const std::optional<std::string> bytes = ReadFileBytes(path);
     if (!bytes || bytes->size() < BoxTextFileMinimumBytes) return std::nullopt;
@@ -239,10 +245,20 @@ void ClickBoxScoreList(int index) {
   }
   Report.ReportLines.clear();
   w.SaveTeamchoiceTeamReports = League.SlotTeamNumber[1];
-  const std::optional<std::vector<std::string>> text = GameBoxText(w.TeamGameScores[static_cast<std::size_t>(index)]);
+  const ScoreRecord& game = w.TeamGameScores[static_cast<std::size_t>(index)];
+  const std::optional<std::vector<std::string>> text = GameBoxText(game);
   if (!text) {
     RestoreWindowTeam();
-    NotAvailable();
+    // Something at the box's place that could not be shown (a folder, a file cut short, one
+    // naming teams the league does not hold) is named; only a game without a box is simply
+    // not available.
+    const std::string path = GameBoxPath(game);
+    if (FileExists(path) || FolderExists(path)) {
+      ShowMessage("The box score file " + path + " is damaged and could not be shown.", "Box Score", MsgButtons::Ok,
+                  MsgIcon::Exclamation);
+    } else {
+      NotAvailable();
+    }
     return;
   }
   if (!WriteReportFile(*text)) {

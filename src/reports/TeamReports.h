@@ -131,11 +131,14 @@ std::string GameListLine(const ScoreRecord& game);
 void LoadGameScores();
 // Appends one line per unplayed scheduled game of CurrentTeamNumber to BOXSCORELIST.
 void DisplayUnplayedGames();
+// The box file of a played game: "BOX<n>.BOX" for the box layouts, else "BOXTEXT.<n>".
+std::string GameBoxPath(const ScoreRecord& game);
 // The box text of a played game as the viewer shows it; none when the game has no box text
 // to show. A game with a game information block loads its two teams into slots 1 and 2.
 std::optional<std::vector<std::string>> GameBoxText(const ScoreRecord& game);
 // A click on BOXSCORELIST entry `index` (from 0): the played game's box score in the viewer,
-// then the window's team back in slot 1.
+// then the window's team back in slot 1. A game without a box file is "not available"; a box
+// file that cannot be shown is named ("The box score file <path> is damaged ...").
 void ClickBoxScoreList(int index);
 
 // ---- The text reports (each appends its lines) ----

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/FilmRecord.h"
+#include "league/LeagueLoad.h"
 #include "engine/GameState.h"
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
@@ -15,6 +16,9 @@
 #include "platform/Texts.h"
 
 namespace gv {
+
+// The league open checks the game lines by the same layout.
+static_assert(ScoreRecord::RecordLength == GameLineLength);
 
 GameRecordsState GameRecords;
 

@@ -7,6 +7,7 @@
 
 #include "engine/GameState.h"
 #include "league/DataTree.h"
+#include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
@@ -18,6 +19,9 @@
 namespace gv {
 
 LeaderBoardsState Leaders;
+
+// The league open checks the file by the same layout.
+static_assert(LeaderBoardsRecord::RecordLength == LeaderBoardsRecordLength);
 
 GV_RECORD_FIELDS(LeaderBoardsRecord)
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "LeagueGames.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/Parks.h"
@@ -380,6 +381,90 @@ void ScheduleImportSeeds() {
   Seed("schedule_import", "empty", "");
 }
 
+
+// ---- The league's own files that a game, the reports and the internet window read ----
+
+const std::string Doubled = std::string("\xFF\xFF\xFF\0\xFF", 5);
+
+void LeagueGameSeeds() {
+  using namespace gv;
+  using gv::fuzz::CutTo;
+  using gv::fuzz::EditAt;
+  fuzz::StartInput();
+  fuzz::WriteTwoLeagueGames();
+  const std::string scores = ReadFileBytes(std::string(fuzz::LeagueFolder) + "SCORES").value_or("");
+  Seed("scores", "as-written", "");
+  Seed("scores", "team-number-250", EditAt(40, 250));
+  Seed("scores", "box-number-negative", EditAt(33, 0x00, 0x80));
+  Seed("scores", "cut-inside-a-record", "R" + scores.substr(0, 57));
+  Seed("scores", "doubled-with-zeros", Doubled);
+  Seed("scores", "raw-empty", "R");
+
+  Seed("box_view", "as-written", "");
+  Seed("box_view", "cut-to-4096", CutTo(1));
+  Seed("box_view", "cut-to-nothing", CutTo(0));
+  Seed("box_view", "doubled-with-zeros", Doubled);
+  Seed("box_view", "visitors-250", EditAt(105, 250));
+  Seed("box_view", "raw-short", "R" + std::string(10, 'x'));
+
+  Seed("resume", "as-written", "");
+  Seed("resume", "cut-to-507904", CutTo(124));
+  Seed("resume", "cut-to-512000", CutTo(125));
+  Seed("resume", "doubled-with-zeros", Doubled);
+  Seed("resume", "visitors-250", EditAt(105, 250));
+  Seed("resume", "raw-short", "R" + std::string(100, '\x01'));
+
+  Seed("film", "as-written", "");
+  Seed("film", "cut-to-nothing", CutTo(0));
+  Seed("film", "doubled-twice", Doubled + Doubled);
+  Seed("film", "raw-part-of-a-record", "R" + std::string(700, '\x02'));
+  Seed("film", "doubled-past-600-plays", Doubled + Doubled + Doubled + Doubled + Doubled + Doubled + Doubled);
+}
+
+void LeagueBookSeeds() {
+  using gv::fuzz::CutTo;
+  using gv::fuzz::EditAt;
+  Seed("record_book", "as-written", "");
+  Seed("record_book", "cut-inside-a-record", CutTo(1));
+  Seed("record_book", "doubled-with-zeros", Doubled);
+  Seed("record_book", "value-negative", EditAt(0, 0x00, 0x80));
+  Seed("record_book", "holder-of-ff", EditAt(2, 0xFF, 0xFF) + EditAt(4, 0xFF, 0xFF));
+  Seed("record_book", "raw-empty", "R");
+
+  Seed("leader_boards", "as-written", "");
+  Seed("leader_boards", "cut-to-4096", CutTo(1));
+  Seed("leader_boards", "doubled-with-zeros", Doubled);
+  Seed("leader_boards", "team-number-negative", EditAt(10572 + 2 * 31, 0x00, 0x80));
+  Seed("leader_boards", "raw-ff", "R" + std::string(1000, '\xFF'));
+  Seed("leader_boards", "raw-empty", "R");
+
+  Seed("playoffs", "as-written", "");
+  Seed("playoffs", "cut-to-4096", CutTo(1));
+  Seed("playoffs", "doubled-with-zeros", Doubled);
+  Seed("playoffs", "teams-250", EditAt(1, 250, 250) + EditAt(20, 250, 250) + EditAt(40, 250, 250));
+  Seed("playoffs", "raw-ff", "R" + std::string(1480, '\xFF'));
+  Seed("playoffs", "raw-empty", "R");
+
+  Seed("address_book", "as-written", "");
+  Seed("address_book", "cut-to-8192", CutTo(2));
+  Seed("address_book", "cut-to-12288", CutTo(3));
+  Seed("address_book", "doubled-with-zeros", Doubled);
+  Seed("address_book", "header-of-ff", EditAt(0, 0xFF, 0xFF) + EditAt(12, 0xFF, 0xFF));
+  Seed("address_book", "raw-empty", "R");
+
+  const std::string coaches(1, '\0'), plans(1, '\1'), misc(1, '\2');
+  Seed("coach_plan", "coaches-as-written", coaches);
+  Seed("coach_plan", "plans-as-written", plans);
+  Seed("coach_plan", "misc-as-written", misc);
+  Seed("coach_plan", "coaches-cut-to-4096", coaches + CutTo(1));
+  Seed("coach_plan", "plans-cut-to-nothing", plans + CutTo(0));
+  Seed("coach_plan", "plans-doubled", plans + Doubled);
+  Seed("coach_plan", "plans-markers-ff", plans + EditAt(10000 + 103, 0xFF) + EditAt(10000 + 3, 200, 200));
+  Seed("coach_plan", "misc-cut-inside-team-2", misc + "R" + gv::fuzz::OriginalLeagueFile(gv::TeamMiscFileName).substr(0, 1500));
+  Seed("coach_plan", "misc-raw-short", misc + "R" + std::string(1500, '\x07'));
+  Seed("coach_plan", "coaches-raw-empty", coaches + "R");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -403,6 +488,8 @@ int main(int argc, char** argv) {
   DataToolTextSeeds();
   ZipSeeds();
   ScheduleImportSeeds();
+  LeagueGameSeeds();
+  LeagueBookSeeds();
   std::printf("seed corpus written to %s\n", g_out.c_str());
   return 0;
 }

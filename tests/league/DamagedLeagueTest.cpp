@@ -4,16 +4,25 @@
 
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <string>
 
+#include "league/AddressBook.h"
+#include "league/CoachFiles.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/PlayerRecords.h"
+#include "league/Playoffs.h"
+#include "league/RecordBook.h"
 #include "league/TeamLoad.h"
 #include "mainwindow/ProgramStart.h"
 #include "platform/HostPaths.h"
+#include "platform/Dice.h"
 #include "platform/Paths.h"
+#include "platform/Texts.h"
+#include "stats/GameFilm.h"
+#include "stats/LeaderBoards.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 
@@ -138,6 +147,156 @@ TEST_F(DamagedLeague, ARosterOfTheWrongLengthIsNotLoadedNorOverwritten) {
     test::SaveTeamFrom(1, 1);
     EXPECT_EQ(test::LeagueFolderFiles(), before) << c.what;
     fs::remove_all(LeagueHost());
+  }
+}
+
+// ---- The league's other files of whole records, at the open ----
+
+// Bytes no program wrote: a fixed stream of random bytes, of a length no record divides.
+std::string ForeignBytes(std::size_t n = 12345) {
+  std::mt19937 random(172);
+  std::string bytes(n, '\0');
+  for (char& c : bytes) c = static_cast<char>(random() & 0xFF);
+  return bytes;
+}
+
+// Two game lines of the program's own writer, the first naming `team`.
+void WriteGameLines(uint8_t team) {
+  for (uint8_t t : {team, uint8_t{2}}) {
+    GameRecords.CurrentScoreRecord = ScoreRecord{};
+    GameRecords.CurrentScoreRecord.TeamNumber = t;
+    GameRecords.CurrentScoreRecord.OpponentNumber = t == 2 ? 1 : 2;
+    GameRecords.CurrentScoreRecord.Side = t == 2 ? 2 : 1;
+    ASSERT_GT(AppendScoreRecord(), 0);
+  }
+}
+
+// Each file as the program itself writes it at its largest.
+void WriteAtTheLimit(const std::string& file) {
+  if (file == "SCORES") {
+    WriteGameLines(MaxTeamNumber);
+  } else if (file == RecordBookFileName) {
+    RecordBooks.RecordBookFolder = Folders.LeagueFolder;
+    RecordBooks.RecordBook[RecordCategoryCount][RecordRanks].Holder = "Last";
+    ASSERT_TRUE(SaveRecordBook());
+  } else if (file == LeaderBoardsFileName) {
+    Leaders.LeaderBoards.InitMarker = 'c';
+    ASSERT_TRUE(SaveLeaderBoards());
+  } else if (file == PlayoffsFileName) {
+    ASSERT_TRUE(SavePlayoffs());
+  } else if (file == "FbCoaches") {
+    ASSERT_TRUE(WriteCoachRecord(MaxTeamNumber + 1, CoachRecord{}));  // the imports' scratch record
+  } else if (file == "FbGameplan") {
+    ASSERT_TRUE(WriteGamePlan(MaxTeamNumber + 1, TeamGamePlan{}));
+  } else if (file == "TEAMMISC") {
+    ASSERT_TRUE(WriteTeamMiscRecord(MaxTeamNumber));
+  }
+}
+
+TEST_F(DamagedLeague, EachDamagedFileOfWholeRecordsIsNamedAtTheOpenAndNothingChanges) {
+  struct Layout {
+    const char* file;
+    std::uintmax_t record;
+  };
+  const Layout layouts[] = {{"SCORES", 40},     {"RECORDS", 30},      {"FbLeaders", 30000}, {"PLAYOFFS", 5000},
+                            {"FbCoaches", 2500}, {"FbGameplan", 10000}, {"TEAMMISC", 1000}};
+  enum class Damage { CutInsideARecord, Foreign, Folder, OnePastTheLimit, AtTheLimit };
+  const char* names[] = {"cut inside a record", "foreign bytes", "a folder in its place", "one past its limit",
+                         "at its limit"};
+  for (const Layout& layout : layouts) {
+    for (Damage damage : {Damage::CutInsideARecord, Damage::Foreign, Damage::Folder, Damage::OnePastTheLimit,
+                          Damage::AtTheLimit}) {
+      const std::string what = std::string(layout.file) + ", " + names[static_cast<int>(damage)];
+      test::RestoreFixtureLeague();
+      const fs::path host = LeagueHost() / layout.file;
+      ASSERT_NO_FATAL_FAILURE(WriteAtTheLimit(layout.file)) << what;
+      const std::uintmax_t largest = fs::file_size(host);
+      switch (damage) {
+        case Damage::CutInsideARecord:
+          fs::resize_file(host, largest - 1);
+          break;
+        case Damage::Foreign:
+          ASSERT_TRUE(WriteFileBytes(Folders.LeagueFolder + layout.file, ForeignBytes())) << what;
+          break;
+        case Damage::Folder:
+          fs::remove(host);
+          fs::create_directory(host);
+          break;
+        case Damage::OnePastTheLimit:
+          if (std::string(layout.file) == "SCORES") {
+            fs::remove(host);
+            ASSERT_NO_FATAL_FAILURE(WriteGameLines(MaxTeamNumber + 1)) << what;
+          } else {
+            fs::resize_file(host, largest + layout.record);
+          }
+          break;
+        case Damage::AtTheLimit:
+          break;
+      }
+      const auto before = test::LeagueFolderFiles();
+      test::Messages().log.clear();
+      League.TeamCityNames[1].clear();
+      LoadLeague();
+      if (damage == Damage::AtTheLimit) {
+        EXPECT_TRUE(test::Messages().log.empty()) << what << ": " << test::Messages().log.front().text;
+        EXPECT_FALSE(League.TeamCityNames[1].empty()) << what << ": the league was not opened";
+      } else {
+        ASSERT_EQ(test::Messages().log.size(), 1u) << what;
+        EXPECT_NE(test::Messages().log[0].text.find(Folders.LeagueFolder + layout.file + " is missing or damaged"),
+                  std::string::npos)
+            << what << ": " << test::Messages().log[0].text;
+        EXPECT_EQ(test::LeagueFolderFiles(), before) << what;
+        EXPECT_TRUE(League.TeamCityNames[1].empty()) << what << ": the league was opened";
+        if (damage == Damage::Folder) EXPECT_TRUE(fs::is_directory(host)) << what;
+      }
+      fs::remove_all(LeagueHost());
+    }
+  }
+}
+
+TEST_F(DamagedLeague, AnAddressBookThatCannotBeReadIsNamedOnceAndKept) {
+  const std::string path = Folders.LeagueFolder + AddressBookFileName;
+  const fs::path host = LeagueHost() / AddressBookFileName;
+  AddressBooks.LeagueAddressBook.MemberInUse[0] = 1;
+  AddressBooks.LeagueAddressBook.MemberText[0] = "First Member";
+  ASSERT_TRUE(SaveAddressBook());
+  const std::string written = ReadFileBytes(path).value();
+  ASSERT_EQ(written.size(), static_cast<std::size_t>(AddressBookRecord::RecordLength));
+  constexpr std::uintmax_t Least = AddressBookHeaderLength + AddressBookRecord::BookLength;
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+    bool named;
+  };
+  const auto sized = [&](std::uintmax_t bytes) { return [&host, bytes] { fs::resize_file(host, bytes); }; };
+  const Case cases[] = {
+      {"a folder in its place", [&] { fs::remove(host); fs::create_directory(host); }, true},
+      {"one byte short of the book", sized(Least - 1), true},
+      {"one byte past its record", sized(AddressBookRecord::RecordLength + 1), true},
+      {"foreign bytes past its record", [&] { ASSERT_TRUE(WriteFileBytes(path, ForeignBytes(40000))); }, true},
+      {"as written", [] {}, false},
+      {"just the header and the book", sized(Least), false},
+  };
+  for (const Case& c : cases) {
+    std::error_code ec;
+    fs::remove_all(host, ec);
+    ASSERT_TRUE(WriteFileBytes(path, written)) << c.what;
+    c.damage();
+    const auto before = test::LeagueFolderFiles();
+    AddressBooks = AddressBookState{};
+    test::Messages().log.clear();
+    LoadAddressBook();
+    LoadAddressBook();  // each activation reads it again
+    if (c.named) {
+      ASSERT_EQ(test::Messages().log.size(), 1u) << c.what;
+      EXPECT_EQ(test::Messages().log[0].text, "The address book " + path + " could not be read. An empty address book is used.")
+          << c.what;
+      EXPECT_EQ(AddressBooks.LeagueAddressBook.MemberInUse[0], 0) << c.what;
+    } else {
+      EXPECT_TRUE(test::Messages().log.empty()) << c.what;
+      EXPECT_EQ(Trim(AddressBooks.LeagueAddressBook.MemberText[0]), "First Member") << c.what;
+    }
+    EXPECT_EQ(test::LeagueFolderFiles(), before) << c.what;
   }
 }
 

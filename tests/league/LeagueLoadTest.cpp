@@ -705,10 +705,11 @@ TEST_F(LeagueLoadTest, EachOpeningMakesOfTheRecordsWhatTheirBytesDecodeToNow) {
          for (std::size_t at = lastUsed + 1; at < PlanLength; ++at) bytes[at] = 0xA5;
          test::PutFileRecord("FbGameplan", TeamGamePlan::RecordLength, 2, bytes);
        }},
-      {"the plan file cut inside team 2's used bytes",
+      // (A plan file cut inside a record is refused as damaged: see DamagedLeague.)
+      {"the plan file cut before team 2's record",
        [&] {
          const std::string file = test::ReadHostFile("lg/FbGameplan");
-         test::WriteHostFile("lg/FbGameplan", file.substr(0, PlanLength + 100));
+         test::WriteHostFile("lg/FbGameplan", file.substr(0, PlanLength));
        }},
       {"the plan file gone", [] { ASSERT_TRUE(DeleteFile(GamePlanFilePath())); }},
       {"the miscellany file gone", [] { ASSERT_TRUE(DeleteFile(LeagueFilePath(TeamMiscFileName))); }},

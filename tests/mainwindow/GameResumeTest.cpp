@@ -358,6 +358,60 @@ TEST_F(WholeResume, ACutSnapshotIsRefusedAndNothingChanges) {
   for (const auto& shown : test::Messages().log) EXPECT_EQ(shown.text.find("corrupt"), std::string::npos);
 }
 
+TEST_F(WholeResume, ADamagedFilmIsNamedAndTheResumeRefusedBeforeAnythingChanges) {
+  const std::string film = snapshot_.substr(0, snapshot_.size() - 3) + "HA2";
+  const fs::path host = *MapPath(std::string(test::FixtureLeagueFolder) + film);
+  const std::string written = ReadFileBytes(std::string(test::FixtureLeagueFolder) + film).value();
+  constexpr std::uintmax_t Play = FilmPlayRecord::RecordLength;
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+    bool refused;
+  };
+  const auto sized = [&](std::uintmax_t bytes) {
+    return [&host, bytes] {
+      fs::resize_file(host, 0);
+      fs::resize_file(host, bytes);
+    };
+  };
+  const Case cases[] = {
+      {"a folder in its place", [&] { fs::remove(host); fs::create_directory(host); }, true},
+      {"one play past the most a game films", sized(601 * Play), true},
+      {"a part record that counts as play 601", sized(600 * Play + Play / 2), true},
+      {"foreign bytes past 600 plays",
+       [&] { ASSERT_TRUE(WriteFileBytes(std::string(test::FixtureLeagueFolder) + film, std::string(601 * Play, '\xA5'))); },
+       true},
+      {"600 plays, the most a game films", sized(600 * Play), false},
+      {"600 plays and a part record too short to count", sized(600 * Play + Play / 4), false},
+  };
+  for (const Case& c : cases) {
+    std::error_code ec;
+    fs::remove_all(host, ec);
+    ASSERT_TRUE(WriteFileBytes(std::string(test::FixtureLeagueFolder) + film, written)) << c.what;
+    c.damage();
+    const std::map<std::string, std::string> before = test::LeagueFolderFiles();
+    test::Messages().log.clear();
+    ClearOpenedWindowRequests();
+    Session.ResumingSavedGame = "N";
+    Game.ResumedGame = "N";
+    League.SlotTeamNumber[1] = 7;
+    ResumeSnapshot(snapshot_);
+    if (c.refused) {
+      ASSERT_EQ(test::Messages().log.size(), 1u) << c.what;
+      EXPECT_EQ(test::Messages().log[0].text, "The game file " + film + " is corrupt!") << c.what;
+      EXPECT_EQ(League.SlotTeamNumber[1], 7) << c.what;
+      EXPECT_EQ(Game.ResumedGame, "N") << c.what;
+      EXPECT_TRUE(OpenedWindowRequests().empty()) << c.what;
+    } else {
+      EXPECT_TRUE(test::Messages().log.empty()) << c.what;
+      EXPECT_EQ(Game.ResumedGame, "Y") << c.what;
+      EXPECT_EQ(Game.FilmRecordCount, 600) << c.what;
+    }
+    EXPECT_EQ(test::LeagueFolderFiles(), before) << c.what;
+    Session.ResumingSavedGame = "N";
+  }
+}
+
 TEST_F(WholeResume, AFinishedGameIsRefusedButQuarterTwoAndOvertimeAtZeroResume) {
   ResumeSnapshot(finished_);
   ASSERT_FALSE(test::Messages().log.empty());

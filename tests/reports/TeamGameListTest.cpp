@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "league/LeagueState.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
+#include "platform/HostPaths.h"
 #include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
@@ -243,7 +245,7 @@ TEST_F(GameBoxViewTest, TheFirstEndMarkEndsTheTextAndGameEndsItOnlyAfterLine200)
   EXPECT_EQ(lines.back(), "game 200");
 }
 
-TEST_F(GameBoxViewTest, AMissingOrShortTextFileOrAnUnplayedGameIsNotAvailable) {
+TEST_F(GameBoxViewTest, AMissingTextFileOrAnUnplayedGameIsNotAvailableAndAShortOneIsNamed) {
   ListGame(1);
   Report.ReportKind = "ROSTER";
   ClickBoxScoreList(0);  // no BOXTEXT.1
@@ -251,10 +253,12 @@ TEST_F(GameBoxViewTest, AMissingOrShortTextFileOrAnUnplayedGameIsNotAvailable) {
   ClickBoxScoreList(0);
   ClickBoxScoreList(5);  // past the played games
   ASSERT_EQ(test::Messages().log.size(), 3u);
-  for (const auto& m : test::Messages().log) {
-    EXPECT_EQ(m.text, "This boxscore is not available!");
-    EXPECT_EQ(m.title, "File not found!");
+  for (std::size_t k : {std::size_t{0}, std::size_t{2}}) {
+    EXPECT_EQ(test::Messages().log[k].text, "This boxscore is not available!");
+    EXPECT_EQ(test::Messages().log[k].title, "File not found!");
   }
+  EXPECT_EQ(test::Messages().log[1].text,
+            "The box score file " + Folders.LeagueFolder + "BOXTEXT.1 is damaged and could not be shown.");
   EXPECT_TRUE(OpenedWindowRequests().empty());
   EXPECT_EQ(Report.ReportKind, "ROSTER");
   EXPECT_EQ(League.SlotTeamNumber[1], 1);
@@ -268,7 +272,7 @@ TEST_F(GameBoxViewTest, AMissingOrShortTextFileOrAnUnplayedGameIsNotAvailable) {
   EXPECT_EQ(lines[59], "text line 60");
 }
 
-TEST_F(GameBoxViewTest, ABoxNamingAnUnknownTeamIsNotAvailableAndTheTeamStays) {
+TEST_F(GameBoxViewTest, ABoxNamingAnUnknownTeamIsNamedAsDamagedAndTheTeamStays) {
   ListGame(11);
   WriteBox(1, {}, 99);
   std::string bytes = ReadFileBytes(Folders.LeagueFolder + "BOX1.BOX").value();
@@ -276,8 +280,41 @@ TEST_F(GameBoxViewTest, ABoxNamingAnUnknownTeamIsNotAvailableAndTheTeamStays) {
   ASSERT_TRUE(WriteFileBytes(Folders.LeagueFolder + "BOX1.BOX", bytes));
   ClickBoxScoreList(0);
   ASSERT_EQ(test::Messages().log.size(), 1u);
-  EXPECT_EQ(test::Messages().log[0].text, "This boxscore is not available!");
+  EXPECT_EQ(test::Messages().log[0].text,
+            "The box score file " + Folders.LeagueFolder + "BOX1.BOX is damaged and could not be shown.");
+  EXPECT_EQ(ReadFileBytes(Folders.LeagueFolder + "BOX1.BOX").value(), bytes);
   EXPECT_EQ(League.SlotTeamNumber[1], 1);
+}
+
+TEST_F(GameBoxViewTest, AFolderOrForeignBytesWhereTheBoxBelongsAreNamedAndKept) {
+  struct Case {
+    const char* what;
+    uint8_t format;
+    const char* file;
+    bool folder;
+  };
+  const Case cases[] = {{"a folder in the box's place", 11, "BOX1.BOX", true},
+                        {"foreign bytes in the box's place", 11, "BOX1.BOX", false},
+                        {"a folder in the box text's place", 1, "BOXTEXT.1", true}};
+  for (const Case& c : cases) {
+    test::Messages().log.clear();
+    ListGame(c.format);
+    const std::string path = Folders.LeagueFolder + c.file;
+    if (c.folder) {
+      ASSERT_TRUE(MakeFolder(path)) << c.what;
+    } else {
+      ASSERT_TRUE(WriteFileBytes(path, std::string(3000, '\xFF'))) << c.what;
+    }
+    const auto before = test::LeagueFolderFiles();
+    ClickBoxScoreList(0);
+    ASSERT_EQ(test::Messages().log.size(), 1u) << c.what;
+    EXPECT_EQ(test::Messages().log[0].text, "The box score file " + path + " is damaged and could not be shown.") << c.what;
+    EXPECT_EQ(test::LeagueFolderFiles(), before) << c.what;
+    EXPECT_EQ(FolderExists(path), c.folder) << c.what;
+    EXPECT_EQ(League.SlotTeamNumber[1], 1) << c.what;
+    EXPECT_TRUE(OpenedWindowRequests().empty()) << c.what;
+    std::filesystem::remove_all(*MapPath(path));
+  }
 }
 
 TEST_F(GameBoxViewTest, AMissingBoxFileOfAnyLayoutIsNotAvailable) {
