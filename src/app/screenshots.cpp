@@ -11,6 +11,7 @@
 // screen, whether that lies inside the screen's free area, and every label, tab caption and grid
 // cell, column header and list item in sight whose text does not fit. The exit status is 1 when any window lies outside the
 // screen or cuts a text.
+#include "app/ToolUsage.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -361,6 +362,13 @@ int Tour(const QString& folder) {
 }  // namespace gv
 
 int main(int argc, char** argv) {
+  if (gv::AskedForHelp(argc, argv)) {
+    std::printf(
+        "usage: gridvane_screenshots <folder>\n"
+        "Opens the program's main windows in turn on the display and saves a picture of each into\n"
+        "<folder>, with windows.txt listing each window's frame and the texts that do not fit.\n");
+    return 0;
+  }
   if (argc < 2) {
     std::fprintf(stderr, "usage: gridvane_screenshots <folder>\n");
     return 2;
