@@ -187,8 +187,10 @@ bool LoadCityNames(const std::optional<CityNames>& checked) {
 }
 
 bool LoadTeamRecords() {
-  // A new league gets its (empty) team file with its city file.
-  if (!FileExists(LeagueFilePath(TeamsFileName)) && FolderExists(Folders.LeagueFolder))
+  // A new league gets its (empty) team file with its city file; the program folder, where the
+  // league falls back to without one, gets none: it reads as a league without teams.
+  if (!FileExists(LeagueFilePath(TeamsFileName)) && FolderExists(Folders.LeagueFolder) &&
+      !LeagueFolderIsBareProgramFolder())
     WriteFileBytes(LeagueFilePath(TeamsFileName), "");
   RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
   if (!teams.IsOpen()) return false;
