@@ -412,8 +412,11 @@ void ROSTERFORM::BuildControls() {
                                                                {"PLAYGAME", "Ok"}};
   for (const auto& [name, caption] : clientButtons) Add(NamedButton(client, name, caption), name);
   connect(static_cast<QPushButton*>(Find("PLAYGAME")), &QPushButton::clicked, this, [this] { Leave(); });
-  connect(static_cast<QPushButton*>(Find("PlayAnalysisCommand")), &QPushButton::clicked, this,
-          [this] { Act([] { RunRosterMenuItem("PlayAnalysisCommand"); }); });
+  for (const char* name : {"StatsCommand", "PlayAnalysisCommand", "ModifyTeamCommand"}) {
+    const std::string command = name;
+    connect(static_cast<QPushButton*>(Find(name)), &QPushButton::clicked, this,
+            [this, command] { Act([command] { RunRosterMenuItem(command); }); });
+  }
 
   // The lineup panel inside MasterTab.
   auto* ssTab = Add(new QTabBar(master), "SSTab1");
