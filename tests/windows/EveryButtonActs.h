@@ -16,8 +16,10 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/Services.h"
 #include "platform/WindowOpener.h"
 #include "ShownWidgets.h"
 #include "support/TestSupport.h"
@@ -51,6 +53,13 @@ inline std::map<QString, QString> GridTexts(QWidget& window) {
   return grids;
 }
 
+// The message service in use and how many boxes it has shown (a command may put the services
+// back to their defaults, so the service is looked up each time).
+inline std::pair<const void*, std::size_t> MessagesShown() {
+  const auto* headless = dynamic_cast<const HeadlessMessages*>(Services().messages.get());
+  return {headless, headless != nullptr ? headless->log.size() : 0};
+}
+
 inline std::set<QWidget*> ShownTopLevels() {
   std::set<QWidget*> shown;
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -74,9 +83,11 @@ inline std::vector<std::string> ButtonsThatDoNothing(QWidget& window, const std:
   std::vector<std::string> idle;
   for (const QPointer<QPushButton>& button : order) {
     if (button.isNull() || !window.isVisible() || !button->isVisible() || !button->isEnabled()) continue;
+    // A caption drawn as a button that neither mouse nor keyboard can press is a label.
+    if (button->testAttribute(Qt::WA_TransparentForMouseEvents) && button->focusPolicy() == Qt::NoFocus) continue;
     const std::string name = button->objectName().toStdString() + " \"" + button->text().toStdString() + "\"";
     ClearOpenedWindowRequests();
-    const std::size_t messages = Messages().log.size();
+    const auto messages = MessagesShown();
     const auto widgets = ShownWidgets(window);
     const auto grids = GridTexts(window);
     const auto files = DriveFiles();
@@ -84,7 +95,7 @@ inline std::vector<std::string> ButtonsThatDoNothing(QWidget& window, const std:
     const QString title = window.windowTitle();
     button->click();
     QTest::qWait(20);
-    const bool acted = !OpenedWindowRequests().empty() || Messages().log.size() != messages ||
+    const bool acted = !OpenedWindowRequests().empty() || MessagesShown() != messages ||
                        !window.isVisible() || ShownTopLevels() != tops || window.windowTitle() != title ||
                        ShownWidgets(window) != widgets || GridTexts(window) != grids || DriveFiles() != files;
     if (!acted) idle.push_back(name);

@@ -352,6 +352,9 @@ void ROSTERFORM::BuildControls() {
   // The header.
   auto* teamButton = Add(new QPushButton(client), "TeamButton");
   teamButton->setAutoDefault(false);
+  // The team's caption in its colours: a label to the user, which nothing presses.
+  teamButton->setAttribute(Qt::WA_TransparentForMouseEvents);
+  teamButton->setFocusPolicy(Qt::NoFocus);
   for (const char* name : {"StadiumLabel", "CoachLabel", "PlayoffModuleLabel", "PlayerCountLabel", "SALARYLabel"})
     Add(new QLabel(client), name);
   auto* gameDay = Add(new ClickLabel(client), "GameDayActiveLabel");
