@@ -245,12 +245,18 @@ int ConferenceOfTeamNumber(int team) {
 }
 
 bool DivisionNamed(int d) {
-  return d >= 1 && d <= DivisionCount && !Trim(LeagueTables.DivisionNames[d]).empty();
+  if (d < 1 || d > DivisionCount) return false;
+  if (!Trim(LeagueTables.DivisionNames[d]).empty()) return true;
+  // A division without a name that holds teams is still offered, by its number.
+  for (int t = DivisionFirstTeam(d); t <= DivisionLastTeam(d) && t <= MaxTeamNumber; ++t)
+    if (t >= 1 && !Trim(League.TeamCityNames[t]).empty()) return true;
+  return false;
 }
 
 std::string DivisionChoiceName(int d) {
   if (!DivisionNamed(d)) return "";
   const std::string name = Trim(LeagueTables.DivisionNames[d]);
+  if (name.empty()) return std::to_string(d);
   for (int other = 1; other <= DivisionCount; ++other) {
     if (other == d || !DivisionNamed(other) || !EqualNoCase(Trim(LeagueTables.DivisionNames[other]), name)) continue;
     return name + " (Conference " + std::to_string(ConferenceOfTeamNumber(DivisionFirstTeam(d))) + ")";

@@ -16,22 +16,24 @@
 
 namespace gv::test {
 
-// A caption that names nothing: empty, or only a label's lead such as "Division:" or a number.
-inline bool NamesNothing(QString text) {
+// A caption that names nothing: empty, or only a label's lead such as "Division:" (a drive
+// such as "C:" names one); in a column of check boxes also a bare number (" 7 " of a division
+// without a name).
+inline bool NamesNothing(QString text, bool numberNamesNothing = false) {
   text = text.trimmed();
-  if (text.endsWith(QLatin1Char(':'))) return true;
+  if (text.endsWith(QLatin1Char(':')) && text.size() > 2) return true;
   bool number = false;
   text.toInt(&number);
-  return text.isEmpty() || number;
+  return text.isEmpty() || (numberNamesNothing && number);
 }
 
 inline std::vector<std::string> ListFaults(QWidget& window) {
   std::vector<std::string> faults;
   const auto where = [](QWidget* w) { return w->objectName().toStdString(); };
-  const auto offered = [&](const std::string& list, const std::vector<QString>& rows) {
+  const auto offered = [&](const std::string& list, const std::vector<QString>& rows, bool numbers = false) {
     std::map<QString, int> seen;
     for (const QString& row : rows) {
-      if (NamesNothing(row)) faults.push_back(list + ": an entry without a name \"" + row.toStdString() + "\"");
+      if (NamesNothing(row, numbers)) faults.push_back(list + ": an entry without a name \"" + row.toStdString() + "\"");
       else if (++seen[row.trimmed()] == 2) faults.push_back(list + ": \"" + row.toStdString() + "\" twice");
     }
   };
@@ -57,7 +59,7 @@ inline std::vector<std::string> ListFaults(QWidget& window) {
     std::vector<QString> rows;
     for (QCheckBox* box : frame->findChildren<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly))
       if (!box->isHidden()) rows.push_back(box->text());
-    if (rows.size() >= 3) offered(where(frame), rows);
+    if (rows.size() >= 3) offered(where(frame), rows, true);
   }
   return faults;
 }
