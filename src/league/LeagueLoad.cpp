@@ -223,6 +223,9 @@ bool CheckLeagueFiles(std::optional<CityNames>* cityNames) {
   // One look at each path tells what is there (the check runs at every opening).
   HostEntry folder;
   if (!StatHostEntry(Folders.LeagueFolder, folder) || !folder.Folder) return true;
+  // The program folder the league fell back to holds no league: its blank city file without a
+  // team file is no damage.
+  if (LeagueFolderIsBareProgramFolder()) return true;
   struct LeagueFile {
     const char* name;
     bool ready = false;  // the drive is ready and the path names a file
