@@ -363,20 +363,6 @@ void GamePlanEditorSetPlatoonLists() {
   GamePlanEditor.FreeSafetyFormation = 0;
 }
 
-namespace {
-// The lists that pick which entry of the plan the list beside them shows (a field position, a
-// time and score, an offensive formation, a defence) keep their choice, or open on their first
-// entry, and the list beside each shows that entry's value again after the lists are refilled:
-// no list stands blank while it has entries.
-void ShowEachPickersEntry() {
-  for (const char* name : {"FieldPositionList", "TimeList", "ScoreList", "OffenseFormationOverrideList",
-                           "FreeSafetyPlatoon"}) {
-    const FormControl& list = C(name);
-    if (!list.Items.empty()) GamePlanEditorListClick(name, 0, std::max(0, list.ListIndex));
-  }
-}
-}  // namespace
-
 void GamePlanEditorLoad() {
   GamePlanEditor.Controls.Clear();
   GamePlanEditor.FreeSafetyFormation = 0;
@@ -420,7 +406,6 @@ void GamePlanEditorLoad() {
   GamePlanEditorSetPlatoonLists();
   ShowTabFrames();
   GamePlanEditorDisplay();
-  ShowEachPickersEntry();
   GamePlanEditor.Loaded = true;
 }
 
@@ -452,7 +437,6 @@ void GamePlanEditorActivate() {
   ShowTabFrames();
   GamePlanEditorSetPlatoonLists();
   GamePlanEditorDisplay();
-  ShowEachPickersEntry();
 }
 
 void GamePlanEditorDisplay() {
@@ -496,7 +480,6 @@ void GamePlanEditorTabClick(int tab) {
   FillAdjustmentLists();
   GamePlanEditorSetPlatoonLists();
   GamePlanEditorDisplay();
-  ShowEachPickersEntry();
 }
 
 void GamePlanEditorListClick(const std::string& name, int index, int row) {

@@ -131,27 +131,6 @@ TEST_F(GamePlanEditorWindowTest, RosterGamePlanOpensOnFirstAndTenAndSaveStoresTh
   EXPECT_EQ(StoredPlanByte(998 + SituationCell(1, 5)), 3);
 }
 
-// The lists that pick a field position, a time and score, an offensive formation and a
-// defence show a choice on every tab, when the editor opens and after a change of tab, and the
-// field-position list beside its picker shows that position's value.
-TEST_F(GamePlanEditorWindowTest, ThePickerListsShowAChoiceOnEveryTab) {
-  const bool shown = WhileEditorShown([](RARuvur2007& e) {
-    auto* tabs = Child<QTabBar>(e, QStringLiteral("CoachTab"));
-    for (int tab : {0, 1, 2, 0}) {
-      QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
-      for (const char* name : {"FieldPositionList", "TimeList", "ScoreList", "OffenseFormationOverrideList",
-                               "FreeSafetyPlatoon"}) {
-        auto* box = Child<QComboBox>(e, QString::fromLatin1(name));
-        if (box == nullptr || !box->isVisible() || box->count() == 0) continue;
-        EXPECT_FALSE(box->currentText().isEmpty()) << name << " on tab " << tab;
-      }
-      auto* adjustment = Child<QComboBox>(e, QStringLiteral("FieldPositionAdjustmentList"));
-      if (tab != 2 && adjustment->count() > 0) EXPECT_FALSE(adjustment->currentText().isEmpty()) << tab;
-    }
-  });
-  EXPECT_TRUE(shown);
-}
-
 TEST_F(GamePlanEditorWindowTest, OnALowScreenNoTwoVisibleControlsOfATabOverlap) {
   test::SetScreen(1280, 768);
   const bool shown = WhileEditorShown([](RARuvur2007& e) {
