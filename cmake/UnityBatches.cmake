@@ -275,6 +275,11 @@ set(GRIDVANE_UNITY_APART
     tests/windows/RosterStatViewsWindowTest.cpp
     tests/windows/RosterToolWindowsTest.cpp
     tests/windows/SetupFormTest.cpp
+    tests/windows/CommandLineToolsHelpTest.cpp
+    tests/windows/DecisionWindowKeysTest.cpp
+    tests/windows/RecentListClearWindowTest.cpp
+    tests/windows/LongWorkProgressWindowTest.cpp
+    tests/windows/MainWindowTest.cpp
     tests/windows/TeamCompareWindowTest.cpp
     tests/windows/TeamRatingsAnalysisWindowTest.cpp
 )

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/ToolUsage.h"
 #include "league/DataTree.h"
 #include "leaguetools/LeagueIntegrity.h"
 #include "platform/Paths.h"
@@ -16,12 +17,21 @@
 
 int main(int argc, char** argv) {
   using namespace gv;
-  // The league is read as the program reads it, with the store's services installed.
-  InstallCoreServices();
+  constexpr const char* Usage =
+      "usage: gridvane_check <league folder>\n"
+      "Reads the league folder and prints what does not add up; it changes nothing.\n"
+      "Exit status: 0 when everything adds up, 1 when something differs, 2 when the folder\n"
+      "cannot be read.\n";
+  if (AskedForHelp(argc, argv)) {
+    std::fputs(Usage, stdout);
+    return 0;
+  }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: gridvane_check <league folder>\n");
+    std::fputs(Usage, stderr);
     return 2;
   }
+  // The league is read as the program reads it, with the store's services installed.
+  InstallCoreServices();
   std::string folder = argv[1];
   const bool programForm = folder.size() >= 2 && folder[1] == ':';
   if (!programForm) {

@@ -3,13 +3,23 @@
 #include <cstdio>
 #include <string>
 
+#include "app/ToolUsage.h"
 #include "league/DataTree.h"
 #include "program/DemoLeague.h"
 #include "program/ProgramState.h"
 #include "platform/Paths.h"
 
-int main() {
+int main(int argc, char** argv) {
   using namespace gv;
+  if (AskedForHelp(argc, argv) || argc > 1) {
+    std::FILE* out = AskedForHelp(argc, argv) ? stdout : stderr;
+    std::fprintf(out,
+                 "usage: gridvane_demo\n"
+                 "Writes the demo league of 8 teams into the data tree of drive C: (GRIDVANE_DRIVE, or the\n"
+                 "user's data folder) and puts it first in the list of recent seasons, so the program\n"
+                 "opens on it. It takes no arguments.\n");
+    return out == stdout ? 0 : 2;
+  }
   // The demo's teams are loaded as the program loads them: with the game's, the roster's and
   // the draft's routines behind the load's services.
   InstallCoreServices();

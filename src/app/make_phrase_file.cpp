@@ -3,9 +3,14 @@
 #include <cstdio>
 #include <fstream>
 
+#include "app/ToolUsage.h"
 #include "narration/PhraseTable.h"
 
 int main(int argc, char** argv) {
+  if (gv::AskedForHelp(argc, argv)) {
+    std::printf("usage: %s <output file>...\nWrites the default phrase file to each file named.\n", argv[0]);
+    return 0;
+  }
   if (argc < 2) {
     std::fprintf(stderr, "usage: %s <output file>...\n", argv[0]);
     return 2;

@@ -37,6 +37,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ToolUsage.h"
 #include "app/ProgramWindows.h"
 #include "engine/GameState.h"
 #include "mainwindow/MainCommands.h"
@@ -388,6 +389,13 @@ int Tour(const QString& folder) {
 }  // namespace gv
 
 int main(int argc, char** argv) {
+  if (gv::AskedForHelp(argc, argv)) {
+    std::printf(
+        "usage: gridvane_screenshots <folder>\n"
+        "Opens the program's main windows in turn on the display and saves a picture of each into\n"
+        "<folder>, with windows.txt listing each window's frame and the texts that do not fit.\n");
+    return 0;
+  }
   if (argc < 2) {
     std::fprintf(stderr, "usage: gridvane_screenshots <folder>\n");
     return 2;

@@ -481,7 +481,7 @@ void DefensePanelPlatoonClick() {
       s.FormationTipShown = "M";
       SaveProgramSettings();
       ShowMessage("The best pass defense typically requires at least as many DBs as your opponent has WRs!",
-                  "Did you know?", MsgButtons::Ok, MsgIcon::Critical);
+                  "Did you know?", MsgButtons::Ok, MsgIcon::Information);
       return;
     }
   }

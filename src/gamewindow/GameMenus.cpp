@@ -305,7 +305,7 @@ void GameFormRosterMenu() {
     ProgramSettings.QuickSubAdviceShown = 1;
     SaveProgramSettings();
     ShowMessage("For quicker subbing click the player name!", "Quick Sub Form Available!", MsgButtons::Ok,
-                MsgIcon::Critical);
+                MsgIcon::Information);
   }
   // 3.
   const int slot = League.CurrentTeamSlot;

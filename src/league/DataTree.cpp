@@ -154,6 +154,17 @@ void NormalizeLeagueFolderPath() {
   }
 }
 
+bool LeagueFolderIsBareProgramFolder() {
+  const auto bare = [](std::string folder) {
+    while (!folder.empty() && folder.back() == '\\') folder.pop_back();
+    return folder;
+  };
+  if (Folders.ProgramFolder.empty() || !EqualNoCase(bare(Folders.LeagueFolder), bare(Folders.ProgramFolder)))
+    return false;
+  const std::string folder = bare(Folders.LeagueFolder) + "\\";
+  return !FileExists(folder + "TEAMS");
+}
+
 void SetPlayerPhotoFolder() {
   const std::string folder = PhotoFolderFor(false);
   Folders.PlayerPhotoFolder = folder;

@@ -34,6 +34,11 @@ void CreateDataFolders();
 void LoadRecentFolderList();
 void SaveRecentFolderList();
 void NormalizeLeagueFolderPath();
+// True when the active league folder is the program folder (where the league falls back to
+// once the recent-league list is cleared) and no league lives there: it has no team file. Such
+// a folder is shown as an empty league, without a name; no team or schedule file is made up
+// in it.
+bool LeagueFolderIsBareProgramFolder();
 void SetPlayerPhotoFolder();
 void ResolvePlayerPhotoFolder();
 // The callers' promotion of a chosen folder to entry 1 (entry 50 falls off), then the save.

@@ -189,8 +189,10 @@ bool LoadCityNames(const std::optional<CityNames>& checked) {
 }
 
 bool LoadTeamRecords() {
-  // A new league gets its (empty) team file with its city file.
-  if (!FileExists(LeagueFilePath(TeamsFileName)) && FolderExists(Folders.LeagueFolder))
+  // A new league gets its (empty) team file with its city file; the program folder, where the
+  // league falls back to without one, gets none: it reads as a league without teams.
+  if (!FileExists(LeagueFilePath(TeamsFileName)) && FolderExists(Folders.LeagueFolder) &&
+      !LeagueFolderIsBareProgramFolder())
     WriteFileBytes(LeagueFilePath(TeamsFileName), "");
   RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
   if (!teams.IsOpen()) return false;
@@ -257,6 +259,9 @@ bool CheckLeagueFiles(std::optional<CityNames>* cityNames) {
   // One look at each path tells what is there (the check runs at every opening).
   HostEntry folder;
   if (!StatHostEntry(Folders.LeagueFolder, folder) || !folder.Folder) return true;
+  // The program folder the league fell back to holds no league: its blank city file without a
+  // team file is no damage.
+  if (LeagueFolderIsBareProgramFolder()) return true;
   struct LeagueFile {
     const char* name;
     bool ready = false;  // the drive is ready and the path names a file

@@ -415,6 +415,15 @@ void LoadSchedule() {
   // What is in memory now comes from the files, not from the last save.
   ForgetSavedSchedule();
   ResolveLeagueFolder();
+  if (LeagueFolderIsBareProgramFolder()) {
+    // No league, no schedule: nothing is read or converted there.
+    ForgetLoadedScheduleFiles();
+    ClearGames(1);
+    Schedule.ScheduleGameCount = 0;
+    Schedule.ScheduleLoadedCount = 0;
+    MakeProgramFolderCurrent();
+    return;
+  }
   const std::string skedPath = SkedPath();
   const std::string sked2Path = Sked2Path();
   KeptScheduleFiles& kept = KeptFiles();
@@ -506,6 +515,12 @@ bool SaveSchedule() {
   if (!LeagueTeamNamesInMemory()) {
     MakeProgramFolderCurrent();
     return false;
+  }
+  // The program folder without a league holds no schedule, and gets none made up: with no
+  // games there is nothing to save.
+  if (LeagueFolderIsBareProgramFolder()) {
+    MakeProgramFolderCurrent();
+    return Schedule.ScheduleGameCount == 0;
   }
   const std::string oldSked = ReadFileBytes(skedPath).value_or("");
   if (HoldsUnloadedGames(oldSked)) {

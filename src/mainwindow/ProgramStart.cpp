@@ -288,6 +288,8 @@ bool OfferSeasonInstallAtFirstStart() {
 // ---- News page at start-up ----
 
 std::string LeagueFolderShownName(const std::string& leagueFolder) {
+  // The program folder the league fell back to, with no league in it, is no league to name.
+  if (EqualNoCase(leagueFolder, Folders.LeagueFolder) && LeagueFolderIsBareProgramFolder()) return "";
   const std::string seasons = Folders.DataDrive + DataTreeRoot + "\\Seasons\\";
   std::string name = leagueFolder;
   if (name.size() > seasons.size() && StartsWithNoCase(name, seasons)) name = name.substr(seasons.size());

@@ -77,7 +77,8 @@ void ShowTeamPictures() {
 }
 
 void FillZoomList() {
-  GameSetup.ZoomListIndex = -1;
+  // "None" is chosen: the list shows the choice that zooms nowhere rather than a blank.
+  GameSetup.ZoomListIndex = 0;
   GameSetup.ZoomListEnabled = Game.InternetHostTeamSide < 1 && !InternetGameHere();
 }
 

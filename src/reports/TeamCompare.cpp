@@ -17,6 +17,7 @@
 #include "reports/ReportDispatch.h"
 #include "league/TeamPassRate.h"
 #include "reports/WeekReports.h"
+#include "season/Standings.h"
 
 namespace gv {
 
@@ -714,7 +715,9 @@ void TeamCompareActivate() {
   s.PlayoffModuleShown = LeagueRules.PlayoffModule != 0;
   LoadLeagueRules();
   s.DivisionItems.assign(1, "All Teams");
-  for (int d = 1; d <= DivisionCount; ++d) s.DivisionItems.push_back("Division: " + LeagueTables.DivisionNames[d]);
+  // Every division keeps its row (the selection is stored by row); the window hides the rows of
+  // divisions without a name.
+  for (int d = 1; d <= DivisionCount; ++d) s.DivisionItems.push_back("Division: " + DivisionChoiceName(d));
   for (int i = CompareDivisionItems - 1; i >= 0; --i)
     s.DivisionSelected[static_cast<std::size_t>(i)] = LeagueRules.CompareDivisionSelection[i] != 0;
   s.SuppressReload = 0;

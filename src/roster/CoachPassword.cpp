@@ -128,7 +128,7 @@ bool CoachPasswordSave(const std::string& text) {
   if (ShowMessage("Save original password?", "Save original password?", MsgButtons::YesNo) == MsgAnswer::Yes)
     return true;
   if (!CurrentPasswordGiven(team)) return true;
-  ShowMessage("This team will not use a password", "Password not in use!", MsgButtons::Ok, MsgIcon::Critical);
+  ShowMessage("This team will not use a password", "Password not in use!", MsgButtons::Ok, MsgIcon::Information);
   StorePassword(*coach, "");
   coach->PasswordProtected = 0;
   return true;

@@ -19,6 +19,7 @@
 #include "roster/PlayerPhotos.h"
 #include "roster/CoachPassword.h"
 #include "roster/RosterGameValues.h"
+#include "roster/RosterReports.h"
 #include "roster/RosterWindow.h"
 #include "roster/RosterEntries.h"
 #include "roster/TeamTrade.h"
@@ -418,6 +419,7 @@ bool RunRosterMenuItem(const std::string& name) {
   else if (name == "SetStartingQbMENU") OpenStartingQuarterbacksWindow();
   else if (name == "PreSetGameDayMENU") OpenGameDayWindow();
   else if (name == "SetAllPlayersActiveMENU") SetAllPlayersActiveClick();
+  else if (name == "StatsCommand") RosterStatsButtonCommand();
   else if (name == "ModifyPlayerMENU") RosterModifyPlayerCommand();
   else if (name == "CreatePlayerMENU") RosterCreatePlayerCommand();
   else if (name == "MoveMultiplePlayersMenu0") RosterMoveMultiplePlayersCommand();

@@ -213,4 +213,11 @@ void RosterTeamStatisticsCommand() {
   DisplayRosterCountAndPayroll();
 }
 
+void RosterStatsButtonCommand() {
+  if (Session.GameSessionActive == "Y" || !SlotValid()) return;
+  SaveTeam();
+  Game.WindowCallerContext.clear();
+  RosterTeamStatisticsCommand();
+}
+
 }  // namespace gv

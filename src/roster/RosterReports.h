@@ -22,5 +22,8 @@ void RosterInjuryReportCommand();
 void RosterInjuryHistoryCommand();
 void RosterSalaryReportCommand();
 void RosterTeamStatisticsCommand();
+// The roster window's "Stats" button: the team is saved, the window is no longer taken as
+// opened from a game, then the team's statistics open as from the Reports menu.
+void RosterStatsButtonCommand();
 
 }  // namespace gv

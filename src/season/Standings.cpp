@@ -244,6 +244,26 @@ int ConferenceOfTeamNumber(int team) {
   return d == 1 || d == 2 || d == 3 || d == 7 ? 1 : 2;
 }
 
+bool DivisionNamed(int d) {
+  if (d < 1 || d > DivisionCount) return false;
+  if (!Trim(LeagueTables.DivisionNames[d]).empty()) return true;
+  // A division without a name that holds teams is still offered, by its number.
+  for (int t = DivisionFirstTeam(d); t <= DivisionLastTeam(d) && t <= MaxTeamNumber; ++t)
+    if (t >= 1 && !Trim(League.TeamCityNames[t]).empty()) return true;
+  return false;
+}
+
+std::string DivisionChoiceName(int d) {
+  if (!DivisionNamed(d)) return "";
+  const std::string name = Trim(LeagueTables.DivisionNames[d]);
+  if (name.empty()) return std::to_string(d);
+  for (int other = 1; other <= DivisionCount; ++other) {
+    if (other == d || !DivisionNamed(other) || !EqualNoCase(Trim(LeagueTables.DivisionNames[other]), name)) continue;
+    return name + " (Conference " + std::to_string(ConferenceOfTeamNumber(DivisionFirstTeam(d))) + ")";
+  }
+  return name;
+}
+
 int DivisionFirstTeam(int d) {
   static constexpr int firsts[] = {0, 1, 17, 33, 9, 25, 41, 49, 61};
   if (d >= 1 && d <= 8) return firsts[d];

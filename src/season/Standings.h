@@ -33,6 +33,12 @@ enum class TieProcedure {
 // The conference of a team number: 1 or 2 for teams 1 to 72 by their division; for teams 73
 // to 192, 3 + Int((team - 48) / 12).
 int ConferenceOfTeamNumber(int team);
+// Whether division d (1 to 18) has a name or holds a team in use: the lists that offer
+// divisions offer only those.
+bool DivisionNamed(int d);
+// Division d's name as a list of divisions shows it: its name, and when another named division
+// has the same name (the "East" of each conference), " (Conference c)" after it.
+std::string DivisionChoiceName(int d);
 // The team-number range of division d (1 to 18).
 int DivisionFirstTeam(int d);
 int DivisionLastTeam(int d);

@@ -184,7 +184,8 @@ TEST(SetupActivation, AnyInternetGameDisablesTheZoomList) {
     Game.InternetClientActive = c.client;
     ActivateGameSetup();
     EXPECT_EQ(GameSetup.ZoomListEnabled, c.enabled) << c.host << c.client;
-    EXPECT_EQ(GameSetup.ZoomListIndex, -1);
+    // The list opens on "None" (no zoom), the choice it shows.
+    EXPECT_EQ(GameSetup.ZoomListIndex, 0);
   }
 }
 

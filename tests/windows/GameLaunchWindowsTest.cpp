@@ -29,6 +29,7 @@
 #include "mainwindow/windows/GameLaunchWindows.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
+#include "windows/ListChoices.h"
 #include "windows/ModalWindowTesting.h"
 
 namespace gv {
@@ -90,6 +91,24 @@ TEST_F(GameLaunchWindows, SetupWithoutAGameHasFiveTabsAndTheZoomList) {
     EXPECT_FALSE(Child<QRadioButton>(window, "VISITORCOMPUTER")->isEnabled());
   });
   EXPECT_TRUE(shown);
+}
+
+// Every list of the set-up shows its choice when the window opens ("None" for the zoom) and
+// offers no blank or repeated entry, before a game and during one.
+TEST_F(GameLaunchWindows, EveryListOfTheSetupShowsItsChoice) {
+  for (const char* session : {"N", "Y"}) {
+    SCOPED_TRACE(session);
+    Session.GameSessionActive = session;
+    Session.GameType = "E";
+    League.SlotTeamNumber[1] = 1;
+    League.SlotTeamNumber[2] = 2;
+    const bool shown = test::OpenAndAct<GAMESETUP>("GAMESETUP", [](GAMESETUP& window) {
+      EXPECT_EQ(Child<QComboBox>(window, "ZOOMCombo")->currentText(), "None");
+      EXPECT_EQ(test::ListFaults(window), std::vector<std::string>{});
+    });
+    EXPECT_TRUE(shown);
+  }
+  Session.GameSessionActive = "N";
 }
 
 // During a game the set-up shows the stock weather picture, and a side without a usable logo

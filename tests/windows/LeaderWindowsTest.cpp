@@ -23,6 +23,7 @@
 #include "reports/leaders/ClassicLeaders.h"
 #include "reports/windows/LeaderWindows.h"
 #include "../reports/LeadersFixture.h"
+#include "ListChoices.h"
 #include "ModalWindowTesting.h"
 #include "support/TestSupport.h"
 
@@ -82,6 +83,32 @@ TEST(SymbolKeyWindow, OpensFromTheMainWindowWithEightyRowsAndPrintsThem) {
     EXPECT_EQ(line.substr(22), "Special teams gunner rating") << "the description from column 23 of the same line";
   }
   EXPECT_TRUE(gunners);
+}
+
+// A league of six named divisions: only those six are offered, one under the other.
+TEST(AwardsWindow, OffersOnlyTheNamedDivisions) {
+  Folders.LeagueFolder = "C:\\league\\";
+  MakeFolder("C:\\league\\");
+  const char* const names[] = {"East", "Central", "West", "East", "Central", "West"};
+  for (int d = 1; d <= 18; ++d) LeagueTables.DivisionNames[d] = d <= 6 ? names[d - 1] : "";
+  RegisterLeaderWindows();
+  bool acted = false;
+  QTimer::singleShot(0, [&] {
+    FbValidAwards* w = test::Shown<FbValidAwards>();
+    ASSERT_NE(w, nullptr);
+    acted = true;
+    EXPECT_EQ(test::ListFaults(*w), std::vector<std::string>{});
+    int shown = 0;
+    for (int d = 1; d <= 18; ++d)
+      if (Child<QCheckBox>(*w, QStringLiteral("DivisionCheck(%1)").arg(d))->isVisible()) ++shown;
+    EXPECT_EQ(shown, 6);
+    EXPECT_EQ(Child<QCheckBox>(*w, QStringLiteral("DivisionCheck(6)"))->text(), " 6 West");
+    EXPECT_LT(Child<QCheckBox>(*w, QStringLiteral("DivisionCheck(6)"))->geometry().bottom(),
+              Child<QCheckBox>(*w, QStringLiteral("DivisionCheck(7)"))->geometry().top());
+    w->close();
+  });
+  RunMenuCommand("AWARDS");
+  EXPECT_TRUE(acted);
 }
 
 TEST(AwardsWindow, CaptionsContinueAndTheTitleBar) {

@@ -27,6 +27,7 @@
 #include "narration/windows/FbCustomSound.h"
 #include "narration/windows/FbTranslationEditor.h"
 #include "narration/windows/NarrationEditors.h"
+#include "ListChoices.h"
 #include "ModalWindowTesting.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
@@ -109,6 +110,23 @@ TEST_F(NarrationEditorsWindow, CustomSoundsListsTheCaptionsAndKeepsTheSlotOfAnUn
   });
   EXPECT_TRUE(shown);
   EXPECT_EQ(FileLength(SoundTableFilePath()), 30000);
+}
+
+// The sound-effect selector opens on the effect whose files the lists show, and after a choice
+// shows that choice; no list offers a blank or repeated entry.
+TEST_F(NarrationEditorsWindow, CustomSoundsShowsTheEffectBeingEdited) {
+  SoundEditor.EditorSoundSlot = 6;
+  const bool shown = OpenFromMenu<FbCustomSound>("SetupSubMenu(6)", [](FbCustomSound& form) {
+    auto* captions = Child<QComboBox>(form, "SoundEffectList");
+    EXPECT_EQ(SoundSlotOfCaption(captions->currentText().toStdString()), SoundEditor.EditorSoundSlot);
+    EXPECT_FALSE(captions->currentText().isEmpty());
+    for (const std::string& fault : test::ListFaults(form))
+      if (fault.rfind("SoundOptionList", 0) != 0) ADD_FAILURE() << fault;
+    const int background = captions->findText("Crowd - Background");
+    emit captions->activated(background);
+    EXPECT_EQ(captions->currentText(), "Crowd - Background");
+  });
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(NarrationEditorsWindow, TheVariantListsStandOneBelowTheOtherAndTheWindowIsFitted) {

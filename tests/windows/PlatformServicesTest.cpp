@@ -125,6 +125,39 @@ TEST(QtMessagesTest, EnterTakesTheFirstButtonAndEscapeCancels) {
   EXPECT_EQ(messages.Show("Play the game?", "", MsgButtons::YesNoCancel, MsgIcon::Question), MsgAnswer::Cancel);
 }
 
+// Every kind of box answers Return, Escape and the close box: Return takes the default (the
+// first button), Escape and the close box the answer that changes nothing, and a message closes
+// with any of them. A question never carries the error icon.
+TEST(QtMessagesTest, EachKindAnswersReturnEscapeAndTheCloseBox) {
+  struct KeyCase {
+    MsgButtons buttons;
+    MsgAnswer onReturn, onEscape;
+  };
+  const KeyCase cases[] = {{MsgButtons::Ok, MsgAnswer::Ok, MsgAnswer::Ok},
+                           {MsgButtons::OkCancel, MsgAnswer::Ok, MsgAnswer::Cancel},
+                           {MsgButtons::YesNo, MsgAnswer::Yes, MsgAnswer::No},
+                           {MsgButtons::YesNoCancel, MsgAnswer::Yes, MsgAnswer::Cancel},
+                           {MsgButtons::RetryCancel, MsgAnswer::Retry, MsgAnswer::Cancel},
+                           {MsgButtons::AbortRetryIgnore, MsgAnswer::Abort, MsgAnswer::Abort}};
+  QtMessages messages;
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.buttons));
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    WhenModalShown([&](QWidget* w) {
+      icon = qobject_cast<QMessageBox*>(w)->icon();
+      QTest::keyClick(w, Qt::Key_Return);
+    });
+    EXPECT_EQ(messages.Show("Delete the team?", "", c.buttons, MsgIcon::Critical), c.onReturn);
+    const bool question = c.buttons == MsgButtons::YesNo || c.buttons == MsgButtons::YesNoCancel ||
+                          c.buttons == MsgButtons::OkCancel;
+    EXPECT_EQ(icon, question ? QMessageBox::Warning : QMessageBox::Critical);
+    WhenModalShown([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    EXPECT_EQ(messages.Show("Delete the team?", "", c.buttons, MsgIcon::Critical), c.onEscape);
+    WhenModalShown([](QWidget* w) { w->close(); });
+    EXPECT_EQ(messages.Show("Delete the team?", "", c.buttons, MsgIcon::Critical), c.onEscape);
+  }
+}
+
 // A box or a question asked without a title ("List Cleared!", OK, no title) carries the
 // program's name, not the name the process was started under.
 TEST(QtMessagesTest, ABoxWithoutATitleCarriesTheProgramsName) {

@@ -95,8 +95,8 @@ TEST_F(PoorCallWarningWindow, NamesTheCallAndEachButtonGivesItsAnswer) {
   EXPECT_TRUE(shown);
   EXPECT_TRUE(standsAfterYes);
 
-  // Closed by the frame: the preset answer, the call stands.
-  EXPECT_TRUE(CallStandsAfter([](FbStupidCallWarning&) {}, &shown));
+  // Left with Escape: the call it warns about is dropped.
+  EXPECT_FALSE(CallStandsAfter([](FbStupidCallWarning&) {}, &shown));
   EXPECT_TRUE(shown);
 }
 
@@ -117,7 +117,11 @@ TEST_F(PoorCallWarningWindow, DontAskAgainSilencesTheWarningForThatSideThisGame)
   Game.OffenseSide = 2;
   Game.DefenseSide = 1;
   EXPECT_TRUE(CallStandsAfter(
-      [](FbStupidCallWarning& w) { EXPECT_FALSE(Child<QCheckBox>(w, "DontAskAgainCheck")->isChecked()); }, &shown));
+      [](FbStupidCallWarning& w) {
+        EXPECT_FALSE(Child<QCheckBox>(w, "DontAskAgainCheck")->isChecked());
+        QTest::mouseClick(Child<QPushButton>(w, "Command1"), Qt::LeftButton);
+      },
+      &shown));
   EXPECT_TRUE(shown);
   EXPECT_EQ(Game.PoorCallWarningOn[2], 1);
 }

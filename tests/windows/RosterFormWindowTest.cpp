@@ -37,6 +37,7 @@
 #include "stats/GameFilm.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
+#include "EveryButtonActs.h"
 #include "ModalWindowTesting.h"
 #include "VisibleText.h"
 
@@ -108,6 +109,30 @@ TEST_F(RosterFormWindowTest, OpensWithTheTeamsCaptionsAndTabs) {
   EXPECT_TRUE(shown);
   EXPECT_EQ(Game.WindowCallerContext, "ROSTER");
   EXPECT_FALSE(RosterWindow.Shown);
+}
+
+// Every button of the window does what its caption says or is disabled: "Modify Team" and
+// "Stats" were shown, enabled, and did nothing.
+TEST_F(RosterFormWindowTest, EveryButtonDoesWhatItSaysOrIsDisabled) {
+  std::vector<std::string> idle;
+  bool pressedModifyTeam = false;
+  const bool shown = WhileShown([&](ROSTERFORM& w) {
+    idle = test::ButtonsThatDoNothing(w, {"PLAYGAME"});
+    pressedModifyTeam = true;
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(pressedModifyTeam);
+  EXPECT_EQ(idle, std::vector<std::string>{});
+
+  // The two named: each opens its window.
+  for (const auto& [name, window] : {std::pair{"ModifyTeamCommand", "FbModifyTeamInformation"},
+                                     std::pair{"StatsCommand", "TEAMREPORTS"}}) {
+    const char* button = name;
+    ClearOpenedWindowRequests();
+    EXPECT_TRUE(WhileShown([button](ROSTERFORM& w) { Child<QPushButton>(w, button)->click(); }));
+    const std::vector<std::string>& asked = OpenedWindowRequests();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), window), asked.end()) << button;
+  }
 }
 
 // The captions under the starters' photos: a long surname on a screen of 1280 x 800 showed cut

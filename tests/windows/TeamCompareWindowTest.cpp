@@ -23,6 +23,7 @@
 #include "platform/RecordFile.h"
 #include "reports/TeamCompare.h"
 #include "reports/windows/TEAMCOMPAREFORM.h"
+#include "ListChoices.h"
 #include "ModalWindowTesting.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -64,6 +65,24 @@ class TeamCompareWindowTest : public ::testing::Test {
     teams.Flush();
   }
 };
+
+// The league's divisions as the new league has them (East, Central and West in each
+// conference, the other twelve without a name): each named division offered once, told apart
+// by its conference, and no blank "Division:" rows.
+TEST_F(TeamCompareWindowTest, TheDivisionListOffersEachNamedDivisionOnce) {
+  const char* const names[] = {"East", "Central", "West", "East", "Central", "West"};
+  for (int d = 1; d <= 18; ++d) LeagueTables.DivisionNames[d] = d <= 6 ? names[d - 1] : "";
+  const bool acted = test::OpenAndAct<TEAMCOMPAREFORM>("TEAMCOMPAREFORM", [](TEAMCOMPAREFORM& window) {
+    EXPECT_EQ(test::ListFaults(window), std::vector<std::string>{});
+    auto* divisions = Child<QListWidget>(window, "DivisionList");
+    ASSERT_EQ(divisions->count(), 19);
+    EXPECT_EQ(divisions->item(1)->text(), "Division: East (Conference 1)");
+    EXPECT_EQ(divisions->item(4)->text(), "Division: East (Conference 2)");
+    EXPECT_TRUE(divisions->item(7)->isHidden());
+    EXPECT_FALSE(divisions->item(6)->isHidden());
+  });
+  EXPECT_TRUE(acted);
+}
 
 TEST_F(TeamCompareWindowTest, OpensFromTheMainWindowWithEveryDivisionChosenInANewLeague) {
   const bool acted = test::OpenAndAct<TEAMCOMPAREFORM>("TEAMCOMPAREFORM", [](TEAMCOMPAREFORM& window) {

@@ -24,12 +24,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int Usage() {
-  std::fprintf(stderr,
+int Usage(std::FILE* out = stderr) {
+  std::fprintf(out,
                "usage: mediagen <resources folder> <resource-file folder> <work folder>\n"
                "       mediagen --league <league folder>\n"
                "       mediagen --icons <folder>\n");
-  return 2;
+  return out == stdout ? 0 : 2;
 }
 
 int MakeMediaSet(const fs::path& resources, const fs::path& resourceFiles, const fs::path& work) {
@@ -76,6 +76,9 @@ int DrawIcons(const fs::path& folder) {
 
 int main(int argc, char** argv) {
   // The pictures are drawn off screen; no display is needed.
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") return Usage(stdout);
+  }
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
   try {

@@ -32,6 +32,8 @@ FbStupidCallWarning::FbStupidCallWarning(QWidget* parent) : QDialog(parent) {
   connect(no, &QPushButton::clicked, this, [this] { Command2(); });
   connect(dontAskAgain_, &QCheckBox::toggled, this, [this](bool ticked) { DontAskAgainClicked(ticked); });
 
+  // Return confirms the call the user just picked; Escape drops it (see reject).
+  yes->setDefault(true);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(yes);
   buttons->addWidget(no);
@@ -68,10 +70,9 @@ void FbStupidCallWarning::Command2() {
 
 void FbStupidCallWarning::DontAskAgainClicked(bool ticked) { PoorCallWarningDontAskAgain(ticked); }
 
-void FbStupidCallWarning::reject() {
-  done(QDialog::Rejected);
-  hide();
-}
+// Escape and the frame's close take the answer that leaves the play uncalled: a user who
+// backs out of the warning has not confirmed the call it warns about.
+void FbStupidCallWarning::reject() { Command2(); }
 
 void RegisterFbStupidCallWarning() { RegisterModalDialog<FbStupidCallWarning>("FbStupidCallWarning"); }
 

@@ -8,8 +8,8 @@ namespace gv {
 
 // "Poor Play Choice?": asks whether a doubtful fourth-down call is really to be run. A view
 // of the poor-play warning in gamewindow/PlayCallingBox.h: the answer (6 call it, 7 drop it)
-// is left in MessageBoxAnswer; closing by the frame keeps the preset answer. Made once a
-// run; hides itself.
+// is left in MessageBoxAnswer; Escape and closing by the frame drop the call, Return calls
+// it. Made once a run; hides itself.
 class FbStupidCallWarning : public QDialog {
   Q_OBJECT
  public:

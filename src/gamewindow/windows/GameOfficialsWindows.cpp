@@ -211,19 +211,43 @@ void REFEREE::Sync() {
   CloseWhenAnswered(this);
 }
 
+// Return presses the first button shown: Accept, or the lone "Ok" of an automatic decision.
+void REFEREE::PressDefault() {
+  if (RefereeWindow.AcceptVisible) RefereeAccept();
+  else RefereeDecline();
+  Sync();
+}
+
+// Escape and the frame's close let the play stand: Decline (which still asks before a kicking
+// option is given up), or the lone "Ok" of an automatic decision, whose outcome is already
+// settled. A waiting internet client only dismisses its copy of the window.
+void REFEREE::PressLeaveAsIs() {
+  RefereeQueryUnload();
+  if (RefereeWindow.Visible && !RefereeWindow.Decided) {
+    if (RefereeWindow.DeclineVisible) RefereeDecline();
+    else RefereeAccept();
+  }
+  Sync();
+}
+
 void REFEREE::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: PressDefault(); return;
+    case Qt::Key_Escape: PressLeaveAsIs(); return;
+    default: break;
+  }
   const QString text = event->text();
   if (text.isEmpty()) return;
   RefereeKeyPress(text.at(0).toLatin1());
   Sync();
 }
 
-void REFEREE::reject() {}
+void REFEREE::reject() { PressLeaveAsIs(); }
 
 void REFEREE::closeEvent(QCloseEvent* event) {
-  RefereeQueryUnload();
   event->ignore();
-  Sync();
+  PressLeaveAsIs();
 }
 
 // ---- FBReplayChallenge ----
@@ -290,14 +314,17 @@ void FBReplayChallenge::Sync() {
   CloseWhenAnswered(this);
 }
 
-void FBReplayChallenge::reject() {}
-
-void FBReplayChallenge::closeEvent(QCloseEvent* event) {
-  event->ignore();
+// Escape and the frame's close are Cancel (no challenge), while Cancel may be pressed.
+void FBReplayChallenge::reject() {
   if (ChallengeQueryUnload()) {
     ChallengeCancelClick();
     Sync();
   }
+}
+
+void FBReplayChallenge::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  reject();
 }
 
 // ---- COINTOSS ----

@@ -4,7 +4,9 @@
 // The Play!" (REFEREE), the replay challenge (FBReplayChallenge), the coin toss (COINTOSS),
 // the second-half choice (SECONDHALF) and the defence's audible (FbAudibleDefense). Each is
 // modal, made once and then only hidden and shown, fits itself to the screen when made, runs
-// its activation at every showing, refuses the frame's close and hides once answered.
+// its activation at every showing and hides once answered. The referee's window and the
+// replay challenge take Escape and the frame's close as the answer that lets the play stand;
+// the others must be answered by a button.
 #include <QDialog>
 
 #include <vector>
@@ -33,6 +35,8 @@ class REFEREE : public QDialog {
   void ResizeReferee();
 
  protected:
+  void PressDefault();
+  void PressLeaveAsIs();
   void reject() override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

@@ -80,6 +80,7 @@ FbTimeoutMsgbox::FbTimeoutMsgbox(QWidget* parent) : QDialog(parent) {
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("TimeOutRunOffList"));
   auto* now = NamedButton(this, "TimeNowCommand", "Call Time Now");
+  now->setDefault(true);
   auto* cancel = NamedButton(this, "CancelCommand", "Cancel");
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     TimeoutRunoffListClick(list_->row(item));
@@ -116,7 +117,11 @@ void FbTimeoutMsgbox::Answer() {
   hide();
 }
 
-void FbTimeoutMsgbox::reject() {}
+// Escape is "Cancel": no timeout is called. The frame's close stays refused.
+void FbTimeoutMsgbox::reject() {
+  TimeoutCancelClick();
+  Answer();
+}
 
 void FbTimeoutMsgbox::closeEvent(QCloseEvent* event) {
   // The close box answers as "Cancel" does.
@@ -148,6 +153,7 @@ FBDefenseTimeoutQuestion::FBDefenseTimeoutQuestion(QWidget* parent) : QDialog(pa
   image_->setObjectName(QStringLiteral("TeamImage"));
   image_->setScaledContents(true);
   yes_ = NamedButton(this, "YesCommand", "Timeout");
+  yes_->setDefault(true);
   no_ = NamedButton(this, "NoCommand", "No");
   connect(yes_, &QPushButton::clicked, this, [this] { Answer(true); });
   connect(no_, &QPushButton::clicked, this, [this] { Answer(false); });
@@ -190,7 +196,11 @@ void FBDefenseTimeoutQuestion::CloseQuestion() {
   hide();
 }
 
-void FBDefenseTimeoutQuestion::reject() {}
+// Escape is "No" while the buttons may be pressed: the defence keeps its timeout. The
+// frame's close stays refused.
+void FBDefenseTimeoutQuestion::reject() {
+  if (no_->isEnabled()) Answer(false);
+}
 
 void FBDefenseTimeoutQuestion::closeEvent(QCloseEvent* event) {
   // The close box answers as "No" does.

@@ -2,7 +2,8 @@
 // The timeout windows of the game window, views of gamewindow/GameTimeouts.h: "Timeout
 // Options" (FbTimeoutMsgbox), at what clock time the offence calls its timeout, and "Defense
 // Call Timeout?" (FBDefenseTimeoutQuestion). Both are modal, fit themselves to the screen as
-// they load (at most 0.3 of its width), refuse the frame's close and hide once answered.
+// they load (at most 0.3 of its width), refuse the frame's close, take Esc as the answer that
+// changes nothing, and hide once answered.
 #include <QDialog>
 
 #include <vector>
@@ -32,7 +33,7 @@ class FbTimeoutMsgbox : public QDialog {
   void Fit();       // to the screen as it is now
 
  protected:
-  void reject() override;  // the frame's close and Esc are refused
+  void reject() override;  // Esc is "Cancel"; the frame's close is refused
   void closeEvent(QCloseEvent* event) override;
 
  private:

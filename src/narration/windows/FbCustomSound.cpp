@@ -141,6 +141,13 @@ void FbCustomSound::DisplaySound() {
 
 void FbCustomSound::Redraw() {
   drawing_ = true;
+  // The selector shows the sound effect whose files the lists below show.
+  for (int i = 0; i < soundEffectList_->count(); ++i) {
+    if (SoundSlotOfCaption(Bytes(soundEffectList_->itemText(i))) == SoundEditor.EditorSoundSlot) {
+      soundEffectList_->setCurrentIndex(i);
+      break;
+    }
+  }
   for (int v = 0; v < 10; ++v) soundOptionList_[v]->setEditText(Text(SoundEditor.VariantShown[v]));
   drawing_ = false;
 }

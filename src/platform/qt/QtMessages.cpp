@@ -52,7 +52,15 @@ ButtonSet ButtonsFor(MsgButtons b) {
   return {QMessageBox::Ok, QMessageBox::Ok};
 }
 
-QMessageBox::Icon IconFor(MsgIcon i) {
+bool IsQuestion(MsgButtons b) {
+  return b == MsgButtons::YesNo || b == MsgButtons::YesNoCancel || b == MsgButtons::OkCancel;
+}
+
+// The icon says what the box is. A question asks for a choice: nothing has gone wrong yet, so
+// one asked with the error icon shows the warning sign instead (it may still warn about what
+// the answer does).
+QMessageBox::Icon IconFor(MsgIcon i, MsgButtons b) {
+  if (i == MsgIcon::Critical && IsQuestion(b)) return QMessageBox::Warning;
   switch (i) {
     case MsgIcon::Information: return QMessageBox::Information;
     case MsgIcon::Exclamation: return QMessageBox::Warning;
@@ -102,7 +110,7 @@ void FitMessageBoxCaption(QMessageBox& box) {
 MsgAnswer QtMessages::Show(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) {
   if (!HaveWidgets()) return DefaultAnswer(buttons);
   const ButtonSet set = ButtonsFor(buttons);
-  QMessageBox box(IconFor(icon), TitleOrProgramName(title), ToQt(text), set.all, QApplication::activeWindow());
+  QMessageBox box(IconFor(icon, buttons), TitleOrProgramName(title), ToQt(text), set.all, QApplication::activeWindow());
   // Texts are shown as written; a "<" in a player's note must not turn the box into markup.
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(set.first);

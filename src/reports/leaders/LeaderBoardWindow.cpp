@@ -16,6 +16,7 @@
 #include "reports/leaders/LeaderBoardDisplay.h"
 #include "reports/leaders/LeaderBoardState.h"
 #include "roster/TeamBoardState.h"
+#include "season/Standings.h"
 
 namespace gv {
 
@@ -69,7 +70,7 @@ const std::vector<std::string>& SecondaryEntries() {
 
 std::vector<std::string> ConferenceEntries() {
   std::vector<std::string> entries{"All Teams", "Conference 1", "Conference 2"};
-  for (int d = 1; d <= DivisionCount; ++d) entries.push_back("Division:" + LeagueTables.DivisionNames[d]);
+  for (int d = 1; d <= DivisionCount; ++d) entries.push_back("Division:" + DivisionChoiceName(d));
   return entries;
 }
 

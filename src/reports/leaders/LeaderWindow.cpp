@@ -13,6 +13,7 @@
 #include "reports/ReportDispatch.h"
 #include "platform/ReportText.h"
 #include "reports/leaders/ClassicLeaders.h"
+#include "season/Standings.h"
 
 namespace gv {
 
@@ -264,7 +265,7 @@ void ActivateLeaderWindow() {
   s.HighlightText = Trim(ProgramSettings.LeaderHighlightText);
   s.ConferenceListItems = {"All Teams", "Conference 1", "Conference 2"};
   for (int d = 1; d <= LeaderDivisionCount; ++d)
-    s.ConferenceListItems.push_back("Division:" + LeagueTables.DivisionNames[d]);
+    s.ConferenceListItems.push_back("Division:" + DivisionChoiceName(d));
   if (Select(s.ConferenceListIndex, std::min<int>(ProgramSettings.LeaderConference, 20)))
     ConferenceListClick(s.ConferenceListIndex);
   if (Select(s.PrimaryListIndex, std::min<int>(ProgramSettings.LeaderPrimaryList, 10))) PrimaryListClick(s.PrimaryListIndex);

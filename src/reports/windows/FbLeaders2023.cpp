@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPalette>
 #include <QPixmap>
@@ -26,6 +27,7 @@
 #include "platform/Texts.h"
 #include "reports/leaders/LeaderBoardDisplay.h"
 #include "reports/leaders/LeaderBoardState.h"
+#include "season/Standings.h"
 #include "league/SettingsHooks.h"
 
 namespace gv {
@@ -265,6 +267,9 @@ void FbLeaders2023::Paint() {
   statList_->setCurrentIndex(b.StatKindIndex);
   FillCombo(conferenceList_, b.ConferenceItems.empty() ? boards::ConferenceEntries() : b.ConferenceItems,
             b.ConferenceIndex);
+  // The entries of divisions without a name keep their places but are not offered.
+  if (auto* rows = qobject_cast<QListView*>(conferenceList_->view()))
+    for (int d = 1; d <= 18 && d + 2 < conferenceList_->count(); ++d) rows->setRowHidden(d + 2, !DivisionNamed(d));
   for (int e = 1; e <= LeaderPositionEntries; ++e) positionList_->item(e - 1)->setSelected(b.PositionSelected[e]);
   for (int e = 1; e <= LeaderTabCount; ++e) customReportList_->item(e - 1)->setSelected(b.CustomReportSelected[e]);
   primaryList_->setCurrentIndex(b.PrimaryIndex);

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -28,6 +29,7 @@
 #include "reports/ReportPage.h"
 #include "reports/SymbolKey.h"
 #include "reports/leaders/ClassicLeaders.h"
+#include "season/Standings.h"
 
 namespace gv {
 
@@ -158,10 +160,16 @@ FbValidAwards::FbValidAwards(QWidget* parent) : QDialog(parent) {
 
 void FbValidAwards::Activate() {
   ActivateAwardDivisions();
+  // Only the divisions with a name are offered, one under the other from the first place.
+  const QRect first = boxes_[0]->geometry();
+  const int step = first.height() + Px(30);
+  int row = 0;
   for (int d = 1; d <= 18; ++d) {
     QCheckBox* box = boxes_[static_cast<std::size_t>(d - 1)];
     box->setText(Text(AwardDivisionCaption(d)));
     box->setChecked(ProgramSettings.AwardDivisionFlags[d] == 1);
+    box->setVisible(DivisionNamed(d));
+    if (DivisionNamed(d)) box->move(first.left(), 12 + row++ * step);
   }
 }
 
@@ -333,6 +341,10 @@ void LEADERFORM::FillLists() {
   Fill(viewPrimary_, LeaderViewPrimaryListItems(), s.ViewPrimaryListIndex);
   Fill(viewSecondary_, LeaderSecondaryListItems(), s.ViewSecondaryListIndex);
   Fill(conference_, s.ConferenceListItems, s.ConferenceListIndex);
+  // The entries of divisions without a name keep their places (the choice is stored by place)
+  // but are not offered.
+  if (auto* rows = qobject_cast<QListView*>(conference_->view()))
+    for (int d = 1; d <= 18 && d + 2 < conference_->count(); ++d) rows->setRowHidden(d + 2, !DivisionNamed(d));
   Fill(statKind_, {"Real", "Replay"}, s.LeaderZlistIndex);
   Fill(highlightList_, s.HighlightList, -1);
 }

@@ -22,6 +22,7 @@
 #include "platform/Texts.h"
 #include "platform/qt/GridTable.h"
 #include "reports/TeamCompare.h"
+#include "season/Standings.h"
 
 namespace gv {
 
@@ -206,6 +207,8 @@ void TEAMCOMPAREFORM::Paint() {
   {
     const QSignalBlocker quiet(divisions_);
     if (divisions_->count() != static_cast<int>(s.DivisionItems.size())) SetLines(*divisions_, s.DivisionItems);
+    // A division without a name is not offered.
+    for (int d = 1; d < divisions_->count(); ++d) divisions_->item(d)->setHidden(!DivisionNamed(d));
     for (int i = 0; i < divisions_->count() && i < CompareDivisionItems; ++i)
       divisions_->item(i)->setSelected(s.DivisionSelected[static_cast<std::size_t>(i)]);
   }

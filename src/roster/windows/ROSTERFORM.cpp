@@ -352,6 +352,9 @@ void ROSTERFORM::BuildControls() {
   // The header.
   auto* teamButton = Add(new QPushButton(client), "TeamButton");
   teamButton->setAutoDefault(false);
+  // The team's caption in its colours: a label to the user, which nothing presses.
+  teamButton->setAttribute(Qt::WA_TransparentForMouseEvents);
+  teamButton->setFocusPolicy(Qt::NoFocus);
   for (const char* name : {"StadiumLabel", "CoachLabel", "PlayoffModuleLabel", "PlayerCountLabel", "SALARYLabel"})
     Add(new QLabel(client), name);
   auto* gameDay = Add(new ClickLabel(client), "GameDayActiveLabel");
@@ -412,8 +415,11 @@ void ROSTERFORM::BuildControls() {
                                                                {"PLAYGAME", "Ok"}};
   for (const auto& [name, caption] : clientButtons) Add(NamedButton(client, name, caption), name);
   connect(static_cast<QPushButton*>(Find("PLAYGAME")), &QPushButton::clicked, this, [this] { Leave(); });
-  connect(static_cast<QPushButton*>(Find("PlayAnalysisCommand")), &QPushButton::clicked, this,
-          [this] { Act([] { RunRosterMenuItem("PlayAnalysisCommand"); }); });
+  for (const char* name : {"StatsCommand", "PlayAnalysisCommand", "ModifyTeamCommand"}) {
+    const std::string command = name;
+    connect(static_cast<QPushButton*>(Find(name)), &QPushButton::clicked, this,
+            [this, command] { Act([command] { RunRosterMenuItem(command); }); });
+  }
 
   // The lineup panel inside MasterTab.
   auto* ssTab = Add(new QTabBar(master), "SSTab1");

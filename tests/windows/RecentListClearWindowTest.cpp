@@ -1,0 +1,98 @@
+// Utilities > "Clear List Of Recent Seasons" through the main window: the list is emptied,
+// and the folder the main screen falls back to (the program folder) is shown as holding no
+// league: no league files are made up there, now or after the program starts again.
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QTest>
+
+#include <filesystem>
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "league/DataTree.h"
+#include "mainwindow/ProgramStart.h"
+#include "mainwindow/windows/MAINMENU.h"
+#include "program/DemoLeague.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const DemoFolder = "C:\\tolvenmark-data\\football\\Seasons\\Demo League\\";
+
+std::unique_ptr<MAINMENU> ShownMainWindow() {
+  auto window = std::make_unique<MAINMENU>();
+  window->show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  auto* year = window->findChild<QLabel*>("YearLabel");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !year->text().isEmpty(); }, 5000));
+  return window;
+}
+
+// The files of the program folder named as a league's files are (every name the demo
+// league's folder holds, compared without regard to case).
+std::vector<std::string> LeagueFilesInProgramFolder() {
+  const auto upper = [](std::string name) {
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+  };
+  std::set<std::string> leagueNames;
+  for (const auto& entry : fs::directory_iterator(test::DriveC() / "tolvenmark-data/football/Seasons/Demo League"))
+    if (entry.is_regular_file()) leagueNames.insert(upper(entry.path().filename().string()));
+  std::vector<std::string> found;
+  for (const auto& entry : fs::directory_iterator(test::DriveC() / ".gridvane"))
+    if (leagueNames.count(upper(entry.path().filename().string())) != 0) found.push_back(entry.path().filename().string());
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+TEST(ClearRecentSeasons, TheMenuItemEmptiesTheListAndMakesUpNoLeagueInTheProgramFolder) {
+  StartProgram(test::DriveC() / "none");
+  ASSERT_TRUE(WriteDemoLeague(DemoFolder, 4));
+  test::WriteHostFile("tolvenmark-data/football/football-Recent", std::string("\"") + DemoFolder + "\"\r\n");
+  StartProgram(test::DriveC() / "none");
+  // The first start, with no recent league, made up no teams or schedule in the program folder
+  // either (its blank city file and division names are the first start's own).
+  const std::vector<std::string> before = LeagueFilesInProgramFolder();
+  for (const char* made : {"TEAMS", "SKED", "SKED2"})
+    EXPECT_EQ(std::find(before.begin(), before.end(), made), before.end()) << made;
+  {
+    std::unique_ptr<MAINMENU> window = ShownMainWindow();
+    ASSERT_EQ(window->findChild<QLabel*>("LeagueFolderLabel")->text(), "Demo League");
+    test::Messages().log.clear();
+    QAction* clear = window->menuBar()->findChild<QAction*>("Deletelistofrecentseasons");
+    ASSERT_NE(clear, nullptr);
+    clear->trigger();
+    QTest::qWait(50);
+    ASSERT_FALSE(test::Messages().log.empty());
+    EXPECT_EQ(test::Messages().log.front().text, "List Cleared!");
+    EXPECT_EQ(test::ReadHostFile("tolvenmark-data/football/football-Recent"), "");
+    window->Activate();
+    window->PaintNews();
+    QTest::qWait(50);
+    EXPECT_EQ(window->findChild<QListWidget*>("RecentList")->count(), 0);
+    EXPECT_EQ(window->findChild<QLabel*>("LeagueFolderLabel")->text(), "");
+    EXPECT_EQ(LeagueFilesInProgramFolder(), before);
+  }
+  // The program started again opens on the same empty list, and still writes nothing there.
+  StartProgram(test::DriveC() / "none");
+  {
+    std::unique_ptr<MAINMENU> window = ShownMainWindow();
+    QTest::qWait(50);
+    EXPECT_EQ(window->findChild<QLabel*>("LeagueFolderLabel")->text(), "");
+    EXPECT_EQ(LeagueFilesInProgramFolder(), before);
+  }
+  // The demo league itself is untouched.
+  EXPECT_TRUE(fs::exists(test::DriveC() / "tolvenmark-data/football/Seasons/Demo League/TEAMS"));
+}
+
+}  // namespace
+}  // namespace gv
