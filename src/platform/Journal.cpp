@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cctype>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -420,7 +421,10 @@ bool WriteOutJournal(FolderJournal& j, std::string_view data = {}, std::string_v
   // Entries that did not reach the file protect no change: a change waits for its entries.
   if (ok) j.written += static_cast<int64_t>(total);
   j.unwritten.clear();
-  if (!ok) State().failed = true;
+  if (!ok) {
+    NoteFailedWrite(j.journalPath.native(), errno);
+    State().failed = true;
+  }
   return ok;
 }
 
@@ -459,7 +463,10 @@ bool OpenJournal(FolderJournal& j) {
       return false;
   }
   j.journal = ::open(j.journalPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (j.journal < 0) return false;
+  if (j.journal < 0) {
+    NoteFailedWrite(j.journalPath.native(), errno);
+    return false;
+  }
   j.written = 0;
   // The header reaches the disk with the first entries, and the journal's name right after
   // them (SyncJournal), before any change they protect.
@@ -1311,6 +1318,63 @@ void MarkSaveFailed() {
 }
 
 namespace {
+FailedWrite& FirstFailure() {
+  static FailedWrite failure;
+  return failure;
+}
+}  // namespace
+
+void NoteFailedWrite(std::string_view hostPath, int error) {
+  FailedWrite& f = FirstFailure();
+  if (!f.hostPath.empty() || hostPath.empty()) return;
+  f.hostPath = std::string(hostPath);
+  f.error = error;
+}
+
+FailedWrite FirstFailedWrite() { return FirstFailure(); }
+
+void ForgetFailedWrite() { FirstFailure() = FailedWrite{}; }
+
+std::string FailedWriteText(std::string_view folderWinPath) {
+  const FailedWrite& f = FirstFailure();
+  if (f.hostPath.empty()) return {};
+  std::string shown = f.hostPath;
+  std::string folder(folderWinPath);
+  while (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
+  if (const auto host = MapPath(folder)) {
+    const std::string prefix = host->native() + "/";
+    if (f.hostPath.compare(0, prefix.size(), prefix) == 0) {
+      std::string rest = f.hostPath.substr(prefix.size());
+      std::replace(rest.begin(), rest.end(), '/', '\\');
+      shown = folder + "\\" + rest;
+    }
+  }
+  return "the file " + shown + " could not be written (" + FailedWriteReason(f.error) + ")";
+}
+
+std::string FailedWriteReason(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return "the disk is full";
+    case EACCES:
+    case EPERM:
+      return "the folder may not be written to";
+    case EROFS:
+      return "the disk is read-only";
+    case EIO:
+      return "the disk reported an error";
+    case 0:
+      return "the write failed";
+    default: {
+      std::string text = std::strerror(error);
+      if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+      return text;
+    }
+  }
+}
+
+namespace {
 
 // The journal of the open save that keeps `hostFile`, with the file's path in its folder:
 // null with `outside` set when no folder of the save holds it (it is written as outside any
@@ -1343,7 +1407,10 @@ bool ApplyHeldWrites(const std::string& host, HeldFile& file) {
   }
   if (fd >= 0 && ::close(fd) != 0) ok = false;
   writes.clear();
-  if (!ok) State().failed = true;
+  if (!ok) {
+    NoteFailedWrite(host, errno);
+    State().failed = true;
+  }
   return ok;
 }
 

@@ -726,7 +726,10 @@ bool RenameFile(std::string_view from, std::string_view to) {
   CountLowLevelWrite();
   std::error_code ec;
   fs::rename(*a, *b, ec);
-  if (ec) MarkSaveFailed();
+  if (ec) {
+    NoteFailedWrite(b->native(), ec.value());
+    MarkSaveFailed();
+  }
   return !ec;
 }
 
@@ -744,7 +747,10 @@ bool ReplaceFile(std::string_view from, std::string_view to) {
     return true;
   }
   fs::rename(*a, *b, ec);
-  if (ec) MarkSaveFailed();
+  if (ec) {
+    NoteFailedWrite(b->native(), ec.value());
+    MarkSaveFailed();
+  }
   return !ec;
 }
 
@@ -757,7 +763,10 @@ bool CopyFile(std::string_view from, std::string_view to) {
   if (!SettleHeldWrites(*a) || !JournalBeforeReplace(*b)) return false;
   CountLowLevelWrite();
   fs::copy_file(*a, *b, fs::copy_options::overwrite_existing, ec);
-  if (ec) MarkSaveFailed();
+  if (ec) {
+    NoteFailedWrite(b->native(), ec.value());
+    MarkSaveFailed();
+  }
   return !ec;
 }
 
@@ -858,6 +867,7 @@ bool WriteNewFileOfSave(const fs::path& p, std::string_view bytes) {
   CountLowLevelWrite();
   const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) {
+    NoteFailedWrite(p.native(), errno);
     MarkSaveFailed();
     return false;
   }
@@ -869,7 +879,11 @@ bool WriteNewFileOfSave(const fs::path& p, std::string_view bytes) {
     CountLowLevelWrite();
     ok = WriteAllAt(fd, data + at, static_cast<std::size_t>(length), at);
   });
-  if (::close(fd) != 0) ok = false;
+  if (!ok) NoteFailedWrite(p.native(), errno);
+  if (::close(fd) != 0 && ok) {
+    NoteFailedWrite(p.native(), errno);
+    ok = false;
+  }
   if (!ok) MarkSaveFailed();
   return ok;
 }
@@ -887,14 +901,17 @@ bool WriteFileBytes(std::string_view winPath, std::string_view bytes) {
   tmp += TemporaryFileSuffix;
   {
     CountLowLevelWrite();
+    errno = 0;
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
     if (!out) {
+      NoteFailedWrite(p->native(), errno);
       MarkSaveFailed();
       return false;
     }
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
     if (!out) {
+      NoteFailedWrite(p->native(), errno);
       std::error_code ec;
       fs::remove(tmp, ec);
       MarkSaveFailed();
@@ -909,6 +926,7 @@ bool WriteFileBytes(std::string_view winPath, std::string_view bytes) {
   CountLowLevelWrite();
   fs::rename(tmp, *p, ec);
   if (ec) {
+    NoteFailedWrite(p->native(), ec.value());
     // Cleaning up must not clear the rename's error: the write failed.
     std::error_code removeError;
     fs::remove(tmp, removeError);
@@ -928,6 +946,7 @@ bool AppendFileBytes(std::string_view winPath, std::string_view bytes) {
   CountLowLevelWrite();
   const int fd = ::open(p->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
   if (fd < 0) {
+    NoteFailedWrite(p->native(), errno);
     MarkSaveFailed();
     return false;
   }
@@ -936,12 +955,16 @@ bool AppendFileBytes(std::string_view winPath, std::string_view bytes) {
     const ssize_t n = ::write(fd, bytes.data() + put, bytes.size() - put);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
+      NoteFailedWrite(p->native(), n < 0 ? errno : ENOSPC);
       ok = false;
       break;
     }
     put += static_cast<std::size_t>(n);
   }
-  if (::close(fd) != 0) ok = false;
+  if (::close(fd) != 0 && ok) {
+    NoteFailedWrite(p->native(), errno);
+    ok = false;
+  }
   if (!ok) MarkSaveFailed();
   return ok;
 }

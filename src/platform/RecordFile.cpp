@@ -304,6 +304,7 @@ bool RecordFile::MakeFile() {
 }
 
 void RecordFile::Fail() {
+  NoteFailedWrite(host_, errno);
   writeFailed_ = true;
   MarkSaveFailed();
 }
