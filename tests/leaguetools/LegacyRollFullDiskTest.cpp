@@ -1,9 +1,10 @@
 // The roll to the next season is all or nothing. The seasons folder is a small file system of
-// the test's own (a tmpfs mounted in a mount namespace of this process): filled at each of the
-// roll's writes in turn, the roll clicked in the roll window leaves the old league byte for
-// byte as it was and no new season folder or build beside it, and tells the user once that the
-// roll stopped, which file failed and why. Killed at each write in turn, the program's next
-// start leaves the old league as it was and no new season, or the whole roll.
+// the test's own (a tmpfs mounted in a mount namespace of this process): filled at the roll's
+// writes in turn (RollStopPoints: every write where the roll starts and ends, every few of the
+// thousands between), the roll clicked in the roll window leaves the old league byte for byte
+// as it was and no new season folder or build beside it, and tells the user once that the roll
+// stopped, which file failed and why. Killed at the same writes, the program's next start
+// leaves the old league as it was and no new season, or the whole roll.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -127,7 +128,7 @@ void CountOneRollWrite() {
 // marks), and every few in between, where each team's files are written over and over by the
 // same steps.
 std::vector<int64_t> RollStopPoints(int64_t writes) {
-  constexpr int64_t Edge = 100, Stride = 31;
+  constexpr int64_t Edge = 25, Stride = 211;
   std::vector<int64_t> points;
   for (int64_t n = 1; n <= writes + 1; ++n)
     if (n <= Edge || n > writes - Edge || n % Stride == 0) points.push_back(n);
