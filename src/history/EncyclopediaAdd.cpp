@@ -220,11 +220,20 @@ AddDataResult AddDataCommand() {
   AddedData added;
   if (e.AddPlayerDataChecked) GatherPlayerData(added);
   if (e.AddTeamDataChecked) GatherTeamData(added);
+  ForgetFailedWrite();
   const bool written = SaveAddedData(added, e.DeleteBeforeAddingChecked);
   PlayerWindow.EncyclopediaIndexLoaded = 0;
   if (!written) {
+    // What failed and why; a rollback the full disk kept from finishing leaves its journal,
+    // which the encyclopedia folder's next save or opening finishes.
+    const std::string failed = FailedWriteText(SharedScreen.EncyclopediaFolder);
+    std::string folder = SharedScreen.EncyclopediaFolder;
+    if (!folder.empty() && folder.back() != '\\') folder += "\\";
+    const bool journalLeft = FileExists(folder + JournalFileName);
     ShowMessage("The encyclopedia " + name + " could not be written in " + SharedScreen.EncyclopediaFolder +
-                    ". Nothing was added, and it is as it was before.",
+                    (failed.empty() ? std::string() : ": " + failed) +
+                    (journalLeft ? ". Nothing was added; it is put back as it was before when it is next opened."
+                                 : ". Nothing was added, and it is as it was before."),
                 "Encyclopedia Not Updated", MsgButtons::Ok, MsgIcon::Exclamation);
     BuildSeasonsIncludedList();
     return AddDataResult::Failed;

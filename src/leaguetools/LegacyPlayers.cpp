@@ -296,7 +296,8 @@ void Blend(double e, const PlayerSeasonStats& entry, PlayerSeasonStats& s, const
 }
 
 std::string DateLine(const std::string& head) {
-  return head + TodayDateText() + " " + LegacyRoll.NewLeagueFolder + "\r\n\r\n";
+  const std::string& listed = LegacyRoll.ListedLeagueFolder.empty() ? LegacyRoll.NewLeagueFolder : LegacyRoll.ListedLeagueFolder;
+  return head + TodayDateText() + " " + listed + "\r\n\r\n";
 }
 
 // Empties the new league's free-agent files.
@@ -1218,7 +1219,7 @@ bool LegacyRetirePlayers() {
                " " + PadField(id.OffensePosition, 5) + " " + PadField(id.DefensePosition, 5) + " " +
                PadField(id.SpecialTeamsPosition, 5) + "\r\n";
     }
-    AppendFileBytes(path, lines);
+    if (!lines.empty() && !AppendFileBytes(path, lines)) return false;
     League.CurrentTeamSlot = 1;
     if (!SaveTeamFiles()) return false;
   }

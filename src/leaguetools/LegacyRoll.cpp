@@ -1,7 +1,16 @@
 #include "leaguetools/LegacyRoll.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <system_error>
+#include <utility>
 
 #include "draft/AgentPool.h"
 #include "engine/GameState.h"
@@ -21,6 +30,10 @@
 #include "leaguetools/LeagueTools.h"
 #include "league/SharedScreenState.h"
 #include "platform/WindowOpener.h"
+#include "platform/FolderMappings.h"
+#include "platform/FolderSwap.h"
+#include "platform/HostPaths.h"
+#include "platform/Journal.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -32,6 +45,8 @@
 namespace gv {
 
 LegacyRollState LegacyRoll;
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -341,6 +356,296 @@ bool ActivateLegacyRoll(bool& realRookiesAvailable, std::string& realRookiesTip)
   return true;
 }
 
+namespace {
+
+constexpr const char* RollStoppedTitle = "Roll Stopped!";
+constexpr const char* UnfinishedRollHead = "GVROLL1";
+
+std::string RollTrimmed(std::string folder) {
+  while (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
+  return folder;
+}
+
+// The folder's name in its parent (the last part of a program path).
+std::string RollFolderName(const std::string& folder) {
+  const std::string trimmed = RollTrimmed(folder);
+  const std::size_t cut = trimmed.find_last_of('\\');
+  return cut == std::string::npos ? trimmed : trimmed.substr(cut + 1);
+}
+
+std::string RollParentFolder(const std::string& folder) {
+  const std::string trimmed = RollTrimmed(folder);
+  const std::size_t cut = trimmed.find_last_of('\\');
+  return cut == std::string::npos ? std::string() : trimmed.substr(0, cut + 1);
+}
+
+void RollSyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_DIRECTORY | O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Every file of a finished build reaches the disk before the build takes its place.
+void RollSyncTree(const fs::path& root) {
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(root, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    if (!it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+    const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) continue;
+    ::fsync(fd);
+    ::close(fd);
+  }
+  RollSyncFolder(root);
+}
+
+bool RollRename(const fs::path& from, const fs::path& to) {
+  CountLowLevelWrite();
+  if (::rename(from.c_str(), to.c_str()) == 0) return true;
+  NoteFailedWrite(to.native(), errno);
+  return false;
+}
+
+// The messages of the steps that build the new season are held back: a failure is told once,
+// by the roll itself, and nothing is shown about files of a season that is not kept. Questions
+// still reach the user at once.
+class RollHeldMessages final : public MessageService {
+ public:
+  explicit RollHeldMessages(std::shared_ptr<MessageService> shown) : shown_(std::move(shown)) {}
+  MsgAnswer Show(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) override {
+    if (buttons != MsgButtons::Ok) return shown_->Show(text, title, buttons, icon);
+    held_.push_back({text, title, icon});
+    return MsgAnswer::Ok;
+  }
+  std::string Ask(const std::string& prompt, const std::string& title, const std::string& initial) override {
+    return shown_->Ask(prompt, title, initial);
+  }
+  // Shows what was held, in its order.
+  void ShowHeld() {
+    for (const Held& m : held_) shown_->Show(m.text, m.title, MsgButtons::Ok, m.icon);
+    held_.clear();
+  }
+  // The last warning held (a step's own word on what failed), empty when none.
+  std::string LastWarning() const {
+    for (auto it = held_.rbegin(); it != held_.rend(); ++it)
+      if (it->icon == MsgIcon::Critical || it->icon == MsgIcon::Exclamation) return it->text;
+    return {};
+  }
+
+ private:
+  struct Held {
+    std::string text, title;
+    MsgIcon icon;
+  };
+  std::shared_ptr<MessageService> shown_;
+  std::vector<Held> held_;
+};
+
+class RollMessagesHeld {
+ public:
+  RollMessagesHeld() : shown_(Services().messages), held_(std::make_shared<RollHeldMessages>(shown_)) {
+    Services().messages = held_;
+  }
+  ~RollMessagesHeld() { Services().messages = shown_; }
+  RollMessagesHeld(const RollMessagesHeld&) = delete;
+  RollMessagesHeld& operator=(const RollMessagesHeld&) = delete;
+  RollHeldMessages& Held() { return *held_; }
+  // Back to showing messages; what was held is dropped unless shown first.
+  void Release() { Services().messages = shown_; }
+
+ private:
+  std::shared_ptr<MessageService> shown_;
+  std::shared_ptr<RollHeldMessages> held_;
+};
+
+// The marker of a roll not finished yet: it lies in the new season's folder from the moment
+// the folder takes its place until the old league holds its marks, and names the old league
+// (a folder beside it) and the bytes of its rules file before the roll.
+std::string UnfinishedRollBytes(const std::string& oldFolder, const std::optional<std::string>& oldRules) {
+  return std::string(UnfinishedRollHead) + "\n" + RollFolderName(oldFolder) + "\n" + (oldRules ? "1" : "0") + "\n" +
+         oldRules.value_or("");
+}
+
+// Puts the old league's rules file back as the marker of an unfinished roll in `seasonFolder`
+// (a program path with a final backslash) keeps it. False when it could not be written.
+bool RollPutOldRulesBack(const std::string& seasonFolder) {
+  const std::optional<std::string> marker = ReadFileBytes(seasonFolder + UnfinishedRollFileName);
+  if (!marker) return true;
+  const std::size_t a = marker->find('\n');
+  const std::size_t b = a == std::string::npos ? a : marker->find('\n', a + 1);
+  const std::size_t c = b == std::string::npos ? b : marker->find('\n', b + 1);
+  if (c == std::string::npos || marker->substr(0, a) != UnfinishedRollHead) return true;
+  const std::string oldName = marker->substr(a + 1, b - a - 1);
+  const bool existed = marker->substr(b + 1, c - b - 1) == "1";
+  // Only a league beside the season, by a plain name.
+  if (oldName.empty() || oldName.find_first_of("\\/:") != std::string::npos || oldName.find("..") != std::string::npos)
+    return true;
+  const std::string oldFolder = RollParentFolder(seasonFolder) + oldName + "\\";
+  if (!FolderExists(oldFolder)) return true;
+  // A save of the old league killed part-way is finished first.
+  RecoverFolder(oldFolder);
+  const std::string rules = oldFolder + "FbRules";
+  if (!existed) return !FileExists(rules) || DeleteFile(rules);
+  const std::string bytes = marker->substr(c + 1);
+  if (ReadFileBytes(rules) == bytes) return true;
+  return WriteFileBytes(rules, bytes);
+}
+
+// Takes back a roll whose new season is in place but not final: the old league's rules as
+// before, the new season's folder gone, and a season folder it replaced back in its place.
+bool UndoUnfinishedRoll(const std::string& seasonFolder) {
+  const auto target = MapPath(RollTrimmed(seasonFolder));
+  const auto build = MapPath(RollTrimmed(FolderBuildPath(seasonFolder)));
+  const auto aside = MapPath(RollTrimmed(seasonFolder) + ".gvold");
+  if (!target || !build || !aside) return false;
+  if (!RollPutOldRulesBack(seasonFolder)) return false;
+  std::error_code ec;
+  fs::remove_all(*build, ec);
+  // The unfinished season becomes a build (a kill from here on leaves it to the start's clearing
+  // of builds, which also puts the replaced folder back), then the replaced folder returns.
+  if (!RollRename(*target, *build)) return false;
+  if (fs::is_directory(*aside, ec)) RollRename(*aside, *target);
+  fs::remove_all(*build, ec);
+  RollSyncFolder(target->parent_path());
+  return true;
+}
+
+// The new season's file named as the user knows it: under the season's own folder rather than
+// the folder it was built in.
+std::string RollShownPath(const std::string& hostPath, const std::string& build, const std::string& newFolder,
+                      const std::string& oldFolder) {
+  for (const auto& [winFolder, shown] : {std::pair{build, newFolder}, std::pair{newFolder, newFolder},
+                                         std::pair{oldFolder, oldFolder}}) {
+    const auto host = MapPath(RollTrimmed(winFolder));
+    if (!host) continue;
+    const std::string prefix = host->native() + "/";
+    if (hostPath.compare(0, prefix.size(), prefix) != 0) continue;
+    std::string rest = hostPath.substr(prefix.size());
+    std::replace(rest.begin(), rest.end(), '/', '\\');
+    return shown + rest;
+  }
+  return hostPath;
+}
+
+// What the new season is built from, and into.
+struct RollPlan {
+  int Season = 0;
+  std::string OldFolder, NewFolder, Build;
+  LeagueRulesRecord RulesAtStart;
+  bool PlayoffFolderExists = false;
+};
+
+// Steps 8 to 20, and the new league's rules, in the build folder beside the new season's. False
+// at the first step that failed.
+bool BuildNewSeason(const RollPlan& plan) {
+  const auto build = MapPath(RollTrimmed(plan.Build));
+  if (!build) return false;
+  std::error_code ec;
+  fs::remove_all(*build, ec);
+  CountLowLevelWrite();
+  if (!fs::create_directory(*build, ec)) {
+    NoteFailedWrite(build->native(), ec ? ec.value() : EEXIST);
+    return false;
+  }
+  ForgetFolderMappings();
+  // A folder written over keeps what the roll does not write.
+  std::string failed;
+  if (FolderExists(plan.NewFolder) && !CopyFolderFiles(plan.NewFolder, plan.Build, failed)) return false;
+  DeleteFile(plan.Build + UnfinishedRollFileName);
+  if (!CopyLeagueFiles(plan.OldFolder, plan.Build)) return false;
+  // The rules as the user had them when the roll started.
+  Folders.LeagueFolder = plan.Build;
+  LeagueRules = plan.RulesAtStart;
+  const bool rulesSaved = SaveLeagueRules();
+  Folders.LeagueFolder = plan.OldFolder;
+  if (!rulesSaved) return false;
+  if (!SetUpRookieDraft(plan.OldFolder, plan.PlayoffFolderExists)) return false;
+  const std::vector<DuplicateEntry> duplicates = DuplicateList();
+
+  UseLeague(plan.Build);
+  if (!SettleNewTeams(duplicates)) return false;
+  for (const std::string& name : ListFiles(plan.OldFolder, "*.SKD*"))
+    if (!CopyFile(plan.OldFolder + name, plan.Build + name)) return false;
+  if (!LegacyRetirePlayers()) return false;
+  if (!(LegacyRoll.FictionalRookies ? LegacyRookiesFICTION() : LegacyRookiesREAL())) return false;
+  League.CurrentStatSet = RealStatSet;
+  LeagueTools.ResettingForPlayoffs = 0;
+  if (!ResetStats() || !ResetUsage() || !RESETACTIVE()) return false;
+  const LeagueToolsState keptChoices = LeagueTools;
+  LeagueTools.WeeksListIndex = DeleteAllInjuriesWeeksIndex;
+  LeagueTools.DeleteAllInjuries = true;
+  const bool rested = WEEKSOFF();
+  LeagueTools = keptChoices;
+  if (!rested) return false;
+  LegacyAging();
+  if (!SetNewSeasonOnTeams()) return false;
+  LoadSchedule();
+  ShuffleSchedule();
+  if (!SaveSchedule()) return false;
+  if (!LegacyPrintRookies()) return false;
+
+  // The new league's rules.
+  Folders.LeagueFolder = plan.Build;
+  LoadLeagueRules();
+  LeagueRules.LeagueName = LegacyRoll.NewLeagueName;
+  LeagueRules.RequireRosterBelowComplete = 1;
+  LeagueRules.LegacySeason = static_cast<int16_t>(plan.Season);
+  LeagueRules.LegacyRolled = 0;
+  LeagueRules.LegacyRostersConfirmed = 0;
+  LeagueRules.PlayoffFolderExists = 0;  // no playoff module was made from the new season
+  return SaveLeagueRules();
+}
+
+// Puts the built season in its place and gives the old league its marks, as one step: until
+// the marker in the new season's folder goes, the roll can be taken back (here, or at the next
+// start after a kill). `undone` tells whether a failure left everything as before.
+bool PutNewSeasonInPlace(const RollPlan& plan, const std::optional<std::string>& oldRulesBytes, bool& undone) {
+  undone = true;
+  if (!WriteFileBytes(plan.Build + UnfinishedRollFileName, UnfinishedRollBytes(plan.OldFolder, oldRulesBytes)))
+    return false;
+  const auto build = MapPath(RollTrimmed(plan.Build));
+  const auto target = MapPath(RollTrimmed(plan.NewFolder));
+  const auto aside = MapPath(RollTrimmed(plan.NewFolder) + ".gvold");
+  if (!build || !target || !aside) return false;
+  RollSyncTree(*build);
+  std::error_code ec;
+  fs::remove_all(*aside, ec);
+  // A folder written over steps aside first; it comes back if the roll does not finish.
+  const bool replacing = fs::exists(*target, ec);
+  if (replacing && !RollRename(*target, *aside)) return false;
+  if (!RollRename(*build, *target)) {
+    if (replacing) ::rename(aside->c_str(), target->c_str());
+    return false;
+  }
+  RollSyncFolder(target->parent_path());
+  ForgetFolderMappings();
+
+  // The old league's marks that it was rolled.
+  Folders.LeagueFolder = plan.OldFolder;
+  LeagueRules = plan.RulesAtStart;
+  LeagueRules.LegacySeason = static_cast<int16_t>(plan.Season);
+  LeagueRules.LegacyRolled = RolledMark;
+  LeagueRules.LegacyRostersConfirmed = 0;
+  bool madeFinal = SaveLeagueRules();
+  if (madeFinal) {
+    // The marker's going is the moment the roll is final.
+    CountLowLevelWrite();
+    const fs::path marker = *target / UnfinishedRollFileName;
+    madeFinal = ::unlink(marker.c_str()) == 0;
+    if (!madeFinal) NoteFailedWrite(marker.native(), errno);
+    else RollSyncFolder(*target);
+  }
+  if (!madeFinal) {
+    undone = UndoUnfinishedRoll(plan.NewFolder);
+    ForgetFolderMappings();
+    return false;
+  }
+  fs::remove_all(*aside, ec);
+  return true;
+}
+
+}  // namespace
+
 bool RollToNewYear() {
   if (!LegacyCatalogUsable()) return false;
   if (LegacyRoll.SeasonNotFinished) {
@@ -369,76 +674,73 @@ bool RollToNewYear() {
     }
   }
   BusyPointerScope busy;
-  if (!SaveLeagueRules()) return false;
-  const bool playoffFolderExists = LeagueRules.PlayoffFolderExists != 0;
+  // The roll is all or nothing: the new season is built beside its folder and takes its place
+  // at the end, together with the old league's marks; until then the old league is only read.
+  RollPlan plan;
+  plan.Season = n;
+  plan.OldFolder = oldFolder;
+  plan.NewFolder = newFolder;
+  plan.Build = FolderBuildPath(newFolder);
+  plan.RulesAtStart = LeagueRules;
+  plan.PlayoffFolderExists = LeagueRules.PlayoffFolderExists != 0;
+  const std::optional<std::string> oldRulesBytes = ReadFileBytes(LeagueRulesPath());
   LoadLeague();
   const int first = FirstTeamInUse();
   LegacyRoll.NewSeasonYear = (first > 0 ? League.LeagueTeams[first].SeasonYear : 0) + 1;
   LegacyRoll.LegacyNewSeasonYear = LegacyRoll.NewSeasonYear;
-  LegacyRoll.NewLeagueFolder = newFolder;
-  LegacyRoll.NewLeagueName = LegacyNameFor(LeagueRules.LeagueName, n, overwrite);
+  LegacyRoll.NewLeagueFolder = plan.Build;
+  LegacyRoll.ListedLeagueFolder = newFolder;
+  LegacyRoll.NewLeagueName = LegacyNameFor(plan.RulesAtStart.LeagueName, n, overwrite);
   for (int t = 1; t <= MaxTeamNumber; ++t)
     LegacyRoll.OldTeamGames[static_cast<std::size_t>(t)] =
         League.LeagueTeams[t].Wins + League.LeagueTeams[t].Losses + League.LeagueTeams[t].Ties;
 
-  if (!FolderExists(newFolder) && !MakeFolder(newFolder)) {
-    ShowMessage(newFolder + " is not available!", newFolder + " is not available!", MsgButtons::Ok, MsgIcon::Critical);
+  ForgetFailedWrite();
+  bool rolled = false, undone = true;
+  std::string stepSaid;
+  {
+    RollMessagesHeld held;
+    rolled = BuildNewSeason(plan) && PutNewSeasonInPlace(plan, oldRulesBytes, undone);
+    held.Release();
+    if (rolled) {
+      held.Held().ShowHeld();
+    } else {
+      stepSaid = held.Held().LastWarning();
+    }
+  }
+  LegacyRoll.NewLeagueFolder = newFolder;
+  LegacyRoll.ListedLeagueFolder.clear();
+  if (!rolled) {
+    const FailedWrite failure = FirstFailedWrite();
+    std::error_code ec;
+    if (const auto build = MapPath(RollTrimmed(plan.Build))) fs::remove_all(*build, ec);
+    ForgetFolderMappings();
+    // Memory follows the files: the old league as it was.
+    UseLeague(oldFolder);
+    LeagueRules = plan.RulesAtStart;
+    LoadSchedule();
+    LoadDraftLog();
+    AgentPool.AgentsLoaded = "N";
+    std::string what;
+    if (!failure.hostPath.empty()) {
+      what = "the file " + RollShownPath(failure.hostPath, plan.Build, newFolder, oldFolder) + " could not be written (" +
+             FailedWriteReason(failure.error) + ").";
+    } else if (!stepSaid.empty()) {
+      what = stepSaid;
+    } else {
+      what = "the new season could not be made in " + newFolder + ".";
+    }
+    ShowMessage("The roll to season " + std::to_string(n) + " stopped: " + what + "\r\n\r\n" +
+                    (undone ? "Nothing of the new season was kept: the league is as it was before the roll."
+                            : "The league is put back as it was before the roll when the program next starts."),
+                RollStoppedTitle, MsgButtons::Ok, MsgIcon::Critical);
     return false;
   }
-  if (!CopyLeagueFiles(oldFolder, newFolder)) return false;
-  if (!SetUpRookieDraft(oldFolder, playoffFolderExists)) return false;
-  const std::vector<DuplicateEntry> duplicates = DuplicateList();
 
-  UseLeague(newFolder);
-  if (!SettleNewTeams(duplicates)) return false;
-  for (const std::string& name : ListFiles(oldFolder, "*.SKD*")) CopyFile(oldFolder + name, newFolder + name);
-  if (!LegacyRetirePlayers()) return false;
-  if (!(LegacyRoll.FictionalRookies ? LegacyRookiesFICTION() : LegacyRookiesREAL())) return false;
-  League.CurrentStatSet = RealStatSet;
-  LeagueTools.ResettingForPlayoffs = 0;
-  if (!ResetStats() || !ResetUsage() || !RESETACTIVE()) return false;
-  const LeagueToolsState keptChoices = LeagueTools;
-  LeagueTools.WeeksListIndex = DeleteAllInjuriesWeeksIndex;
-  LeagueTools.DeleteAllInjuries = true;
-  const bool rested = WEEKSOFF();
-  LeagueTools = keptChoices;
-  if (!rested) return false;
-  LegacyAging();
-  if (!SetNewSeasonOnTeams()) return false;
-  LoadSchedule();
-  ShuffleSchedule();
-  if (!SaveSchedule()) return false;
-  if (!LegacyPrintRookies()) return false;
-
-  // The new league's rules.
-  Folders.LeagueFolder = newFolder;
-  LoadLeagueRules();
-  LeagueRules.LeagueName = LegacyRoll.NewLeagueName;
   Session.GameSessionActive = "N";
   Game.InstantGame = "N";
   SharedScreen.SkipNewsRebuild = false;
   Session.RatingsConversionRunning = 0;
-  if (!FolderExists(newFolder)) {
-    ShowMessage(newFolder + " is not available!", newFolder + " is not available!", MsgButtons::Ok, MsgIcon::Critical);
-    return false;
-  }
-  // Old league: the marks that it was rolled.
-  Folders.LeagueFolder = oldFolder;
-  LoadLeagueRules();
-  LeagueRules.LegacySeason = static_cast<int16_t>(n);
-  LeagueRules.LegacyRolled = RolledMark;
-  LeagueRules.LegacyRostersConfirmed = 0;
-  if (!SaveLeagueRules()) return false;
-  Folders.LeagueFolder = newFolder;
-  LoadLeagueRules();
-  LeagueRules.LeagueName = LegacyRoll.NewLeagueName;
-  LeagueRules.RequireRosterBelowComplete = 1;
-  LeagueRules.LegacySeason = static_cast<int16_t>(n);
-  LeagueRules.LegacyRolled = 0;
-  LeagueRules.LegacyRostersConfirmed = 0;
-  LeagueRules.PlayoffFolderExists = 0;  // no playoff module was made from the new season
-  if (!SaveLeagueRules()) return false;
-
   if (!PromoteRecentFolder(newFolder)) {
     ShowMessage(newFolder + " is not available!", newFolder + " is not available!", MsgButtons::Ok, MsgIcon::Critical);
     return false;
@@ -454,6 +756,17 @@ bool RollToNewYear() {
   ShowMessage("Your New Season Is Ready! \r\n\r\n" + newFolder, "Your New Season Is Ready! ");
   OpenWindowByName(DashboardWindowName);
   return true;
+}
+
+void RemoveUnfinishedRolls(const std::string& parentWinPath) {
+  std::string parent = parentWinPath;
+  if (!EndsWith(parent, "\\")) parent += "\\";
+  for (const std::string& name : ListFolders(parent)) {
+    if (EndsWith(name, ".gvnew") || EndsWith(name, ".gvold")) continue;
+    const std::string folder = parent + name + "\\";
+    if (FileExists(folder + UnfinishedRollFileName)) UndoUnfinishedRoll(folder);
+  }
+  ForgetFolderMappings();
 }
 
 }  // namespace gv

@@ -5,6 +5,12 @@
 // new season's statistics and makes the new folder the active league. The old league only gets
 // the marks that it was rolled.
 //
+// The roll is all or nothing: the new season is built in a folder beside its own (the build of
+// platform/FolderSwap.h), takes its place by a rename at the end, and the old league gets its
+// marks while a marker in the new folder still says the roll is not final. A failure removes
+// what was built and tells the user once, naming the file and why; a roll killed part-way is
+// taken back at the next start (RemoveUnfinishedRolls).
+//
 // The per-player steps (aging, variety, retirements, rookies, the rookie list) work on the
 // folder in LegacyRoll.NewLeagueFolder and on LegacyRoll.LegacyNewSeasonYear; the data tools
 // set both and call them directly. The window (FbLegacyLeague) only sets the choices below.
@@ -24,6 +30,9 @@ struct LegacyRollState {
   bool SeasonNotFinished = false;  // a scheduled game is still unplayed
   // ---- Values of one roll ----
   std::string NewLeagueFolder;
+  // The folder the season's lists name (the new season's own folder while NewLeagueFolder is
+  // the folder it is built in); empty: NewLeagueFolder.
+  std::string ListedLeagueFolder;
   std::string NewLeagueName;
   int LegacyNewSeasonYear = 0;
   int NewSeasonYear = 0;
@@ -38,6 +47,8 @@ inline constexpr int LegacyCatalogEntryBytes = 500;
 inline constexpr int LegacyCatalogLeastEntries = 101;
 inline constexpr const char* RetirementsFileName = "Retirements.txt";
 inline constexpr const char* RookiesFileName = "Rookies.txt";
+// The marker of a roll whose new season is in place but not final yet.
+inline constexpr const char* UnfinishedRollFileName = "gridvane-roll.unfinished";
 inline constexpr const char* AlreadyRolledText = "This league has already been rolled to the next season!";
 
 // ---- Season numbers, folders and names ----
@@ -77,6 +88,10 @@ bool ActivateLegacyRoll(bool& realRookiesAvailable, std::string& realRookiesTip)
 // ---- The roll ----
 // Runs the roll with the choices above; false when it was refused or stopped.
 bool RollToNewYear();
+// Takes back every roll in the folders of `parentWinPath` that a killed program left unfinished
+// (its new season's folder goes, the old league's rules are as before the roll). The start runs
+// it before any league is opened.
+void RemoveUnfinishedRolls(const std::string& parentWinPath);
 
 // ---- The per-player steps ----
 // The catalog's look-up index: every entry's full name and college (trimmed, upper case) and

@@ -16,6 +16,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "league/LeagueLoad.h"
+#include "leaguetools/LegacyRoll.h"
 #include "leaguetools/SeasonInstall.h"
 #include "league/LeagueRules.h"
 #include "league/Parks.h"
@@ -172,9 +173,24 @@ void StartProgram(const std::filesystem::path& shippedResources) {
   ChDrive("C:");
   ChDir(DefaultProgramFolder());
   InitializeProgram();
-  // A league install killed part-way left its half-built folder beside the seasons: it goes
-  // before any league is opened.
-  RemoveLeftoverFolderBuilds(SeasonsFolderOn(Folders.DataDrive.size() >= 2 ? Folders.DataDrive : "C:"));
+  // A league install or a season roll killed part-way left its half-built folder beside the
+  // seasons: it goes before any league is opened. A roll whose new season was already in place
+  // is taken back first (its old league's rules as before, the folder it replaced back).
+  const std::string seasons = SeasonsFolderOn(Folders.DataDrive.size() >= 2 ? Folders.DataDrive : "C:");
+  RemoveUnfinishedRolls(seasons);
+  RemoveLeftoverFolderBuilds(seasons);
+  // A league kept elsewhere rolls beside itself.
+  const std::string active = RTrim(Folders.LeagueFolder);
+  if (active.size() > 4) {
+    std::string parent = active;
+    while (EndsWith(parent, "\\")) parent.pop_back();
+    const std::size_t cut = parent.find_last_of('\\');
+    parent = cut == std::string::npos ? std::string() : parent.substr(0, cut + 1);
+    if (parent.size() > 3 && !EqualNoCase(parent, seasons)) {
+      RemoveUnfinishedRolls(parent);
+      RemoveLeftoverFolderBuilds(parent);
+    }
+  }
   WriteShutdownMarker("Open");
   SeedRandomFromClock();
   LoadNarratorTranslations();

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cctype>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -312,6 +313,8 @@ FolderJournal* JournalFor(const std::string& hostFile, std::string& rel);
 // Notes that the write or sync of `hostFile` failed with `error`, for the save's FailedFiles:
 // named as the save's folders hold it (the last part of its path when none does).
 void NoteFailure(const std::string& hostFile, int error) {
+  // A step the user takes as one (a season's roll) names its first failed write from here.
+  NoteFailedWrite(hostFile, error);
   TransactionState& s = State();
   if (s.depth == 0 || hostFile.empty()) return;
   std::string name;
@@ -1504,10 +1507,68 @@ void MarkSaveFailed() {
 }
 
 void MarkSaveFailedAt(const std::string& hostFile, int error) {
+  NoteFailedWrite(hostFile, error);
   if (State().depth == 0) return;
   // Once the save has failed every later write fails for that alone: the first is the cause.
   if (!State().failed) NoteFailure(hostFile, error);
   State().failed = true;
+}
+
+namespace {
+FailedWrite& FirstFailure() {
+  static FailedWrite failure;
+  return failure;
+}
+}  // namespace
+
+void NoteFailedWrite(std::string_view hostPath, int error) {
+  FailedWrite& f = FirstFailure();
+  if (!f.hostPath.empty() || hostPath.empty()) return;
+  f.hostPath = std::string(hostPath);
+  f.error = error;
+}
+
+FailedWrite FirstFailedWrite() { return FirstFailure(); }
+
+void ForgetFailedWrite() { FirstFailure() = FailedWrite{}; }
+
+std::string FailedWriteText(std::string_view folderWinPath) {
+  const FailedWrite& f = FirstFailure();
+  if (f.hostPath.empty()) return {};
+  std::string shown = f.hostPath;
+  std::string folder(folderWinPath);
+  while (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
+  if (const auto host = MapPath(folder)) {
+    const std::string prefix = host->native() + "/";
+    if (f.hostPath.compare(0, prefix.size(), prefix) == 0) {
+      std::string rest = f.hostPath.substr(prefix.size());
+      std::replace(rest.begin(), rest.end(), '/', '\\');
+      shown = folder + "\\" + rest;
+    }
+  }
+  return "the file " + shown + " could not be written (" + FailedWriteReason(f.error) + ")";
+}
+
+std::string FailedWriteReason(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return "the disk is full";
+    case EACCES:
+    case EPERM:
+      return "the folder may not be written to";
+    case EROFS:
+      return "the disk is read-only";
+    case EIO:
+      return "the disk reported an error";
+    case 0:
+      return "the write failed";
+    default: {
+      std::string text = std::strerror(error);
+      if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+      return text;
+    }
+  }
 }
 
 namespace {

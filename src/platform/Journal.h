@@ -102,6 +102,25 @@ void MarkSaveFailed();
 // The same, naming the file (its host path) whose write failed and the system's error number,
 // for the save's FailedFiles.
 void MarkSaveFailedAt(const std::string& hostFile, int error);
+// The first write that failed since ForgetFailedWrite: the host file and the system's error
+// number (0 when not known). A step the user takes as one (a season's roll) that runs many
+// saves names the file and the reason once, from here.
+struct FailedWrite {
+  std::string hostPath;
+  int error = 0;
+};
+// Notes a failed write (only the first is kept until ForgetFailedWrite).
+void NoteFailedWrite(std::string_view hostPath, int error);
+// The first failed write noted; an empty hostPath when none was.
+FailedWrite FirstFailedWrite();
+void ForgetFailedWrite();
+// The reason a write failed with the system's error number, as the user reads it ("the disk
+// is full").
+std::string FailedWriteReason(int error);
+// The first failed write as the user reads it: "the file <path> could not be written (<why>)",
+// the path a program path under `folderWinPath` when the file lies in that folder (else the
+// host path); empty when no write failed.
+std::string FailedWriteText(std::string_view folderWinPath);
 // A file of the file layer that may hold writes in memory. A commit puts them all in their
 // files before it deletes the journal; a rollback fails the save first, so what they hold is
 // dropped rather than written, and no gathered write lands after either.

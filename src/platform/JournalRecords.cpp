@@ -34,7 +34,8 @@ std::string& RewriteOldBytes() {
   return bytes;
 }
 
-RecordRewrite RewriteFailed(int fd) {
+RecordRewrite RewriteFailed(int fd, const std::string& path = {}) {
+  NoteFailedWrite(path, errno);
   if (fd >= 0) ::close(fd);
   MarkSaveFailed();
   return RecordRewrite::Failed;
@@ -72,7 +73,7 @@ RecordRewriter::RecordRewriter(std::string_view winPath, int recordLength)
     return;
   }
   if (!RewriteReadAll(fd_, old_, st.st_size)) {
-    early_ = RewriteFailed(fd_);
+    early_ = RewriteFailed(fd_, path_);
     fd_ = -1;
     return;
   }
@@ -92,10 +93,10 @@ RecordRewrite RecordRewriter::Rewrite(std::string_view bytes) {
   const int recordLength = recordLength_;
   if (missing_) {
     // The journal notes that the file was not there.
-    if (!JournalBeforeWrite(host, 0, 0)) return RewriteFailed(-1);
+    if (!JournalBeforeWrite(host, 0, 0)) return RewriteFailed(-1, path_);
     CountLowLevelWrite();
     const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0 || !WriteAllAt(fd, bytes.data(), bytes.size(), 0)) return RewriteFailed(fd);
+    if (fd < 0 || !WriteAllAt(fd, bytes.data(), bytes.size(), 0)) return RewriteFailed(fd, path_);
     ::close(fd);
     return RecordRewrite::Written;
   }
@@ -106,7 +107,7 @@ RecordRewrite RecordRewriter::Rewrite(std::string_view bytes) {
   const auto newLength = static_cast<int64_t>(bytes.size());
   if (HoldingWrites() && oldLength == newLength) return RewriteAtCommit(fd, bytes);
   // A file cut or lengthened is changed as it stands on the disk.
-  if (!SettleHeldWrites(host)) return RewriteFailed(fd);
+  if (!SettleHeldWrites(host)) return RewriteFailed(fd, path_);
 
   // The runs of neighbouring records that differ from the old bytes (a record past the old
   // end always does), each written with one call.
@@ -129,7 +130,7 @@ RecordRewrite RecordRewriter::Rewrite(std::string_view bytes) {
   // The journal takes what the runs overwrite and the tail a shorter file loses.
   std::vector<ByteRange> journaled = runs;
   if (oldLength > newLength) journaled.push_back({newLength, oldLength - newLength});
-  if (!JournalBeforeWrites(host, journaled, old)) return RewriteFailed(fd);
+  if (!JournalBeforeWrites(host, journaled, old)) return RewriteFailed(fd, path_);
   // Runs a few records apart go to the file in one write, the unchanged records between them
   // written with the bytes they already hold (which need no journal).
   std::vector<ByteRange> writes;
@@ -143,13 +144,13 @@ RecordRewrite RecordRewriter::Rewrite(std::string_view bytes) {
   for (const ByteRange& run : writes) {
     CountLowLevelWrite();
     if (!WriteAllAt(fd, bytes.data() + run.offset, static_cast<std::size_t>(run.length), run.offset))
-      return RewriteFailed(fd);
+      return RewriteFailed(fd, path_);
   }
   if (oldLength > newLength) {
     CountLowLevelWrite();
-    if (::ftruncate(fd, static_cast<off_t>(newLength)) != 0) return RewriteFailed(fd);
+    if (::ftruncate(fd, static_cast<off_t>(newLength)) != 0) return RewriteFailed(fd, path_);
   }
-  if (::close(fd) != 0) return RewriteFailed(-1);
+  if (::close(fd) != 0) return RewriteFailed(-1, path_);
   return RecordRewrite::Written;
 }
 
@@ -171,8 +172,8 @@ RecordRewrite RecordRewriter::RewriteAtCommit(int fd, std::string_view bytes) {
                           ok = WriteAllAt(fd, wanted + at, static_cast<std::size_t>(length), at);
                         }
                       });
-  if (!ok) return RewriteFailed(fd);
-  if (::close(fd) != 0) return RewriteFailed(-1);
+  if (!ok) return RewriteFailed(fd, path_);
+  if (::close(fd) != 0) return RewriteFailed(-1, path_);
   return RecordRewrite::Written;
 }
 

@@ -945,6 +945,7 @@ bool WriteFileBytes(std::string_view winPath, std::string_view bytes) {
   CountLowLevelWrite();
   fs::rename(tmp, *p, ec);
   if (ec) {
+    NoteFailedWrite(p->native(), ec.value());
     // Cleaning up must not clear the rename's error: the write failed.
     std::error_code removeError;
     fs::remove(tmp, removeError);
@@ -973,6 +974,7 @@ bool AppendFileBytes(std::string_view winPath, std::string_view bytes) {
     const ssize_t n = ::write(fd, bytes.data() + put, bytes.size() - put);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
+      NoteFailedWrite(p->native(), n < 0 ? errno : ENOSPC);
       ok = false;
       error = n < 0 ? errno : ENOSPC;
       break;

@@ -12,6 +12,7 @@
 #include "league/Schedule.h"
 #include "engine/GameState.h"
 #include "platform/WindowOpener.h"
+#include "platform/Journal.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
@@ -369,9 +370,16 @@ void PrintSchedule() {
 }
 
 bool WriteEditedSchedule() {
+  ForgetFailedWrite();
   if (SaveSchedule()) return true;
+  // What failed and why, and whether the files are back as they were (a rollback the full
+  // disk kept from finishing leaves its journal, and the league's next opening finishes it).
+  const std::string failed = FailedWriteText(Folders.LeagueFolder);
+  const bool journalLeft = FileExists(Folders.LeagueFolder + JournalFileName);
   ShowMessage("The schedule could not be saved to SKED and SKED2 in " + Folders.LeagueFolder +
-                  ". The saved schedule is left as it was.",
+                  (failed.empty() ? std::string() : ": " + failed) +
+                  (journalLeft ? ". The saved schedule is put back as it was when the league is next opened."
+                               : ". The saved schedule is left as it was."),
               ScheduleMenuTitle, MsgButtons::Ok, MsgIcon::Exclamation);
   return false;
 }

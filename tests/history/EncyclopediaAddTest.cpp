@@ -2,7 +2,14 @@
 // routines and the league's own team load.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
 
 #include "history/EncyclopediaAdd.h"
 #include "history/EncyclopediaState.h"
@@ -11,9 +18,11 @@
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "platform/HostPaths.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "players/PlayerWindowState.h"
 #include "support/LeagueFixture.h"
+#include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -186,6 +195,102 @@ TEST_F(AddSeasons, AWriteThatFailsLeavesTheEncyclopediaAsItWas) {
     EXPECT_EQ(ReadFileBytes(EncyclopediaFilePath("")), playersBefore);
   }
   Encyclopedia.DeleteBeforeAddingChecked = false;
+}
+
+test::SmallDisk* g_bookDisk = nullptr;
+void FillTheBookDiskNow() {
+  if (!g_bookDisk->LeaveFree(0)) ::_exit(1);
+}
+int64_t g_bookWrites = 0;
+void CountOneBookWrite() {
+  ++g_bookWrites;
+  SetWriteFaultPoint(1, CountOneBookWrite);
+}
+
+std::map<std::string, std::string> BookFiles(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    files[entry.path().filename().string()] = bytes.str();
+  }
+  return files;
+}
+
+// The encyclopedia's folder on a small disk that fills at each of the addition's writes in
+// turn: the encyclopedia holds the whole season or is as it was, and a failure says so, naming
+// the file that could not be written and why.
+TEST_F(AddSeasons, AnAdditionOnADiskFullFromAnyOfItsWritesAddsTheWholeSeasonOrNothing) {
+  namespace fs = std::filesystem;
+  ShapeTeam(1, 30, 4);
+  ChooseFixtureFolder(true, true);
+  Messages().answers = {MsgAnswer::Yes};
+  ASSERT_EQ(AddDataCommand(), AddDataResult::Added);
+  const fs::path book = *MapPath(SharedScreen.EncyclopediaFolder);
+  const fs::path pristine = test::DriveC() / "book-before-the-addition";
+  fs::remove_all(pristine);
+  fs::copy(book, pristine, fs::copy_options::recursive);
+  const auto before = BookFiles(book);
+  const auto add = [] {
+    ChooseFixtureFolder(true, true);
+    Messages().log.clear();
+    Messages().answers = {MsgAnswer::Yes};
+    return AddDataCommand();
+  };
+  const fs::path counted = test::DriveC() / "book-writes";
+  ASSERT_TRUE(test::RunInChild([&] {
+    g_bookWrites = 0;
+    SetWriteFaultPoint(1, CountOneBookWrite);
+    add();
+    SetWriteFaultPoint(0, nullptr);
+    std::ofstream(counted) << g_bookWrites;
+  }));
+  int64_t writes = 0;
+  std::ifstream(counted) >> writes;
+  ASSERT_GE(writes, 2);
+  const auto after = BookFiles(book);
+  ASSERT_NE(before, after);
+
+  test::SmallDisk disk;
+  g_bookDisk = &disk;
+  ASSERT_TRUE(disk.Mount(book, 64 << 20)) << "the small disk cannot be made: " << disk.problem;
+  int kept = 0, added = 0;
+  for (int64_t n = 1; n <= writes + 1; ++n) {
+    const std::string when = "full from write " + std::to_string(n) + " of " + std::to_string(writes);
+    ASSERT_TRUE(disk.LeaveFree(32 << 20)) << disk.problem;
+    for (const auto& entry : fs::directory_iterator(book)) fs::remove_all(entry.path());
+    for (const auto& entry : fs::directory_iterator(pristine))
+      fs::copy(entry.path(), book / entry.path().filename(), fs::copy_options::recursive);
+    const fs::path told = test::DriveC() / "book-told";
+    fs::remove(told);
+    EXPECT_TRUE(test::RunInChild([&] {
+      SetWriteFaultPoint(n, FillTheBookDiskNow);
+      add();
+      SetWriteFaultPoint(0, nullptr);
+      std::ofstream out(told);
+      for (const auto& m : Messages().log) out << m.text << "\n";
+    })) << when;
+    std::ifstream in(told);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const auto left = BookFiles(book);
+    if (left == after) {
+      ++added;
+      EXPECT_NE(text.str().find("Encyclopedia Update Complete!"), std::string::npos) << when << "\n" << text.str();
+    } else {
+      ++kept;
+      EXPECT_TRUE(left == before) << when << ": the encyclopedia is neither as it was nor holds the whole season";
+      EXPECT_NE(text.str().find("could not be written (the disk is full)"), std::string::npos) << when << "\n" << text.str();
+      EXPECT_NE(text.str().find("Nothing was added, and it is as it was before."), std::string::npos)
+          << when << "\n" << text.str();
+    }
+    if (::testing::Test::HasFailure()) break;
+  }
+  g_bookDisk = nullptr;
+  EXPECT_GE(kept, 1);
+  EXPECT_GE(added, 1);
 }
 
 }  // namespace

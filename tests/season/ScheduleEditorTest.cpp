@@ -2,17 +2,26 @@
 // weekday window.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/GameState.h"
 #include "league/Schedule.h"
+#include "platform/HostPaths.h"
+#include "platform/Journal.h"
 #include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "reports/CsvExport.h"
 #include "platform/ReportText.h"
 #include "season/ScheduleEditor.h"
 #include "season/SeasonState.h"
+#include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 #include "SeasonTestLeague.h"
 
@@ -312,6 +321,96 @@ TEST_F(ScheduleEditor, AFailedSaveIsToldAndLeavesTheSavedFiles) {
   ASSERT_FALSE(Messages().log.empty());
   EXPECT_NE(Messages().log.back().text.find("SKED"), std::string::npos);
   EXPECT_EQ(*ReadFileBytes(std::string(test::SeasonTestFolder) + "SKED"), sked);
+}
+
+test::SmallDisk* g_scheduleDisk = nullptr;
+void FillTheScheduleDiskNow() {
+  if (!g_scheduleDisk->LeaveFree(0)) ::_exit(1);
+}
+int64_t g_scheduleWrites = 0;
+void CountOneScheduleWrite() {
+  ++g_scheduleWrites;
+  SetWriteFaultPoint(1, CountOneScheduleWrite);
+}
+
+std::string ScheduleHostText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The league folder on a small disk that fills at each of the save's writes in turn: SKED and
+// SKED2 hold the edited schedule or are as they were, and a save that failed says so, naming
+// the file that could not be written and why.
+TEST_F(ScheduleEditor, TheSaveOnADiskFullFromAnyOfItsWritesLeavesTheSavedScheduleOrTheWholeEdit) {
+  namespace fs = std::filesystem;
+  AddGame(3, 1, 2);
+  ASSERT_TRUE(SaveEditedSchedule());
+  const fs::path league = *MapPath(test::SeasonTestFolder);
+  const fs::path pristine = test::DriveC() / "schedule-before-the-edit";
+  fs::remove_all(pristine);
+  fs::copy(league, pristine, fs::copy_options::recursive);
+  // The edit: a game changed, one added, one removed.
+  AddGame(4, 9, 10);
+  AddGame(5, 2, 1);
+  Schedule.ScheduleGames[1].Week = 6;
+  const auto files = [&league] {
+    return std::pair{ScheduleHostText(league / "SKED"), ScheduleHostText(league / "SKED2")};
+  };
+  const auto before = files();
+  const fs::path counted = test::DriveC() / "schedule-writes";
+  ASSERT_TRUE(test::RunInChild([&] {
+    g_scheduleWrites = 0;
+    SetWriteFaultPoint(1, CountOneScheduleWrite);
+    SaveEditedSchedule();
+    SetWriteFaultPoint(0, nullptr);
+    std::ofstream(counted) << g_scheduleWrites;
+  }));
+  int64_t writes = 0;
+  std::ifstream(counted) >> writes;
+  ASSERT_GE(writes, 3);
+  const auto after = files();
+  ASSERT_NE(before, after);
+
+  test::SmallDisk disk;
+  g_scheduleDisk = &disk;
+  ASSERT_TRUE(disk.Mount(league, 16 << 20)) << "the small disk cannot be made: " << disk.problem;
+  int kept = 0, saved = 0;
+  for (int64_t n = 1; n <= writes + 1; ++n) {
+    const std::string when = "full from write " + std::to_string(n) + " of " + std::to_string(writes);
+    ASSERT_TRUE(disk.LeaveFree(8 << 20)) << disk.problem;
+    for (const auto& entry : fs::directory_iterator(league)) fs::remove_all(entry.path());
+    for (const auto& entry : fs::directory_iterator(pristine)) fs::copy(entry.path(), league / entry.path().filename());
+    const fs::path told = test::DriveC() / "schedule-told";
+    fs::remove(told);
+    EXPECT_TRUE(test::RunInChild([&] {
+      Messages().log.clear();
+      SetWriteFaultPoint(n, FillTheScheduleDiskNow);
+      const bool ok = SaveEditedSchedule();
+      SetWriteFaultPoint(0, nullptr);
+      std::ofstream out(told);
+      out << (ok ? "saved\n" : "failed\n");
+      for (const auto& m : Messages().log) out << m.text << "\n";
+    })) << when;
+    const std::string text = ScheduleHostText(told);
+    const auto left = files();
+    if (left == after) {
+      ++saved;
+      EXPECT_EQ(text, "saved\n") << when;
+    } else {
+      ++kept;
+      EXPECT_EQ(left, before) << when << ": the schedule files are neither as saved before nor the edit";
+      EXPECT_NE(text.find("could not be saved to SKED and SKED2"), std::string::npos) << when << "\n" << text;
+      EXPECT_NE(text.find("could not be written (the disk is full)"), std::string::npos) << when << "\n" << text;
+      EXPECT_NE(text.find("The saved schedule is left as it was."), std::string::npos) << when << "\n" << text;
+    }
+    EXPECT_FALSE(fs::exists(league / JournalFileName)) << when;
+    if (::testing::Test::HasFailure()) break;
+  }
+  g_scheduleDisk = nullptr;
+  EXPECT_GE(kept, 1);
+  EXPECT_GE(saved, 1);
 }
 
 TEST_F(ScheduleEditor, WeekdayWindowSetsOneGameOrAWeekOrTheSeason) {

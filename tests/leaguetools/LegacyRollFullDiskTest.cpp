@@ -1,0 +1,356 @@
+// The roll to the next season is all or nothing. The seasons folder is a small file system of
+// the test's own (a tmpfs mounted in a mount namespace of this process): filled at the roll's
+// writes in turn (RollStopPoints: every write where the roll starts and ends, every few of the
+// thousands between), the roll clicked in the roll window leaves the old league byte for byte
+// as it was and no new season folder or build beside it, and tells the user once that the roll
+// stopped, which file failed and why. Killed at the same writes, the program's next start
+// leaves the old league as it was and no new season, or the whole roll.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "league/DataTree.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "leaguetools/LegacyRoll.h"
+#include "leaguetools/LegacyRollWindow.h"
+#include "mainwindow/ProgramStart.h"
+#include "platform/Dice.h"
+#include "platform/FolderMappings.h"
+#include "platform/HostPaths.h"
+#include "platform/Journal.h"
+#include "platform/Paths.h"
+#include "platform/Services.h"
+#include "program/ProgramState.h"
+#include "support/LeagueFixture.h"
+#include "support/SmallDisk.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* RollSeasons = "C:\\tolvenmark-data\\football\\Seasons\\";
+constexpr const char* RollOldName = "Fixture League";
+constexpr const char* RollNewName = "Fixture League-002";
+constexpr const char* RollStoppedText = "The roll to season 2 stopped";
+constexpr const char* RollAsBeforeText = "the league is as it was before the roll.";
+constexpr const char* RollReadyText = "Your New Season Is Ready!";
+
+// Every file under a host folder (by path relative to it) with its bytes.
+using RollTree = std::map<std::string, std::string>;
+
+RollTree ReadRollTree(const fs::path& root) {
+  RollTree tree;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    const std::string rel = fs::relative(it->path(), root).string();
+    if (it->is_directory()) {
+      tree[rel + "/"] = "";
+      continue;
+    }
+    std::ifstream in(it->path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    tree[rel] = bytes.str();
+  }
+  return tree;
+}
+
+// The part of a tree under one of its folders.
+RollTree Under(const RollTree& tree, const std::string& folder) {
+  RollTree part;
+  const std::string prefix = folder + "/";
+  for (const auto& [path, bytes] : tree)
+    if (path.compare(0, prefix.size(), prefix) == 0) part[path.substr(prefix.size())] = bytes;
+  return part;
+}
+
+// The folders directly in the seasons folder.
+std::vector<std::string> SeasonFolders(const RollTree& tree) {
+  std::vector<std::string> names;
+  for (const auto& [path, bytes] : tree)
+    if (path.size() > 1 && path.back() == '/' && path.find('/') == path.size() - 1)
+      names.push_back(path.substr(0, path.size() - 1));
+  return names;
+}
+
+std::string HostFileText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+LegacyCatalogEntry RollCatalogEntry(const std::string& name, int year, bool rookie) {
+  LegacyCatalogEntry e;
+  e.Id.FullName = name;
+  e.Id.Age = 22;
+  e.Id.OffensePosition = "WR";
+  e.Id.Salary = 600;
+  e.Season.SeasonYearOffset = static_cast<uint8_t>(year - 1850);
+  e.Season.Games = 12;
+  e.Season.Receptions = 30;
+  e.Ratings.OriginalTeam = rookie ? "R" : "";
+  e.Usage.College = "STATE";
+  e.Usage.HeightFeet = 6;
+  e.Usage.Weight = 200;
+  return e;
+}
+
+test::SmallDisk* g_rollDisk = nullptr;
+void FillTheRollDiskNow() {
+  if (!g_rollDisk->LeaveFree(0)) ::_exit(1);
+}
+[[noreturn]] void EndTheRollNow() { ::_exit(0); }
+
+int64_t g_rollWrites = 0;
+void CountOneRollWrite() {
+  ++g_rollWrites;
+  SetWriteFaultPoint(1, CountOneRollWrite);
+}
+
+// The writes a test stops the roll at: every one of the first and the last writes (where the
+// roll starts its build, and where the built season takes its place and the old league gets its
+// marks), and every few in between, where each team's files are written over and over by the
+// same steps.
+std::vector<int64_t> RollStopPoints(int64_t writes) {
+  constexpr int64_t Edge = 25, Stride = 211;
+  std::vector<int64_t> points;
+  for (int64_t n = 1; n <= writes + 1; ++n)
+    if (n <= Edge || n > writes - Edge || n % Stride == 0) points.push_back(n);
+  return points;
+}
+
+class RollAllOrNothing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetDiskSync(false);
+    test::WriteFixtureLeague(2);
+    Folders.ProgramFolder = DefaultProgramFolder();
+    Folders.DataDrive = "C:";
+    MakeFolder(Folders.ProgramFolder);
+    // A catalog with rookies of the new season (the fixture's teams play 2024 or so: the
+    // rookies of every year are there).
+    std::vector<LegacyCatalogEntry> catalog;
+    for (int year = 1990; year <= 2030; ++year)
+      for (int k = 0; k < 3; ++k) catalog.push_back(RollCatalogEntry("Rook" + std::to_string(year) + "x" + std::to_string(k) + ",Al", year, true));
+    ASSERT_TRUE(WriteLegacyCatalog(LegacyCatalogPath(), catalog));
+    test::WriteHostFile("tolvenmark-data/football/football-Recent", "\"" + std::string(test::FixtureLeagueFolder) + "\"\r\n");
+    recentList_ = ReadFileBytes(RecentListPath()).value_or("");
+    seasonsHost_ = *MapPath(RollSeasons);
+    pristine_ = test::DriveC() / "seasons-before-the-roll";
+    fs::remove_all(pristine_);
+    fs::copy(seasonsHost_, pristine_, fs::copy_options::recursive);
+    before_ = ReadRollTree(pristine_);
+    ASSERT_EQ(SeasonFolders(before_), std::vector<std::string>{RollOldName});
+    SeedRandom(20261218);
+  }
+  void TearDown() override {
+    SetWriteFaultPoint(0, nullptr);
+    SetDiskSync(true);
+  }
+
+  // The seasons folder and the recent list as before the roll.
+  void PutSeasonsBack() {
+    for (const auto& entry : fs::directory_iterator(seasonsHost_)) fs::remove_all(entry.path());
+    for (const auto& entry : fs::directory_iterator(pristine_)) fs::copy(entry.path(), seasonsHost_ / entry.path().filename(), fs::copy_options::recursive);
+    ASSERT_TRUE(WriteFileBytes(RecentListPath(), recentList_));
+    ForgetFolderMappings();
+  }
+
+
+  // The user's roll: the league open, the roll window shown, two draft rounds chosen, the
+  // roll clicked; every question answered Yes.
+  static void ClickTheRoll() {
+    Folders.LeagueFolder = test::FixtureLeagueFolder;
+    LoadLeague();
+    LoadLeagueRules();
+    LoadLegacyRollWindow();
+    ActivateLegacyRollWindow();
+    LegacyRoll.DraftRounds = 2;
+    LegacyRollClicked("RollCommand");
+  }
+
+  // Runs the roll in a child (the fault point at write `at` calling `fault` when above 0);
+  // the messages it showed go to `told`. True when the child ran to its end.
+  static bool RollInChild(int64_t at, void (*fault)(), std::string& told) {
+    const fs::path messages = test::DriveC() / "roll-messages";
+    fs::remove(messages);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      test::Messages().log.clear();
+      if (at > 0) SetWriteFaultPoint(at, fault);
+      ClickTheRoll();
+      SetWriteFaultPoint(0, nullptr);
+      std::ofstream out(messages);
+      // What the roll told (its questions, answered Yes, left out), one message a line.
+      for (const auto& m : test::Messages().log) {
+        if (m.buttons != MsgButtons::Ok) continue;
+        std::string text = m.title + " | " + m.text;
+        for (char& c : text)
+          if (c == '\n' || c == '\r') c = ' ';
+        out << text << "\n";
+      }
+      out.close();
+      ::_exit(test::ChildFinished);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    told = HostFileText(messages);
+    return WIFEXITED(status) && WEXITSTATUS(status) == test::ChildFinished;
+  }
+
+  // The writes of a whole roll, and the seasons folder it leaves.
+  int64_t CountTheRollsWrites(RollTree& after) {
+    const fs::path counted = test::DriveC() / "roll-writes";
+    const pid_t child = ::fork();
+    if (child == 0) {
+      g_rollWrites = 0;
+      SetWriteFaultPoint(1, CountOneRollWrite);
+      ClickTheRoll();
+      SetWriteFaultPoint(0, nullptr);
+      std::ofstream(counted) << g_rollWrites;
+      ::_exit(test::ChildFinished);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == test::ChildFinished);
+    int64_t writes = 0;
+    std::ifstream(counted) >> writes;
+    after = ReadRollTree(seasonsHost_);
+    return writes;
+  }
+
+  // What the seasons folder holds is one of the two outcomes: the league as before and nothing
+  // else, or the whole roll. True for the whole roll.
+  bool ExpectAsBeforeOrWhole(const RollTree& left, const RollTree& before, const RollTree& after,
+                             const std::string& when) {
+    if (left == before) return false;
+    if (left == after) return true;
+    const std::vector<std::string> folders = SeasonFolders(left);
+    ADD_FAILURE() << when << ": the seasons folder is neither as before nor the whole roll; it holds "
+                  << ::testing::PrintToString(folders);
+    const RollTree oldLeft = Under(left, RollOldName), oldBefore = Under(before, RollOldName);
+    for (const auto& [name, bytes] : oldBefore) {
+      const auto it = oldLeft.find(name);
+      if (it == oldLeft.end()) ADD_FAILURE() << when << ": the old league lost " << name;
+      else if (it->second != bytes) ADD_FAILURE() << when << ": the old league's " << name << " changed";
+    }
+    for (const auto& [name, bytes] : oldLeft)
+      if (!oldBefore.count(name)) ADD_FAILURE() << when << ": the old league gained " << name;
+    const RollTree newLeft = Under(left, RollNewName), newAfter = Under(after, RollNewName);
+    for (const auto& [name, bytes] : newAfter) {
+      const auto it = newLeft.find(name);
+      if (it == newLeft.end()) ADD_FAILURE() << when << ": the new season lacks " << name;
+      else if (it->second != bytes) ADD_FAILURE() << when << ": the new season's " << name << " differs";
+    }
+    for (const auto& [name, bytes] : newLeft)
+      if (!newAfter.count(name)) ADD_FAILURE() << when << ": the new season holds " << name << " besides";
+    return false;
+  }
+
+  std::string recentList_;
+  fs::path seasonsHost_, pristine_;
+  RollTree before_;
+};
+
+TEST_F(RollAllOrNothing, TheDiskFullFromAnyOfTheRollsWritesOnLeavesTheLeagueAsItWasAndSaysTheRollStopped) {
+  RollTree after;
+  const int64_t writes = CountTheRollsWrites(after);
+  ASSERT_GT(writes, 20);
+  ASSERT_EQ(SeasonFolders(after), (std::vector<std::string>{RollNewName, RollOldName}));
+  ASSERT_NE(Under(after, RollOldName).at("FbRules"), Under(before_, RollOldName).at("FbRules"))
+      << "the roll should mark the old league as rolled";
+
+  test::SmallDisk disk;
+  g_rollDisk = &disk;
+  // CI runs as root on the same kind of machine: a mount that fails is a failure here.
+  ASSERT_TRUE(disk.Mount(seasonsHost_, 64 << 20)) << "the small disk cannot be made: " << disk.problem;
+  int stopped = 0, rolled = 0;
+  for (int64_t n = 1; n <= writes + 1; ++n) {
+    const std::string when = "full from write " + std::to_string(n) + " of " + std::to_string(writes);
+    ASSERT_TRUE(disk.LeaveFree(32 << 20)) << disk.problem;
+    ASSERT_NO_FATAL_FAILURE(PutSeasonsBack());
+    std::string told;
+    EXPECT_TRUE(RollInChild(n, FillTheRollDiskNow, told)) << when << ": the roll did not run to its end";
+    ASSERT_TRUE(disk.LeaveFree(32 << 20)) << disk.problem;
+    const RollTree left = ReadRollTree(seasonsHost_);
+    const bool whole = ExpectAsBeforeOrWhole(left, before_, after, when);
+    if (whole) {
+      ++rolled;
+      EXPECT_NE(told.find(RollReadyText), std::string::npos) << when << ": the whole roll was made, but the user was told\n" << told;
+      EXPECT_EQ(told.find(RollStoppedText), std::string::npos) << when << ": " << told;
+    } else {
+      ++stopped;
+      // Told once: the roll stopped, the file that could not be written and why, and that the
+      // league is as it was; nothing else about a season that is not there.
+      std::size_t lines = 0;
+      for (char c : told) lines += c == '\n';
+      EXPECT_EQ(lines, 1u) << when << ": the user was told\n" << told;
+      EXPECT_NE(told.find(RollStoppedText), std::string::npos) << when << ": the user was told\n" << told;
+      EXPECT_NE(told.find(RollAsBeforeText), std::string::npos) << when << ": the user was told\n" << told;
+      EXPECT_NE(told.find("could not be written (the disk is full)"), std::string::npos)
+          << when << ": the user was told\n" << told;
+      EXPECT_EQ(told.find(".gvnew"), std::string::npos) << when << ": the message names the build folder\n" << told;
+    }
+    if (::testing::Test::HasFailure()) return;
+  }
+  g_rollDisk = nullptr;
+  EXPECT_GE(stopped, static_cast<int>(RollStopPoints(writes).size()) / 2);
+  EXPECT_GE(rolled, 1) << "a disk filled after the last write leaves the roll whole";
+}
+
+// The program's next start, as the user starts it.
+void StartTheProgramAgain() {
+  EXPECT_TRUE(test::RunInChild([] {
+    ResetProgramState();
+    test::Messages().log.clear();
+    StartProgram(test::DriveC() / "none");
+  })) << "the start did not run to its end";
+}
+
+TEST_F(RollAllOrNothing, KilledAtAnyOfItsWritesTheNextStartLeavesTheLeagueAsItWasOrTheWholeRoll) {
+  // What a start makes of the league as it was, and of the whole roll.
+  StartTheProgramAgain();
+  const RollTree startedBefore = ReadRollTree(seasonsHost_);
+  ASSERT_NO_FATAL_FAILURE(PutSeasonsBack());
+  RollTree rolled;
+  const int64_t writes = CountTheRollsWrites(rolled);
+  ASSERT_GT(writes, 20);
+  StartTheProgramAgain();
+  const RollTree startedAfter = ReadRollTree(seasonsHost_);
+  ASSERT_EQ(SeasonFolders(startedAfter), (std::vector<std::string>{RollNewName, RollOldName}));
+  int asBefore = 0, whole = 0, leftovers = 0;
+  for (const int64_t k : RollStopPoints(writes)) {
+    const std::string when = "killed at write " + std::to_string(k) + " of " + std::to_string(writes);
+    ASSERT_NO_FATAL_FAILURE(PutSeasonsBack());
+    std::string told;
+    const bool ranWhole = RollInChild(k, EndTheRollNow, told);
+    const RollTree killed = ReadRollTree(seasonsHost_);
+    if (!ranWhole && killed != before_ && SeasonFolders(killed).size() > 1) ++leftovers;
+    StartTheProgramAgain();
+    const RollTree left = ReadRollTree(seasonsHost_);
+    (ExpectAsBeforeOrWhole(left, startedBefore, startedAfter, when) ? whole : asBefore) += 1;
+    if (::testing::Test::HasFailure()) return;
+  }
+  EXPECT_GE(asBefore, static_cast<int>(RollStopPoints(writes).size()) / 2);
+  EXPECT_GE(whole, 1);
+  EXPECT_GT(leftovers, 0) << "no kill left anything for the start to clear";
+}
+
+}  // namespace
+}  // namespace gv
