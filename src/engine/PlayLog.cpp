@@ -186,7 +186,7 @@ BoxTextLine& CurrentPlayLogEntry() {
 
 std::string PrintedSpot(std::string_view spot) {
   std::string text(spot);
-  if (text.size() == 6 && (text.rfind("own ", 0) == 0 || text.rfind("opp ", 0) == 0)) text.erase(3, 1);
+  if (text.size() > 5 && (text.rfind("own ", 0) == 0 || text.rfind("opp ", 0) == 0)) text.erase(3, 1);
   return text;
 }
 

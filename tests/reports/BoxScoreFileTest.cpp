@@ -363,8 +363,7 @@ TEST_F(BoxFile, PlayLogFieldsStandInTheirColumnsCutOrPaddedInTheTextAndTheLogReg
 
   // The text's lines: the summary cut to 24 and the calls to 20 (in the log itself as well).
   const std::string toFilmColumn(9, ' ');  // the 100 columns of fields, then blanks to column 110
-  // The spot prints in five columns and a blank, so the clock stands apart from it.
-  const std::string fullLine = "1 10 " + std::string("own25 ") + "14:55 " + "A very long summary that " + "11 " + " " +
+  const std::string fullLine = "1 10 " + std::string("own 25") + "14:55 " + "A very long summary that " + "11 " + " " +
                                "Inside run to the st " + "4-3    " + "Cover two man under " + "7-3   " + toFilmColumn + "11";
   const std::string noDownLine = std::string(5 + 6, ' ') + "12:00 " + pad("Kickoff", 25) +
                                  std::string(3 + 1 + 21 + 7 + 20, ' ') + "7-10  " + toFilmColumn + "13" +
@@ -390,7 +389,7 @@ TEST_F(BoxFile, PlayLogFieldsStandInTheirColumnsCutOrPaddedInTheTextAndTheLogReg
   ASSERT_EQ(reportLines.size(), stored.size());
   int at = -1;
   for (int i = 0; i < int(reportLines.size()); ++i)
-    if (reportLines[i].rfind("1 10 own25 ", 0) == 0) at = i;
+    if (reportLines[i].rfind("1 10 own 25", 0) == 0) at = i;
   ASSERT_GE(at, 0);
   ASSERT_LT(at + 2, int(reportLines.size()));
   const std::string expected[] = {fullLine, noDownLine, tooLongLine};  // the quarter's line is left out
