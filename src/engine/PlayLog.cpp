@@ -184,10 +184,4 @@ BoxTextLine& CurrentPlayLogEntry() {
   return Game.PlayLog[std::clamp(Game.PlayLogCount, 1, MaxPlayLogEntries)];
 }
 
-std::string PrintedSpot(std::string_view spot) {
-  std::string text(spot);
-  if (text.size() > 5 && (text.rfind("own ", 0) == 0 || text.rfind("opp ", 0) == 0)) text.erase(3, 1);
-  return text;
-}
-
 }  // namespace gv

@@ -2,7 +2,6 @@
 // The play log of a game: one entry per snap or logged clock event, printed in the box score
 // and written to the box-score file as 100-byte records.
 #include <string>
-#include <string_view>
 
 namespace gv {
 
@@ -49,9 +48,6 @@ inline constexpr int FilmRecordCap = 251;
 // The texts of a play-log entry's situation columns.
 std::string DownAndDistanceText(int down, int yardsToGo);           // "3 12", "3  4", "3 in"
 std::string SpotText(int yardsToGoal);                              // "own 35", "opp  5", "   50"
-// A spot as a table of plays prints it in five columns, so a blank always stands between it
-// and the clock after it: "own35", "opp 5", "   50" (the blank after "own"/"opp" goes).
-std::string PrintedSpot(std::string_view spot);
 std::string PersonnelCode(int offenseFormation);                    // "2W2" .. "BLO"
 std::string FrontCode(int defenseFormation);                        // "4-3" .. "BLO"
 // The front with its coverage depth, coverage type and run support ("4-2 dZI", "4-2  M").

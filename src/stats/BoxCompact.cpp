@@ -9,7 +9,6 @@
 #include "league/LeagueState.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
-#include "engine/PlayLog.h"
 #include "stats/BoxScoreText.h"
 #include "stats/TeamStatTables.h"
 
@@ -156,7 +155,7 @@ void PrintPlayLogTable(ReportText& out) {
     fields.assign(FilmColumn, ' ');
     column = 0;
     field(entry.DownAndDistance, 5);
-    field(PrintedSpot(entry.Spot), 6);
+    field(entry.Spot, 6);
     field(entry.Clock, 6);
     field(entry.Summary, 25);
     field(entry.Personnel, 3);

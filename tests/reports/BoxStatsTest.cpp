@@ -201,8 +201,7 @@ TEST_F(BoxStats, PlayLogRowsHaveFixedColumnsAndTheFilmNumberAtColumn110) {
   ASSERT_EQ(out.size(), 3u);  // the quarter entry is not printed; the game is not over
   const std::string play = out[0];
   EXPECT_EQ(At(play, 1, 5), "1  10");
-  // Five columns of spot and a blank: the clock never runs into the yard line.
-  EXPECT_EQ(At(play, 6, 6), "own25 ");
+  EXPECT_EQ(At(play, 6, 6), "own 25");
   EXPECT_EQ(At(play, 12, 6), "14:52 ");
   EXPECT_EQ(At(play, 18, 25), "Lane up the middle for a ");
   EXPECT_EQ(At(play, 43, 4), "21  ");
