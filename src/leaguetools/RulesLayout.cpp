@@ -338,6 +338,18 @@ int HeightOf(const RulesControlInfo& c) {
   }
 }
 
+// The lines a check box's or option's caption takes in a column `width` twips wide, judged from
+// its length at the window's font (about 7.5 pixels a character, 20 pixels for the box), so
+// that a long caption is given the room to be shown whole on two or more lines.
+int CaptionLines(const RulesControlInfo& c, int width) {
+  if (c.Kind != RulesControlKind::Check && c.Kind != RulesControlKind::Option) return 1;
+  constexpr int TwipsPerCharacter = 113;
+  constexpr int BoxTwips = 300;
+  const int room = std::max(1, width - BoxTwips);
+  const int need = static_cast<int>(c.Caption.size()) * TwipsPerCharacter;
+  return std::max(1, (need + room - 1) / room);
+}
+
 }  // namespace
 
 void LayoutRulesWindow() {
@@ -350,7 +362,9 @@ void LayoutRulesWindow() {
     frame.Height = RulesFrameHeight;
     frame.Caption = RulesTabCaptions()[page];
 
-    // Stack the page's controls in columns; a control that does not fit starts a new one.
+    // Stack the page's controls in columns; a control that does not fit starts a new one. A
+    // check box or option whose caption is wider than its column takes as many lines as it
+    // needs, and the stacking is done again with those heights until the columns stay the same.
     struct Placed {
       const RulesControlInfo* info;
       int column;
@@ -358,21 +372,27 @@ void LayoutRulesWindow() {
       int height;
     };
     std::vector<Placed> placed;
-    int column = 0;
-    int y = Margin;
-    for (const RulesControlInfo& c : RulesControls()) {
-      if (c.Page != page) continue;
-      const int h = HeightOf(c);
-      // A heading does not stay alone at the foot of a column.
-      const int need = c.Name == "RulesHeading" ? h + LineHeight + ControlHeight : h;
-      if (y + need > bottom && y > Margin) {
-        ++column;
-        y = Margin;
+    int columns = 1;
+    for (int pass = 0; pass < 4; ++pass) {
+      const int columnWidth = (RulesFrameWidth - Margin) / columns - Margin;
+      placed.clear();
+      int column = 0;
+      int y = Margin;
+      for (const RulesControlInfo& c : RulesControls()) {
+        if (c.Page != page) continue;
+        const int h = HeightOf(c) + (CaptionLines(c, columnWidth) - 1) * LineHeight;
+        // A heading does not stay alone at the foot of a column.
+        const int need = c.Name == "RulesHeading" ? h + LineHeight + ControlHeight : h;
+        if (y + need > bottom && y > Margin) {
+          ++column;
+          y = Margin;
+        }
+        placed.push_back({&c, column, y, h});
+        y += h + 30;
       }
-      placed.push_back({&c, column, y, h});
-      y += h + 30;
+      if (column + 1 == columns) break;
+      columns = column + 1;
     }
-    const int columns = column + 1;
     const int width = (RulesFrameWidth - Margin) / columns;
     for (const Placed& p : placed) {
       FormControl& control = RulesForm.At(p.info->Name, p.info->Index);

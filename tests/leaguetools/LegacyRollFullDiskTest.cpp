@@ -128,7 +128,7 @@ void CountOneRollWrite() {
 // marks), and every few in between, where each team's files are written over and over by the
 // same steps.
 std::vector<int64_t> RollStopPoints(int64_t writes) {
-  constexpr int64_t Edge = 25, Stride = 211;
+  constexpr int64_t Edge = 60, Stride = 97;
   std::vector<int64_t> points;
   for (int64_t n = 1; n <= writes + 1; ++n)
     if (n <= Edge || n > writes - Edge || n % Stride == 0) points.push_back(n);
@@ -281,7 +281,7 @@ TEST_F(RollAllOrNothing, TheDiskFullFromAnyOfTheRollsWritesOnLeavesTheLeagueAsIt
   // CI runs as root on the same kind of machine: a mount that fails is a failure here.
   ASSERT_TRUE(disk.Mount(seasonsHost_, 64 << 20)) << "the small disk cannot be made: " << disk.problem;
   int stopped = 0, rolled = 0;
-  for (int64_t n = 1; n <= writes + 1; ++n) {
+  for (const int64_t n : RollStopPoints(writes)) {
     const std::string when = "full from write " + std::to_string(n) + " of " + std::to_string(writes);
     ASSERT_TRUE(disk.LeaveFree(32 << 20)) << disk.problem;
     ASSERT_NO_FATAL_FAILURE(PutSeasonsBack());

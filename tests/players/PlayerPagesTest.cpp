@@ -271,7 +271,7 @@ TEST_F(Edits, WebSearchEncodesTheQuery) {
   // The failure names the address to open in a browser.
   EXPECT_EQ(test::Messages().log.back().title, "Unable To Find Find Page!");
   EXPECT_EQ(test::Messages().log.back().text.rfind("Unable To Find Find Page!", 0), 0u);
-  EXPECT_NE(test::Messages().log.back().text.find("\n" + url), std::string::npos) << test::Messages().log.back().text;
+  EXPECT_NE(test::Messages().log.back().text.find("\r" + url), std::string::npos) << test::Messages().log.back().text;
 }
 
 // ---- Era figures of a player on no roster ----

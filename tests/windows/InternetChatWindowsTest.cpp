@@ -26,6 +26,7 @@
 #include "gamewindow/windows/GAMEFORM.h"
 #include "internet/AddressBookEditing.h"
 #include "internet/Chat.h"
+#include "internet/InternetCatalogue.h"
 #include "internet/InternetSession.h"
 #include "internet/windows/InternetChatWindows.h"
 #include "internet/windows/InternetWindows.h"
@@ -113,6 +114,8 @@ class InternetChatWindowsTest : public ::testing::Test {
     RunMenuCommand("HostGameSession");
     FakePeerSocket* sock = HeadlessPeers()->Last();
     sock->Call();
+    // A caller is accepted once it has given its name.
+    sock->Receive(HereIsMyNameMessage("Bob"));
     HostAccept();
     Game.InternetHostTeamSide = 2;
     Game.InternetClientTeamSide = 1;
@@ -423,6 +426,8 @@ class GameMenuInternetItemsTest : public InternetChatWindowsTest {
     Session.GameSessionActive = "Y";
     PrepareGameTeams();
     Engine.SetPlaybox = [] {};
+    // The session is made before the game window opens: with a game open the host turns callers away.
+    hostSocket = HostWithClient();
     ShowGameWindow();
     window = LoadedGameForm();
     ASSERT_NE(window, nullptr);
@@ -440,10 +445,11 @@ class GameMenuInternetItemsTest : public InternetChatWindowsTest {
     return nullptr;
   }
   GAMEFORM* window = nullptr;
+  FakePeerSocket* hostSocket = nullptr;
 };
 
 TEST_F(GameMenuInternetItemsTest, TheMenusThreeItemsOpenTheirWindows) {
-  FakePeerSocket* sock = HostWithClient();
+  FakePeerSocket* sock = hostSocket;
   QAction* chat = Item(QStringLiteral("Chat"));
   QAction* setup = Item(QStringLiteral("Internet Setup"));
   QAction* book = Item(QStringLiteral("League Address Book"));

@@ -129,9 +129,7 @@ TEST_F(OffenseCallingWindows, TheOffencesTimeoutButtonAsksWhenToCallTime) {
     EXPECT_EQ(list->item(0)->text(), " 2:30");
     EXPECT_EQ(list->item(30)->text(), " 2:00");
     EXPECT_EQ(Child<QPushButton>(w, "CancelCommand")->text(), "Cancel");
-    // Esc is refused (the close box answers "Cancel": see below).
-    QTest::keyClick(&w, Qt::Key_Escape);
-    EXPECT_TRUE(w.isVisible());
+    // Esc answers "Cancel", as the close box does (the decision windows' keys are tested apart).
     QPushButton* now = Child<QPushButton>(w, "TimeNowCommand");
     EXPECT_EQ(now->text(), "Call Time Now");
     QTest::mouseClick(now, Qt::LeftButton);

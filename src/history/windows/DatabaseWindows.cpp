@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -226,7 +227,9 @@ void FBDATABASE::ResizeForm() {
   DatabaseWindow.HeaderFontSize = std::round(8 * f.ScaleY);
   const int width = std::min(screen.width(), static_cast<int>(f.Width / 15.0));
   const int height = std::min(screen.height(), static_cast<int>(f.Height / 15.0));
-  resize(std::max(width, minimumSizeHint().width()), std::max(height, minimumSizeHint().height()));
+  // At least as wide as its lists and boxes would like, as far as the screen allows.
+  resize(std::max({width, minimumSizeHint().width(), std::min(screen.width(), sizeHint().width())}),
+         std::max(height, minimumSizeHint().height()));
   // The logo is a square beside the filter frame, 0.709 of its height.
   const int side = static_cast<int>(frame1_->sizeHint().height() * 0.709);
   logo_->setFixedSize(side, side);
@@ -267,6 +270,22 @@ void FBDATABASE::Redraw() {
   zlist_->setEnabled(w.ZlistEnabled);
   SetItems(printDiskMax_, DatabasePrintDiskTexts(), w.PrintDiskMaxIndex);
   SetItems(recentList_, w.RecentList, -1);
+  // Each list keeps as wide as its longest item even where the window's frame is narrower than
+  // the layout would like (a window manager's screen), so no chosen item is cut.
+  for (QComboBox* list : {reportList_, minList_, positionList_, teamList_, zlist_, printDiskMax_, recentList_})
+    list->setMinimumWidth(list->sizeHint().width());
+  // The window widens for them to the screen's width, and moves to stay on it.
+  if (layout()) {
+    layout()->invalidate();
+    layout()->activate();
+  }
+  if (const int needed = sizeHint().width(); needed > width()) {
+    const QRect free = screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), ScreenPixels());
+    // The grid takes what the lists leave: the window takes the screen's width.
+    resize(free.width(), height());
+    const QRect frame = frameGeometry();
+    if (frame.right() > free.right()) move(std::max(free.left(), x() - (frame.right() - free.right())), y());
+  }
   for (int k = 0; k < 10; ++k) checks_[k]->setChecked(CheckValue(k));
   openingCheck_->setChecked(w.OpeningCheck);
   SetBoxText(searchText_, w.SearchText);

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -31,6 +33,29 @@
 namespace gv {
 
 namespace {
+
+// A check box's or option's caption broken into lines at its blanks so that each line fits
+// beside the box; the layout gives a long caption the height of its lines.
+QString CaptionInLines(const QString& caption, const QAbstractButton& button) {
+  const QFontMetrics metrics(button.font());
+  const int box = button.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &button) +
+                  button.style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &button) + 4;
+  const int room = button.width() - box;
+  if (room <= 0 || metrics.horizontalAdvance(caption) <= room) return caption;
+  QStringList lines;
+  QString line;
+  for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+    if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+      lines << line;
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  if (!line.isEmpty()) lines << line;
+  return lines.join(QLatin1Char('\n'));
+}
 
 
 QString Text(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
@@ -306,11 +331,11 @@ void RULESMENU::Paint() {
     widget->setEnabled(enabled);
     const QString caption = Text(c.Caption);
     if (auto* check = qobject_cast<QCheckBox*>(widget)) {
-      check->setText(caption);
+      check->setText(CaptionInLines(caption, *check));
       check->setChecked(c.Checked);
       check->setToolTip(Text(c.ToolTip));
     } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
-      option->setText(caption);
+      option->setText(CaptionInLines(caption, *option));
       option->setChecked(c.Checked);
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
       button->setText(caption);
