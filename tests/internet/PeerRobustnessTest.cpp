@@ -493,6 +493,16 @@ std::map<std::string, std::string> FilesUnder(const fs::path& folder) {
   return files;
 }
 
+// The names of the files that differ between two readings of a folder, for a failure message.
+std::string FilesThatDiffer(const std::map<std::string, std::string>& a, const std::map<std::string, std::string>& b) {
+  std::string names;
+  for (const auto& [name, bytes] : a)
+    if (auto it = b.find(name); it == b.end() || it->second != bytes) names += " " + name;
+  for (const auto& [name, bytes] : b)
+    if (a.count(name) == 0) names += " " + name + "(new)";
+  return names;
+}
+
 TEST(TwoProgramsTest, AKilledClientIsToldOnTheHostWhichKeepsHostingAndAKilledHostIsToldOnTheClient) {
   const fs::path root = test::DriveC() / "killed";
   fs::create_directories(root);
@@ -827,7 +837,8 @@ TEST_F(HostedGame, AClientKilledMidGameIsToldOnTheHostWhichChangesNoFile) {
   EXPECT_GE(peer::WaitForLine(host, "host N", 10s, from), 0) << peer::Output(host);
   std::this_thread::sleep_for(2s);  // the box answered
   EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
-  EXPECT_TRUE(FilesUnder(root / "host") == before) << "the host's files changed";
+  const auto after = FilesUnder(root / "host");
+  EXPECT_TRUE(after == before) << "the host's files changed:" << FilesThatDiffer(before, after);
   ExpectTheNextCallerTurnedAwayOverTheGame(from);
 }
 
