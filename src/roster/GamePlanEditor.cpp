@@ -224,6 +224,14 @@ SpecialSituationTable* SpecialFormationTable(TeamGamePlan& plan) {
 bool TimeAndScoreChosen() { return C("TimeList").ListIndex >= 0 && C("ScoreList").ListIndex >= 0; }
 int TimeScoreCell() { return SpecialSituationCell(C("TimeList").ListIndex, C("ScoreList").ListIndex); }
 
+// A list that picks which entry of the plan the list beside it shows keeps its choice, or takes
+// its first row; the chosen row, or -1 when the list is empty.
+int Picked(const char* name) {
+  FormControl& c = C(name);
+  if (c.ListIndex < 0 || c.ListIndex >= static_cast<int>(c.Items.size())) c.ListIndex = c.Items.empty() ? -1 : 0;
+  return c.ListIndex;
+}
+
 // ---- Editing helpers ----
 
 // Moves layer `layer` of a choice table one point in all 28 cells: up stops at 100, down at 0.
@@ -301,6 +309,26 @@ void FreeSafetyPlatoonClick(TeamGamePlan& plan, int row) {
   Select("FreeSafetySlot", plan.FreeSafetySlots[f] - lineAndBackers - 1);
 }
 
+// The picker lists (a field position, a time and a score, an offensive formation, a
+// defensive formation) each show a row, and the list beside each shows the plan's stored
+// value of that entry, so no list stands blank while it has rows. Showing writes nothing.
+void ShowPickedEntries(TeamGamePlan& plan) {
+  const int band = Picked("FieldPositionList");
+  if (auto* table = FieldPositionTable(plan); table != nullptr && band >= 0)
+    Select("FieldPositionAdjustmentList", (*table)[band]);
+  Picked("TimeList");
+  Picked("ScoreList");
+  if (TimeAndScoreChosen()) {
+    const int t = TimeScoreCell();
+    if (auto* adjust = SpecialAdjustTable(plan)) Select("SpecialAdjustmentList", (*adjust)[t]);
+    if (auto* formation = SpecialFormationTable(plan)) Select("SpecialPlatoonList", (*formation)[t]);
+  }
+  if (const int offense = Picked("OffenseFormationOverrideList"); offense >= 0 && offense < OffenseNames)
+    Select("DefenseFormationOverrideList", plan.FormationOverrides[offense + 1]);
+  const int safety = Picked("FreeSafetyPlatoon");
+  if (safety >= 0 && GamePlanEditor.FreeSafetyFormation != safety + 1) FreeSafetyPlatoonClick(plan, safety);
+}
+
 }  // namespace
 
 TeamGamePlan* GamePlanEditorPlan() {
@@ -340,6 +368,9 @@ void GamePlanEditorSetPlatoonLists() {
     plainOffense.push_back(Formations.OffenseFormationNames[f]);
   }
   for (int f = 1; f <= DefenseNames; ++f) defense.push_back(GamePlanEditorDefenseFormationName(*plan, f));
+  // The two picker lists keep their row through the refill (their rows stay the formations).
+  const int overrideRow = C("OffenseFormationOverrideList").ListIndex;
+  const int safetyRow = C("FreeSafetyPlatoon").ListIndex;
   Rows withNoChange = {"No Change"};
   for (int n = 1; n <= 5; ++n) {
     Fill("OffPlatoonList", offense, n);
@@ -351,13 +382,15 @@ void GamePlanEditorSetPlatoonLists() {
   overrides.insert(overrides.end(), defense.begin(), defense.end());
   Fill("DefenseFormationOverrideList", overrides);
   Fill("FreeSafetyPlatoon", defense);
+  Select("OffenseFormationOverrideList", overrideRow);
+  Select("FreeSafetyPlatoon", safetyRow);
   Rows special = withNoChange;
   if (Tab() == EditorOffenseTab) special.insert(special.end(), offense.begin(), offense.end());
   if (Tab() == EditorDefenseTab) special.insert(special.end(), defense.begin(), defense.end());
   Fill("SpecialPlatoonList", special);
   Fill("DefaultAllOffenseOption", Tab() == EditorOffenseTab ? offense : Rows{});
   C("DefaultAllOffenseOption").Caption.clear();
-  // Refilled lists lose the free-safety rows' formation.
+  // The free-safety rows are made again for the picked formation when the plan is shown.
   C("FreeSafetySlot").Items.clear();
   C("FreeSafetySlot").ListIndex = -1;
   GamePlanEditor.FreeSafetyFormation = 0;
@@ -447,6 +480,7 @@ void GamePlanEditorDisplay() {
   if (C("ToGoList").ListIndex < 0) C("ToGoList").ListIndex = 0;
   CaptionFrames();
   ShowTeamSettings(*plan);
+  ShowPickedEntries(*plan);
   const int tab = Tab();
   C("DownFrame").Visible = tab != EditorMiscTab;
   const int cell = Cell();

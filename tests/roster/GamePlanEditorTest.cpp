@@ -16,6 +16,16 @@
 namespace gv {
 namespace {
 
+// The last message shown, or an empty one (and a failure) when none was shown.
+HeadlessMessages::Shown LastMessage() {
+  const auto& log = test::Messages().log;
+  if (log.empty()) {
+    ADD_FAILURE() << "no message was shown";
+    return {};
+  }
+  return log.back();
+}
+
 class GamePlanEditorTest : public test::PlanTeamTest {
  protected:
   void SetUp() override {
@@ -195,7 +205,7 @@ TEST_F(GamePlanEditorTest, DefaultAllFormationsAsksAndNoKeepsTheSlots) {
   const auto before = Bytes();
   test::Messages().answers.push_back(MsgAnswer::No);
   GamePlanEditorListClick("DefaultAllOffenseOption", 0, 5);
-  EXPECT_EQ(test::Messages().log.back().text, "Set All Offensive Formations To:  4 WR - 1 RB");
+  EXPECT_EQ(LastMessage().text, "Set All Offensive Formations To:  4 WR - 1 RB");
   EXPECT_EQ(Bytes(), before);
   GamePlanEditorListClick("DefaultAllOffenseOption", 0, 5);
   for (int i = 0; i < 140; ++i) EXPECT_EQ(Plan().OffenseFormationSlots[i], 6);
@@ -239,8 +249,8 @@ TEST_F(GamePlanEditorTest, FourthDownDefaultAndOneCell) {
   GamePlanEditorButtonClick("DefaultFourthDownCommand");
   auto b = Bytes();
   for (int i = 54; i <= 102; ++i) EXPECT_EQ(b[i], 2) << i;
-  EXPECT_EQ(test::Messages().log.back().text, "Fourth Down Settings Reset!");
-  EXPECT_EQ(test::Messages().log.back().title, "Fourth Down Settings Reset!");
+  EXPECT_EQ(LastMessage().text, "Fourth Down Settings Reset!");
+  EXPECT_EQ(LastMessage().title, "Fourth Down Settings Reset!");
   EXPECT_EQ(C("FourthDownList").Items[C("FourthDownList").ListIndex], "Average");
   GamePlanEditorListClick("FourthDownToGoList", 0, 4);
   GamePlanEditorListClick("FourthDownFieldPositionList", 0, 2);
@@ -272,21 +282,51 @@ TEST_F(GamePlanEditorTest, FreeSafetyListHoldsTheDefensiveBacksOfFormationsWithF
   EXPECT_EQ(Plan().FreeSafetySlots[1], 11);
 }
 
-TEST_F(GamePlanEditorTest, SpecialSituationsNeedTheirBandOrTimeAndScore) {
+// The pickers of the special-situations frame open on their first rows and the lists beside
+// them show the stored values of those entries, on both tabs and after a move to another cell;
+// a choice stores into the entry shown, and on the Misc tab the frame stores nothing.
+TEST_F(GamePlanEditorTest, SpecialSituationsOpenOnTheirFirstEntriesAndStoreIntoTheShownOne) {
+  const int first = SpecialSituationCell(0, 0);
+  Plan().OffenseFieldPositionAdjust[0] = 3;
+  Plan().DefenseFieldPositionAdjust[0] = 6;
+  Plan().OffenseSpecialAdjust[first] = 8;
+  Plan().OffenseSpecialFormation[first] = 2;
+  Plan().DefenseSpecialAdjust[first] = 1;
+  Plan().FormationOverrides[1] = 4;
   Open();
-  const auto before = Bytes();
-  GamePlanEditorListClick("FieldPositionAdjustmentList", 0, 2);
-  EXPECT_EQ(test::Messages().log.back().text, "You must specify a field position!");
-  GamePlanEditorListClick("TimeList", 0, 3);
+  EXPECT_EQ(C("FieldPositionList").ListIndex, 0);
+  EXPECT_EQ(C("FieldPositionAdjustmentList").ListIndex, 3);
+  EXPECT_EQ(C("TimeList").ListIndex, 0);
+  EXPECT_EQ(C("ScoreList").ListIndex, 0);
+  EXPECT_EQ(C("SpecialAdjustmentList").ListIndex, 8);
+  EXPECT_EQ(C("SpecialPlatoonList").ListIndex, 2);
+  EXPECT_EQ(C("OffenseFormationOverrideList").ListIndex, 0);
+  EXPECT_EQ(C("DefenseFormationOverrideList").ListIndex, 4);
+  EXPECT_EQ(C("FreeSafetyPlatoon").ListIndex, 0);
+  const auto shown = Bytes();
+  GamePlanEditorTabClick(EditorDefenseTab);
+  EXPECT_EQ(C("FieldPositionAdjustmentList").ListIndex, 6);
+  EXPECT_EQ(C("SpecialAdjustmentList").ListIndex, 1);
+  GamePlanEditorTabClick(EditorOffenseTab);
+  EXPECT_EQ(Bytes(), shown) << "showing writes nothing";
+  EXPECT_TRUE(test::Messages().log.empty());
+
   GamePlanEditorListClick("SpecialAdjustmentList", 0, 7);
-  EXPECT_EQ(test::Messages().log.back().text, "You must specify a time and score situation!");
-  EXPECT_EQ(Bytes(), before);
+  EXPECT_EQ(Plan().OffenseSpecialAdjust[first], 7);
+  GamePlanEditorListClick("TimeList", 0, 3);
   GamePlanEditorListClick("ScoreList", 0, 2);
+  EXPECT_EQ(C("SpecialAdjustmentList").ListIndex, 0);
   GamePlanEditorListClick("SpecialAdjustmentList", 0, 7);
   EXPECT_EQ(Plan().OffenseSpecialAdjust[SpecialSituationCell(3, 2)], 7);
   GamePlanEditorListClick("FieldPositionList", 0, 1);
   GamePlanEditorListClick("FieldPositionAdjustmentList", 0, 5);
   EXPECT_EQ(Plan().OffenseFieldPositionAdjust[1], 5);
+  // Another cell keeps the pickers' choices and their values.
+  Cell(2, 3);
+  EXPECT_EQ(C("FieldPositionList").ListIndex, 1);
+  EXPECT_EQ(C("FieldPositionAdjustmentList").ListIndex, 5);
+  EXPECT_EQ(C("TimeList").ListIndex, 3);
+  EXPECT_EQ(C("SpecialAdjustmentList").ListIndex, 7);
   // On the Misc tab the frame stores nothing.
   GamePlanEditorTabClick(EditorMiscTab);
   const auto misc = Bytes();

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "league/DataTree.h"
+#include "league/Formations.h"
 #include "league/GamePlanCells.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
@@ -129,6 +130,82 @@ TEST_F(GamePlanEditorWindowTest, RosterGamePlanOpensOnFirstAndTenAndSaveStoresTh
   ASSERT_TRUE(shown);
   EXPECT_TRUE(editorShown);
   EXPECT_EQ(StoredPlanByte(998 + SituationCell(1, 5)), 3);
+}
+
+// The lists whose rows are actions (copy a team's plan, set every formation) show no choice;
+// every other list of the editor shows one whenever it has rows.
+bool ShowsAChoice(const QComboBox& box) {
+  for (const char* action : {"ImportOffenseList", "ImportDefenseList", "DefaultAllOffenseOption", "DefaultAllDefenseOption"})
+    if (box.objectName() == QLatin1String(action)) return false;
+  return box.isVisible() && box.count() > 0;
+}
+
+// The field-position, special-situation, override and free-safety lists show their choice and
+// the stored value of the entry it picks as the editor opens, on each tab; a change is stored
+// and saved, and the editor opened again shows the choice and the stored value.
+TEST_F(GamePlanEditorWindowTest, EveryListShowsItsChoiceWhenTheEditorOpensAndAfterAChange) {
+  GamePlanEditor.Loaded = false;  // the program's first showing of the editor
+  Plan().OffenseFieldPositionAdjust[0] = 2;
+  Plan().DefenseFieldPositionAdjust[0] = 5;
+  Plan().OffenseSpecialAdjust[SpecialSituationCell(0, 0)] = 4;
+  Plan().FormationOverrides[1] = 3;
+  Plan().Goalline = 5;
+  const auto text = [](RARuvur2007& e, const char* name) {
+    auto* box = Child<QComboBox>(e, QString::fromLatin1(name));
+    return box == nullptr ? std::string("(none)") : box->currentText().toStdString();
+  };
+  const auto everyListShowsAChoice = [](RARuvur2007& e, int tab) {
+    for (QComboBox* box : e.findChildren<QComboBox*>())
+      if (ShowsAChoice(*box)) EXPECT_FALSE(box->currentText().isEmpty()) << box->objectName().toStdString() << " on tab " << tab;
+  };
+  const auto clickTab = [](RARuvur2007& e, int tab) {
+    auto* tabs = Child<QTabBar>(e, QStringLiteral("CoachTab"));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+  };
+  bool shown = WhileEditorShown([&](RARuvur2007& e) {
+    everyListShowsAChoice(e, 0);
+    EXPECT_EQ(text(e, "FieldPositionList"), "Offense Goal to 9");
+    EXPECT_EQ(text(e, "FieldPositionAdjustmentList"), "Run 20% more");
+    EXPECT_EQ(text(e, "TimeList"), "1st Half");
+    EXPECT_EQ(text(e, "ScoreList"), "Tied");
+    EXPECT_EQ(text(e, "SpecialAdjustmentList"), "Pass 10% more");
+    EXPECT_EQ(text(e, "SpecialPlatoonList"), "No Change");
+    clickTab(e, 1);
+    everyListShowsAChoice(e, 1);
+    EXPECT_EQ(text(e, "FieldPositionAdjustmentList"), "Guess Pass 20% more");
+    EXPECT_EQ(text(e, "OffenseFormationOverrideList"), Formations.OffenseFormationNames[1]);
+    EXPECT_EQ(text(e, "DefenseFormationOverrideList"), GamePlanEditorDefenseFormationName(Plan(), 3));
+    EXPECT_FALSE(text(e, "FreeSafetyPlatoon").empty());
+    EXPECT_EQ(text(e, "GoallineList"), "5");
+    clickTab(e, 2);
+    everyListShowsAChoice(e, 2);
+    clickTab(e, 1);
+    // Changes: another field position shows its value, a choice beside it is stored.
+    ChooseRow(Child<QComboBox>(e, QStringLiteral("FieldPositionList")), 2);
+    EXPECT_EQ(text(e, "FieldPositionAdjustmentList"), "No Change");
+    ChooseRow(Child<QComboBox>(e, QStringLiteral("FieldPositionAdjustmentList")), 4);
+    ChooseRow(Child<QComboBox>(e, QStringLiteral("OffenseFormationOverrideList")), 5);
+    ChooseRow(Child<QComboBox>(e, QStringLiteral("DefenseFormationOverrideList")), 2);
+    ChooseRow(Child<QComboBox>(e, QStringLiteral("TimeList")), 3);
+    ChooseRow(Child<QComboBox>(e, QStringLiteral("SpecialAdjustmentList")), 8);
+    everyListShowsAChoice(e, 1);
+    Child<QPushButton>(e, QStringLiteral("Command1"))->click();
+  });
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(Plan().DefenseFieldPositionAdjust[2], 4);
+  EXPECT_EQ(Plan().FormationOverrides[6], 2);
+  EXPECT_EQ(Plan().DefenseSpecialAdjust[SpecialSituationCell(3, 0)], 8);
+  shown = WhileEditorShown([&](RARuvur2007& e) {
+    everyListShowsAChoice(e, 1);
+    EXPECT_EQ(Child<QTabBar>(e, QStringLiteral("CoachTab"))->currentIndex(), 1);
+    EXPECT_EQ(text(e, "FieldPositionList"), "Defense 49 to 20");
+    EXPECT_EQ(text(e, "FieldPositionAdjustmentList"), "Guess Pass 10% more");
+    EXPECT_EQ(text(e, "TimeList"), "4th Quarter");
+    EXPECT_EQ(text(e, "SpecialAdjustmentList"), "Must Guess Pass");
+    EXPECT_EQ(text(e, "OffenseFormationOverrideList"), Formations.OffenseFormationNames[6]);
+    EXPECT_EQ(text(e, "DefenseFormationOverrideList"), GamePlanEditorDefenseFormationName(Plan(), 2));
+  });
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(GamePlanEditorWindowTest, OnALowScreenNoTwoVisibleControlsOfATabOverlap) {
