@@ -58,7 +58,8 @@ void PrintRecentPlays(PrintedPanel& panel) {
   for (int n = std::max(1, last - 14); n <= last; ++n) {
     const BoxTextLine& e = Game.PlayLog[n];
     if (!(Val(e.DownAndDistance) >= 1 || Trim(e.DownAndDistance) == "KO")) continue;
-    Print(panel, " " + Field(e.DownAndDistance, 5) + Field(e.Spot, 6) + Field(e.Clock, 6) + Field(e.Summary, 25) +
+    // A spot fills its six columns ("own 27"): a blank keeps the clock from running into it.
+    Print(panel, " " + Field(e.DownAndDistance, 5) + Field(e.Spot, 6) + " " + Field(e.Clock, 6) + Field(e.Summary, 25) +
                      " " + Field(e.OffenseCall, 20) + " " + Field(e.DefenseCall, 20));
   }
   Print(panel, "");

@@ -49,6 +49,26 @@ bool EndsAny(const std::string& text, std::initializer_list<std::string_view> ta
 
 bool IsBlank(const std::string& text) { return Trim(text).empty(); }
 
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+// A line of the play-log table: the down and distance in columns 1-5, the ball spot in 6-11
+// ("own 27", "   50") and the clock from column 12 ("14:39", "9:05").
+bool IsPlayLogLine(const std::string& line) {
+  if (line.size() < 16 || !Digit(line[11])) return false;
+  const bool oneDigit = line[12] == ':' && Digit(line[13]) && Digit(line[14]);
+  const bool twoDigits = Digit(line[12]) && line[13] == ':' && Digit(line[14]) && Digit(line[15]);
+  return oneDigit || twoDigits;
+}
+
+// A spot fills its six columns, so the table's clock stands right against it ("own 2714:39").
+// The page draws every play with a blank between the two, the rest of the line one column on
+// (the drawn line has room for it; the film number beyond it is not drawn). The report's text
+// itself is left as it is.
+std::string PlayLineWithSpotApart(const std::string& line) {
+  if (!IsPlayLogLine(line)) return line;
+  return line.substr(0, 11) + ' ' + line.substr(11);
+}
+
 const std::initializer_list<std::string_view> BoxColumnHeadings = {
     "Ints   ", "Int Yds", "Recover", "Fumbles", "Interce", "Sacks  ", "Tackles", "Rushing", "Receivi", "Passing",
     "Att Cmp", "XPA XPM", "Punts Y", "Defense", "Kick Re", "Kicking", "Punting", "Punt Re", "Play-By"};
@@ -423,7 +443,10 @@ void ShowReport(const std::string& /*argument*/) {
     if (IsBoxOrFinePrint(kind)) tag = FindTeamTag(i, kind);
 
     ReportCell& label = W.Lines[k];
-    const std::string& line = LineAt(i);
+    const bool plays = kind == "FINEPRINT" || (IsBoxReportKind(kind) && W.PlayByPlayStart > 0 && i > W.PlayByPlayStart);
+    const std::string line = plays ? PlayLineWithSpotApart(LineAt(i)) : LineAt(i);
+    // A team found at the start of a play's summary moved on with it.
+    if (plays && line != LineAt(i) && tag.column == 18) ++tag.column;
     label.Text = IsBoxOrFinePrint(kind) ? " " + Left(line + Space(107), 107) : " " + RTrim(line);
     W.LineTags[k] = tag.tag;
     ReportCell& tagLabel = W.Tags[k];

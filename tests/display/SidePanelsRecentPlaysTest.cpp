@@ -36,6 +36,8 @@ TEST(RecentPlaysPanel, ListsTheLastFifteenEntriesWithADownOrKickoff) {
     Game.PlayLog[n].DownAndDistance = n == 6 ? "KO" : n == 10 ? "" : "1-10";
     Game.PlayLog[n].Summary = "Play " + std::to_string(n);
     Game.PlayLog[n].OffenseCall = "Dive Right Strong Side Off";
+    Game.PlayLog[n].Spot = n == 20 ? "own 27" : "opp  5";
+    Game.PlayLog[n].Clock = n == 20 ? "14:39" : "9:05";
   }
   DisplayRecentPlaysPanel();
   EXPECT_EQ(SidePanels.RecentPlays.FontName, "Courier New");
@@ -43,8 +45,11 @@ TEST(RecentPlaysPanel, ListsTheLastFifteenEntriesWithADownOrKickoff) {
   ASSERT_EQ(Lines().size(), 2u + 14u + 1u);
   EXPECT_EQ(Lines()[2].Text.substr(0, 6), " KO   ");
   EXPECT_NE(Lines()[2].Text.find("Play 6 "), std::string::npos);
-  EXPECT_EQ(Lines()[2].Text.size(), 85u);
-  EXPECT_EQ(Lines()[2].Text.substr(43, 21), " Dive Right Strong Si");
+  EXPECT_EQ(Lines()[2].Text.size(), 86u);
+  EXPECT_EQ(Lines()[2].Text.substr(44, 21), " Dive Right Strong Si");
+  // The spot and the clock stand apart, the clock in the same column on every line.
+  EXPECT_EQ(Lines()[15].Text.substr(0, 25), " 1-10 own 27 14:39 Play 2");
+  EXPECT_EQ(Lines()[2].Text.substr(6, 12), "opp  5 9:05 ");
   EXPECT_EQ(Lines().back().Text, "");
 }
 

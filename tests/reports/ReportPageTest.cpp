@@ -244,6 +244,42 @@ TEST_F(ReportPageTest, PlayByPlayTagsTheTeamsAndUnderlinesTheLastPlayBeforeAChan
   EXPECT_EQ(ReportWindow.Lines[2].Text.size(), 108u);
 }
 
+// A play-log line is drawn with a blank between its spot and its clock and the rest of the
+// line one column on; the team tag moves with the summary, and a line that is no play is
+// drawn as it stands.
+TEST_F(ReportPageTest, PlayLinesAreDrawnWithTheSpotApartFromTheClock) {
+  // Down and distance 5, spot 6, clock 6, summary 24 and its blank, then the calls.
+  const auto play = [](const std::string& spot, const std::string& clock, const std::string& summary) {
+    return PadField("1 10", 5) + PadField(spot, 6) + PadField(clock, 6) + PadField(summary, 25) + "2W2 Dive right";
+  };
+  struct Case {
+    std::string line, drawn;
+  };
+  const Case cases[] = {
+      {play("own 27", "14:39", "AVL run for 3 yards"),
+       "1 10 own 27 14:39 AVL run for 3 yards      2W2 Dive right"},
+      {play("opp  5", "9:05", "BCY pass complete to Lee"),
+       "1 10 opp  5 9:05  BCY pass complete to Lee 2W2 Dive right"},
+      {play("   50", "0:07", "AVL run"), "1 10    50  0:07  AVL run                  2W2 Dive right"},
+      // No clock at column 12: drawn as it stands.
+      {PadField("Play-by-play", 42) + "x", PadField("Play-by-play", 42) + "x"},
+      {PadField("1 10", 5) + "own 27" + PadField("1439", 6) + "x", PadField("1 10", 5) + "own 27" + PadField("1439", 6) + "x"},
+  };
+  std::vector<std::string> lines = {"Play-by-play"};
+  for (const Case& c : cases) lines.push_back(c.line);
+  Show("FINEPRINT", lines);
+  for (std::size_t n = 0; n < std::size(cases); ++n) {
+    const ReportCell& label = ReportWindow.Lines[static_cast<int>(n) + 2];
+    EXPECT_EQ(RTrim(label.Text), " " + cases[n].drawn) << n;
+    EXPECT_EQ(label.Text.size(), 108u) << n;
+  }
+  // The report's own text is left as it is.
+  EXPECT_EQ(Report.ReportLines[1], cases[0].line);
+  // The visitor's tag stands over the summary's first letters, moved on with them.
+  EXPECT_EQ(ReportWindow.LineTags[2], VisitorTag);
+  EXPECT_EQ(ReportWindow.Tags[2].Left, 60 + static_cast<int>(18.5 * 120));
+}
+
 TEST_F(ReportPageTest, LabelsStackWithoutOverlappingEachOtherOrTheScrollBar) {
   Show("STANDINGS", Numbered(60));
   const ReportWindowState& W = ReportWindow;
