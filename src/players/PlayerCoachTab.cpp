@@ -239,6 +239,8 @@ void DisplayCoachTab() {
   }
 
   // 6. and 7. Lineups: stored ones, and during a game today's ones marked "*".
+  // Each list's labels stand in a column of their own, as wide as the room up to the next
+  // column or the frame's edge, so no two are drawn over each other.
   const FormControl& lineups = C("Label10");
   for (int i = 0; i <= 13; ++i) C("OPlatLabel", i).Visible = false;
   double top = lineups.Top + lineups.Height + 20;
@@ -253,6 +255,7 @@ void DisplayCoachTab() {
     l.Caption = (today && !stored ? "*" : "") + Formations.OffenseFormationNames[f];
     l.Left = lineups.Left;
     l.Top = top;
+    l.Width = C("Label11").Left - 50 - lineups.Left;
     l.Height = 220;
     l.Visible = true;
     top += l.Height + 20;
@@ -271,6 +274,7 @@ void DisplayCoachTab() {
     l.Caption = (today && !stored ? "*" : "") + Formations.DefenseFormationNames[f];
     l.Left = defLineups.Left;
     l.Top = top;
+    l.Width = C("Label13").Left - 50 - defLineups.Left;
     l.Height = 220;
     l.Visible = true;
     top += l.Height + 1;
@@ -281,6 +285,8 @@ void DisplayCoachTab() {
   for (int i = 0; i <= 5; ++i) C("DepthDefLabel", i).Visible = false;
   const FormControl& offHead = C("Label11");
   const FormControl& defHead = C("Label13");
+  const FormControl& offenseFrame = C("UsageOffenseFrame");
+  const FormControl& defenseFrame = C("UsageDefenseFrame");
   const uint8_t offDepth[8] = {pl.Traits.QbDepth(),    pl.Traits.RbDepth(),     pl.Traits.BlockingBackDepth(),
                                pl.Traits.WrDepth(),    pl.Traits.TeDepth(),     pl.Traits.GuardDepth(),
                                pl.Traits.CenterDepth(), pl.Traits.TackleDepth()};
@@ -294,6 +300,7 @@ void DisplayCoachTab() {
     l.Caption = Replace(OffenseDepthWords[i], "#", std::to_string(11 - offDepth[i]));
     l.Left = offHead.Left;
     l.Top = top;
+    l.Width = offenseFrame.Left + offenseFrame.Width - 100 - offHead.Left;
     l.Height = 220;
     l.Visible = true;
     top += l.Height + 20;
@@ -306,6 +313,7 @@ void DisplayCoachTab() {
     l.Caption = Replace(DefenseDepthWords[i], "#", std::to_string(11 - defDepth[i]));
     l.Left = defHead.Left;
     l.Top = top;
+    l.Width = defenseFrame.Left + defenseFrame.Width - 100 - defHead.Left;
     l.Height = 220;
     l.Visible = true;
     top += l.Height + 20;

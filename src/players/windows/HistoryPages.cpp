@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/qt/GridTable.h"
+#include "platform/qt/TextFit.h"
 
 namespace gv {
 
@@ -67,6 +68,8 @@ void PlayerHistoryPages::Show(const PlayerWindowState& w, double k, double fontS
     f.setBold(false);
     table->setFont(f);
     ShowGridData(*table, w.HistoryGrids[static_cast<std::size_t>(i)], scale, scale);
+    // A heading wider than its column takes a smaller font, never an ellipsis.
+    FitGridHeadings(*table, w.HistoryGrids[static_cast<std::size_t>(i)]);
     if (const FormControl* c = w.Controls.Find("HistoryGrid", i)) Place(*table, *c, tabLeft, tabTop, k);
     else table->hide();
   }
@@ -74,7 +77,9 @@ void PlayerHistoryPages::Show(const PlayerWindowState& w, double k, double fontS
   fixed.setPointSizeF(std::max(4.0, fontSize * scale));
   log_->setFont(fixed);
   ShowGridData(*log_, w.LogGrid, scale, scale);
+  FitGridHeadings(*log_, w.LogGrid);
   ShowGridData(*injuries_, w.InjuryHistoryGrid, scale, scale);
+  FitGridHeadings(*injuries_, w.InjuryHistoryGrid);
   if (const FormControl* c = w.Controls.Find("LogGrid")) Place(*log_, *c, 0, 0, k);
   if (const FormControl* c = w.Controls.Find("InjuryHistoryGrid")) Place(*injuries_, *c, 0, 0, k);
 }

@@ -34,6 +34,7 @@
 #include "platform/qt/GridTable.h"
 #include "platform/qt/ListItems.h"
 #include "platform/qt/StockPictures.h"
+#include "platform/qt/TextFit.h"
 #include "players/PlayerWindowState.h"
 
 namespace gv {
@@ -182,6 +183,15 @@ void PLAYERFORM::BuildPages() {
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int i) {
     if (!drawing_) Act([i] { StatTabClick(i); });
   });
+  // The pages' own tab strips stand on the window's dark texture, which they would take as
+  // their tabs' background under black captions: they keep the desktop's plain colours.
+  for (const char* name : {"SSTab1", "HistoryTab"})
+    if (auto* bar = qobject_cast<QTabBar*>(widgets_[{name, 0}])) {
+      bar->setPalette(style()->standardPalette());
+      bar->setAutoFillBackground(true);
+      bar->setElideMode(Qt::ElideNone);
+      bar->setUsesScrollButtons(true);
+    }
 }
 
 void PLAYERFORM::BuildRatingsPage(QWidget* page) {
@@ -371,6 +381,13 @@ void PLAYERFORM::Redraw() {
   statsPage_->ShowStatGrids(w.StatGrids);
   ShowAnalysisPages(k * GridTwipsPerPixel);
   historyPages_->Show(w, k, statsPage_->GridFontSize());
+  // The Coach page's captions were laid out for another desktop's font: a caption wider than
+  // its box takes a smaller font rather than being cut.
+  if (QWidget* coach = tabs_->findChild<QWidget*>(QStringLiteral("CoachPage"))) {
+    for (QCheckBox* check : coach->findChildren<QCheckBox*>()) FitButtonCaption(*check, 5, &base);
+    for (QLabel* label : coach->findChildren<QLabel*>())
+      if (!label->wordWrap()) FitLabelText(*label);
+  }
   tabs_->setCurrentIndex(w.TabIndex);
   if (auto* bar = qobject_cast<QTabBar*>(widgets_[{"SSTab1", 0}])) bar->setCurrentIndex(w.GameLogTab);
   if (auto* bar = qobject_cast<QTabBar*>(widgets_[{"HistoryTab", 0}])) bar->setCurrentIndex(w.HistoryTab);

@@ -1,0 +1,205 @@
+// What a user reads on the player card's pages: labels drawn once, each whole, beside each
+// other; grid header cells that carry their text in a readable colour.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QImage>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "league/DataTree.h"
+#include "league/ProgramSettings.h"
+#include "league/SettingsHooks.h"
+#include "platform/Paths.h"
+#include "platform/Services.h"
+#include "platform/WindowOpener.h"
+#include "platform/qt/TextFit.h"
+#include "players/PlayerWindowState.h"
+#include "players/windows/PLAYERFORM.h"
+#include "roster/RosterWindow.h"
+#include "roster/windows/ROSTERFORM.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+#include "ModalWindowTesting.h"
+
+namespace gv {
+namespace {
+
+class PlayerCardTexts : public test::LeagueFixture {
+ protected:
+  void SetUp() override {
+    test::LeagueFixture::SetUp();
+    UseHeadlessServices();
+    test::SetScreen(1280, 800);
+    InitializeProgramSettings();
+    Folders.LeagueFolder = test::FixtureLeagueFolder;
+    RegisterRosterWindow();
+    RegisterPlayerWindow();
+  }
+  void TearDown() override { ClearRegisteredWindows(); }
+
+  // Opens team 1's roster, double-clicks the player in grid row `row` and runs `act` on the card.
+  static bool WithPlayerWindow(int row, const std::function<void(PLAYERFORM&)>& act) {
+    bool opened = false;
+    const bool shown = test::ActWhenShown<ROSTERFORM>(
+        [&](ROSTERFORM& roster) {
+          auto* grid = roster.findChild<QTableWidget*>(QStringLiteral("Grid"));
+          if (grid == nullptr || grid->rowCount() <= row) return;
+          opened = test::ActWhenShown<PLAYERFORM>(act, [grid, row] {
+            grid->scrollToItem(grid->item(row, 4));
+            const QPoint at = grid->visualItemRect(grid->item(row, 4)).center();
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+          });
+        },
+        [] { OpenRosterForTeam(1); });
+    return shown && opened;
+  }
+};
+
+// The rectangle of `w` in `page`'s terms.
+QRect InPage(QWidget* w, QWidget* page) { return QRect(w->mapTo(page, QPoint(0, 0)), w->size()); }
+
+// The caption of a label or check box, or none for another widget.
+QString Caption(QWidget* w) {
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  if (auto* c = qobject_cast<QCheckBox*>(w)) return c->text();
+  return {};
+}
+
+// Why the caption of `w` is not shown whole in its box, or nothing when it is.
+std::string CutCaption(QWidget* w) {
+  const QString text = Caption(w);
+  if (text.isEmpty()) return {};
+  if (auto* l = qobject_cast<QLabel*>(w)) {
+    const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const QFontMetrics m(l->font());
+    if (l->wordWrap()) {
+      if (l->heightForWidth(l->width()) > l->height()) return "wraps below its box";
+    } else if (m.horizontalAdvance(text) > room.width()) {
+      return "needs " + std::to_string(m.horizontalAdvance(text)) + " of " + std::to_string(room.width()) + " pixels";
+    }
+    return {};
+  }
+  auto* c = qobject_cast<QCheckBox*>(w);
+  const int needs = ButtonCaptionWidth(*c, c->font());
+  return needs > c->width() ? "needs " + std::to_string(needs) + " of " + std::to_string(c->width()) + " pixels" : "";
+}
+
+// The relative luminance of a colour and the contrast of two (1 to 21).
+double Luminance(const QColor& c) {
+  const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double Contrast(const QColor& a, const QColor& b) {
+  const double x = Luminance(a), y = Luminance(b);
+  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// The contrast of what is drawn in `area` of `image`: its most common colour (the background)
+// against the pixel that stands out most from it (the text).
+double DrawnContrast(const QImage& image, const QRect& area) {
+  std::map<QRgb, int> counts;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y)];
+  if (counts.empty()) return 1;
+  QRgb back = counts.begin()->first;
+  for (const auto& [rgb, n] : counts)
+    if (n > counts[back]) back = rgb;
+  double most = 1;
+  for (const auto& [rgb, n] : counts) most = std::max(most, Contrast(QColor(back), QColor(rgb)));
+  return most;
+}
+
+// On the Coach page of a back's and of a defender's card every label and check box is drawn
+// once, beside the others (the lineup and depth lists among them), with its whole caption.
+TEST_F(PlayerCardTexts, TheCoachPageDrawsEachCaptionOnceAndWhole) {
+  int lineups = 0, depths = 0;
+  for (int row : {2, 20}) {
+    const bool ok = WithPlayerWindow(row, [&](PLAYERFORM& form) {
+      auto* tabs = form.findChild<QTabWidget*>(QStringLiteral("STATtab"));
+      ASSERT_NE(tabs, nullptr);
+      tabs->tabBar()->setCurrentIndex(4);
+      QApplication::processEvents();
+      QWidget* page = form.findChild<QWidget*>(QStringLiteral("CoachPage"));
+      ASSERT_NE(page, nullptr);
+      ASSERT_TRUE(page->isVisible());
+      std::vector<QWidget*> shown;
+      for (QWidget* w : page->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->parentWidget() != page) continue;
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QComboBox*>(w) ||
+            qobject_cast<QLineEdit*>(w))
+          shown.push_back(w);
+        const std::string name = w->objectName().toStdString();
+        if (name.rfind("OPlatLabel", 0) == 0 || name.rfind("DPlatLabel", 0) == 0) ++lineups;
+        if (name.rfind("DepthOffLabel", 0) == 0 || name.rfind("DepthDefLabel", 0) == 0) ++depths;
+      }
+      for (std::size_t a = 0; a < shown.size(); ++a) {
+        const std::string cut = CutCaption(shown[a]);
+        EXPECT_TRUE(cut.empty()) << "row " << row << ": " << shown[a]->objectName().toStdString() << " \""
+                                 << Caption(shown[a]).toStdString() << "\" " << cut;
+        for (std::size_t b = a + 1; b < shown.size(); ++b)
+          EXPECT_FALSE(InPage(shown[a], page).intersects(InPage(shown[b], page)))
+              << "row " << row << ": " << shown[a]->objectName().toStdString() << " \""
+              << Caption(shown[a]).toStdString() << "\" over " << shown[b]->objectName().toStdString() << " \""
+              << Caption(shown[b]).toStdString() << "\"";
+      }
+    });
+    EXPECT_TRUE(ok) << row;
+  }
+  EXPECT_GT(lineups, 1) << "no lineups were listed";
+  EXPECT_GT(depths, 0) << "no depth places were listed";
+}
+
+// The Game Logs and History pages: each tab of their strips and each heading cell of their
+// grids shows its caption whole, in a colour that stands out from the cell's own.
+TEST_F(PlayerCardTexts, TheGameLogsAndHistoryStripsAndHeadingsShowTheirTextsReadably) {
+  const bool ok = WithPlayerWindow(2, [&](PLAYERFORM& form) {
+    auto* tabs = form.findChild<QTabWidget*>(QStringLiteral("STATtab"));
+    ASSERT_NE(tabs, nullptr);
+    for (const auto& [page, strip] : {std::pair{2, "SSTab1"}, std::pair{3, "HistoryTab"}}) {
+      tabs->tabBar()->setCurrentIndex(page);
+      QApplication::processEvents();
+      auto* bar = form.findChild<QTabBar*>(QString::fromLatin1(strip));
+      ASSERT_NE(bar, nullptr);
+      ASSERT_TRUE(bar->isVisible()) << strip;
+      const QImage image = bar->grab().toImage();
+      for (int i = 0; i < bar->count(); ++i) {
+        EXPECT_FALSE(bar->tabText(i).trimmed().isEmpty()) << strip << " " << i;
+        const QRect r = bar->tabRect(i).adjusted(2, 2, -2, -2).intersected(image.rect());
+        EXPECT_GE(DrawnContrast(image, r), 3.0) << strip << " tab \"" << bar->tabText(i).toStdString() << "\"";
+      }
+      for (QTableWidget* grid : bar->parentWidget()->findChildren<QTableWidget*>()) {
+        if (!grid->isVisible() || grid->rowCount() == 0) continue;
+        const QImage cells = grid->viewport()->grab().toImage();
+        for (int c = 0; c < grid->columnCount(); ++c) {
+          QTableWidgetItem* item = grid->item(0, c);
+          if (grid->isColumnHidden(c) || item == nullptr || item->text().trimmed().isEmpty()) continue;
+          const std::string where = grid->objectName().toStdString() + " heading \"" + item->text().toStdString() + "\"";
+          const QRect cell = grid->visualItemRect(item).adjusted(1, 1, -1, -1).intersected(cells.rect());
+          if (cell.isEmpty()) continue;
+          EXPECT_GE(DrawnContrast(cells, cell), 3.0) << where;
+          QFont font = grid->font();
+          font.setBold(item->font().bold());
+          EXPECT_LE(QFontMetrics(font).horizontalAdvance(item->text()) + 6, grid->columnWidth(c)) << where << " is cut";
+        }
+      }
+    }
+  });
+  EXPECT_TRUE(ok);
+}
+
+}  // namespace
+}  // namespace gv
