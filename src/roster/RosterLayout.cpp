@@ -135,6 +135,8 @@ void ResizeRoster2012() {
   }
   WindowLook.LayoutScaleY = height / RosterDesignHeight;
   WindowLook.LayoutScaleX = width / RosterDesignWidth;
+  w.LayoutScaleX = WindowLook.LayoutScaleX;
+  w.LayoutScaleY = WindowLook.LayoutScaleY;
   const double X = WindowLook.LayoutScaleX, Y = WindowLook.LayoutScaleY;
 
   // Every control of the design, scaled.

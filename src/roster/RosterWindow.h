@@ -93,6 +93,9 @@ struct RosterWindowState {
 
   // ---- Layout ----
   double FormAspectRatio = 0;
+  // The window's own layout scales, set when it is laid out: the shared ones in WindowLook are
+  // the last laid-out window's, which another window opened over this one changes.
+  double LayoutScaleX = 1, LayoutScaleY = 1;
   double WindowWidth = 0, WindowHeight = 0;  // twips
 
   // ---- What the window's other tabs draw (statistics panels, history, schedule, photos).

@@ -34,6 +34,7 @@
 #include "platform/Texts.h"
 #include "roster/RosterWindow.h"
 #include "roster/windows/ROSTERFORM.h"
+#include "reports/windows/TEAMREPORTS.h"
 #include "stats/GameFilm.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -133,6 +134,34 @@ TEST_F(RosterFormWindowTest, EveryButtonDoesWhatItSaysOrIsDisabled) {
     const std::vector<std::string>& asked = OpenedWindowRequests();
     EXPECT_NE(std::find(asked.begin(), asked.end(), window), asked.end()) << button;
   }
+}
+
+// The team's statistics window opened by "Stats" lays itself out for its own size; back in the
+// roster window every tab strip stands where it stood, clear of the "Lineups" button.
+TEST_F(RosterFormWindowTest, AfterTheStatsWindowTheTabStripsStandWhereTheyStood) {
+  test::SetScreen(1280, 800);
+  RegisterTeamReportsWindow();
+  const bool shown = WhileShown([](ROSTERFORM& w) {
+    QApplication::processEvents();
+    std::vector<std::pair<QTabBar*, QRect>> before;
+    for (QTabBar* bar : w.findChildren<QTabBar*>())
+      if (bar->isVisible()) before.emplace_back(bar, QRect(bar->mapTo(&w, QPoint(0, 0)), bar->size()));
+    ASSERT_FALSE(before.empty());
+    auto* lineups = Child<QPushButton>(w, "BuildLineupsCommand");
+    ASSERT_NE(lineups, nullptr);
+    const bool opened =
+        test::ActWhenShown<TEAMREPORTS>([](TEAMREPORTS&) {}, [&] { Child<QPushButton>(w, "StatsCommand")->click(); });
+    EXPECT_TRUE(opened) << "the team's statistics window did not open";
+    QApplication::processEvents();
+    const QRect button(lineups->mapTo(&w, QPoint(0, 0)), lineups->size());
+    for (const auto& [bar, place] : before) {
+      const QRect now(bar->mapTo(&w, QPoint(0, 0)), bar->size());
+      EXPECT_EQ(now, place) << bar->objectName().toStdString();
+      if (lineups->isVisible() && bar->isVisible())
+        EXPECT_FALSE(now.intersects(button)) << bar->objectName().toStdString() << " under the Lineups button";
+    }
+  });
+  EXPECT_TRUE(shown);
 }
 
 // The captions under the starters' photos: a long surname on a screen of 1280 x 800 showed cut

@@ -87,7 +87,7 @@ void ShowGrid(QTableWidget& table, const GridData& data, QColor fixedBack = QCol
   for (int c = 0; c < data.Cols(); ++c) {
     const int w = data.ColWidth(c);
     table.setColumnHidden(c, w == 0);
-    if (w > 0) table.setColumnWidth(c, Px(w * WindowLook.LayoutScaleX));
+    if (w > 0) table.setColumnWidth(c, Px(w * RosterWindow.LayoutScaleX));
   }
   for (int r = 0; r < data.Rows(); ++r)
     for (int c = 0; c < data.Cols(); ++c) {
@@ -561,7 +561,7 @@ void ROSTERFORM::Redraw() {
     } else if (auto* bar = qobject_cast<QTabBar*>(widget)) {
       SetTabs(*bar, *c);
       // A strip's tabs stand on its top row.
-      PlaceRosterTabStrip(*bar, Px(c->Left), Px(c->Top), Px(c->Width), Px(300 * WindowLook.LayoutScaleY));
+      PlaceRosterTabStrip(*bar, Px(c->Left), Px(c->Top), Px(c->Width), Px(300 * RosterWindow.LayoutScaleY));
     }
   }
   // The design's room for a caption was measured in another desktop's font. Each fit starts
@@ -580,7 +580,7 @@ void ROSTERFORM::Redraw() {
     if (bar->count() == 0)
       for (const std::string& caption : master.Items) bar->addTab(Q(caption));
     bar->setCurrentIndex(master.ListIndex);
-    const int h = Px(300 * WindowLook.LayoutScaleY);
+    const int h = Px(300 * RosterWindow.LayoutScaleY);
     PlaceRosterTabStrip(*bar, 0, Px(master.Height) - h, Px(master.Width), h, true);
   }
   // The grids.

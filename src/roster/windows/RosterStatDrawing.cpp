@@ -246,7 +246,7 @@ void RosterStatDrawing::DrawStatPicture() {
   const FormControl* team = Model("TeamButton");
   const QColor back = team != nullptr ? GridStoredColor(team->BackColor) : QColor();
   const QColor fore = team != nullptr ? GridStoredColor(team->ForeColor) : QColor();
-  const double scaleY = WindowLook.LayoutScaleY > 0 ? WindowLook.LayoutScaleY : 1.0;
+  const double scaleY = RosterWindow.LayoutScaleY > 0 ? RosterWindow.LayoutScaleY : 1.0;
   const int rh = std::max(Px(StatRowTwips * scaleY), 8);
   const double W = statPicture_->width(), H = statPicture_->height();
   // One face for the panel, made smaller when a line would not fit its grid: the columns of a
@@ -318,7 +318,7 @@ void RosterStatDrawing::DrawHistory() {
   if (shown) {
     historyGrid_->setGeometry(PixelRect(*grid));
     // The widths are the laid-out window's already; the row heights follow its scale.
-    ShowGridData(*historyGrid_, RosterHistory.HistoryGrid, 1.0, WindowLook.LayoutScaleY > 0 ? WindowLook.LayoutScaleY : 1.0);
+    ShowGridData(*historyGrid_, RosterHistory.HistoryGrid, 1.0, RosterWindow.LayoutScaleY > 0 ? RosterWindow.LayoutScaleY : 1.0);
   }
   const std::pair<QComboBox*, const char*> lists[] = {{historyList_, "HistoryGridList"},
                                                       {encyclopediaList_, "EncyclopediaList"}};
@@ -336,7 +336,7 @@ void RosterStatDrawing::DrawHistory() {
 }
 
 void RosterStatDrawing::DrawPhotoPlaces() {
-  const double scaleY = WindowLook.LayoutScaleY > 0 ? WindowLook.LayoutScaleY : 1.0;
+  const double scaleY = RosterWindow.LayoutScaleY > 0 ? RosterWindow.LayoutScaleY : 1.0;
   const std::string stock = StockPicturePrefix;
   for (int k = 1; k <= 20; ++k) {
     Place& place = places_[static_cast<std::size_t>(k)];
