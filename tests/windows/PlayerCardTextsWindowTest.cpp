@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QImage>
+#include <QStyle>
 #include <QTest>
 
 #include <cmath>
@@ -123,38 +124,72 @@ double DrawnContrast(const QImage& image, const QRect& area) {
   return most;
 }
 
-// On the Coach page of a back's and of a defender's card every label and check box is drawn
-// once, beside the others (the lineup and depth lists among them), with its whole caption.
-TEST_F(PlayerCardTexts, TheCoachPageDrawsEachCaptionOnceAndWhole) {
+// Each heading cell (the first row) of a shown grid holds its text whole, in a colour that
+// stands out from the cell's own.
+void ExpectReadableHeadings(QTableWidget& grid, const std::string& page = "") {
+  if (!grid.isVisible() || grid.rowCount() == 0) return;
+  const QImage cells = grid.viewport()->grab().toImage();
+  for (int c = 0; c < grid.columnCount(); ++c) {
+    QTableWidgetItem* item = grid.item(0, c);
+    if (grid.isColumnHidden(c) || item == nullptr || item->text().trimmed().isEmpty()) continue;
+    const std::string where = page + grid.objectName().toStdString() + " heading \"" + item->text().toStdString() + "\"";
+    const QRect cell = grid.visualItemRect(item).adjusted(1, 1, -1, -1).intersected(cells.rect());
+    if (cell.isEmpty()) continue;
+    EXPECT_GE(DrawnContrast(cells, cell), 3.0) << where;
+    const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : grid.font();
+    // The item view keeps its focus frame's margin and a pixel on either side of a cell's text.
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    QString drawn = item->text();
+    while (drawn.endsWith(QLatin1Char(' '))) drawn.chop(1);  // blanks after a text are not drawn
+    EXPECT_LE(QFontMetrics(font).horizontalAdvance(drawn) + margins, grid.columnWidth(c))
+        << where << " is cut";
+  }
+}
+
+// Whether `w` is a caption or a box the user reads on `page`: a label, a check box, a list or a
+// text box standing on the page or in one of its frames (not a part of a grid or a list).
+bool ReadOnPage(QWidget* w, QWidget* page) {
+  if (!(qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QComboBox*>(w) ||
+        qobject_cast<QLineEdit*>(w)))
+    return false;
+  for (QWidget* p = w->parentWidget(); p != nullptr && p != page; p = p->parentWidget())
+    if (!qobject_cast<QGroupBox*>(p)) return false;
+  return w->isVisible();
+}
+
+// On every page of a back's and of a defender's card every label and check box is drawn once,
+// beside the others (the Coach page's lineup and depth lists among them), with its whole
+// caption.
+TEST_F(PlayerCardTexts, EveryPageDrawsEachCaptionOnceAndWhole) {
   int lineups = 0, depths = 0;
   for (int row : {2, 20}) {
     const bool ok = WithPlayerWindow(row, [&](PLAYERFORM& form) {
       auto* tabs = form.findChild<QTabWidget*>(QStringLiteral("STATtab"));
       ASSERT_NE(tabs, nullptr);
-      tabs->tabBar()->setCurrentIndex(4);
-      QApplication::processEvents();
-      QWidget* page = form.findChild<QWidget*>(QStringLiteral("CoachPage"));
-      ASSERT_NE(page, nullptr);
-      ASSERT_TRUE(page->isVisible());
-      std::vector<QWidget*> shown;
-      for (QWidget* w : page->findChildren<QWidget*>()) {
-        if (!w->isVisible() || w->parentWidget() != page) continue;
-        if (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QComboBox*>(w) ||
-            qobject_cast<QLineEdit*>(w))
+      for (int index = 0; index < tabs->count(); ++index) {
+        tabs->tabBar()->setCurrentIndex(index);
+        QApplication::processEvents();
+        QWidget* page = tabs->widget(index);
+        ASSERT_TRUE(page->isVisible());
+        const std::string where = "row " + std::to_string(row) + ", " + tabs->tabText(index).toStdString() + ": ";
+        std::vector<QWidget*> shown;
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+          if (!ReadOnPage(w, page)) continue;
           shown.push_back(w);
-        const std::string name = w->objectName().toStdString();
-        if (name.rfind("OPlatLabel", 0) == 0 || name.rfind("DPlatLabel", 0) == 0) ++lineups;
-        if (name.rfind("DepthOffLabel", 0) == 0 || name.rfind("DepthDefLabel", 0) == 0) ++depths;
-      }
-      for (std::size_t a = 0; a < shown.size(); ++a) {
-        const std::string cut = CutCaption(shown[a]);
-        EXPECT_TRUE(cut.empty()) << "row " << row << ": " << shown[a]->objectName().toStdString() << " \""
-                                 << Caption(shown[a]).toStdString() << "\" " << cut;
-        for (std::size_t b = a + 1; b < shown.size(); ++b)
-          EXPECT_FALSE(InPage(shown[a], page).intersects(InPage(shown[b], page)))
-              << "row " << row << ": " << shown[a]->objectName().toStdString() << " \""
-              << Caption(shown[a]).toStdString() << "\" over " << shown[b]->objectName().toStdString() << " \""
-              << Caption(shown[b]).toStdString() << "\"";
+          const std::string name = w->objectName().toStdString();
+          if (name.rfind("OPlatLabel", 0) == 0 || name.rfind("DPlatLabel", 0) == 0) ++lineups;
+          if (name.rfind("DepthOffLabel", 0) == 0 || name.rfind("DepthDefLabel", 0) == 0) ++depths;
+        }
+        for (std::size_t a = 0; a < shown.size(); ++a) {
+          const std::string cut = CutCaption(shown[a]);
+          EXPECT_TRUE(cut.empty()) << where << shown[a]->objectName().toStdString() << " \""
+                                   << Caption(shown[a]).toStdString() << "\" " << cut;
+          for (std::size_t b = a + 1; b < shown.size(); ++b)
+            EXPECT_FALSE(InPage(shown[a], page).intersects(InPage(shown[b], page)))
+                << where << shown[a]->objectName().toStdString() << " \"" << Caption(shown[a]).toStdString()
+                << "\" over " << shown[b]->objectName().toStdString() << " \"" << Caption(shown[b]).toStdString()
+                << "\"";
+        }
       }
     });
     EXPECT_TRUE(ok) << row;
@@ -181,21 +216,7 @@ TEST_F(PlayerCardTexts, TheGameLogsAndHistoryStripsAndHeadingsShowTheirTextsRead
         const QRect r = bar->tabRect(i).adjusted(2, 2, -2, -2).intersected(image.rect());
         EXPECT_GE(DrawnContrast(image, r), 3.0) << strip << " tab \"" << bar->tabText(i).toStdString() << "\"";
       }
-      for (QTableWidget* grid : bar->parentWidget()->findChildren<QTableWidget*>()) {
-        if (!grid->isVisible() || grid->rowCount() == 0) continue;
-        const QImage cells = grid->viewport()->grab().toImage();
-        for (int c = 0; c < grid->columnCount(); ++c) {
-          QTableWidgetItem* item = grid->item(0, c);
-          if (grid->isColumnHidden(c) || item == nullptr || item->text().trimmed().isEmpty()) continue;
-          const std::string where = grid->objectName().toStdString() + " heading \"" + item->text().toStdString() + "\"";
-          const QRect cell = grid->visualItemRect(item).adjusted(1, 1, -1, -1).intersected(cells.rect());
-          if (cell.isEmpty()) continue;
-          EXPECT_GE(DrawnContrast(cells, cell), 3.0) << where;
-          QFont font = grid->font();
-          font.setBold(item->font().bold());
-          EXPECT_LE(QFontMetrics(font).horizontalAdvance(item->text()) + 6, grid->columnWidth(c)) << where << " is cut";
-        }
-      }
+      for (QTableWidget* grid : bar->parentWidget()->findChildren<QTableWidget*>()) ExpectReadableHeadings(*grid);
     }
   });
   EXPECT_TRUE(ok);
