@@ -60,10 +60,8 @@ const TeamMisc& ClubMisc(int side) {
   return team >= 1 && team <= MaxTeamNumber ? League.TeamMiscRecords[team] : none;
 }
 
-std::string GameClock() {
-  const std::string shown = GameWindow.ScoreboardLabel[3];
-  return shown.empty() ? ClockText(Game.QuarterSecondsLeft) : shown;
-}
+// The clock as the scoreboard shows it beside the box.
+std::string GameClock() { return ShownGameClock(); }
 const char* DownName(int down) {
   switch (down) {
     case 1: return "1st";

@@ -43,10 +43,8 @@ const char* DownName(int down) {
   }
 }
 std::string Whole(double x) { return std::to_string(static_cast<long long>(Fix(x))); }
-std::string GameClock() {
-  const std::string shown = GameWindow.ScoreboardLabel[3];
-  return shown.empty() ? ClockText(Game.QuarterSecondsLeft) : shown;
-}
+// The clock as the scoreboard shows it beside the box.
+std::string GameClock() { return ShownGameClock(); }
 
 void PaintOption(int k, bool on) {
   FormControl& c = Control("OffOption", k);

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "engine/EngineHooks.h"
+#include "engine/GameState.h"
+#include "league/LeagueRules.h"
 #include "league/EraTable.h"
 #include "engine/FilmRecord.h"
 #include "engine/PlayLog.h"
@@ -197,6 +199,18 @@ std::string ClockText(int seconds) {
   } while (minutes != 0);
   return std::string(p, end);
 }
+
+ScoreboardPeriod ShownScoreboardPeriod() {
+  const GameState& g = Game;
+  ScoreboardPeriod shown{g.GameQuarter, g.QuarterSecondsLeft};
+  if (g.GameOver != "Y" || g.GameQuarter <= 4 || g.CollegeStyleOvertime != 0) return shown;
+  const int fullPeriod = LeagueRules.QuarterMinutes * 60;
+  const int fullOvertime = LeagueRules.OvertimeLength * 60;
+  if (g.QuarterSecondsLeft == fullPeriod || g.QuarterSecondsLeft == fullOvertime) shown = {g.GameQuarter - 1, 0};
+  return shown;
+}
+
+std::string ShownGameClock() { return ClockText(ShownScoreboardPeriod().SecondsLeft); }
 
 void ComputePlayElapsedTime() {
   if (TypedPlayTime()) {

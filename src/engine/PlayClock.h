@@ -29,4 +29,17 @@ void PrepareRunoffTables(bool clockStopped);
 // "m:ss" of a number of seconds.
 std::string ClockText(int seconds);
 
+// The period and seconds the game shows. While a game runs, the game's own; once it is over at
+// the end of a period (the game's count has then moved on to a period never played, with its
+// clock full), the last period played with its clock run out.
+struct ScoreboardPeriod {
+  int Quarter = 1;
+  int SecondsLeft = 0;
+};
+ScoreboardPeriod ShownScoreboardPeriod();
+// The clock as the scoreboard shows it ("2:21"): every panel that shows the game clock beside
+// the scoreboard (the play-calling boxes, the defence's timeout question) takes it from here, so
+// the two never tell different times.
+std::string ShownGameClock();
+
 }  // namespace gv

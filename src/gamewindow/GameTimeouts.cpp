@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "coaching/SequencerServices.h"
+#include "engine/PlayClock.h"
 #include "engine/EngineHooks.h"
 #include "coaching/PlayCallingHelpers.h"
 #include "gamewindow/GameWindowLifecycle.h"
@@ -166,9 +167,7 @@ void TimeoutCancelClick() { Game.TimeoutRunoffSeconds = -99; }
 DefenseTimeoutQuestionView ActivateDefenseTimeoutQuestion() {
   DefenseTimeoutQuestionView view;
   const int def = Game.DefenseSide;
-  view.Clock = GameWindow.ScoreboardLabel[3];
-  if (const FormControl* clock = GameForm.Find("ScoreboardLabel", 3); clock != nullptr && !clock->Caption.empty())
-    view.Clock = clock->Caption;
+  view.Clock = ShownGameClock();
   const int left = ValidSide(def) ? Game.TimeoutsLeft[def] : 0;
   view.Question = snap::Location(def) + " Call Timeout?\r(" + std::to_string(left) + " left)";
   view.BackColor = Colours(def).HomeBackColor;

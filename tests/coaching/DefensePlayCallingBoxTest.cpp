@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "coaching/HumanDefenseFixture.h"
+#include "coaching/OffensePlayBox.h"
+#include "display/scoreboard/Scoreboard.h"
+#include "engine/PreSnapFouls.h"
+#include "platform/Dice.h"
+#include "session/GameFormModel.h"
 #include "engine/specialteams/FieldGoalFormula.h"
 #include "gamewindow/DefensePanelEvents.h"
 #include "gamewindow/DefensePanelForm.h"
@@ -64,6 +69,27 @@ TEST_F(DefensePanelBox, MainCallTipsAndListsFollowTheFormationsBacks) {
     // Man coverage: the doubled list needs 4 backs; the key list no more than 5.
     EXPECT_EQ(Panel().DoubledList.Enabled, c.doubles) << c.backs;
   }
+}
+
+// A pre-snap foul at 5:17 and plays on to 2:21: each side's box for the next call tells the
+// clock and the down the scoreboard shows, not the time of the foul.
+TEST_F(DefensePanelBox, EachBoxTellsTheScoreboardsClockAfterAPreSnapFoul) {
+  Game.GameQuarter = 2;
+  Game.QuarterSecondsLeft = 317;
+  Game.TakeDelayPenalty = 1;
+  SeedRandom(7);
+  ASSERT_EQ(CheckPreSnapFoulsAndBadSnap(), PreSnapOutcome::FoulDrawn);
+  Game.QuarterSecondsLeft = 141;
+  Game.CurrentDown = 3;
+  Game.YardsToGo = 4;
+  Game.PlayboxState = "DEFENSE";
+  DisplayScoreboard();
+  ASSERT_EQ(GameForm.At("ScoreboardLabel", 3).Caption, "2:21");
+  Display();
+  EXPECT_EQ(Panel().DefenseDownAndDistanceLabel.Caption, "2:21 | 3rd-4");
+  Game.PlayboxState = "OFFENSE";
+  DisplayOffensePlayCallingBox();
+  EXPECT_EQ(GameForm.At("OffenseDownAndDistanceLabel").Caption, "2:21  |  3rd-4");
 }
 
 TEST_F(DefensePanelBox, ZoneDisablesTheDoubledListAndNamesItInTheHeader) {

@@ -250,7 +250,7 @@ TEST_F(OffenseCallingTest, TheReturnTeamsTimeoutAsksWithItsCountAndEndsInTheOffe
 
 TEST_F(OffenseCallingTest, TheDefencesQuestionShowsItsCountAndTheAnswer) {
   Game.TimeoutsLeft[2] = 1;
-  GameWindow.ScoreboardLabel[3] = "1:52";
+  Game.QuarterSecondsLeft = 112;
   const DefenseTimeoutQuestionView view = ActivateDefenseTimeoutQuestion();
   EXPECT_EQ(view.Question, "Boston Call Timeout?\r(1 left)");
   EXPECT_EQ(view.Clock, "1:52");

@@ -815,10 +815,82 @@ class HostedGame : public ::testing::Test {
     peer::Stop(next);
   }
 
+  // The client's program halted while the host waits on its user's call and nothing of his is
+  // under way: the host is at rest, its files written for the plays before, and nothing the
+  // client sent can still reach it. The index of the host's line "waits peer" it stopped at.
+  int HaltTheClientWhileTheHostWaitsOnItsCall(int from) {
+    // The last line of the client's box up for his call, once his turn came; -1 before.
+    const auto boxUp = [this] {
+      const std::vector<std::string> lines = peer::Lines(client);
+      int turn = -1, box = -1;
+      for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+        const std::string& l = lines[static_cast<std::size_t>(i)];
+        if (l.rfind("turn ", 0) == 0) turn = l == "turn Y" ? i : -1;
+        if (l.rfind("callbox ", 0) == 0) box = l == "callbox none" ? -1 : i;
+      }
+      return turn >= 0 && box > turn ? box : -1;
+    };
+    for (int at = from;;) {
+      at = peer::WaitForLine(host, "waits peer", 300s, at + 1);
+      if (at < 0) return -1;
+      int box = -1;
+      for (const auto end = peer::Clock::now() + 30s; box < 0 && peer::Clock::now() < end;) {
+        box = boxUp();
+        if (box < 0) std::this_thread::sleep_for(10ms);
+      }
+      kill(client.pid, SIGSTOP);
+      int status = 0;
+      if (waitpid(client.pid, &status, WUNTRACED) != client.pid || !WIFSTOPPED(status)) return -1;
+      // The client's user has not called from that box (a click is told before it is sent).
+      if (box >= 0 && boxUp() == box && peer::LastValue(host, "waits") == "peer") {
+        bool called = false;
+        const std::vector<std::string> lines = peer::Lines(client);
+        for (int i = box + 1; i < static_cast<int>(lines.size()); ++i)
+          called = called || lines[static_cast<std::size_t>(i)].rfind("click ", 0) == 0;
+        if (!called) return at;
+      }
+      kill(client.pid, SIGCONT);
+    }
+  }
+
   fs::path root;
   std::string port;
   peer::Process host, client;
 };
+
+// The cover's "Last Play", "Plays" and "Box" were drawn over no control of a calling panel at
+// any time (the watcher's "overlap" lines, each time the buttons showed).
+void ExpectTheCoverButtonsOverNoCallingPanel(const peer::Process& p) {
+  EXPECT_GE(peer::WaitForLine(p, "coverbuttons [", 0s, 0, true), 0) << "the buttons never showed\n" << peer::Output(p);
+  const int over = peer::WaitForLine(p, "overlap [", 0s, 0, true);
+  EXPECT_EQ(over, -1) << (over >= 0 ? peer::Lines(p)[static_cast<std::size_t>(over)] : "") << "\n" << peer::Output(p);
+}
+
+// Each time the game waited on the user's call, the play-calling box's header told the clock
+// the scoreboard showed beside it and the same down and distance ("5:17 | 3rd-4" beside
+// "5:17" and "3rd-4"; the scoreboard says "goal" or "inches" for a distance the box counts).
+// The number of calls seen.
+int ExpectEachCallBoxToTellTheScoreboard(const peer::Process& p, int from = 0) {
+  int calls = 0;
+  const std::vector<std::string> lines = peer::Lines(p);
+  for (int i = from; i < static_cast<int>(lines.size()); ++i) {
+    const std::string& l = lines[static_cast<std::size_t>(i)];
+    if (l.rfind("callbox ", 0) != 0 || l == "callbox none") continue;
+    ++calls;
+    // "callbox 5:17 | 3rd-4 scoreboard 5:17 3rd-4"
+    std::stringstream words(l.substr(8));
+    std::string boxClock, bar, boxDown, word, clock, down;
+    words >> boxClock >> bar >> boxDown >> word >> clock >> down;
+    EXPECT_EQ(word, "scoreboard") << l;
+    EXPECT_EQ(boxClock, clock) << l;
+    const std::string distance = down.substr(down.find('-') + 1);
+    if (distance == "goal" || distance == "inches")
+      EXPECT_EQ(boxDown.substr(0, 4), down.substr(0, 4)) << l;
+    else
+      EXPECT_EQ(boxDown, down) << l;
+  }
+  return calls;
+}
 
 TEST_F(HostedGame, GoesFromTheCallThroughBothUsersCoinTossWindowsToTheKickoff) {
   ASSERT_NO_FATAL_FAILURE(PlayToTheKickoff());
@@ -826,16 +898,25 @@ TEST_F(HostedGame, GoesFromTheCallThroughBothUsersCoinTossWindowsToTheKickoff) {
   EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
 }
 
+// The client is killed on the first drive while the host waits on its call: the host is told,
+// its user now calls for both sides from a play-calling box that tells the scoreboard's clock
+// and down, and no file of the host changed.
 TEST_F(HostedGame, AClientKilledMidGameIsToldOnTheHostWhichChangesNoFile) {
   ASSERT_NO_FATAL_FAILURE(PlayToTheKickoff());
-  std::this_thread::sleep_for(1s);
+  const int kickoff = peer::WaitForLine(host, "playbox KICKOFF", 0s);
+  ASSERT_GE(HaltTheClientWhileTheHostWaitsOnItsCall(kickoff), 0) << peer::Output(host) << peer::Output(client);
+  // The host's user waits behind the cover: its buttons are drawn over no calling panel.
+  ExpectTheCoverButtonsOverNoCallingPanel(host);
   const auto before = FilesUnder(root / "host");
   const int from = static_cast<int>(peer::Lines(host).size());
   peer::Stop(client);
   EXPECT_GE(peer::WaitForLine(host, "box Disconnected!: You Are No Longer Connected To Your Opponent!", 30s, from), 0)
       << peer::Output(host);
   EXPECT_GE(peer::WaitForLine(host, "host N", 10s, from), 0) << peer::Output(host);
-  std::this_thread::sleep_for(2s);  // the box answered
+  // The box answered, the host waits on its own user's call.
+  EXPECT_GE(peer::WaitForLine(host, "callbox ", 30s, from, true), 0) << peer::Output(host);
+  EXPECT_NE(peer::LastValue(host, "callbox"), "none") << peer::Output(host);
+  EXPECT_EQ(ExpectEachCallBoxToTellTheScoreboard(host, from), 1) << peer::Output(host);
   EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
   const auto after = FilesUnder(root / "host");
   EXPECT_TRUE(after == before) << "the host's files changed:" << FilesThatDiffer(before, after);
@@ -866,6 +947,12 @@ TEST_F(HostedGame, AClientKilledInTheSecondHalfIsToldOnTheHostWhichChangesNoFile
   EXPECT_GE(peer::WaitForLine(host, "host N", 10s, from), 0) << peer::Output(host);
   std::this_thread::sleep_for(3s);  // the box answered
   EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
+  // Each box the host's user was given to call from told the scoreboard's clock and down, the
+  // one after the kill too.
+  EXPECT_GE(ExpectEachCallBoxToTellTheScoreboard(host), 1) << peer::Output(host);
+  EXPECT_GE(ExpectEachCallBoxToTellTheScoreboard(client), 1) << peer::Output(client);
+  ExpectTheCoverButtonsOverNoCallingPanel(host);
+  ExpectTheCoverButtonsOverNoCallingPanel(client);
   const auto after = FilesUnder(root / "host");
   for (const auto& [name, bytes] : after)
     EXPECT_TRUE(before.count(name) && before.at(name) == bytes) << name << " written after the client was gone";
@@ -946,6 +1033,9 @@ TEST_F(HostedGame, IsPlayedToTheEndThroughBothUsersWindowsAndTheHostsLeagueAddsU
   EXPECT_TRUE(dropped < 0 || dropped > done) << peer::Output(host);
   EXPECT_EQ(peer::WaitForLine(client, "box ", 0s, 0, true), -1) << peer::Output(client);
   EXPECT_TRUE(peer::Alive(host) && peer::Alive(client));
+  // At every call of either user the box told the scoreboard's clock and down.
+  EXPECT_GE(ExpectEachCallBoxToTellTheScoreboard(host), 10) << peer::Output(host);
+  EXPECT_GE(ExpectEachCallBoxToTellTheScoreboard(client), 10) << peer::Output(client);
 
   // The penalty: the user it belongs to saw both choices with the light on his side and
   // declined; the other user saw the same flag waiting on his opponent; both then show the
@@ -1007,6 +1097,7 @@ TEST_F(HostedGame, IsPlayedToTheEndThroughBothUsersWindowsAndTheHostsLeagueAddsU
   for (peer::Process* p : {&host, &client}) {
     EXPECT_GE(peer::WaitForLine(*p, "waiting cover", 0s), 0) << peer::Output(*p);
     EXPECT_EQ(peer::WaitForLine(*p, "waiting cover and", 0s, 0, true), -1) << peer::Output(*p);
+    ExpectTheCoverButtonsOverNoCallingPanel(*p);
   }
   EXPECT_GE(thrown, 1) << "no audible's pass reached its new receiver";
 

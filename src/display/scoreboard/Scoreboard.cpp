@@ -294,17 +294,6 @@ std::string ScoreboardClock(int seconds) {
   return std::to_string(seconds / 60) + ":" + (s < 10 ? "0" : "") + std::to_string(s);
 }
 
-ScoreboardPeriod ShownScoreboardPeriod() {
-  const GameState& g = Game;
-  ScoreboardPeriod shown{g.GameQuarter, g.QuarterSecondsLeft};
-  if (g.GameOver != "Y" || g.GameQuarter <= 4 || g.CollegeStyleOvertime != 0) return shown;
-  // The game ended when a period ran out: the count moved on to a period with a full clock.
-  const int fullPeriod = LeagueRules.QuarterMinutes * 60;
-  const int fullOvertime = LeagueRules.OvertimeLength * 60;
-  if (g.QuarterSecondsLeft == fullPeriod || g.QuarterSecondsLeft == fullOvertime) shown = {g.GameQuarter - 1, 0};
-  return shown;
-}
-
 bool ScoreboardClockRed(int quarter, int seconds) { return seconds <= 120 && quarter >= 2 && quarter != 3; }
 
 std::string DownAndDistanceText(int down, int yardsToGo, int yardsToGoal, const std::string& playboxState) {

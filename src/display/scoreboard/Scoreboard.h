@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/PlayClock.h"
+
 namespace gv {
 
 struct ScoreboardViewState {
@@ -28,14 +30,7 @@ void DisplayScoreboard();
 // ---- The strip's texts, for the strip and its tests ----
 // "m:ss" (15:00, 2:05, 0:09).
 std::string ScoreboardClock(int seconds);
-// The period and seconds the strip shows. While a game runs, the game's own; once it is over
-// at the end of a period (the game's count has then moved on to a period never played, with
-// its clock full), the last period played with its clock run out.
-struct ScoreboardPeriod {
-  int Quarter = 1;
-  int SecondsLeft = 0;
-};
-ScoreboardPeriod ShownScoreboardPeriod();
+// The period and seconds the strip shows: ShownScoreboardPeriod (engine/PlayClock.h).
 // The clock turns red in the last two minutes of the 2nd and 4th quarters and of overtime.
 bool ScoreboardClockRed(int quarter, int seconds);
 // "1st-10", "3rd-inches", "1st-goal"; empty in play-box states beginning "EXTRA".

@@ -224,6 +224,8 @@ class Watcher {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (!w->isVisible()) continue;
       if (w->objectName() == QLatin1String("GAMEFORM")) LookAtWaitingCover(*w);
+      if (w->objectName() == QLatin1String("GAMEFORM")) LookAtCallBoxAndScoreboard(*w);
+      if (w->objectName() == QLatin1String("GAMEFORM")) LookAtCoverButtons(*w);
       if (w->objectName() == QLatin1String("GAMEFORM")) LookAtPlayByPlay(*w);
       if (w->objectName() == QLatin1String("REFEREE")) LookAtReferee(*w);
     }
@@ -339,6 +341,54 @@ class Watcher {
     for (const char* frame : {"OffenseFrame", "DefenseFrame", "SpecialTeamsFrame"})
       if (auto* w = game.findChild<QWidget*>(QLatin1String(frame)); w && w->isVisible()) shown += std::string(" ") + frame;
     Track("waiting", shown.empty() ? "cover" : "cover and" + shown);
+  }
+  // While the game waits on this user's call: the play-calling box's header as he reads it
+  // ("5:17 | 3rd-4"), then the scoreboard's clock and down beside it ("callbox 5:17 | 3rd-4
+  // scoreboard 5:17 3rd-4"); "none" at any other time. "waits peer" while the game waits on the
+  // other side's call (the cover up), "waits -" otherwise.
+  void LookAtCallBoxAndScoreboard(QWidget& game) {
+    const std::string state = Game.PlayboxState;
+    const bool call = state == "OFFENSE" || state == "DEFENSE";
+    const bool session = Game.InternetHostActive == "Y" || Game.InternetClientActive == "Y";
+    const auto text = [&game](const QString& name) {
+      auto* w = game.findChild<QWidget*>(name);
+      return w && w->isVisible() ? w->property("text").toString().simplified().toStdString() : std::string();
+    };
+    std::string seen = "none";
+    if (call && Game.LocalTurnToAct == "Y" && game.isEnabled() && QApplication::activeModalWidget() == nullptr) {
+      std::string box;
+      for (const char* name : {"OffenseDownAndDistanceLabel", "DefenseDownAndDistanceLabel"})
+        if (const std::string t = text(QLatin1String(name)); !t.empty()) box = t;
+      if (!box.empty())
+        seen = box + " scoreboard " + text(QStringLiteral("ScoreboardLabel(3)")) + " " +
+               text(QStringLiteral("ScoreboardLabel(5)"));
+    }
+    Track("callbox", seen);
+    Track("waits", session && call && Game.LocalTurnToAct == "N" ? "peer" : "-");
+  }
+  // The cover's recent-plays buttons ("Last Play", "Plays", "Box") as drawn, and each control
+  // of a calling panel shown in the same place: "overlap none" while there is none, else
+  // "overlap [Plays] PlayCallList(3) ...", after "coverbuttons [Last Play][Plays][Box]" for the
+  // buttons shown. The window's own coordinates, as the user sees them.
+  void LookAtCoverButtons(QWidget& game) {
+    std::string over, shown;
+    for (const QString& name : {QStringLiteral("RecentPBPCommand"), QStringLiteral("RecentPBPCommand(1)"),
+                                QStringLiteral("RecentPBPCommand(2)")}) {
+      auto* b = game.findChild<QAbstractButton*>(name);
+      if (b == nullptr || !b->isVisible()) continue;
+      shown += "[" + b->text().toStdString() + "]";
+      const QRect drawn(b->mapTo(&game, QPoint(0, 0)), b->size());
+      for (const char* frame : {"OffenseFrame", "DefenseFrame", "SpecialTeamsFrame"}) {
+        auto* f = game.findChild<QWidget*>(QLatin1String(frame));
+        if (f == nullptr || !f->isVisible()) continue;
+        for (QWidget* w : f->findChildren<QWidget*>())
+          if (w->isVisible() && !w->objectName().isEmpty() &&
+              QRect(w->mapTo(&game, QPoint(0, 0)), w->size()).intersects(drawn))
+            over += " [" + b->text().toStdString() + "] " + w->objectName().toStdString();
+      }
+    }
+    Track("coverbuttons", shown.empty() ? "none" : shown);
+    Track("overlap", over.empty() ? "none" : over.substr(1));
   }
   // Each line of the play-by-play panel, once as it is written.
   void LookAtPlayByPlay(QWidget& game) {
