@@ -13,6 +13,7 @@
 #include "session/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "league/DataTree.h"
+#include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "engine/lineups/Lineups.h"
@@ -229,6 +230,19 @@ bool ValidSlotTeam(int side) {
   return team >= 1 && team <= MaxTeamNumber;
 }
 
+// Whether the snapshot's two teams are two teams of this league: numbers whose records in the
+// league's "CITY" name a location (a blank record is a number not in use).
+bool TwoTeamsOfThisLeague() {
+  RecordFile city(Folders.LeagueFolder + CityFileName, CityRecord::RecordLength);
+  for (int side = 1; side <= GameSideCount; ++side) {
+    if (!ValidSlotTeam(side)) return false;
+    CityRecord record;
+    city.ReadRecord(League.SlotTeamNumber[side], record);
+    if (Trim(record.LocationName).empty()) return false;
+  }
+  return League.SlotTeamNumber[1] != League.SlotTeamNumber[2];
+}
+
 }  // namespace
 
 // ---- Public steps -------------------------------------------------------------------------
@@ -421,6 +435,16 @@ void ResumeGame2026() {
     Session.ResumingSavedGame = "N";
     G.ResumedGame = "N";
     ShowMessage("The game file " + G.GameFileName + " is corrupt!", "", MsgButtons::Ok, MsgIcon::None);
+    return;
+  }
+  // A snapshot naming a team this league does not have (or one team twice) is damaged or another
+  // league's: loading such a team would write plans and files for it into this league.
+  if (!TwoTeamsOfThisLeague()) {
+    Session.ResumingSavedGame = "N";
+    G.ResumedGame = "N";
+    ShowMessage("The game file " + G.GameFileName +
+                    " is corrupt! Its teams are not two teams of this league. The league was left as it was.",
+                "", MsgButtons::Ok, MsgIcon::None);
     return;
   }
   if (G.GameQuarter == 4 && G.QuarterSecondsLeft == 0) {

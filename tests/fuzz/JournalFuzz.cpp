@@ -1,8 +1,9 @@
 // The save journal's reader with any journal in the league folder: a journal of this folder
-// built from the input's entries (any kinds, paths, offsets and bytes), or the input's bytes
-// as they are. Whatever it holds, opening the folder changes nothing outside the league
-// folder (no file written, created or removed elsewhere on the drive, nothing through a link
-// in the folder), and a journal it does not apply is left where it was and named.
+// built from the input's entries (any kinds, paths, offsets and bytes), or after a first '!'
+// the input's bytes as they are. Whatever it holds, opening the folder changes nothing
+// outside the league folder (no file written, created or removed elsewhere on the drive,
+// nothing through a link in the folder), and a journal it does not apply is left where it
+// was and named.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -99,8 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fs::create_symlink(drive / JournalFuzzOutsideName, league / "LINK", ec);
   fs::create_directory_symlink(drive, league / "UP", ec);
 
-  // Raw bytes when the input starts with 'R'; else a journal this program could have written.
-  const std::string journal = !input.empty() && input[0] == 'R' ? input.substr(1) : JournalFromEntries(input);
+  // Raw bytes when the input starts with '!' (no entry's kind, so an input of entries may start
+  // with any of them, 'R' too); else a journal this program could have written.
+  const std::string journal = !input.empty() && input[0] == '!' ? input.substr(1) : JournalFromEntries(input);
   const auto before = JournalFuzzOutsideFiles(drive, league);
   fuzz::PutLeagueFile(JournalFileName, journal);
 

@@ -467,6 +467,31 @@ void LeagueBookSeeds() {
 
 }  // namespace
 
+// The journal harness builds its journal with the program's own journal writer from entries:
+// kind, path length, path, offset (two bytes), data length, data; 'X' and a count cut that
+// many bytes from the journal's end. After a first '!' the bytes are the journal as they are.
+std::string JournalEntry(char kind, const std::string& path, int offset, const std::string& data) {
+  return std::string(1, kind) + static_cast<char>(path.size()) + path + static_cast<char>(offset & 0xFF) +
+         static_cast<char>((offset >> 8) & 0xFF) + static_cast<char>(data.size()) + data;
+}
+
+void JournalSeeds() {
+  Seed("journal", "rollback-of-a-team-file",
+       JournalEntry('L', "TEAMS", 100, "") + JournalEntry('R', "TEAMS", 10, "old bytes") +
+           JournalEntry('C', "NEWFILE", 0, ""));
+  Seed("journal", "torn-last-entry", JournalEntry('R', "SKED", 0, "abc") + JournalEntry('R', "SCORES", 80, "defgh") + "X\x05");
+  Seed("journal", "unknown-kind", JournalEntry('Q', "SKED", 0, "abc"));
+  Seed("journal", "absolute-path", JournalEntry('R', "/etc/passwd", 0, "x"));
+  Seed("journal", "climbs-out",
+       JournalEntry('R', "../../outside-the-league.txt", 0, "changed") + JournalEntry('L', "SKED", 0, ""));
+  Seed("journal", "through-a-link",
+       JournalEntry('R', "LINK", 0, "changed") + JournalEntry('C', "UP/outside-the-league.txt", 0, ""));
+  Seed("journal", "file-in-a-missing-folder", JournalEntry('R', "NoFolder/SKED", 0, "abc"));
+  Seed("journal", "raw-empty", "!");
+  Seed("journal", "raw-torn-header", "!GVJO");
+  Seed("journal", "raw-garbage", "!GVJOURN2 not a journal of this folder");
+}
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: fuzz_make_corpus <corpus folder>\n");
@@ -490,6 +515,7 @@ int main(int argc, char** argv) {
   ScheduleImportSeeds();
   LeagueGameSeeds();
   LeagueBookSeeds();
+  JournalSeeds();
   std::printf("seed corpus written to %s\n", g_out.c_str());
   return 0;
 }

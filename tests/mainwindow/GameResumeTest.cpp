@@ -412,6 +412,63 @@ TEST_F(WholeResume, ADamagedFilmIsNamedAndTheResumeRefusedBeforeAnythingChanges)
   }
 }
 
+// A snapshot's teams are numbers in its box records: a snapshot copied from another league, or
+// damaged, may name a team this league does not have, or one team on both sides. Loading such a
+// team would write its plans into the league; the resume is refused instead and says why.
+TEST_F(WholeResume, ASnapshotWhoseTeamsAreNotTwoTeamsOfTheLeagueIsRefusedAndNothingIsWritten) {
+  const std::string path = std::string(test::FixtureLeagueFolder) + snapshot_;
+  const std::string written = ReadFileBytes(path).value();
+  // The team number of side 1 and side 2 in the box's team records (second and third hundred bytes).
+  constexpr std::size_t VisitorAt = 105, HomeAt = 205;
+  ASSERT_EQ(written[VisitorAt], 1);
+  ASSERT_EQ(written[HomeAt], 2);
+  struct Case {
+    const char* what;
+    int visitor, home;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"the first number past the league's two teams", 3, 2, true},
+      {"the highest team number, not in this league", MaxTeamNumber, 2, true},
+      {"a home team not in this league", 1, 3, true},
+      {"the home team on both sides", 2, 2, true},
+      {"the visitors on both sides", 1, 1, true},
+      {"the league's two teams, swapped", 2, 1, false},
+      {"the league's two teams as written", 1, 2, false},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = written;
+    bytes[VisitorAt] = static_cast<char>(c.visitor);
+    bytes[VisitorAt + 1] = 0;
+    bytes[HomeAt] = static_cast<char>(c.home);
+    bytes[HomeAt + 1] = 0;
+    ASSERT_TRUE(WriteFileBytes(path, bytes)) << c.what;
+    const std::map<std::string, std::string> before = test::LeagueFolderFiles();
+    test::Messages().log.clear();
+    ClearOpenedWindowRequests();
+    Session.ResumingSavedGame = "N";
+    Game.ResumedGame = "N";
+    ResumeSnapshot(snapshot_);
+    if (c.refused) {
+      ASSERT_EQ(test::Messages().log.size(), 1u) << c.what;
+      EXPECT_EQ(test::Messages().log[0].text, "The game file " + snapshot_ +
+                                                  " is corrupt! Its teams are not two teams of this league. The "
+                                                  "league was left as it was.")
+          << c.what;
+      EXPECT_EQ(Game.ResumedGame, "N") << c.what;
+      EXPECT_EQ(Session.ResumingSavedGame, "N") << c.what;
+      EXPECT_TRUE(OpenedWindowRequests().empty()) << c.what;
+    } else {
+      for (const auto& shown : test::Messages().log) EXPECT_EQ(shown.text.find("corrupt"), std::string::npos) << c.what;
+      EXPECT_EQ(Game.ResumedGame, "Y") << c.what;
+      EXPECT_EQ(League.SlotTeamNumber[1], c.visitor) << c.what;
+      EXPECT_EQ(League.SlotTeamNumber[2], c.home) << c.what;
+    }
+    EXPECT_EQ(test::LeagueFolderFiles(), before) << c.what;
+    Session.ResumingSavedGame = "N";
+  }
+}
+
 TEST_F(WholeResume, AFinishedGameIsRefusedButQuarterTwoAndOvertimeAtZeroResume) {
   ResumeSnapshot(finished_);
   ASSERT_FALSE(test::Messages().log.empty());
