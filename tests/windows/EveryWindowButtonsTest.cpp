@@ -51,6 +51,9 @@ class EveryWindowButtons : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main_.get()));
     auto* year = main_->findChild<QLabel*>("YearLabel");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !year->text().isEmpty(); }, 5000));
+    // The main window's first pages are written at its start: a press is judged once the
+    // drive has settled, so that their files are not taken for its work.
+    for (auto files = test::DriveFiles(); QTest::qWait(100), test::DriveFiles() != files;) files = test::DriveFiles();
     test::Messages().log.clear();
   }
   void TearDown() override {
