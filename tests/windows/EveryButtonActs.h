@@ -2,16 +2,31 @@
 // Pressing every button of a window and naming those that do nothing: a button the user can
 // press either does what it says or is disabled. A press "does something" when afterwards a
 // window was asked for or another window is shown, a message was shown, the window closed, the
-// window's texts, places, choices, grids or lists changed, or a file of the drive changed.
+// window's texts, places, choices, grids or lists changed, a file of the drive changed, or
+// something was printed, played or spoken.
+//
+// WalkWindowButtons does it for a window a command opens: every other window shown meanwhile
+// (the one a press opens) is closed as soon as it shows, and a press that closes the walked
+// window opens it again for the buttons not yet pressed.
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -53,6 +68,30 @@ inline std::map<QString, QString> GridTexts(QWidget& window) {
   return grids;
 }
 
+// What the lists, trees, text boxes and number boxes hold, item by item with each item's tick,
+// which ShownWidgets leaves out.
+inline std::map<QString, QString> ItemTexts(QWidget& window) {
+  std::map<QString, QString> items;
+  const auto key = [](QObject* w) { return w->objectName() + QStringLiteral("@%1").arg(reinterpret_cast<quintptr>(w)); };
+  for (auto* list : window.findChildren<QListWidget*>()) {
+    QString s;
+    for (int row = 0; row < list->count(); ++row)
+      s += "|" + list->item(row)->text() + QString::number(static_cast<int>(list->item(row)->checkState())) +
+           (list->item(row)->isSelected() ? "*" : "");
+    items[key(list)] = s;
+  }
+  for (auto* tree : window.findChildren<QTreeWidget*>()) {
+    QString s;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+      s += "|" + (*it)->text(0) + QString::number(static_cast<int>((*it)->checkState(0))) + ((*it)->isSelected() ? "*" : "");
+    items[key(tree)] = s;
+  }
+  for (auto* edit : window.findChildren<QTextEdit*>()) items[key(edit)] = edit->toPlainText();
+  for (auto* edit : window.findChildren<QPlainTextEdit*>()) items[key(edit)] = edit->toPlainText();
+  for (auto* box : window.findChildren<QAbstractSpinBox*>()) items[key(box)] = box->text();
+  return items;
+}
+
 // The message service in use and how many boxes it has shown (a command may put the services
 // back to their defaults, so the service is looked up each time).
 inline std::pair<const void*, std::size_t> MessagesShown() {
@@ -67,40 +106,233 @@ inline std::set<QWidget*> ShownTopLevels() {
   return shown;
 }
 
-// Presses each push button of `window` that is shown and enabled, in the order found, the
-// names in `last` after all others (the buttons that leave the window), and returns the names
-// of those whose press did nothing the user could see. Buttons named in `skip` are not pressed.
-inline std::vector<std::string> ButtonsThatDoNothing(QWidget& window, const std::vector<std::string>& last,
-                                                     const std::vector<std::string>& skip = {}) {
-  std::vector<QPointer<QPushButton>> order, leaving;
+// What a press can hand to the machine rather than to the window: documents printed, sounds
+// played, words spoken (each service is looked up each time, as above).
+inline std::size_t ServiceCalls() {
+  std::size_t calls = 0;
+  if (const RecordingPrinter* printer = HeadlessPrinter())
+    calls += printer->documents.size() + printer->pages.documents.size() + static_cast<std::size_t>(printer->pages.runs);
+  if (const RecordingSound* sound = HeadlessSound()) calls += sound->calls.size() + static_cast<std::size_t>(sound->beeps);
+  if (const RecordingSpeech* speech = HeadlessSpeech()) calls += speech->spoken.size() + static_cast<std::size_t>(speech->stops);
+  return calls;
+}
+
+// Counts the windows that show (dialogs and top-level windows, not pop-ups or tips) while it
+// lives, and calls `shown` with each.
+class WindowShowWatch final : public QObject {
+ public:
+  explicit WindowShowWatch(std::function<void(QWidget&)> shown = {}) : shown_(std::move(shown)) {
+    qApp->installEventFilter(this);
+  }
+  ~WindowShowWatch() override { qApp->removeEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (!widget->isWindow() || widget->windowType() == Qt::Popup || widget->windowType() == Qt::ToolTip) return false;
+    ++count;
+    if (shown_) shown_(*widget);
+    return false;
+  }
+
+ private:
+  std::function<void(QWidget&)> shown_;
+};
+
+// Closes a window as a user leaves it: its close box, then a dialog's Esc. A window that asks
+// first is answered No after a few tries, so that no window stays in the way of the test.
+inline void CloseShownWindow(QPointer<QWidget> window, int tries = 0) {
+  if (window.isNull() || !window->isVisible()) return;
+  if (tries >= 3)
+    if (auto* headless = dynamic_cast<HeadlessMessages*>(Services().messages.get())) headless->answers.assign(4, MsgAnswer::No);
+  window->close();
+  if (auto* dialog = qobject_cast<QDialog*>(window.data()); dialog != nullptr && dialog->isVisible()) dialog->reject();
+  if (window->isVisible()) QTest::keyClick(window.data(), Qt::Key_Escape);
+  if (!window.isNull() && window->isVisible() && tries < 20)
+    QTimer::singleShot(50, [window, tries] { CloseShownWindow(window, tries + 1); });
+}
+
+// The key a button is known by across openings of its window: its name, and its place among
+// the window's buttons of that name.
+inline std::string ButtonKey(QWidget& window, QPushButton& button) {
+  int place = 0;
+  for (QPushButton* b : window.findChildren<QPushButton*>()) {
+    if (b == &button) break;
+    if (b->objectName() == button.objectName()) ++place;
+  }
+  return button.objectName().toStdString() + "#" + std::to_string(place);
+}
+
+// A button whose caption says it leaves the window ("Exit", "&Cancel", "Ok" ...).
+inline bool LeavesWindow(const QPushButton& button) {
+  const QString caption = QString(button.text()).remove(QLatin1Char('&')).trimmed().toLower();
+  for (const char* leaving : {"exit", "cancel", "close", "ok", "done", "quit"})
+    if (caption == QLatin1String(leaving)) return true;
+  return false;
+}
+
+// Presses each push button of `window` that is shown and enabled and not in `pressed`, in the
+// order found, the names in `last` and those whose caption leaves the window after all others, adds
+// each to `pressed`, and returns the names of those whose press did nothing the user could see.
+// Buttons named in `skip` are not pressed. A question a press asks is answered Cancel, the
+// answer that changes nothing.
+inline std::vector<std::string> PressEachButton(QWidget& window, const std::vector<std::string>& last,
+                                                const std::vector<std::string>& skip, std::set<std::string>& pressed) {
+  std::vector<QPointer<QPushButton>> staying, leaving;
   for (QPushButton* b : window.findChildren<QPushButton*>()) {
     const std::string name = b->objectName().toStdString();
     if (std::find(skip.begin(), skip.end(), name) != skip.end()) continue;
-    if (std::find(last.begin(), last.end(), name) != last.end()) leaving.push_back(b);
-    else order.push_back(b);
+    if (std::find(last.begin(), last.end(), name) != last.end() || LeavesWindow(*b)) leaving.push_back(b);
+    else staying.push_back(b);
   }
-  order.insert(order.end(), leaving.begin(), leaving.end());
   std::vector<std::string> idle;
-  for (const QPointer<QPushButton>& button : order) {
-    if (button.isNull() || !window.isVisible() || !button->isVisible() || !button->isEnabled()) continue;
+  WindowShowWatch shows;
+  // Buttons that did nothing on their first press, by key, for their second chance.
+  std::map<std::string, QPointer<QPushButton>> firstIdle;
+  bool secondChance = false;
+  const auto press = [&](QPushButton& button) {
+    if (!window.isVisible() || !button.isVisible() || !button.isEnabled()) return;
     // A caption drawn as a button that neither mouse nor keyboard can press is a label.
-    if (button->testAttribute(Qt::WA_TransparentForMouseEvents) && button->focusPolicy() == Qt::NoFocus) continue;
-    const std::string name = button->objectName().toStdString() + " \"" + button->text().toStdString() + "\"";
+    if (button.testAttribute(Qt::WA_TransparentForMouseEvents) && button.focusPolicy() == Qt::NoFocus) return;
+    const std::string key = ButtonKey(window, button);
+    if (secondChance ? firstIdle.erase(key) == 0 : !pressed.insert(key).second) return;
+    const std::string name = button.objectName().toStdString() + " \"" + button.text().toStdString() + "\"";
+    if (auto* headless = dynamic_cast<HeadlessMessages*>(Services().messages.get())) {
+      headless->answers.assign(20, MsgAnswer::Cancel);
+      headless->textAnswers.assign(20, std::string());
+    }
     ClearOpenedWindowRequests();
     const auto messages = MessagesShown();
     const auto widgets = ShownWidgets(window);
     const auto grids = GridTexts(window);
+    const auto lists = ItemTexts(window);
     const auto files = DriveFiles();
     const auto tops = ShownTopLevels();
+    const auto calls = ServiceCalls();
+    const int windows = shows.count;
     const QString title = window.windowTitle();
-    button->click();
+    button.click();
     QTest::qWait(20);
-    const bool acted = !OpenedWindowRequests().empty() || MessagesShown() != messages ||
-                       !window.isVisible() || ShownTopLevels() != tops || window.windowTitle() != title ||
-                       ShownWidgets(window) != widgets || GridTexts(window) != grids || DriveFiles() != files;
-    if (!acted) idle.push_back(name);
+    const bool acted = !OpenedWindowRequests().empty() || MessagesShown() != messages || !window.isVisible() ||
+                       ShownTopLevels() != tops || shows.count != windows || window.windowTitle() != title ||
+                       ShownWidgets(window) != widgets || GridTexts(window) != grids || ItemTexts(window) != lists || DriveFiles() != files ||
+                       ServiceCalls() != calls;
+    if (acted) return;
+    if (secondChance) idle.push_back(name);
+    else firstIdle[key] = &button;
+  };
+  const auto pressAll = [&](const std::vector<QPointer<QPushButton>>& buttons) {
+    for (const QPointer<QPushButton>& button : buttons)
+      if (!button.isNull()) press(*button);
+  };
+  // The buttons of the pages shown, then those of each page of each tab strip in turn. A button
+  // that did nothing is pressed once more after all the others, which may have changed what it
+  // works on (a "Select All" with all chosen, a "Previous" on the first page); it is named when
+  // it still does nothing. Those that leave the window come after every page.
+  const auto everyPage = [&] {
+    pressAll(staying);
+    std::vector<QPointer<QTabBar>> bars;
+    for (QTabBar* bar : window.findChildren<QTabBar*>()) bars.emplace_back(bar);
+    for (const QPointer<QTabBar>& bar : bars) {
+      for (int tab = 0; !bar.isNull() && window.isVisible() && tab < bar->count(); ++tab) {
+        if (!bar->isVisible() || !bar->isTabEnabled(tab) || tab == bar->currentIndex()) continue;
+        bar->setCurrentIndex(tab);
+        QTest::qWait(10);
+        pressAll(staying);
+      }
+    }
+  };
+  everyPage();
+  secondChance = true;
+  everyPage();
+  // A window closed before their second chance leaves them to be pressed afresh when it opens
+  // again.
+  for (const auto& [key, button] : firstIdle) {
+    if (window.isVisible() && !button.isNull())
+      idle.push_back(button->objectName().toStdString() + " \"" + button->text().toStdString() + "\"");
+    else
+      pressed.erase(key);
+  }
+  secondChance = false;
+  pressAll(leaving);
+  if (auto* headless = dynamic_cast<HeadlessMessages*>(Services().messages.get())) {
+    headless->answers.clear();
+    headless->textAnswers.clear();
   }
   return idle;
+}
+
+// Presses every button of `window` once (see PressEachButton).
+inline std::vector<std::string> ButtonsThatDoNothing(QWidget& window, const std::vector<std::string>& last,
+                                                     const std::vector<std::string>& skip = {}) {
+  std::set<std::string> pressed;
+  return PressEachButton(window, last, skip, pressed);
+}
+
+struct ButtonWalk {
+  // The walked window's name (its object name, else its class) and title; empty when no window
+  // showed.
+  std::string window;
+  std::string title;
+  // How many buttons were pressed, and those that did nothing.
+  std::size_t pressed = 0;
+  std::vector<std::string> idle;
+};
+
+// A window's name: its object name, else its class.
+inline std::string WindowName(const QWidget& window) {
+  return window.objectName().isEmpty() ? std::string(window.metaObject()->className()) : window.objectName().toStdString();
+}
+
+// Runs `open`, which shows a window modally (a menu command), and presses every button of the
+// window of that name when it shows (the first window to show when `name` is empty; see
+// PressEachButton), closing every other window that shows after it. The windows that show
+// before it are the way to it, left to `open`. When a press closes the window, `open` runs
+// again and the walk goes on with the buttons not yet pressed, until a round presses none.
+inline ButtonWalk WalkWindowButtons(const std::function<void()>& open, const std::string& name = {},
+                                    const std::vector<std::string>& last = {},
+                                    const std::vector<std::string>& skip = {}) {
+  ButtonWalk walk;
+  std::set<std::string> pressed;
+  const std::set<QWidget*> before = ShownTopLevels();
+  for (int round = 0; round < 60; ++round) {
+    const std::size_t already = pressed.size();
+    QPointer<QWidget> target;
+    bool walking = false;
+    WindowShowWatch watch([&](QWidget& shown) {
+      if (before.count(&shown) != 0) return;
+      QPointer<QWidget> window(&shown);
+      if (target.isNull() && !walking) {
+        if (!name.empty() && WindowName(shown) != name) return;
+        target = window;
+        walking = true;
+        QTimer::singleShot(0, [&, window] {
+          if (window.isNull() || !window->isVisible()) return;
+          if (walk.window.empty()) {
+            walk.window = WindowName(*window);
+            walk.title = window->windowTitle().toStdString();
+          }
+          const std::vector<std::string> idle = PressEachButton(*window, last, skip, pressed);
+          walk.idle.insert(walk.idle.end(), idle.begin(), idle.end());
+          CloseShownWindow(window);
+        });
+        return;
+      }
+      if (window == target) return;
+      QTimer::singleShot(0, [window] { CloseShownWindow(window); });
+    });
+    open();
+    // A window left open by a command that does not wait on it.
+    for (int wait = 0; wait < 100 && !target.isNull() && target->isVisible(); ++wait) QTest::qWait(20);
+    if (!target.isNull() && target->isVisible()) CloseShownWindow(target);
+    QTest::qWait(10);
+    if (target.isNull() && round == 0) return walk;
+    if (pressed.size() == already) break;
+  }
+  walk.pressed = pressed.size();
+  return walk;
 }
 
 }  // namespace gv::test

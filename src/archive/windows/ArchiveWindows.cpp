@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "mainwindow/windows/ClearButtons.h"
 #include "archive/BigGameChart.h"
 #include "archive/BoxSearch.h"
 #include "archive/GameLogs.h"
@@ -117,6 +118,7 @@ FbBoxSearch::FbBoxSearch(QWidget* parent) : QDialog(parent) {
   outer->addWidget(grid_, 1);
 
   connect(viewList_, QOverload<int>::of(&QComboBox::activated), this, [](int i) { BoxSearch.ViewIndex = i; });
+  EnableWhileAnyHoldsText(clear, std::vector<QLineEdit*>(std::begin(boxes_), std::end(boxes_)));
   connect(clear, &QPushButton::clicked, this, [this] {
     ClearBoxSearchBoxes();
     Redraw();
@@ -400,9 +402,19 @@ BIGGAMEFORM::BIGGAMEFORM(QWidget* parent) : QDialog(parent) {
     ViewBigGameReport(chosen);
   });
   connect(cancel, &QPushButton::clicked, this, [this] { hide(); });
+  // A report is shown for the chosen kind: until one is chosen (now or the last time), the
+  // button has nothing to show.
+  view->setEnabled(false);
+  connect(group, &QButtonGroup::idToggled, view, [view](int, bool on) {
+    if (on) view->setEnabled(true);
+  });
 }
 
-void BIGGAMEFORM::Activate() {}
+void BIGGAMEFORM::Activate() {
+  bool chosen = BigGameChart.BigGameChoice >= 1 && BigGameChart.BigGameChoice <= BigGameReportCount;
+  for (const QRadioButton* option : options_) chosen = chosen || option->isChecked();
+  if (auto* view = findChild<QPushButton*>(QStringLiteral("Command1"))) view->setEnabled(chosen);
+}
 
 void RegisterArchiveWindows() {
   RegisterModalDialog<FbBoxSearch>("FbBoxSearch");

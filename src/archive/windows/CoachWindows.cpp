@@ -8,6 +8,7 @@
 #include "archive/CoachExchangeCommands.h"
 #include "archive/windows/CoachWindowKit.h"
 #include "league/DataTree.h"
+#include "leaguetools/windows/PackageWindowKit.h"
 #include "platform/WindowOpener.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "roster/GamePlanCopy.h"
@@ -171,6 +172,7 @@ IMPORTCOACHESFORM::IMPORTCOACHESFORM(QWidget* parent) : QDialog(parent) {
       else if (const std::string downloads = CoachDownloadsFolder(); !downloads.empty())
         folders_->SetPath(downloads);
     });
+    if (name == "LookInDownloadsFolderCommand") EnableWhileFolderExists(button, [] { return CoachDownloadsFolder(); });
   }
   auto* all = KitMake<QPushButton>(this, "Command1", "Import All");
   KitPlace(all, s, 240, 5820, 3000, 450);

@@ -73,11 +73,12 @@ IMPORTGAMESFORM::IMPORTGAMESFORM(QWidget* parent) : QDialog(parent) {
     LookIn(Folders.ProgramFolder);
     LookIn(Folders.LeagueFolder);
   });
-  PackageButton(this, "LookInDownloadsFolderCommand", "Look In Downloads Folder", [this] {
+  auto* downloads = PackageButton(this, "LookInDownloadsFolderCommand", "Look In Downloads Folder", [this] {
     LookIn(Folders.ProgramFolder);
     LookIn(SeasonsFolderOn(Folders.ProgramFolder));
     LookIn(DownloadsFolder());
   });
+  EnableWhileFolderExists(downloads, [] { return DownloadsFolder(); });
   PackageButton(this, "ALLCommand", "Select &All Games", [this] {
     ChooseAllImportFiles();
     ShowChosen();
@@ -111,6 +112,8 @@ void IMPORTGAMESFORM::FolderMoved() {
   SetImportFolder(dir1_->Path());
   file1_->clear();
   for (const std::string& name : GameImport.Files) file1_->addItem(T(name));
+  // Choosing every game needs games in the folder.
+  if (auto* all = findChild<QPushButton*>(QStringLiteral("ALLCommand"))) all->setEnabled(!GameImport.Files.empty());
 }
 
 void IMPORTGAMESFORM::ShowChosen() {

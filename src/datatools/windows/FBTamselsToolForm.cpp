@@ -131,13 +131,24 @@ void FBTamselsToolForm::Activate() {
   Draw();
 }
 
+namespace {
+// Whether the tool behind the button can do anything the user would see: the legacy file's
+// show button only opens and closes the file and "Ratings Notes" has no action, and the
+// biography import reads a history folder that may not be there.
+bool CanAct(const std::string& control) {
+  if (control == "FbLegacyLeagueCommand5" || control == "RatingsNotesCOmmonad") return false;
+  if (control == "KestavarFootballHistoryCommand") return FolderExists(HistoryRosterFolder());
+  return true;
+}
+}  // namespace
+
 void FBTamselsToolForm::Draw() {
   setWindowTitle(Shown(DataToolsWindow.Caption));
   for (const DataToolButton& state : DataToolsWindow.Buttons) {
     QPushButton* button = ButtonNamed(state.Control);
     if (button == nullptr) continue;
     button->setText(Shown(state.Caption));
-    button->setEnabled(state.Enabled);
+    button->setEnabled(state.Enabled && CanAct(state.Control));
     button->setVisible(state.Visible);
   }
   sourceFolder_->setText(Shown(DataTools.SourceFolder));

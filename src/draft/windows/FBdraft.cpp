@@ -23,6 +23,7 @@
 
 #include "draft/DraftSettings.h"
 #include "draft/DraftWindow.h"
+#include "mainwindow/windows/ClearButtons.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/windows/ProgramTexture.h"
 #include "platform/Texts.h"
@@ -258,6 +259,7 @@ FBdraft::FBdraft(QWidget* parent) : QDialog(parent) {
   }
   connect(combo_, &QCheckBox::clicked, this, [this](bool on) { Act([on] { DraftComboSearchClick(on); }); });
   connect(clear, &QPushButton::clicked, this, [this] { Act([] { DraftClearFilter(); }); });
+  EnableWhileAnyHoldsText(clear, {search_, realTeam_, college_, firstYear_, lastYear_});
   connect(refresh, &QPushButton::clicked, this, [this] { Act([] { DraftRefresh(); }); });
   connect(opening_, &QCheckBox::clicked, this, [this](bool on) { Act([on] { DraftOpeningCheckClick(on); }); });
   connect(draftPlayer_, &QPushButton::clicked, this, [this] { Act([] { DraftPlayerCommand(); }); });

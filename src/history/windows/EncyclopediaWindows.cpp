@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "mainwindow/windows/ClearButtons.h"
 #include "history/EncyclopediaAdd.h"
 #include "history/EncyclopediaFiles.h"
 #include "history/EncyclopediaGrids.h"
@@ -163,6 +164,10 @@ void FBENCYCLOPEDIA::Build() {
       QStringLiteral(" Add players to the existing display. When this box is checked you must click refresh to update the "
                      "display. Applies to stat displays only."));
   clear_ = Named(new QPushButton(QStringLiteral("&Clear Filter"), filter), "CLEARCOMMAND");
+  {
+    const QList<QLineEdit*> boxes = filter->findChildren<QLineEdit*>();
+    EnableWhileAnyHoldsText(clear_, std::vector<QLineEdit*>(boxes.begin(), boxes.end()));
+  }
   auto* display = Named(new QGroupBox(QStringLiteral("Display"), canvas_), "DisplayFrame");
   ageCheck_ = Named(new QCheckBox(QStringLiteral("Age"), display), "AgeCheck");
   positionCheck_ = Named(new QCheckBox(QStringLiteral("Position"), display), "PositionCheck");

@@ -402,7 +402,9 @@ FBInternetSettings::FBInternetSettings(QWidget* parent) : QDialog(parent) {
   connect(myIp_, &QLineEdit::textChanged, this, [this](const QString& t) {
     if (!refreshing_) InternetSettingsMyIpChanged(ChatwinStd(t));
   });
-  connect(ipSend, &QPushButton::clicked, this, [] { IpSendCommand(); });
+  // Sending the address has no effect: the button stays in its place, disabled, so no press
+  // goes unanswered.
+  ipSend->setEnabled(false);
   connect(ok, &QPushButton::clicked, this, [this] {
     InternetSettingsOk(receive_->isChecked(), send_->isChecked(), always_->isChecked());
     hide();

@@ -1,10 +1,12 @@
 #include "leaguetools/windows/PackageWindowKit.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <utility>
 
 #include "league/DataTree.h"
 #include "leaguetools/LeagueZip.h"
@@ -65,6 +67,34 @@ bool FolderList::SetPath(const std::string& folder) {
   path_ = path;
   Fill();
   return true;
+}
+
+namespace {
+// Enables its button, as the button's window shows, while the folder is there.
+class FolderPresenceWatch final : public QObject {
+ public:
+  FolderPresenceWatch(QPushButton* button, std::function<std::string()> folder)
+      : QObject(button), button_(button), folder_(std::move(folder)) {
+    button->installEventFilter(this);
+    Update();
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == button_ && event->type() == QEvent::Show) Update();
+    return false;
+  }
+
+ private:
+  void Update() {
+    const std::string folder = folder_();
+    button_->setEnabled(!folder.empty() && FolderExists(folder));
+  }
+  QPushButton* button_;
+  std::function<std::string()> folder_;
+};
+}  // namespace
+
+void EnableWhileFolderExists(QPushButton* button, std::function<std::string()> folder) {
+  new FolderPresenceWatch(button, std::move(folder));
 }
 
 void FolderList::Fill() {

@@ -38,6 +38,11 @@ inline QPushButton* PackageButton(QWidget* parent, const char* name, const std::
   return b;
 }
 
+// A button that moves a folder list to a folder that may not be there (the Downloads folder)
+// can do nothing without it: each time its window shows, it is enabled only while `folder`
+// names a folder that exists.
+void EnableWhileFolderExists(QPushButton* button, std::function<std::string()> folder);
+
 // The folder list: the folder's sub-folders under a "[..]" entry; choosing one moves into
 // it and tells the owner (the old control's change event). Setting a folder that does not
 // exist leaves the list where it was and answers false.

@@ -221,10 +221,11 @@ FBModTools::FBModTools(QWidget* parent) : QDialog(parent) {
   PackageButton(this, "LookInLeagueFolderFolderCommand", "League Folder", [lookIn] { lookIn(Folders.LeagueFolder); });
   PackageButton(this, "LookInTolvenmarkDataCommand", "Tolvenmark-Data\\Football Folder",
          [lookIn] { lookIn(SeasonsFolderOn(Folders.ProgramFolder)); });
-  PackageButton(this, "LookInDownloadsFolderCommand", "Downloads Folder", [lookIn] {
+  auto* downloads = PackageButton(this, "LookInDownloadsFolderCommand", "Downloads Folder", [lookIn] {
     lookIn(SeasonsFolderOn(Folders.ProgramFolder));
     lookIn(DownloadsFolder());
   });
+  EnableWhileFolderExists(downloads, [] { return DownloadsFolder(); });
   description_ = PackageWidget<QLineEdit>(this, "DescriptionText");
   yearOption_[0] = PackageWidget<QRadioButton>(this, "YearOption(0)", "Team Year");
   yearOption_[1] = PackageWidget<QRadioButton>(this, "YearOption(1)", "Year Range");
@@ -399,10 +400,11 @@ FBModToolCreateZips::FBModToolCreateZips(QWidget* parent) : QDialog(parent) {
   PackageButton(this, "LookInLeagueFolderFolderCommand", "Save To League Folder", [saveTo] { saveTo(Folders.LeagueFolder); });
   PackageButton(this, "LookInTolvenmarkDataCommand", "Save To Tolvenmark-Data\\Football Folder",
          [saveTo] { saveTo(SeasonsFolderOn(Folders.ProgramFolder)); });
-  PackageButton(this, "LookInDownloadsFolderCommand", "Save To Downloads Folder", [saveTo] {
+  auto* downloads = PackageButton(this, "LookInDownloadsFolderCommand", "Save To Downloads Folder", [saveTo] {
     saveTo(SeasonsFolderOn(Folders.ProgramFolder));
     saveTo(DownloadsFolder());
   });
+  EnableWhileFolderExists(downloads, [] { return DownloadsFolder(); });
   description_ = PackageWidget<QLineEdit>(this, "DescriptionText");
   for (int k = 0; k <= 6; ++k) {
     include_[k] = new QCheckBox(T(ImagePackKinds()[static_cast<std::size_t>(k)].Caption), this);
@@ -467,10 +469,11 @@ FBModToolInstallZips::FBModToolInstallZips(QWidget* parent) : QDialog(parent) {
   PackageButton(this, "LookInLeagueFolderFolderCommand", "Look In League Folder", [lookIn] { lookIn(Folders.LeagueFolder); });
   PackageButton(this, "LookInTolvenmarkDataCommand", "Look In Tolvenmark-Data\\Football Folder",
          [lookIn] { lookIn(SeasonsFolderOn(Folders.ProgramFolder)); });
-  PackageButton(this, "LookInDownloadsFolderCommand", "Look In Downloads Folder", [lookIn] {
+  auto* downloads = PackageButton(this, "LookInDownloadsFolderCommand", "Look In Downloads Folder", [lookIn] {
     lookIn(SeasonsFolderOn(Folders.ProgramFolder));
     lookIn(DownloadsFolder());
   });
+  EnableWhileFolderExists(downloads, [] { return DownloadsFolder(); });
   PackageButton(this, "InstallZipsCommand", "Install Zips", [this] {
     std::vector<std::string> packs;
     for (int row : SelectedRows(*zipFileList_)) packs.push_back(Cp(zipFileList_->item(row)->text()));
@@ -534,10 +537,11 @@ FBInstallSeasonFromZip::FBInstallSeasonFromZip(QWidget* parent) : QDialog(parent
   };
   PackageButton(this, "LookInSeasonFolderCommand", "Look In Seasons Folder",
          [lookIn] { lookIn(SeasonsFolderOn(Folders.ProgramFolder)); });
-  PackageButton(this, "LookInDownloadsFolderCommand", "Look In Downloads Folder", [lookIn] {
+  auto* downloads = PackageButton(this, "LookInDownloadsFolderCommand", "Look In Downloads Folder", [lookIn] {
     lookIn(SeasonsFolderOn(Folders.ProgramFolder));
     lookIn(DownloadsFolder());
   });
+  EnableWhileFolderExists(downloads, [] { return DownloadsFolder(); });
   PackageButton(this, "LookInGameCommand", "Look In Game Folder", [lookIn] { lookIn(Folders.ProgramFolder); });
   newFolder_ = PackageWidget<QLineEdit>(this, "NewFolderText");
   connect(newFolder_, &QLineEdit::textEdited, this, [this] { NameChanged(); });
@@ -665,11 +669,12 @@ FBZIPLEAGUEFILES::FBZIPLEAGUEFILES(QWidget* parent) : QDialog(parent) {
   PackageButton(this, "LookInLeagueFolderFolderCommand", "League Folder", [lookIn] { lookIn(Folders.LeagueFolder); });
   PackageButton(this, "LookInTolvenmarkDataCommand", "Tolvenmark-Data\\Football Folder",
          [lookIn] { lookIn(Left(Folders.ProgramFolder, 2) + "\\tolvenmark-data\\football\\"); });
-  PackageButton(this, "LookInDownloadsFolderCommand", "Downloads Folder", [lookIn] {
+  auto* downloads = PackageButton(this, "LookInDownloadsFolderCommand", "Downloads Folder", [lookIn] {
     lookIn(Folders.ProgramFolder);
     lookIn(SeasonsFolderOn(Folders.ProgramFolder));
     lookIn(DownloadsFolder());
   });
+  EnableWhileFolderExists(downloads, [] { return DownloadsFolder(); });
   gameGrid_ = PackageWidget<QTableWidget>(this, "GameGrid");
   gameGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   gameGrid_->verticalHeader()->hide();
@@ -724,6 +729,9 @@ void FBZIPLEAGUEFILES::Activate() {
 
 void FBZIPLEAGUEFILES::ShowGames() {
   const int games = static_cast<int>(ZipLeague.Games.size());
+  // Choosing all or none of the games needs games to choose from.
+  for (const char* choice : {"Command1", "Command2"})
+    if (auto* button = findChild<QPushButton*>(QLatin1String(choice))) button->setEnabled(games > 0);
   gameGrid_->clear();
   gameGrid_->setColumnCount(4);
   gameGrid_->setRowCount(games);

@@ -102,7 +102,8 @@ DESCRIP::DESCRIP(QWidget* parent) : QDialog(parent) {
   auto* save = NamedButton(this, "Command2", "&Save");
   auto* cancel = NamedButton(this, "Command1", "&Cancel");
   auto* saveAs = NamedButton(this, "SaveAsCommand", "Save As");
-  NamedButton(this, "DeleteCommand", "Delete");  // does nothing
+  // The button has no action: it stays in its place, disabled, so no press goes unanswered.
+  NamedButton(this, "DeleteCommand", "Delete")->setEnabled(false);
 
   saveAsFrame_ = Named(new QGroupBox(QStringLiteral("Save As Name"), this), "SaveAsFrame");
   auto* row = new QHBoxLayout(saveAsFrame_);

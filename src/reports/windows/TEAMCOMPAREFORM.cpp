@@ -209,8 +209,14 @@ void TEAMCOMPAREFORM::Paint() {
     if (divisions_->count() != static_cast<int>(s.DivisionItems.size())) SetLines(*divisions_, s.DivisionItems);
     // A division without a name is not offered.
     for (int d = 1; d < divisions_->count(); ++d) divisions_->item(d)->setHidden(!DivisionNamed(d));
-    for (int i = 0; i < divisions_->count() && i < CompareDivisionItems; ++i)
+    bool allChosen = true;
+    for (int i = 0; i < divisions_->count() && i < CompareDivisionItems; ++i) {
       divisions_->item(i)->setSelected(s.DivisionSelected[static_cast<std::size_t>(i)]);
+      if (!divisions_->item(i)->isHidden()) allChosen = allChosen && divisions_->item(i)->isSelected();
+    }
+    // With every division offered chosen, "Select All" has nothing left to choose.
+    if (auto* selectAll = findChild<QPushButton*>(QStringLiteral("SelectAllDivisionsCommand")))
+      selectAll->setEnabled(!allChosen);
   }
   for (int i = 0; i < 3; ++i) {
     const QSignalBlocker quiet(options_[i]);

@@ -275,6 +275,12 @@ void FbGameBoard2013::Build() {
   for (int k = 0; k <= 2; ++k) {
     auto* b = Add(new QPushButton(QString::fromLatin1(styles[k])), ArrayName("StyleLabel", k), defense, 60 + k * 900, 6120,
                   880, 300);
+    if (k == 0) {
+      // "Style" heads the two styles and changes nothing: drawn as its neighbours, not pressed.
+      b->setAttribute(Qt::WA_TransparentForMouseEvents);
+      b->setFocusPolicy(Qt::NoFocus);
+      continue;
+    }
     connect(b, &QPushButton::clicked, this, [this, k] {
       Act([k] {
         PlayAnalysisStyleClick(k);
@@ -629,6 +635,8 @@ void FbGameBoard2013::RedrawOffense() {
     auto* label = static_cast<QPushButton*>(Control(ArrayName("PlayerLabel", k)));
     label->setText(Text(captions[static_cast<size_t>(k - 1)]));
     label->setStyleSheet(OptionLook(k == Game.BallCarrierSlot && chosen, 3));
+    // A slot without a player has no ball carrier to choose.
+    label->setEnabled(!Trim(captions[static_cast<size_t>(k - 1)]).empty());
   }
   // The W marks beside their players, each BK mark beside the W mark of the same player.
   const PlayAnalysisBoardState& b = B();
@@ -682,6 +690,8 @@ void FbGameBoard2013::RedrawDefense() {
   static_cast<QListWidget*>(Control("CoverageList"))->setCurrentRow(B().CoverageRow);
   auto* blitz = static_cast<QListWidget*>(Control("BlitzList"));
   FillList(blitz, chosen ? B().BlitzRows : std::vector<std::string>{});
+  // The coverage reset works on the defending team's plan: without one there is nothing to reset.
+  Control("ResetCoverCommand")->setEnabled(chosen);
   for (int r = 0; r < blitz->count() && r < static_cast<int>(B().BlitzRowEntries.size()); ++r)
     blitz->item(r)->setSelected(Game.BlitzListSelected[B().BlitzRowEntries[static_cast<size_t>(r)]] == 1);
   auto* key = static_cast<QListWidget*>(Control("KeyList"));
@@ -702,8 +712,14 @@ void FbGameBoard2013::RedrawDefense() {
     static_cast<QPushButton*>(Control(ArrayName("DefLinePlayLabel", k)))->setStyleSheet(OptionLook(Game.DefensiveRunFocus == focus[k], 4));
   static_cast<QPushButton*>(Control(ArrayName("CoverSpreadLabel", 1)))->setStyleSheet(OptionLook(Game.RunSupport == "IN", 4));
   static_cast<QPushButton*>(Control(ArrayName("CoverSpreadLabel", 2)))->setStyleSheet(OptionLook(Game.RunSupport == "OUT", 4));
-  for (int k = 1; k <= 3; ++k)
-    static_cast<QPushButton*>(Control(ArrayName("ShowCoverLabel", k)))->setStyleSheet(OptionLook(Game.ShownCoverageDepth == k, 4));
+  for (int k = 1; k <= 3; ++k) {
+    auto* shown = static_cast<QPushButton*>(Control(ArrayName("ShowCoverLabel", k)));
+    shown->setStyleSheet(OptionLook(Game.ShownCoverageDepth == k, 4));
+    // A fake depth can only differ from the real one; a depth that cannot be shown still
+    // answers while one is shown (it switches the shown one off).
+    const bool showable = Game.CoverageDepth == "NORMAL" ? k != 2 : k == 2;
+    shown->setEnabled(showable || Game.ShownCoverageDepth != 0);
+  }
   for (int k = 1; k <= 2; ++k)
     static_cast<QPushButton*>(Control(ArrayName("BlitzOptionLabel", k)))->setStyleSheet(OptionLook(Game.BlitzDisguiseOption == k, 4));
   static_cast<QPushButton*>(Control("SwapCommand"))->setStyleSheet(OptionLook(Game.CoverageSwap[4] == 1, 4));

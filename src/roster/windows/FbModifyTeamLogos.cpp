@@ -24,6 +24,9 @@ namespace {
 
 int K(GraphicsList list) { return static_cast<int>(list); }
 
+// The remove buttons of the six field pictures: horizontal dry, rain, snow, then vertical.
+constexpr const char* FieldRemoveNames[] = {"Command9", "Command10", "Command11", "Command5", "Command6", "Command8"};
+
 void ShowHostPicture(QLabel* label, const std::string& hostPath) {
   QPixmap picture;
   if (hostPath.empty() || !picture.load(QString::fromStdString(hostPath))) {
@@ -164,7 +167,6 @@ FbModifyTeamLogos::FbModifyTeamLogos(QWidget* parent) : QDialog(parent) {
   // "Horizontal Fields" and "Vertical Fields".
   const char* weather[] = {"Dry Field", "Rain Field", "Snow Field"};
   const int frameNumbers[] = {0, 2, 3, 4, 5, 6};
-  const char* removeNames[] = {"Command9", "Command10", "Command11", "Command5", "Command6", "Command8"};
   for (int side = 0; side < 2; ++side) {
     auto* page = new QWidget;
     auto* l = new QHBoxLayout(page);
@@ -179,7 +181,7 @@ FbModifyTeamLogos::FbModifyTeamLogos(QWidget* parent) : QDialog(parent) {
       f->addWidget(pictures_[static_cast<std::size_t>(K(list) - 1)], 1, 0, 1, 2);
       auto* use = NamedButton(frame, "", "Assign Field");
       use->setObjectName(QStringLiteral("UseField(%1)").arg(i));
-      auto* remove = NamedButton(frame, removeNames[i - 1], side == 0 ? "Remove" : "Deselect Field");
+      auto* remove = NamedButton(frame, FieldRemoveNames[i - 1], side == 0 ? "Remove" : "Deselect Field");
       connect(use, &QPushButton::clicked, this, [this, i] {
         AssignField(i);
         Redraw();
@@ -251,6 +253,12 @@ void FbModifyTeamLogos::Redraw() {
     }
     list->setCurrentRow(c.Highlighted[k]);
     if (QLabel* picture = pictures_[static_cast<std::size_t>(k - 1)]) ShowHostPicture(picture, c.Pictures[k]);
+  }
+  // A field's remove button has something to remove only while the field has a picture.
+  for (int i = 1; i <= 6; ++i) {
+    const int k = K(GraphicsList::HorizontalDry) + i - 1;
+    if (auto* remove = findChild<QPushButton*>(QLatin1String(FieldRemoveNames[i - 1])))
+      remove->setEnabled(!c.Pictures[k].empty());
   }
   logoName_->setText(Text(c.LogoName));
   fightSong_->setText(Text(c.FightSong));

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/windows/ClearButtons.h"
 #include "league/DataTree.h"
 #include "mainwindow/MainLayout.h"
 #include "platform/WindowOpener.h"
@@ -230,6 +231,7 @@ searchform::searchform(QWidget* parent) : QDialog(parent) {
     grid->addWidget(filters_[i], 1, i);
   }
   auto* clear = Button("Clear Filter", "Command2", frame);
+  EnableWhileAnyHoldsText(clear, std::vector<QLineEdit*>(std::begin(filters_), std::end(filters_)));
   grid->addWidget(clear, 1, 5);
   layout->addWidget(frame);
   auto* search = Button("Search", "SEARCHCommand", this);

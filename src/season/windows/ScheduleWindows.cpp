@@ -213,6 +213,10 @@ void SCHEDULEMENU::Redraw() {
   gameCount_->setText(Q(Season.GameCtLabel));
   ShowGridData(*skedGrid_, Season.SKEDgrid, scaleX_, scaleY_);
   ShowGridData(*viewGrid_, Season.ViewGrid, scaleX_, scaleY_);
+  // Removing takes the highlighted game: without one the button could do nothing.
+  const int row = Season.SKEDgrid.Row;
+  if (auto* remove = findChild<QPushButton*>(QStringLiteral("REMOVEGAME")))
+    remove->setEnabled(row > 0 && row < static_cast<int>(Schedule.WeekGridGames.size()));
 }
 
 // ---- FBWeekDayChoice ----

@@ -1,0 +1,249 @@
+// Every button of every window the main window's menus open on the demo league does what its
+// caption says or is disabled: each window is opened through its menu item (or the button that
+// opens it) and every shown, enabled button of it is pressed, page by page; a press that opens
+// no window, shows no message, changes nothing in the window, writes no file and closes
+// nothing is named.
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/ProgramWindows.h"
+#include "mainwindow/MainCommands.h"
+#include "mainwindow/ProgramStart.h"
+#include "mainwindow/windows/MAINMENU.h"
+#include "platform/WindowOpener.h"
+#include "program/DemoLeague.h"
+#include "roster/RosterWindow.h"
+#include "roster/windows/ROSTERFORM.h"
+#include "support/TestSupport.h"
+#include "EveryButtonActs.h"
+#include "ModalWindowTesting.h"
+
+namespace gv {
+namespace {
+
+const char* const WalkDemoFolder = "C:\\tolvenmark-data\\football\\Seasons\\Demo League\\";
+
+// The program as a user starts it on the demo league, with every window of the program.
+class EveryWindowButtons : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StartProgram(test::DriveC() / "none");
+    ASSERT_TRUE(WriteDemoLeague(WalkDemoFolder, 8));
+    test::WriteHostFile("tolvenmark-data/football/football-Recent", std::string("\"") + WalkDemoFolder + "\"\r\n");
+    StartProgram(test::DriveC() / "none");
+    test::SetScreen(1280, 800);
+    RegisterProgramWindows();
+    main_ = std::make_unique<MAINMENU>();
+    main_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main_.get()));
+    auto* year = main_->findChild<QLabel*>("YearLabel");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !year->text().isEmpty(); }, 5000));
+    // The main window's first pages are written at its start: a press is judged once the
+    // drive has settled, so that their files are not taken for its work.
+    for (auto files = test::DriveFiles(); QTest::qWait(100), test::DriveFiles() != files;) files = test::DriveFiles();
+    test::Messages().log.clear();
+  }
+  void TearDown() override {
+    main_.reset();
+    ClearRegisteredWindows();
+  }
+  std::unique_ptr<MAINMENU> main_;
+};
+
+// How a row's window is reached.
+enum class WalkWay {
+  Menu,        // the main window's menu item `command`
+  RosterMenu,  // the menu item `command` of team 1's roster window
+  PlayerCard,  // a double-click on a player of team 1's roster window
+  DataTools,   // the main window's Alt+D button, shown to a developer
+};
+
+// What a row's window is given before its buttons are pressed, so that each button has
+// something to work on in the demo league.
+enum class WalkGiven {
+  Nothing,
+  Playoffs,           // the league switched to its playoffs (the playoff windows open only then)
+  LeagueSubFolder,    // a folder inside the league folder, so its folder list differs from the game folder's
+};
+
+struct WalkedWindow {
+  const char* menu;     // where it is found, for the reader
+  WalkWay way;
+  const char* command;  // the menu item
+  const char* window;   // the window that opens
+  WalkGiven given = WalkGiven::Nothing;
+  // A button left unpressed, with the reason (none when empty).
+  const char* unpressed = "";
+};
+
+std::ostream& operator<<(std::ostream& out, const WalkedWindow& row) { return out << row.command << " > " << row.window; }
+
+// Every window the main window's menus open on the demo league, by menu (the game launches,
+// which start games, and the items that open no window are left out).
+const WalkedWindow WalkedWindows[] = {
+    {"Play", WalkWay::Menu, "ScheduledPlayoffGamesChartMenu", "FBPLAYOFFS", WalkGiven::Playoffs},
+    {"Play", WalkWay::Menu, "PlayoffPictureMenu", "FbPlayoffPicture", WalkGiven::Playoffs},
+    {"Play", WalkWay::Menu, "UnscheduledPlayoffGamesMenu", "FbGameTeams", WalkGiven::Playoffs},
+    {"Play", WalkWay::Menu, "ScheduledPlayoffGamesMenu", "AUTOPLAYSKED", WalkGiven::Playoffs},
+    {"Organize", WalkWay::Menu, "TeamInformationMenu", "FbModifyTeamInformation"},
+    {"Organize", WalkWay::Menu, "TeamLogosMenu", "FbModifyTeamLogos"},
+    {"Organize", WalkWay::Menu, "TEAMS", "FbRosters2021"},
+    {"Organize", WalkWay::Menu, "LEAGUETOOLS", "FBLEAGUETOOLS"},
+    {"Organize", WalkWay::Menu, "SCHEDULELEAGUE", "SCHEDULEMENU"},
+    {"Organize", WalkWay::Menu, "RULESformdisplay", "RULESMENU", WalkGiven::Nothing,
+     // "Default Usage Penalties" leaves the lists as they show with the demo's rules.
+     "Command3"},
+    {"Organize", WalkWay::Menu, "ENCYCLOPEDIA", "FBENCYCLOPEDIA"},
+    {"Organize", WalkWay::Menu, "PLAYERSEARCH", "searchform"},
+    {"Organize", WalkWay::Menu, "LeagueRecordsEdit", "FBEDITRECORDS"},
+    {"Organize", WalkWay::Menu, "AllTimeRecordsEdit", "FBEDITRECORDS"},
+    {"Organize", WalkWay::Menu, "LeagueAddressBookMenu", "FBADDRESSBOOK"},
+    {"Organize", WalkWay::Menu, "LEAGUENOTEBOOK", "FBLEAGUENOTEBOOK"},
+    {"Draft", WalkWay::Menu, "DraftSubMenu(1)", "FBdraft", WalkGiven::Nothing,
+     // "Refresh" rebuilds the pool's grid, which the demo's draft class shows the same again.
+     "Command6"},
+    {"Draft", WalkWay::Menu, "DraftSubMenu(2)", "FBDRAFTORDER"},
+    {"Draft", WalkWay::Menu, "DraftSubMenu(3)", "FBDRAFTGENERALMANAGERS"},
+    {"Draft", WalkWay::Menu, "DraftSubMenu(4)", "FbDraftEligibility"},
+    {"Reports", WalkWay::Menu, "TEAMSTATS", "TEAMREPORTS"},
+    {"Reports", WalkWay::Menu, "TEAMCOMPARE", "TEAMCOMPAREFORM"},
+    {"Reports", WalkWay::Menu, "TEAMRATINGPOINTS", "FBTeamRatingsAnalysis"},
+    {"Reports", WalkWay::Menu, "BoxSearchMenu", "FbBoxSearch"},
+    {"Reports", WalkWay::Menu, "GAMEFILMS", "FbGameFilmList"},
+    {"Reports", WalkWay::Menu, "BIGGAMES", "BIGGAMEFORM"},
+    {"Reports", WalkWay::Menu, "GameRecapsMenu", "FbGameRecaps"},
+    {"Reports", WalkWay::Menu, "AWARDS", "FbValidAwards"},
+    {"Reports", WalkWay::Menu, "WEEKREPORTS", "FBWEEKREPORTS"},
+    {"Reports", WalkWay::Menu, "LeagueScoutingReportMenu", "FBLeagueScoutingReport"},
+    {"Reports", WalkWay::Menu, "PlayerResearch", "FbPlayerResearch"},
+    {"Reports", WalkWay::Menu, "STANDINGS", "STATREPORT"},
+    {"Reports", WalkWay::Menu, "LeagueTop5", "STATREPORT"},
+    {"Reports", WalkWay::Menu, "PlayerReportsSubMenu(0)", "FBDATABASE"},
+    {"Reports", WalkWay::Menu, "PlayerReportsSubMenu(12)", "FBGAMELOG"},
+    {"Reports", WalkWay::Menu, "PlayerReportsSubMenu(13)", "FbLeaders2023"},
+    {"Reports", WalkWay::Menu, "GAMEBOARDANAL", "FbGameBoard2013"},
+    {"Reports", WalkWay::Menu, "QuickLeagueReport", "FbQuickLeagueReport"},
+    {"Reports", WalkWay::Menu, "PlyoffPictureMenu", "FbPlayoffPicture"},
+    {"Internet", WalkWay::Menu, "CreateWebsite", "FBCREATEWEBSITE"},
+    {"Internet", WalkWay::Menu, "InternetSetup", "FBInternetSettings"},
+    {"Internet", WalkWay::Menu, "HostGameSession", "FbInternetHost"},
+    {"Internet", WalkWay::Menu, "JoinGameSession", "FbInternetClient"},
+    {"Import", WalkWay::Menu, "ImportSubMenu(1)", "IMPORTGAMESFORM", WalkGiven::LeagueSubFolder},
+    {"Import", WalkWay::Menu, "ImportSubMenu(2)", "IMPORTCOACHESFORM"},
+    {"Import", WalkWay::Menu, "ImportSubMenu(3)", "FbImportTeamColorsNicknamesLogos"},
+    {"Export", WalkWay::Menu, "ExportSubMenu(2)", "EXPORTCOACHESFORM"},
+    {"Export", WalkWay::Menu, "ExportSubMenu(3)", "FbExportLeagueData"},
+    {"Utilities", WalkWay::Menu, "ZIPLEAGUEFILES", "FBZIPLEAGUEFILES"},
+    {"Utilities", WalkWay::Menu, "ModelLeagueMenu", "FBMODEL"},
+    {"Utilities", WalkWay::Menu, "CREATEBLANKLEAGUE", "BLANKLEAGUE"},
+    {"Utilities", WalkWay::Menu, "CreateDraftLeagueMenu", "FbCreateNewDraftLeague"},
+    {"Utilities", WalkWay::Menu, "COPYDATABASEMENU", "FBCOPYDATABASE"},
+    {"Utilities", WalkWay::Menu, "BACKUPLEAGUE", "BACKUPLEAGUEFORM"},
+    {"Utilities", WalkWay::Menu, "DeleteLeagueFoldersMenu", "FbDeleteLeagueFolder"},
+    {"Utilities", WalkWay::Menu, "DeletUnsedPhotos", "FbCleanFolders"},
+    {"Utilities", WalkWay::Menu, "EditYeareForAllPlayersMenu", "FbEditPlayerYear"},
+    {"Utilities", WalkWay::Menu, "EditNarratorTranslationsMenu", "FbTranslationEditor"},
+    {"Setup", WalkWay::Menu, "SetupSubMenu(1)", "GAMESETUP"},
+    {"Setup", WalkWay::Menu, "SetupSubMenu(2)", "FBInstallSeasonFromZip"},
+    {"Setup", WalkWay::Menu, "SetupSubMenu(3)", "SETUPFORM"},
+    {"Setup", WalkWay::Menu, "SetupSubMenu(4)", "DESCRIP"},
+    {"Setup", WalkWay::Menu, "SetupSubMenu(5)", "PARKFORM"},
+    {"Setup", WalkWay::Menu, "SetupSubMenu(6)", "FbCustomSound"},
+    {"Install", WalkWay::Menu, "InstallSeasonMenu", "FBInstallSeasonFromZip"},
+    {"User Mods", WalkWay::Menu, "FBMTeamReferenceModTools", "FBModTools"},
+    {"User Mods", WalkWay::Menu, "CreateUserImageZipFilesMenu", "FBModToolCreateZips"},
+    {"User Mods", WalkWay::Menu, "InstallUserImageZipFilesMenu", "FBModToolInstallZips"},
+    {"Help", WalkWay::Menu, "GridvaneKeyMenu", "FbAboutKEY"},
+    {"Help", WalkWay::Menu, "AboutMenu", "FBabout"},
+    {"Roster", WalkWay::RosterMenu, "BuildLineupsMENU", "FBLineup"},
+    {"Roster", WalkWay::RosterMenu, "UsageMENU", "USAGEFORM"},
+    {"Roster", WalkWay::RosterMenu, "SetStartingQbMENU", "FbStartingQuarterbacks"},
+    {"Roster", WalkWay::RosterMenu, "QuickDefenseMENU", "FbCustomQuickDefense"},
+    {"Roster", WalkWay::PlayerCard, "", "PLAYERFORM"},
+    {"Data tools", WalkWay::DataTools, "TamselsToolsCommand", "FBTamselsToolForm"},
+};
+
+class EveryWindowButtonsOf : public EveryWindowButtons, public ::testing::WithParamInterface<WalkedWindow> {};
+
+// Opens the roster window of team 1 and runs `act` on it while it is shown.
+void WithWalkRosterWindow(const std::function<void(QWidget&)>& act) {
+  test::ActWhenShown<ROSTERFORM>([&](ROSTERFORM& roster) { act(roster); }, [] { OpenRosterForTeam(1); });
+}
+
+TEST_P(EveryWindowButtonsOf, EveryButtonDoesWhatItSaysOrIsDisabled) {
+  const WalkedWindow& row = GetParam();
+  std::function<void()> open;
+  std::unique_ptr<MAINMENU> developers;
+  switch (row.way) {
+    case WalkWay::Menu:
+      open = [&] { RunMenuCommand(row.command); };
+      break;
+    case WalkWay::RosterMenu:
+      open = [&] {
+        WithWalkRosterWindow([&](QWidget& roster) {
+          QAction* item = roster.findChild<QAction*>(QString::fromLatin1(row.command));
+          ASSERT_NE(item, nullptr) << row.command;
+          item->trigger();
+        });
+      };
+      break;
+    case WalkWay::PlayerCard:
+      open = [&] {
+        WithWalkRosterWindow([&](QWidget& roster) {
+          auto* grid = roster.findChild<QTableWidget*>(QStringLiteral("Grid"));
+          ASSERT_TRUE(grid != nullptr && grid->rowCount() > 2);
+          grid->scrollToItem(grid->item(2, 4));
+          const QPoint at = grid->visualItemRect(grid->item(2, 4)).center();
+          QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+          QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+        });
+      };
+      break;
+    case WalkWay::DataTools:
+      // The button is made for a developer only, when the main window is made.
+      qputenv("GRIDVANE_DEVELOPER", "1");
+      developers = std::make_unique<MAINMENU>();
+      developers->show();
+      qunsetenv("GRIDVANE_DEVELOPER");
+      open = [&] {
+        auto* tools = developers->findChild<QPushButton*>(QString::fromLatin1(row.command));
+        ASSERT_NE(tools, nullptr);
+        tools->click();
+      };
+      break;
+  }
+  std::vector<std::string> skip;
+  if (*row.unpressed != '\0') skip.push_back(row.unpressed);
+  switch (row.given) {
+    case WalkGiven::Nothing:
+      break;
+    case WalkGiven::Playoffs:
+      RunMenuCommand("PlayoffRegularSeasonToggleMenu");
+      break;
+    case WalkGiven::LeagueSubFolder:
+      std::filesystem::create_directories(test::DriveC() / "tolvenmark-data/football/Seasons/Demo League/Games");
+      break;
+  }
+  test::Messages().log.clear();
+  const test::ButtonWalk walk = test::WalkWindowButtons(open, row.window, {}, skip);
+  EXPECT_EQ(walk.window, row.window);
+  EXPECT_EQ(walk.idle, std::vector<std::string>{}) << walk.window << " \"" << walk.title << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryWindowButtonsOf, ::testing::ValuesIn(WalkedWindows));
+
+}  // namespace
+}  // namespace gv
