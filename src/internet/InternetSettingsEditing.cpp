@@ -51,6 +51,5 @@ void InternetSettingsOk(bool receive, bool send, bool alwaysDisplay) {
   SaveProgramSettings();
 }
 
-void IpSendCommand() {}
 
 }  // namespace gv

@@ -24,7 +24,5 @@ void InternetSettingsScreenNameChanged(const std::string& text);
 void InternetSettingsMyIpChanged(const std::string& text);
 // "Ok": the check boxes become the settings and the settings are written.
 void InternetSettingsOk(bool receive, bool send, bool alwaysDisplay);
-// "Send Dynamic IP Address to  League Members": has no effect.
-void IpSendCommand();
 
 }  // namespace gv

@@ -537,8 +537,6 @@ TEST(InternetSettingsEditingTest, NameAndAddressChangeAtOnceTheChecksOnlyOnOk) {
   EXPECT_EQ(settings[136], 1);
   EXPECT_EQ(settings[151], 1);
   EXPECT_EQ(settings.substr(85, 25), PadField(std::string(24, 'N'), 25));
-  IpSendCommand();
-  EXPECT_EQ(ReadFileBytes(SettingsFileName()).value_or(""), settings);
 }
 
 }  // namespace
