@@ -1546,29 +1546,7 @@ std::string FailedWriteText(std::string_view folderWinPath) {
       shown = folder + "\\" + rest;
     }
   }
-  return "the file " + shown + " could not be written (" + FailedWriteReason(f.error) + ")";
-}
-
-std::string FailedWriteReason(int error) {
-  switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-      return "the disk is full";
-    case EACCES:
-    case EPERM:
-      return "the folder may not be written to";
-    case EROFS:
-      return "the disk is read-only";
-    case EIO:
-      return "the disk reported an error";
-    case 0:
-      return "the write failed";
-    default: {
-      std::string text = std::strerror(error);
-      if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-      return text;
-    }
-  }
+  return "the file " + shown + " could not be written (" + SaveErrorText(f.error) + ")";
 }
 
 namespace {
