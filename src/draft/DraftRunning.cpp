@@ -105,7 +105,6 @@ void RecordHandPick(int team, int k) {
       const PlayerIdentity& id = AgentPool.AgentIdentities[k];
       SetPickText(s, r, BuildPickText(Location(team), id.ShortName, id.OffensePosition, id.DefensePosition,
                                       id.SpecialTeamsPosition));
-      SaveDraftLog();
       return;
     }
 }
@@ -301,16 +300,18 @@ void DraftPlayerCommand() {
   }
   const int k = D.SelectedPlayerSlot;
   const int team = D.DraftPickTeam;
-  const bool placed = PutPlayerOnTeam();
   const bool roundByRound = DraftFields::DraftMode() == RoundByRoundDraftMode;
-  if (placed) {
-    W.ClockHint.clear();
+  // The pick goes into the draft log in the same save as the roster and the pool.
+  const bool placed = PutPlayerOnTeam([&] {
     if (roundByRound) {
       RecordPick(team, k);
-      W.DraftPlayerEnabled = false;
     } else if (!W.RosterContext) {
       RecordHandPick(team, k);
     }
+  });
+  if (placed) {
+    W.ClockHint.clear();
+    if (roundByRound) W.DraftPlayerEnabled = false;
   }
   SortAgents();
   // A pick that could not be placed stays open: the user may choose another player.
@@ -406,11 +407,10 @@ void RunDraft() {
     // 5. A pick that could not be placed stays open and ends the run.
     const int k = D.ChosenAgentIndex;
     D.SelectedPlayerSlot = k;
-    if (!PutPlayerOnTeam()) {
+    if (!PutPlayerOnTeam([&] { RecordPick(team, k); })) {
       SortAgents();
       return;
     }
-    RecordPick(team, k);
     // 6.
     if (W.PauseChoice == 1) {
       pause = true;
@@ -449,11 +449,10 @@ void ComputerSuggest() {
   const std::string question = "Select " + Trim(AgentPool.AgentIdentities[k].FullName) + " " + PoolCodes(k);
   if (ShowMessage(question, "Computer choice for " + Trim(Location(team)), MsgButtons::YesNo) != MsgAnswer::Yes) return;
   D.SelectedPlayerSlot = k;
-  if (!PutPlayerOnTeam()) {
+  if (!PutPlayerOnTeam([&] { RecordPick(team, k); })) {
     SortAgents();
     return;
   }
-  RecordPick(team, k);
   if (W.ModeChoice == RoundByRoundDraftMode) {
     RunDraft();
   } else {

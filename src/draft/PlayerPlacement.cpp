@@ -1,5 +1,8 @@
 #include "draft/PlayerPlacement.h"
 
+#include <memory>
+#include <string>
+
 #include "draft/AgentPool.h"
 #include "draft/DraftSettings.h"
 #include "league/DataTree.h"
@@ -8,6 +11,8 @@
 #include "league/LeagueState.h"
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
+#include "league/DraftLog.h"
+#include "platform/HeldMessages.h"
 #include "platform/Journal.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
@@ -130,9 +135,35 @@ void PutIntoSlot(const FreeAgentRecords& a, int p) {
 
 }  // namespace
 
-bool PutPlayerOnTeam() {
+namespace {
+
+// A pick whose save failed, once it is rolled back: what failed and why, and what the rollback
+// left. `stepSaid` is a save's own word on a failure that was not a write.
+void TellPickNotMade(const SaveTransaction& save, const std::string& stepSaid) {
+  const std::string failed = save.FailedFiles();
+  std::string what;
+  if (!failed.empty()) {
+    what = "these files could not be written: " + failed + ".";
+  } else if (!stepSaid.empty()) {
+    what = stepSaid;
+  } else {
+    what = "the league's files could not be written.";
+  }
+  ShowMessage("The pick was not made: " + what + "\r\n\r\n" +
+                  (save.LeftAsBefore()
+                       ? "The team, the free agents and the draft are as they were before the pick."
+                       : "The files of the team, the free agents and the draft could not all be put back yet: that "
+                         "is done at the next save that finds room, or when the league is next opened."),
+              "Draft", MsgButtons::Ok, MsgIcon::Critical);
+}
+
+}  // namespace
+
+bool PutPlayerOnTeam(const std::function<void()>& recordPick) {
   DraftRunState& D = DraftRun;
   if (D.SelectedPlayerSlot == 0) return false;
+  // The draft log in memory as it was, for a pick whose save fails.
+  const auto logBefore = std::make_unique<DraftLogState>(DraftLog);
   const int k = D.SelectedPlayerSlot;
   const int team = D.DraftPickTeam;
   D.PlacedAgentIndex = k;
@@ -168,17 +199,38 @@ bool PutPlayerOnTeam() {
     League.GamePlans[team].RebuildLineupsPending = RebuildLineupsMarker;
   }
 
-  SaveTransaction save(Folders.LeagueFolder);
-  bool saved = SaveTeamFiles();
-  if (saved && !WritePoolPlayer(k, a)) {
-    saved = false;
-    ShowMessage("The free-agent file " + LeagueFilePath(AgentsFileName) + " could not be written.", "Draft",
-                MsgButtons::Ok, MsgIcon::Critical);
+  // The team, the pool and the draft log are one save; the saves it runs tell nothing
+  // themselves, the pick tells once what failed.
+  bool saved = false;
+  {
+    std::string stepSaid;
+    MessagesHeld held;
+    SaveTransaction save(Folders.LeagueFolder);
+    saved = SaveTeamFiles();
+    if (saved && !WritePoolPlayer(k, a)) {
+      saved = false;
+      stepSaid = "the free-agent file " + LeagueFilePath(AgentsFileName) + " could not be written.";
+    }
+    if (saved && recordPick) {
+      recordPick();
+      saved = SaveDraftLog();
+    }
+    if (saved) {
+      saved = save.Commit();
+    } else {
+      save.Rollback();
+    }
+    held.Release();
+    if (saved) {
+      held.Held().ShowHeld();
+    } else {
+      if (stepSaid.empty()) stepSaid = held.Held().LastWarning();
+      TellPickNotMade(save, stepSaid);
+    }
   }
-  if (saved) saved = save.Commit();
-  else save.Rollback();
   if (!saved) {
     entry.TeamNumber = AvailableAgentTeam;
+    DraftLog = *logBefore;
     return false;
   }
   entry.TeamNumber = GoneAgentTeam;

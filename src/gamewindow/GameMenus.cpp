@@ -379,8 +379,8 @@ void DeleteLastPlayCommand() {
   const std::string path = PreviousPlaySnapshotPath();
   const std::string name = SnapshotBaseName("PREVIOUS") + ".HAL";
   FormControl& item = GameForm.At("GameMenuOptionsSUB", 7);
-  // A snapshot the resume would refuse as cut is not offered: the same length rule for both.
-  if (FileLength(path) < SnapshotMinimumBytes) {
+  // A snapshot the resume would refuse as cut or added to is not offered: the same rule for both.
+  if (!SnapshotLengthAsWritten(path)) {
     const std::string text = "Previous Play Not Available:\r\r" + name;
     ShowMessage(text, text, MsgButtons::Ok);
     item.Enabled = false;

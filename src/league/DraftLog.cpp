@@ -26,7 +26,12 @@ void ReportDraftFile(const std::string& path, const std::string& what) {
 template <class R>
 bool WriteImage(RecordFile& file, int64_t n, const R& r) {
   std::vector<uint8_t> bytes = file.Read(n);
+  const std::vector<uint8_t> held = bytes;
   EncodeRecord(r, bytes.data());
+  // A record the file already holds as it is is not written again: a pick changes one round of
+  // the hundred, and the save (its journal too) stays the size of what changed.
+  const int64_t length = static_cast<int64_t>(bytes.size());
+  if (bytes == held && file.LengthBytes() >= n * length) return true;
   return file.Write(n, bytes);
 }
 

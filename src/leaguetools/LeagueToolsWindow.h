@@ -35,7 +35,10 @@ void LoadLeagueToolsWindow();
 // Each showing: the roster-limit caption, the playoff-folder button, the program settings
 // read again, every check cleared and the lists set back.
 void ActivateLeagueToolsWindow();
-// A click on a control (its Checked or ListIndex already changed by the window).
+// A click on a control (its Checked or ListIndex already changed by the window). A button's
+// tools, once its question is answered Yes, are one save: they change the league whole
+// ("Reset Complete!") or, when a file cannot be read or written, not at all, and the user is
+// told once which file and why ("The tools stopped: ...").
 void LeagueToolsClicked(const std::string& name);
 
 }  // namespace gv

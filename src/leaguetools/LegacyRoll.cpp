@@ -32,6 +32,7 @@
 #include "platform/WindowOpener.h"
 #include "platform/FolderMappings.h"
 #include "platform/FolderSwap.h"
+#include "platform/HeldMessages.h"
 #include "platform/HostPaths.h"
 #include "platform/Journal.h"
 #include "platform/Numbers.h"
@@ -406,58 +407,6 @@ bool RollRename(const fs::path& from, const fs::path& to) {
   return false;
 }
 
-// The messages of the steps that build the new season are held back: a failure is told once,
-// by the roll itself, and nothing is shown about files of a season that is not kept. Questions
-// still reach the user at once.
-class RollHeldMessages final : public MessageService {
- public:
-  explicit RollHeldMessages(std::shared_ptr<MessageService> shown) : shown_(std::move(shown)) {}
-  MsgAnswer Show(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) override {
-    if (buttons != MsgButtons::Ok) return shown_->Show(text, title, buttons, icon);
-    held_.push_back({text, title, icon});
-    return MsgAnswer::Ok;
-  }
-  std::string Ask(const std::string& prompt, const std::string& title, const std::string& initial) override {
-    return shown_->Ask(prompt, title, initial);
-  }
-  // Shows what was held, in its order.
-  void ShowHeld() {
-    for (const Held& m : held_) shown_->Show(m.text, m.title, MsgButtons::Ok, m.icon);
-    held_.clear();
-  }
-  // The last warning held (a step's own word on what failed), empty when none.
-  std::string LastWarning() const {
-    for (auto it = held_.rbegin(); it != held_.rend(); ++it)
-      if (it->icon == MsgIcon::Critical || it->icon == MsgIcon::Exclamation) return it->text;
-    return {};
-  }
-
- private:
-  struct Held {
-    std::string text, title;
-    MsgIcon icon;
-  };
-  std::shared_ptr<MessageService> shown_;
-  std::vector<Held> held_;
-};
-
-class RollMessagesHeld {
- public:
-  RollMessagesHeld() : shown_(Services().messages), held_(std::make_shared<RollHeldMessages>(shown_)) {
-    Services().messages = held_;
-  }
-  ~RollMessagesHeld() { Services().messages = shown_; }
-  RollMessagesHeld(const RollMessagesHeld&) = delete;
-  RollMessagesHeld& operator=(const RollMessagesHeld&) = delete;
-  RollHeldMessages& Held() { return *held_; }
-  // Back to showing messages; what was held is dropped unless shown first.
-  void Release() { Services().messages = shown_; }
-
- private:
-  std::shared_ptr<MessageService> shown_;
-  std::shared_ptr<RollHeldMessages> held_;
-};
-
 // The marker of a roll not finished yet: it lies in the new season's folder from the moment
 // the folder takes its place until the old league holds its marks, and names the old league
 // (a folder beside it) and the bytes of its rules file before the roll.
@@ -699,7 +648,9 @@ bool RollToNewYear() {
   bool rolled = false, undone = true;
   std::string stepSaid;
   {
-    RollMessagesHeld held;
+    // The steps that build the new season tell nothing themselves: a failure is told once,
+    // by the roll, and nothing is shown about files of a season that is not kept.
+    MessagesHeld held;
     rolled = BuildNewSeason(plan) && PutNewSeasonInPlace(plan, oldRulesBytes, undone);
     held.Release();
     if (rolled) {
@@ -724,7 +675,7 @@ bool RollToNewYear() {
     std::string what;
     if (!failure.hostPath.empty()) {
       what = "the file " + RollShownPath(failure.hostPath, plan.Build, newFolder, oldFolder) + " could not be written (" +
-             FailedWriteReason(failure.error) + ").";
+             SaveErrorText(failure.error) + ").";
     } else if (!stepSaid.empty()) {
       what = stepSaid;
     } else {

@@ -11,6 +11,8 @@
 #include "league/ProgramSettings.h"
 #include "league/TeamLoad.h"
 #include "leaguetools/LeagueNotebook.h"
+#include "platform/HeldMessages.h"
+#include "platform/Journal.h"
 #include "platform/Services.h"
 #include "reports/ReportDispatch.h"
 #include "platform/ReportText.h"
@@ -319,6 +321,30 @@ bool CreateModsForTeams(const std::vector<int>& positions, ModYearChoice choice,
   return true;
 }
 
+namespace {
+
+// An import whose save failed, once it is rolled back: what failed and why, and what the
+// rollback left. `stepSaid` is a save's own word on a failure that was not a write.
+void TellImportStopped(const SaveTransaction& save, const std::string& stepSaid) {
+  const std::string failed = save.FailedFiles();
+  std::string what;
+  if (!failed.empty()) {
+    what = "these files could not be written: " + failed + ".";
+  } else if (!stepSaid.empty()) {
+    what = stepSaid;
+  } else {
+    what = "the league's files could not be written.";
+  }
+  ShowMessage("The import stopped: " + what + "\r\n\r\n" +
+                  (save.LeftAsBefore()
+                       ? "No team was changed: the teams are as they were before the import."
+                       : "The teams' files could not all be put back yet: that is done at the next save that finds "
+                         "room, or when the league is next opened."),
+              "FBM MOD Import", MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+}  // namespace
+
 bool ImportModsForTeams(const std::vector<int>& positions, bool abbreviation, bool nickname, bool year) {
   const std::vector<std::string> files = ModFilesIn(TeamMods.ModFolder);
   if (files.empty()) {
@@ -335,8 +361,13 @@ bool ImportModsForTeams(const std::vector<int>& positions, bool abbreviation, bo
   TeamMods.MustMatchYear = year ? 1 : 0;
   std::string report = "FBM MOD Import Summary\r\n\r\n";
   Report.ReportKind = "DATABASE";
+  // The teams' changes are one save: an import that cannot save a team changes none, and is
+  // told once.
+  bool saved = true, leftAsBefore = true;
   {
     BusyPointerScope busy;
+    MessagesHeld held;
+    SaveTransaction save(Folders.LeagueFolder);
     for (int t : teams) {
       LoadIntoSlotOne(t);
       TeamMods.TeamModsFound = 0;
@@ -368,8 +399,29 @@ bool ImportModsForTeams(const std::vector<int>& positions, bool abbreviation, bo
       if (!TeamMods.MissingFilesText.empty()) report += location + " missing files: " + TeamMods.MissingFilesText + "\r\n";
       League.CurrentTeamNumber = t;
       League.CurrentTeamSlot = 1;
-      SaveTeam();
+      if (!SaveTeamFiles()) {
+        saved = false;
+        break;
+      }
     }
+    if (saved) {
+      saved = save.Commit();
+    } else {
+      save.Rollback();
+    }
+    held.Release();
+    if (saved) {
+      held.Held().ShowHeld();
+    } else {
+      TellImportStopped(save, held.Held().LastWarning());
+      leftAsBefore = save.LeftAsBefore();
+    }
+  }
+  if (!saved) {
+    // Memory follows the files: the teams as they were (a rollback that could not finish is
+    // finished by the next save or opening, as the user was told).
+    if (leftAsBefore) LoadLeague();
+    return false;
   }
   if (!WriteFileBytes(Folders.LeagueFolder + ReportFileName, report)) {
     ShowMessage("Unable to write " + Folders.LeagueFolder + ReportFileName, "FBM MOD Import", MsgButtons::Ok,

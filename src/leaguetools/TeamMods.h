@@ -158,7 +158,9 @@ void ModToolsTeamsSelected(const std::vector<int>& positions);
 bool CreateModsForTeams(const std::vector<int>& positions, ModYearChoice choice, const std::string& firstYearText,
                         const std::string& lastYearText, const std::string& description);
 // Applies the folder's MODs that belong to each selected team and pass the must-match tests,
-// writes the import summary to the report file and shows it.
+// writes the import summary to the report file and shows it. The teams' changes are one save:
+// a team that cannot be saved stops the import with every team as it was, told once ("The
+// import stopped", naming the files and why); false then.
 bool ImportModsForTeams(const std::vector<int>& positions, bool abbreviation, bool nickname, bool year);
 // Reads the highlighted MOD into ModTools.Mod; false when it cannot be read.
 bool HighlightModFile(const std::string& fileName);

@@ -355,6 +355,20 @@ bool SavedGameFilmDamaged(const std::string& filmPath) {
   return file.CountRecords(0.7) > MaxFilmRecords;
 }
 
+bool SnapshotLengthAsWritten(const std::string& snapshotPath) {
+  return FileExists(snapshotPath) && !FolderExists(snapshotPath) && FileLength(snapshotPath) == SnapshotBytes;
+}
+
+bool SnapshotFilmDamaged(const std::string& filmPath, const std::string& snapshotPath) {
+  if (SavedGameFilmDamaged(filmPath)) return true;
+  if (!FileExists(filmPath)) return false;
+  const int64_t bytes = FileLength(filmPath);
+  if (bytes % FilmPlayRecord::RecordLength != 0) return true;
+  // The snapshot's film is rewritten whole with the plays its box part counts.
+  const int plays = std::min(BoxFileFilmPlays(snapshotPath), MaxFilmRecords);
+  return plays > 0 && bytes / FilmPlayRecord::RecordLength != plays;
+}
+
 int LoadSavedGameFilm(const std::string& filmPath) {
   int count = 0;
   if (SavedGameFilmDamaged(filmPath)) {
@@ -402,17 +416,17 @@ void ResumeGame2026() {
   }
   if (G.GameFileName.empty()) return;
 
-  // 2. A cut snapshot is refused before anything changes.
+  // 2. A snapshot cut short or with bytes added is refused before anything changes.
   GameDone.LeagueWindowMarker = "Y";
   const std::string path = LeagueFolderFile(G.GameFileName);
-  if (!FileExists(path) || FolderExists(path) || FileLength(path) < SnapshotMinimumBytes) {
+  if (!SnapshotLengthAsWritten(path)) {
     ShowMessage("The game file " + G.GameFileName + " is corrupt!", "", MsgButtons::Ok, MsgIcon::None);
     return;
   }
   // The film goes with the snapshot: a damaged one refuses the resume before anything changes,
   // where the game would otherwise go on with a part of it and write it over at the next save.
   const std::string filmName = Left(G.GameFileName, static_cast<int>(G.GameFileName.size()) - 3) + "HA2";
-  if (SavedGameFilmDamaged(LeagueFolderFile(filmName))) {
+  if (SnapshotFilmDamaged(LeagueFolderFile(filmName), path)) {
     ShowMessage("The game file " + filmName + " is corrupt!", "", MsgButtons::Ok, MsgIcon::None);
     return;
   }

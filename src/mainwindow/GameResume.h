@@ -15,16 +15,18 @@
 
 namespace gv {
 
-// Shorter snapshots are refused as cut: the box part and the players' game states (records
-// 10001 to 10200 of 50 bytes) end at this length.
-inline constexpr long long SnapshotMinimumBytes = 510000;
+// The length of a snapshot as the program writes it: the box part and the players' game
+// states (records 10001 to 10200 of 50 bytes) end here. A shorter one was cut; a longer one
+// holds bytes the program did not write (its box part may have grown over the states), and
+// neither is resumed.
+inline constexpr long long SnapshotBytes = 510000;
 inline constexpr const char* HaltDataFileName = "HALTDATA";
 
 // Resumes Game.GameFileName (a ".HAL" file name in the league folder). With no game session
 // active, the user first picks the snapshot in "RESUMECHOICES" (GameFileName cleared before);
-// nothing happens when no name is chosen. A short snapshot is refused ("The game file <name>
-// is corrupt!") with nothing changed, and so is one whose ".HA2" film is damaged (by the
-// film's name); a snapshot of a finished game is refused ("This Game Has Been Completed!").
+// nothing happens when no name is chosen. A snapshot not of the length the program writes is
+// refused ("The game file <name> is corrupt!") with nothing changed, and so is one whose ".HA2"
+// film is damaged or not as the snapshot wrote it (by the film's name, SnapshotFilmDamaged); a snapshot of a finished game is refused ("This Game Has Been Completed!").
 // Otherwise the game state, both teams and the film are rebuilt and the game window is shown.
 void ResumeGame2026();
 
@@ -56,6 +58,12 @@ int LoadSavedGameFilm(const std::string& filmPath);
 // films (a last record cut short counts when it holds most of a record). A missing film is an
 // empty one.
 bool SavedGameFilmDamaged(const std::string& filmPath);
+// Whether the ".HAL" snapshot at `snapshotPath` is whole: of SnapshotBytes exactly.
+bool SnapshotLengthAsWritten(const std::string& snapshotPath);
+// Whether the film of a snapshot is not as the snapshot wrote it: damaged as above, not whole
+// records (bytes added to or cut from its end), or of another count of plays than the
+// snapshot records (when it records one). A missing film is an empty one.
+bool SnapshotFilmDamaged(const std::string& filmPath, const std::string& snapshotPath);
 
 // The team's starting-quarterback chart for its next game, when its game plan uses one: the
 // charted player, if fit, becomes the quarterback of offensive formations 1 to 12.

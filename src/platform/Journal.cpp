@@ -1546,29 +1546,7 @@ std::string FailedWriteText(std::string_view folderWinPath) {
       shown = folder + "\\" + rest;
     }
   }
-  return "the file " + shown + " could not be written (" + FailedWriteReason(f.error) + ")";
-}
-
-std::string FailedWriteReason(int error) {
-  switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-      return "the disk is full";
-    case EACCES:
-    case EPERM:
-      return "the folder may not be written to";
-    case EROFS:
-      return "the disk is read-only";
-    case EIO:
-      return "the disk reported an error";
-    case 0:
-      return "the write failed";
-    default: {
-      std::string text = std::strerror(error);
-      if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-      return text;
-    }
-  }
+  return "the file " + shown + " could not be written (" + SaveErrorText(f.error) + ")";
 }
 
 namespace {
@@ -1834,6 +1812,14 @@ JournalRecovery RecoverFolderJournal(std::string_view folderWinPath, std::string
   if (!fs::is_directory(*host, ec)) return JournalRecovery::Clean;
   fs::path folder = host->lexically_normal();
   if (folder.native().size() > 1 && folder.native().back() == '/') folder = folder.parent_path();
+  // A folder of the save open in this run (a step of one save that opens the league again on
+  // its way) holds that save's own journal: it is the live save's to commit or roll back, not
+  // a killed one's to settle.
+  for (const FolderJournal& j : State().journals) {
+    fs::path open = j.folder.lexically_normal();
+    if (open.native().size() > 1 && open.native().back() == '/') open = open.parent_path();
+    if (State().depth > 0 && open == folder) return JournalRecovery::Clean;
+  }
   const Rollback result = RollBackJournalFile(folder);
   if (result != Rollback::Done) {
     if (problem) {

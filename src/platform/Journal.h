@@ -84,7 +84,8 @@ class SaveTransaction {
 };
 
 // Why a write failed, as the user is told, from the system's error number: "no space is left
-// on the disk" for ENOSPC.
+// on the disk" for ENOSPC. Every message that says why a write failed takes its words from
+// here, so a full disk reads the same in each.
 std::string SaveErrorText(int error);
 
 // True while a transaction is open.
@@ -114,9 +115,6 @@ void NoteFailedWrite(std::string_view hostPath, int error);
 // The first failed write noted; an empty hostPath when none was.
 FailedWrite FirstFailedWrite();
 void ForgetFailedWrite();
-// The reason a write failed with the system's error number, as the user reads it ("the disk
-// is full").
-std::string FailedWriteReason(int error);
 // The first failed write as the user reads it: "the file <path> could not be written (<why>)",
 // the path a program path under `folderWinPath` when the file lies in that folder (else the
 // host path); empty when no write failed.

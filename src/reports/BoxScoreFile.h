@@ -10,6 +10,7 @@
 // and a shorter game never leaves bytes of an earlier, longer one behind.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/OneBased.h"
@@ -218,6 +219,11 @@ void ForgetBoxImage();
 // and the film name is kept only as a bare ".flm" name. False, with the game state unchanged,
 // when the file is missing, is a folder, or names a team outside 1 to 192.
 bool LoadBoxScoreFile();
+
+// The count of film plays the game information block of the box file at `winPath` records
+// (the film's length when its text refers to the film); 0 when it records none, or the file
+// cannot be read or is too short to hold the block.
+int BoxFileFilmPlays(std::string_view winPath);
 
 // Replaces both sides' rushing, passing, return and fumble totals by the sums of the players'
 // game lines when a side's sums of rushing or passing attempts or yards (below 200 attempts,

@@ -203,8 +203,10 @@ TEST_F(DeleteLastPlay, TheSnapshotIsNamedByTheWeekAndTheTwoCities) {
   EXPECT_EQ(PreviousPlaySnapshotPath(), "C:\\League\\" + name);
 }
 
-TEST_F(DeleteLastPlay, ASnapshotShortOfCompleteIsNotOfferedAndTheItemIsDisabled) {
-  for (const long long length : {-1LL, 509999LL}) {
+// The same length rule as the resume's: a snapshot cut short, or with a byte added, is not
+// offered.
+TEST_F(DeleteLastPlay, ASnapshotNotOfTheWrittenLengthIsNotOfferedAndTheItemIsDisabled) {
+  for (const long long length : {-1LL, 509999LL, 510001LL}) {
     test::Messages().log.clear();
     GameForm.At("GameMenuOptionsSUB", 7).Enabled = true;
     DeleteFile(PreviousPlaySnapshotPath());

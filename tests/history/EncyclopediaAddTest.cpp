@@ -282,7 +282,7 @@ TEST_F(AddSeasons, AnAdditionOnADiskFullFromAnyOfItsWritesAddsTheWholeSeasonOrNo
     } else {
       ++kept;
       EXPECT_TRUE(left == before) << when << ": the encyclopedia is neither as it was nor holds the whole season";
-      EXPECT_NE(text.str().find("could not be written (the disk is full)"), std::string::npos) << when << "\n" << text.str();
+      EXPECT_NE(text.str().find("could not be written (no space is left on the disk)"), std::string::npos) << when << "\n" << text.str();
       EXPECT_NE(text.str().find("Nothing was added, and it is as it was before."), std::string::npos)
           << when << "\n" << text.str();
     }

@@ -303,7 +303,7 @@ TEST_F(RollAllOrNothing, TheDiskFullFromAnyOfTheRollsWritesOnLeavesTheLeagueAsIt
       EXPECT_EQ(lines, 1u) << when << ": the user was told\n" << told;
       EXPECT_NE(told.find(RollStoppedText), std::string::npos) << when << ": the user was told\n" << told;
       EXPECT_NE(told.find(RollAsBeforeText), std::string::npos) << when << ": the user was told\n" << told;
-      EXPECT_NE(told.find("could not be written (the disk is full)"), std::string::npos)
+      EXPECT_NE(told.find("could not be written (no space is left on the disk)"), std::string::npos)
           << when << ": the user was told\n" << told;
       EXPECT_EQ(told.find(".gvnew"), std::string::npos) << when << ": the message names the build folder\n" << told;
     }

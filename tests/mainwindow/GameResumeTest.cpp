@@ -26,6 +26,7 @@
 #include "league/ProgramState.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/GameResume.h"
+#include "reports/BoxScoreFile.h"
 #include "platform/WindowOpener.h"
 #include "platform/Dice.h"
 #include "platform/HostPaths.h"
@@ -339,23 +340,50 @@ TEST_F(WholeResume, ResumesTheSituationAndCountsTheGameOnceInTheSeason) {
   EXPECT_EQ(after, before) << "a resume writes no league file";
 }
 
-TEST_F(WholeResume, ACutSnapshotIsRefusedAndNothingChanges) {
+// A snapshot is resumed only at the length the program writes: one cut short, or one with
+// bytes added at its end, is named as damaged and nothing changes.
+TEST_F(WholeResume, ASnapshotCutShortOrWithBytesAddedIsRefusedAndNothingChanges) {
   const fs::path host = *MapPath(std::string(test::FixtureLeagueFolder) + snapshot_);
-  fs::resize_file(host, SnapshotMinimumBytes - 1);
-  League.SlotTeamNumber[1] = 7;
-  Game.GameQuarter = 2;
-  ResumeSnapshot(snapshot_);
-  ASSERT_FALSE(test::Messages().log.empty());
-  EXPECT_EQ(test::Messages().log.back().text, "The game file " + snapshot_ + " is corrupt!");
-  EXPECT_EQ(League.SlotTeamNumber[1], 7);
-  EXPECT_EQ(Game.GameQuarter, 2);
-  EXPECT_EQ(Session.ResumingSavedGame, "N");
-
-  // At the limit itself the snapshot is read.
-  fs::resize_file(host, SnapshotMinimumBytes);
-  test::Messages().log.clear();
-  ResumeSnapshot(snapshot_);
-  for (const auto& shown : test::Messages().log) EXPECT_EQ(shown.text.find("corrupt"), std::string::npos);
+  ASSERT_EQ(fs::file_size(host), static_cast<std::uintmax_t>(SnapshotBytes)) << "the snapshot as the program writes it";
+  const std::string written = ReadFileBytes(std::string(test::FixtureLeagueFolder) + snapshot_).value();
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"one byte cut from its end", written.substr(0, written.size() - 1), true},
+      {"as written", written, false},
+      {"one byte added", written + '\0', true},
+      {"a player state's record added", written + std::string(SavedPlayerGameState::RecordLength, '\x63'), true},
+      {"a second snapshot added", written + written, true},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(WriteFileBytes(std::string(test::FixtureLeagueFolder) + snapshot_, c.bytes)) << c.what;
+    const std::map<std::string, std::string> before = test::LeagueFolderFiles();
+    test::Messages().log.clear();
+    ClearOpenedWindowRequests();
+    Session.ResumingSavedGame = "N";
+    Game.ResumedGame = "N";
+    League.SlotTeamNumber[1] = 7;
+    Game.GameQuarter = 2;
+    ResumeSnapshot(snapshot_);
+    if (c.refused) {
+      ASSERT_EQ(test::Messages().log.size(), 1u) << c.what;
+      EXPECT_EQ(test::Messages().log.back().text, "The game file " + snapshot_ + " is corrupt!") << c.what;
+      EXPECT_EQ(League.SlotTeamNumber[1], 7) << c.what;
+      EXPECT_EQ(Game.GameQuarter, 2) << c.what;
+      EXPECT_EQ(Game.ResumedGame, "N") << c.what;
+      EXPECT_EQ(Session.ResumingSavedGame, "N") << c.what;
+      EXPECT_TRUE(OpenedWindowRequests().empty()) << c.what;
+    } else {
+      for (const auto& shown : test::Messages().log) EXPECT_EQ(shown.text.find("corrupt"), std::string::npos) << c.what;
+      EXPECT_EQ(Game.ResumedGame, "Y") << c.what;
+      EXPECT_EQ(Game.GameQuarter, quarter_) << c.what;
+    }
+    EXPECT_EQ(test::LeagueFolderFiles(), before) << c.what << ": a resume writes no league file";
+    Session.ResumingSavedGame = "N";
+  }
 }
 
 TEST_F(WholeResume, ADamagedFilmIsNamedAndTheResumeRefusedBeforeAnythingChanges) {
@@ -374,6 +402,15 @@ TEST_F(WholeResume, ADamagedFilmIsNamedAndTheResumeRefusedBeforeAnythingChanges)
       fs::resize_file(host, bytes);
     };
   };
+  // The plays the snapshot filmed: its film holds them, whole records and nothing more.
+  ASSERT_EQ(written.size() % Play, 0u);
+  const std::uintmax_t plays = written.size() / Play;
+  ASSERT_GT(plays, 10u);
+  ASSERT_EQ(BoxFileFilmPlays(std::string(test::FixtureLeagueFolder) + snapshot_), static_cast<int>(plays))
+      << "the snapshot records the plays of its film";
+  const auto added = [&](std::string more) {
+    return [&, more] { ASSERT_TRUE(WriteFileBytes(std::string(test::FixtureLeagueFolder) + film, written + more)); };
+  };
   const Case cases[] = {
       {"a folder in its place", [&] { fs::remove(host); fs::create_directory(host); }, true},
       {"one play past the most a game films", sized(601 * Play), true},
@@ -381,8 +418,13 @@ TEST_F(WholeResume, ADamagedFilmIsNamedAndTheResumeRefusedBeforeAnythingChanges)
       {"foreign bytes past 600 plays",
        [&] { ASSERT_TRUE(WriteFileBytes(std::string(test::FixtureLeagueFolder) + film, std::string(601 * Play, '\xA5'))); },
        true},
-      {"600 plays, the most a game films", sized(600 * Play), false},
-      {"600 plays and a part record too short to count", sized(600 * Play + Play / 4), false},
+      {"600 plays where the snapshot filmed fewer", sized(600 * Play), true},
+      {"one byte added", added(std::string(1, '\0')), true},
+      {"a part record too short to count added", added(std::string(Play / 4, '\0')), true},
+      {"a play added", added(written.substr(0, Play)), true},
+      {"its last play cut off", sized((plays - 1) * Play), true},
+      {"one byte cut from its last play", sized(plays * Play - 1), true},
+      {"as the snapshot wrote it", [] {}, false},
   };
   for (const Case& c : cases) {
     std::error_code ec;
@@ -405,7 +447,7 @@ TEST_F(WholeResume, ADamagedFilmIsNamedAndTheResumeRefusedBeforeAnythingChanges)
     } else {
       EXPECT_TRUE(test::Messages().log.empty()) << c.what;
       EXPECT_EQ(Game.ResumedGame, "Y") << c.what;
-      EXPECT_EQ(Game.FilmRecordCount, 600) << c.what;
+      EXPECT_EQ(Game.FilmRecordCount, static_cast<int>(plays)) << c.what;
     }
     EXPECT_EQ(test::LeagueFolderFiles(), before) << c.what;
     Session.ResumingSavedGame = "N";

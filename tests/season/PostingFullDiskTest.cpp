@@ -5,16 +5,10 @@
 // game, says which, and the league's next opening leaves it the same.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,20 +43,6 @@ constexpr int FullDiskLeagueTeams = 4;
 constexpr const char* FullDiskNotPosted = "The game could not be posted";
 constexpr const char* FullDiskLeftAsBefore = "The league was left as it was before the game.";
 constexpr const char* FullDiskPutBackWhenOpened = "that is done when the league is next opened";
-
-test::SmallDisk* g_disk = nullptr;
-
-// The disk fills at the write the fault point is set to: ENOSPC from there on.
-void FillTheFullDiskNow() {
-  if (!g_disk->LeaveFree(0)) ::_exit(1);
-}
-
-std::string ReadFullDiskHostFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The data tree's all-time record book.
 std::string FullDiskAllTimeBook() {
@@ -99,30 +79,21 @@ class PostingFullDisk : public ::testing::Test {
 
   // Puts the league's files as they were before the game on the small disk, with room for
   // them, then leaves `freeBytes` free (a negative amount leaves the room as it is).
-  void PutPristineLeague(test::SmallDisk& disk, const fs::path& pristine, int64_t freeBytes) {
-    ASSERT_TRUE(disk.LeaveFree(16 << 20)) << disk.problem;
-    for (const auto& entry : fs::directory_iterator(disk.mountPoint)) fs::remove_all(entry.path());
-    for (const auto& entry : fs::directory_iterator(pristine)) fs::copy(entry.path(), disk.mountPoint / entry.path().filename());
-    if (freeBytes >= 0) ASSERT_TRUE(disk.LeaveFree(freeBytes)) << disk.problem;
+  static void PutPristineLeague(test::SmallDisk& disk, const fs::path& pristine, int64_t freeBytes) {
+    ASSERT_TRUE(test::PutFilesBack(disk, pristine, freeBytes)) << disk.problem;
   }
 
   // Posts the game in a child (with the disk filled at write `fillAt` when above 0), then
   // opens the league in another child as the program's next run would, checking after each.
-  FullDiskOutcome PostAndOpen(const std::function<void()>& post, int64_t fillAt, const FullDiskFiles& before, const FullDiskFiles& after,
-                      const std::string& bookBefore, const std::string& bookAfter, const std::string& when) {
+  FullDiskOutcome PostAndOpen(test::SmallDisk& disk, const std::function<void()>& post, int64_t fillAt, const FullDiskFiles& before,
+                      const FullDiskFiles& after, const std::string& bookBefore, const std::string& bookAfter, const std::string& when) {
     FullDiskOutcome outcome;
-    const fs::path messages = test::DriveC() / "posting-messages";
-    fs::remove(messages);
-    const bool finished = test::RunInChild([&] {
-      test::Messages().log.clear();
-      if (fillAt > 0) SetWriteFaultPoint(fillAt, FillTheFullDiskNow);
+    const test::ChildTold run = test::RunInChildTelling([&] {
+      test::FillAtWrite(disk, fillAt);
       post();
-      SetWriteFaultPoint(0, nullptr);
-      std::ofstream out(messages);
-      for (const auto& m : test::Messages().log) out << m.text << "\n";
     });
-    EXPECT_TRUE(finished) << when << ": the posting did not run to its end";
-    const std::string told = ReadFullDiskHostFile(messages);
+    EXPECT_TRUE(run.finished) << when << ": the posting did not run to its end";
+    const std::string& told = run.told;
     const FullDiskFiles left = test::LeagueFolderFiles();
     const bool journalLeft = left.count(JournalFileName) != 0;
     const bool saidFullDiskNotPosted = told.find(FullDiskNotPosted) != std::string::npos;
@@ -179,18 +150,14 @@ class PostingFullDisk : public ::testing::Test {
     Sequencer.FinishGame = [&] {
       if (reached) return post();
       reached = true;
-      const fs::path league = *MapPath(Folders.LeagueFolder);
       const fs::path pristine = test::DriveC() / "league-before-posting";
-      fs::copy(league, pristine, fs::copy_options::recursive);
       {
         test::SmallDisk disk;
-        g_disk = &disk;
         // CI runs as root on the same kind of machine: a mount that fails is a failure here,
         // never a test passed over.
-        ASSERT_TRUE(disk.Mount(league, 64 << 20)) << "the small disk cannot be made: " << disk.problem;
-        ASSERT_NO_FATAL_FAILURE(PutPristineLeague(disk, pristine, -1));
+        ASSERT_TRUE(test::MountOverFolder(disk, *MapPath(Folders.LeagueFolder), pristine))
+            << "the small disk cannot be made: " << disk.problem;
         check(post, disk, pristine);
-        g_disk = nullptr;
       }
       // The game itself is posted by this process, on the league's own disk.
       post();
@@ -217,7 +184,7 @@ TEST_F(PostingFullDisk, WithFewKilobytesFreeThePostingHoldsTheWholeGameOrLeavesT
     for (const int64_t kilobytes : {0, 4, 8, 12, 16, 24, 32, 48, 64, 96, 128, 192, 256, 384, 512, 768, 1024, 2048, 8192}) {
       ASSERT_NO_FATAL_FAILURE(PutPristineLeague(disk, pristine, kilobytes * 1024));
       ASSERT_NO_FATAL_FAILURE(PutFullDiskAllTimeBook(bookBefore));
-      const FullDiskOutcome o = PostAndOpen(post, 0, before, after, bookBefore, bookAfter,
+      const FullDiskOutcome o = PostAndOpen(disk, post, 0, before, after, bookBefore, bookAfter,
                                     std::to_string(kilobytes) + " KB free");
       if (::testing::Test::HasFailure()) return;
       (o.posted ? posted : refused) += 1;
@@ -235,23 +202,7 @@ TEST_F(PostingFullDisk, TheDiskFullFromAnyOfThePostingsWritesOnLeavesTheLeagueAs
     const FullDiskFiles before = test::LeagueFolderFiles();
     const std::string bookBefore = FullDiskAllTimeBook();
     // The posting's writes, counted in a child that posts on room enough.
-    const fs::path countFile = test::DriveC() / "writes-counted";
-    static int64_t counted = 0;
-    ASSERT_TRUE(test::RunInChild([&] {
-      counted = 0;
-      struct Counter {
-        static void One() {
-          ++counted;
-          SetWriteFaultPoint(1, One);
-        }
-      };
-      SetWriteFaultPoint(1, Counter::One);
-      post();
-      SetWriteFaultPoint(0, nullptr);
-      std::ofstream(countFile) << counted;
-    }));
-    int64_t writes = 0;
-    std::ifstream(countFile) >> writes;
+    const int64_t writes = test::CountWritesInChild(post);
     ASSERT_GT(writes, 50);
     const FullDiskFiles after = test::LeagueFolderFiles();
     const std::string bookAfter = FullDiskAllTimeBook();
@@ -259,7 +210,7 @@ TEST_F(PostingFullDisk, TheDiskFullFromAnyOfThePostingsWritesOnLeavesTheLeagueAs
     for (int64_t n = 1; n <= writes + 1; ++n) {
       ASSERT_NO_FATAL_FAILURE(PutPristineLeague(disk, pristine, 16 << 20));
       ASSERT_NO_FATAL_FAILURE(PutFullDiskAllTimeBook(bookBefore));
-      const FullDiskOutcome o = PostAndOpen(post, n, before, after, bookBefore, bookAfter,
+      const FullDiskOutcome o = PostAndOpen(disk, post, n, before, after, bookBefore, bookAfter,
                                     "full from write " + std::to_string(n) + " of " + std::to_string(writes));
       if (::testing::Test::HasFailure()) return;
       (o.posted ? posted : refused) += 1;

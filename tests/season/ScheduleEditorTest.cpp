@@ -402,7 +402,7 @@ TEST_F(ScheduleEditor, TheSaveOnADiskFullFromAnyOfItsWritesLeavesTheSavedSchedul
       ++kept;
       EXPECT_EQ(left, before) << when << ": the schedule files are neither as saved before nor the edit";
       EXPECT_NE(text.find("could not be saved to SKED and SKED2"), std::string::npos) << when << "\n" << text;
-      EXPECT_NE(text.find("could not be written (the disk is full)"), std::string::npos) << when << "\n" << text;
+      EXPECT_NE(text.find("could not be written (no space is left on the disk)"), std::string::npos) << when << "\n" << text;
       EXPECT_NE(text.find("The saved schedule is left as it was."), std::string::npos) << when << "\n" << text;
     }
     EXPECT_FALSE(fs::exists(league / JournalFileName)) << when;

@@ -15,7 +15,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "coaching/SequencerServices.h"
@@ -42,19 +41,6 @@ constexpr const char* SnapshotNotSaved = "could not be saved as";
 constexpr const char* GameNotPosted = "The game could not be posted";
 constexpr const char* NoSpaceLeft = "no space is left on the disk";
 constexpr const char* LeagueAsBefore = "The league was left as it was before the game.";
-
-test::SmallDisk* g_snapshotDisk = nullptr;
-
-void FillTheSnapshotDiskNow() {
-  if (!g_snapshotDisk->LeaveFree(0)) ::_exit(1);
-}
-
-std::string ReadWholeHostFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 bool IsSnapshotFile(const std::string& name) {
   const std::string upper = UCase(name);
@@ -107,10 +93,8 @@ class SnapshotFullDisk : public ::testing::Test {
   void TearDown() override { SetDiskSync(true); }
 
   // The league's files before the snapshot, on the small disk, with room to spare.
-  void PutLeagueBeforeTheSnapshot(test::SmallDisk& disk, const fs::path& pristine) {
-    ASSERT_TRUE(disk.LeaveFree(16 << 20)) << disk.problem;
-    for (const auto& entry : fs::directory_iterator(disk.mountPoint)) fs::remove_all(entry.path());
-    for (const auto& entry : fs::directory_iterator(pristine)) fs::copy(entry.path(), disk.mountPoint / entry.path().filename());
+  static void PutLeagueBeforeTheSnapshot(test::SmallDisk& disk, const fs::path& pristine) {
+    ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
   }
 
   // In the first game of the week's run, from the third quarter on, every snap takes its
@@ -128,24 +112,20 @@ class SnapshotFullDisk : public ::testing::Test {
       if ((inChild_ && ++childSnaps_ <= 3) || (!inChild_ && !firstGameOver && Game.GameQuarter >= 3)) {
         if (!inChild_ && !reached && Game.GameQuarter == 4) {
           reached = true;
-          const fs::path league = *MapPath(Folders.LeagueFolder);
           const fs::path pristine = test::DriveC() / "league-before-the-snapshot";
-          fs::copy(league, pristine, fs::copy_options::recursive);
           test::SmallDisk disk;
-          g_snapshotDisk = &disk;
+          disk_ = &disk;
           // CI runs as root: a mount that fails is a failure here, never a test passed over.
-          EXPECT_TRUE(disk.Mount(league, 64 << 20)) << "the small disk cannot be made: " << disk.problem;
-          if (disk.mounted) {
-            PutLeagueBeforeTheSnapshot(disk, pristine);
-            if (!::testing::Test::HasFatalFailure()) check(disk, pristine);
-          }
+          const bool made = test::MountOverFolder(disk, *MapPath(Folders.LeagueFolder), pristine);
+          EXPECT_TRUE(made) << "the small disk cannot be made: " << disk.problem;
+          if (made) check(disk, pristine);
           // A child goes on with its game from here, on the small disk, which stays mounted
           // for it (the mount is the parent's to take down).
           if (inChild_) {
             disk.mounted = false;
             return play();
           }
-          g_snapshotDisk = nullptr;
+          disk_ = nullptr;
         }
         TakeTheSnapshotsOfTheSnap();
       }
@@ -187,7 +167,7 @@ class SnapshotFullDisk : public ::testing::Test {
     if (child == 0) {
       inChild_ = true;
       test::Messages().log.clear();
-      SetWriteFaultPoint(fillAt, FillTheSnapshotDiskNow);
+      test::FillAtWrite(*disk_, fillAt);
       TakeTheSnapshotsOfTheSnap();
       SetWriteFaultPoint(0, nullptr);
       afterwards();
@@ -197,33 +177,15 @@ class SnapshotFullDisk : public ::testing::Test {
     ::waitpid(child, &status, 0);
     PlayedOn outcome;
     outcome.finished = WIFEXITED(status) && WEXITSTATUS(status) == test::ChildFinished;
-    outcome.told = ReadWholeHostFile(told);
-    outcome.differences = ReadWholeHostFile(found);
+    outcome.told = test::ReadWholeHostFile(told);
+    outcome.differences = test::ReadWholeHostFile(found);
     return outcome;
   }
 
   // How many low-level writes the snap's snapshots make on room enough.
-  static int64_t CountTheSnapshotsWrites() {
-    const fs::path countFile = test::DriveC() / "writes-counted";
-    static int64_t counted = 0;
-    EXPECT_TRUE(test::RunInChild([&] {
-      counted = 0;
-      struct Counter {
-        static void One() {
-          ++counted;
-          SetWriteFaultPoint(1, One);
-        }
-      };
-      SetWriteFaultPoint(1, Counter::One);
-      TakeTheSnapshotsOfTheSnap();
-      SetWriteFaultPoint(0, nullptr);
-      std::ofstream(countFile) << counted;
-    }));
-    int64_t writes = 0;
-    std::ifstream(countFile) >> writes;
-    return writes;
-  }
+  static int64_t CountTheSnapshotsWrites() { return test::CountWritesInChild(TakeTheSnapshotsOfTheSnap); }
 
+  test::SmallDisk* disk_ = nullptr;
   bool inChild_ = false;
   int childSnaps_ = 0;
   std::function<void()> childPosted_;
@@ -305,7 +267,7 @@ TEST_F(SnapshotFullDisk, WithTheDiskLeftFullTheSnapshotSaysSoOnceAndThePostingsM
       EXPECT_EQ(opened.count(JournalFileName), 0u) << when << ": the journal stays after the opening";
       EXPECT_TRUE(LeagueFilesBesideSnapshots(opened) == before)
           << when << ": the league opened is not as before the game:" << FilesThatDiffer(before, LeagueFilesBesideSnapshots(opened));
-      EXPECT_EQ(ReadWholeHostFile(found), "") << when << ": the league check found differences";
+      EXPECT_EQ(test::ReadWholeHostFile(found), "") << when << ": the league check found differences";
       if (::testing::Test::HasFailure()) return;
     }
     EXPECT_GE(toldOnce, writes / 2) << "the snapshots on a full disk should say once that they are not saved";

@@ -8,6 +8,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Journal.h"
+#include "support/TestSupport.h"
 
 namespace gv::test {
 
@@ -55,6 +60,90 @@ bool RunInChild(const std::function<void()>& work) {
   int status = 0;
   ::waitpid(child, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == ChildFinished;
+}
+
+namespace {
+
+SmallDisk* g_fillingDisk = nullptr;
+
+void FillTheDiskNow() {
+  if (g_fillingDisk == nullptr || !g_fillingDisk->LeaveFree(0)) ::_exit(1);
+}
+
+}  // namespace
+
+void FillAtWrite(SmallDisk& disk, int64_t n) {
+  g_fillingDisk = n > 0 ? &disk : nullptr;
+  SetWriteFaultPoint(n, n > 0 ? FillTheDiskNow : nullptr);
+}
+
+bool PutFilesBack(SmallDisk& disk, const std::filesystem::path& pristine, int64_t freeBytes) {
+  namespace fs = std::filesystem;
+  if (!disk.LeaveFree(16 << 20)) return false;
+  for (const auto& entry : fs::directory_iterator(disk.mountPoint)) fs::remove_all(entry.path());
+  for (const auto& entry : fs::directory_iterator(pristine))
+    fs::copy(entry.path(), disk.mountPoint / entry.path().filename(), fs::copy_options::recursive);
+  return freeBytes < 0 || disk.LeaveFree(freeBytes);
+}
+
+bool MountOverFolder(SmallDisk& disk, const std::filesystem::path& folder, const std::filesystem::path& pristine) {
+  namespace fs = std::filesystem;
+  fs::remove_all(pristine);
+  fs::copy(folder, pristine, fs::copy_options::recursive);
+  return disk.Mount(folder, 64 << 20) && PutFilesBack(disk, pristine);
+}
+
+std::string ReadWholeHostFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+namespace {
+
+int64_t g_writesCounted = 0;
+
+void CountOneWrite() {
+  ++g_writesCounted;
+  SetWriteFaultPoint(1, CountOneWrite);
+}
+
+}  // namespace
+
+int64_t CountWritesInChild(const std::function<void()>& work) {
+  const std::filesystem::path countFile = DriveC() / "writes-counted";
+  std::filesystem::remove(countFile);
+  const bool finished = RunInChild([&] {
+    g_writesCounted = 0;
+    SetWriteFaultPoint(1, CountOneWrite);
+    work();
+    SetWriteFaultPoint(0, nullptr);
+    std::ofstream(countFile) << g_writesCounted;
+  });
+  if (!finished) return -1;
+  int64_t writes = -1;
+  std::ifstream(countFile) >> writes;
+  return writes;
+}
+
+ChildTold RunInChildTelling(const std::function<void()>& work) {
+  const std::filesystem::path toldFile = DriveC() / "messages-told";
+  const std::filesystem::path countFile = DriveC() / "messages-counted";
+  std::filesystem::remove(toldFile);
+  std::filesystem::remove(countFile);
+  ChildTold outcome;
+  outcome.finished = RunInChild([&] {
+    Messages().log.clear();
+    work();
+    SetWriteFaultPoint(0, nullptr);
+    std::ofstream out(toldFile);
+    for (const auto& m : Messages().log) out << m.text << "\n";
+    std::ofstream(countFile) << Messages().log.size();
+  });
+  outcome.told = ReadWholeHostFile(toldFile);
+  std::ifstream(countFile) >> outcome.messages;
+  return outcome;
 }
 
 }  // namespace gv::test

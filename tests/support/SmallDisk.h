@@ -26,11 +26,41 @@ struct SmallDisk {
   bool Fail(const std::string& what);
 };
 
+// The disk fills at the n-th low-level write from now (SetWriteFaultPoint): that write and
+// every one after it find no room. 0 turns it off.
+void FillAtWrite(SmallDisk& disk, int64_t n);
+
+// Empties the disk's folder and puts the files of `pristine` (a folder outside it) in it, with
+// room for them; then leaves `freeBytes` free (a negative amount leaves the room as it is).
+// False, with `disk.problem` set, when the disk could not be resized.
+bool PutFilesBack(SmallDisk& disk, const std::filesystem::path& pristine, int64_t freeBytes = -1);
+
+// Copies the files of `folder` to `pristine` (a new folder outside it), mounts a small disk of
+// 64 MB over `folder` and puts the files back on it. False, with `disk.problem` set, when
+// the disk could not be made.
+bool MountOverFolder(SmallDisk& disk, const std::filesystem::path& folder, const std::filesystem::path& pristine);
+
+// A host file's bytes (empty when it cannot be read).
+std::string ReadWholeHostFile(const std::filesystem::path& file);
+
 // The exit status a child of RunInChild has when its work ran to its end.
 inline constexpr int ChildFinished = 3;
 
 // Runs `work` in a forked child process and waits for it. True when it ran to its end (a child
 // that a fault point ended early, or that crashed, gives false).
 bool RunInChild(const std::function<void()>& work);
+
+// How many low-level writes `work` makes, run in a child (nothing it changes reaches this
+// process; its files are left as it wrote them). -1 when the child did not finish.
+int64_t CountWritesInChild(const std::function<void()>& work);
+
+// What a child that ran `work` left for the test: whether it ran to its end, and the messages
+// it showed, one a line (the log is cleared first).
+struct ChildTold {
+  bool finished = false;
+  std::string told;
+  int messages = 0;  // how many messages were shown
+};
+ChildTold RunInChildTelling(const std::function<void()>& work);
 
 }  // namespace gv::test

@@ -1,0 +1,149 @@
+// The league tools window's buttons on a disk that fills at each of their writes in turn (a
+// small file system of the test's own over the league folder). What a button's tools change
+// is all or nothing: the league holds every change and "Reset Complete!" is said, or the
+// league is as it was, nothing half-made is left, and the user is told once which file could
+// not be written and why.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "league/DataTree.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
+#include "leaguetools/LeagueTools.h"
+#include "leaguetools/LeagueToolsWindow.h"
+#include "platform/HostPaths.h"
+#include "platform/Journal.h"
+#include "support/LeagueFixture.h"
+#include "support/SmallDisk.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+namespace fs = std::filesystem;
+
+using ToolsFiles = std::map<std::string, std::string>;
+
+constexpr const char* ToolsStopped = "The tools stopped";
+constexpr const char* ToolsNoSpaceLeft = "(no space is left on the disk)";
+constexpr const char* ToolsAsBefore = "the league is as it was before the tools ran";
+constexpr const char* ToolsPutBackLater = "could not all be put back yet";
+
+// A button of the window with the choices the user ticks for it.
+struct ToolsButton {
+  const char* what;
+  const char* button;
+  std::function<void()> tick;
+};
+
+void TickTool(const char* name) { LeagueToolsWindow.Form.At(name).Checked = true; }
+
+// Each button with a tool or two ticked: a bulk team save and a plain one, the files beside the
+// teams, files deleted and made.
+const ToolsButton ToolsButtons[] = {
+    {"Reset League (statistics, league records)", "Command2",
+     [] {
+       TickTool("RESETCheck");
+       TickTool("RECORDSCheck");
+     }},
+    {"Reset Rosters (all active, default coaches)", "Command3",
+     [] {
+       TickTool("ACTIVECheck");
+       TickTool("DEFAULTCOACHCheck");
+     }},
+    {"Reset Draft (release the players, delete the teams)", "Command4",
+     [] {
+       TickTool("RELEASEPLAYERSCheck");
+       TickTool("EraseTeamsCheck");
+     }},
+    {"Team Setup (type, salaries)", "Command5",
+     [] {
+       TickTool("SetTeamTypeCheck");
+       LeagueToolsWindow.Form.At("TeamTypeList").ListIndex = 1;
+       TickTool("SALARYCheck");
+     }},
+    {"Reset Player Photos", "ResetPlayerPhotosCommand", [] { TickTool("ComaFirstLastCheck"); }},
+};
+
+class LeagueToolsFullDisk : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    SetDiskSync(false);
+    test::WriteFixtureLeague(2);
+    LoadLeague();
+    LoadLeagueRules();
+  }
+  void TearDown() override { SetDiskSync(true); }
+};
+
+TEST_P(LeagueToolsFullDisk, AButtonFilledAtAnyWriteChangesTheWholeLeagueOrNothingAndSaysWhichFileAndWhy) {
+  const ToolsButton& b = ToolsButtons[GetParam()];
+  LoadLeagueToolsWindow();
+  b.tick();
+  const auto click = [&] { LeagueToolsClicked(b.button); };
+
+  const fs::path pristine = test::DriveC() / "league-before-the-tools";
+  test::SmallDisk disk;
+  // CI runs as root: a mount that fails is a failure here, never a test passed over.
+  ASSERT_TRUE(test::MountOverFolder(disk, *MapPath(Folders.LeagueFolder), pristine))
+      << "the small disk cannot be made: " << disk.problem;
+  const ToolsFiles before = test::LeagueFolderFiles();
+
+  // On room enough: the tools change the league and say so.
+  const test::ChildTold whole = test::RunInChildTelling(click);
+  ASSERT_TRUE(whole.finished) << b.what;
+  ASSERT_NE(whole.told.find(ResetCompleteText), std::string::npos) << b.what << ":\n" << whole.told;
+  const ToolsFiles after = test::LeagueFolderFiles();
+  ASSERT_NE(after, before) << b.what << ": the tools changed nothing";
+  ASSERT_EQ(after.count(JournalFileName), 0u);
+
+  ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
+  const int64_t writes = test::CountWritesInChild(click);
+  ASSERT_GT(writes, 5) << b.what;
+
+  int stopped = 0;
+  for (int64_t n = 1; n <= writes; ++n) {
+    const std::string when = std::string(b.what) + ", full from write " + std::to_string(n) + " of " + std::to_string(writes);
+    ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
+    const test::ChildTold o = test::RunInChildTelling([&] {
+      test::FillAtWrite(disk, n);
+      click();
+    });
+    ASSERT_TRUE(o.finished) << when;
+    const ToolsFiles left = test::LeagueFolderFiles();
+    if (left == after) {
+      EXPECT_NE(o.told.find(ResetCompleteText), std::string::npos) << when << ":\n" << o.told;
+      EXPECT_EQ(o.told.find(ToolsStopped), std::string::npos) << when << ": done, but the user was told\n" << o.told;
+      continue;
+    }
+    ++stopped;
+    // The question, then one message: which file, why, and what is left.
+    EXPECT_EQ(o.told.find(ResetCompleteText), std::string::npos) << when << ":\n" << o.told;
+    ASSERT_NE(o.told.find(ToolsStopped), std::string::npos) << when << ": not told\n" << o.told;
+    EXPECT_EQ(o.messages, 2) << when << ": not one message after the question\n" << o.told;
+    EXPECT_NE(o.told.find(ToolsNoSpaceLeft), std::string::npos) << when << ": not said why\n" << o.told;
+    if (left == before) {
+      EXPECT_NE(o.told.find(ToolsAsBefore), std::string::npos) << when << ":\n" << o.told;
+    } else {
+      // Only a rollback that could not finish on the full disk leaves anything else: its journal
+      // stays, the user is told, and the league's next opening with room puts it back.
+      ASSERT_EQ(left.count(JournalFileName), 1u) << when << ": the league is half changed, and no journal is left";
+      EXPECT_NE(o.told.find(ToolsPutBackLater), std::string::npos) << when << ":\n" << o.told;
+      ASSERT_TRUE(disk.LeaveFree(16 << 20)) << disk.problem;
+      ASSERT_TRUE(test::RunInChild([] { LoadLeague(); })) << when;
+      EXPECT_TRUE(test::LeagueFolderFiles() == before) << when << ": the league opened again is not as before";
+    }
+    if (::testing::Test::HasFailure()) return;
+  }
+  EXPECT_GE(stopped, writes / 2) << b.what << ": tools whose disk fills early should stop";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachButton, LeagueToolsFullDisk, ::testing::Range(0, 5));
+
+}  // namespace
+}  // namespace gv
