@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "league/DataTree.h"
@@ -38,6 +39,7 @@
 #include "league/LeagueRules.h"
 #include "roster/RosterWindow.h"
 #include "roster/windows/RARuvur2007.h"
+#include "windows/VisibleText.h"
 #include "roster/windows/ROSTERFORM.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -384,6 +386,34 @@ TEST_F(GamePlanEditorWindowTest, ImportListsCopyASavedOffenceAndExportWritesTheC
     EXPECT_EQ(messages_->log.back().title, "Manager Saved!");
   }));
   EXPECT_TRUE(FileExists(Folders.LeagueFolder + "Fixture League BOSTON Coach " + TodayDateText() + ".coa"));
+}
+
+// On a laptop's and a desktop's screen the game plan's tab strip shows each caption whole,
+// clear of its tab's frame, on each of its pages.
+TEST_F(GamePlanEditorWindowTest, EveryTabCaptionShowsWholeAtBothScreenSizes) {
+  for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1600, 1000}}) {
+    // Windows made afresh for the screen, not kept from the other size.
+    ClearRegisteredWindows();
+    RegisterRosterWindow();
+    RegisterGamePlanEditorWindows();
+    test::SetScreen(width, height);
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height);
+    int pages = 0;
+    const bool shown = WhileEditorShown([&](RARuvur2007& e) {
+      auto* tabs = Child<QTabBar>(e, QStringLiteral("CoachTab"));
+      ASSERT_NE(tabs, nullptr);
+      for (int page = 0; page < tabs->count(); ++page) {
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+        QApplication::processEvents();
+        ++pages;
+        for (const std::string& cut : test::CutTabCaptions(e))
+          ADD_FAILURE() << screen << ", page \"" << tabs->tabText(page).toStdString() << "\": " << cut;
+      }
+      Child<QPushButton>(e, QStringLiteral("Command1"))->click();
+    });
+    EXPECT_TRUE(shown) << screen;
+    EXPECT_EQ(pages, 3) << screen;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "league/DataTree.h"
@@ -30,6 +31,7 @@
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "ModalWindowTesting.h"
+#include "windows/VisibleText.h"
 
 namespace gv {
 namespace {
@@ -199,6 +201,36 @@ TEST_F(PlayerFormWindowTest, OnA1024By768ScreenTheHeaderPartsDoNotOverlap) {
     });
   });
   EXPECT_TRUE(opened);
+}
+
+// On a laptop's and a desktop's screen every tab strip of the player window, on each of its
+// pages, shows each caption whole, clear of its tab's frame.
+TEST_F(PlayerFormWindowTest, EveryTabCaptionShowsWholeOnEachPageAtBothScreenSizes) {
+  for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1600, 1000}}) {
+    // Windows made afresh for the screen, not kept from the other size.
+    ClearRegisteredWindows();
+    RegisterRosterWindow();
+    RegisterPlayerWindow();
+    test::SetScreen(width, height);
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height);
+    int pages = 0;
+    const bool shown = WhileRosterShown([&](ROSTERFORM& roster) {
+      DoubleClickRow(roster, 2, [&](PLAYERFORM& form) {
+        auto* tabs = Child<QTabWidget>(form, "STATtab");
+        ASSERT_NE(tabs, nullptr);
+        for (int page = 0; page < tabs->count(); ++page) {
+          tabs->tabBar()->setCurrentIndex(page);
+          QApplication::processEvents();
+          ++pages;
+          for (const std::string& cut : test::CutTabCaptions(form))
+            ADD_FAILURE() << screen << ", page \"" << tabs->tabText(page).toStdString() << "\": " << cut;
+        }
+        QTest::mouseClick(Child<QPushButton>(form, "Command1"), Qt::LeftButton);
+      });
+    });
+    EXPECT_TRUE(shown) << screen;
+    EXPECT_EQ(pages, 6) << screen;
+  }
 }
 
 }  // namespace

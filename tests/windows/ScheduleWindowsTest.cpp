@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QSignalSpy>
@@ -539,6 +540,74 @@ TEST_F(ReadmeTour, AutoAtRegularSpeedWatchesAComputerGameThenInstantPlaysTheWeek
   LoadSchedule();
   statuses = WeekStatuses(week);
   for (const std::string& s : statuses) EXPECT_EQ(s, "P");
+}
+
+// The watched scheduled game of the tour ends in the Game Over box, which names both teams the
+// way the game window's scoreboard named them all game long: not one team by its city and the
+// other by its nickname.
+TEST_F(ReadmeTour, TheWatchedGamesGameOverBoxNamesBothTeamsAsTheScoreboardDoes) {
+  bool started = false;
+  QTimer::singleShot(0, [&] {
+    AUTOPLAYSKED* w = test::Shown<AUTOPLAYSKED>();
+    ASSERT_NE(w, nullptr);
+    QAction* regular = SpeedItem(*w, "Regular - View Plays");
+    ASSERT_NE(regular, nullptr);
+    regular->trigger();
+    auto* autoPlay = w->findChild<QPushButton*>(QStringLiteral("GameAutoCommand_0"));
+    ASSERT_NE(autoPlay, nullptr);
+    QTimer::singleShot(0, [&] {
+      GAMESETUP* setup = test::Shown<GAMESETUP>();
+      if (setup == nullptr) return;
+      started = true;
+      QTest::mouseClick(setup->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    });
+    QTest::mouseClick(autoPlay, Qt::LeftButton);
+  });
+  RunMainCaption("Play");
+  ASSERT_TRUE(started) << "no set-up window";
+  ASSERT_NE(LoadedGameForm(), nullptr);
+  ASSERT_TRUE(LoadedGameForm()->isVisible()) << "no game window";
+
+  // The scoreboard's team names as the user last read them; a layout that puts the score
+  // beside the name has it cut off.
+  QString board[2];
+  const auto readBoard = [&board] {
+    GAMEFORM* form = LoadedGameForm();
+    if (form == nullptr || !form->isVisible()) return;
+    for (int side = 1; side <= 2; ++side) {
+      const auto* label = qobject_cast<const QLabel*>(form->Control("ScoreboardLabel", side));
+      if (label == nullptr || !label->isVisible()) continue;
+      const QString name = label->text().remove(QRegularExpression(QStringLiteral("\\s*\\d+\\s*$"))).trimmed();
+      if (!name.isEmpty()) board[side - 1] = name;
+    }
+  };
+  QString boxNames[2], boxScores[2];
+  bool boxSeen = false;
+  const test::WatchedGame watched = test::WatchShownGame(
+      [&] {
+        readBoard();
+        return false;
+      },
+      [&](QWidget& over) {
+        if (boxSeen || over.objectName() != QLatin1String("FBGameDoneQuickBox")) return;
+        boxSeen = true;
+        readBoard();
+        for (int side = 1; side <= 2; ++side) {
+          const auto* team = over.findChild<QLabel*>(QStringLiteral("TeamLabel_%1").arg(side));
+          const auto* score = over.findChild<QLabel*>(QStringLiteral("ScoreLabel_%1").arg(side));
+          if (team != nullptr) boxNames[side - 1] = team->text().trimmed();
+          if (score != nullptr) boxScores[side - 1] = score->text().trimmed();
+        }
+      });
+  for (const std::string& f : watched.faults) ADD_FAILURE() << f;
+  ASSERT_EQ(Game.GameFinished, "Y");
+  ASSERT_TRUE(boxSeen) << "no Game Over box";
+  for (int side = 1; side <= 2; ++side) {
+    ASSERT_FALSE(board[side - 1].isEmpty()) << "the scoreboard never named side " << side;
+    EXPECT_EQ(boxNames[side - 1].toStdString(), board[side - 1].toStdString()) << "side " << side;
+    EXPECT_EQ(boxScores[side - 1].toStdString(), std::to_string(Game.TeamScore[side])) << "side " << side;
+  }
+  EXPECT_NE(boxNames[0], boxNames[1]);
 }
 
 }  // namespace

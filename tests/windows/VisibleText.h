@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QHeaderView>
+#include <QImage>
+#include <QPainter>
 #include <QListWidget>
 #include <QStyleOptionHeader>
 #include <QRegularExpression>
@@ -22,6 +24,7 @@
 #include <QTableWidget>
 #include <QWidget>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -155,8 +158,72 @@ inline QStyleOptionTab DrawnTab(const QTabBar& bar, int index) {
   return option;
 }
 
+// Whether the style draws tab `drawn`'s caption on the lines that close the tab: the tab drawn
+// whole and its shape alone, the caption's letters (where the two differ) must lie on the tab's
+// face, the run of the face's colour around the letters' middle, row by row, with a pixel of it
+// to spare on either side; a tab whose frame is drawn inside its box can leave a caption that
+// fits its text room running into the closing line ("Sct|"). The reason, or nothing.
+inline std::string TabCaptionOverItsFrame(const QTabBar& bar, const QStyleOptionTab& drawn) {
+  const QRect tab = drawn.rect.intersected(bar.rect());
+  if (tab.width() < 3 || tab.height() < 3 || drawn.text.trimmed().isEmpty()) return {};
+  QStyleOptionTab option = drawn;
+  option.state &= ~QStyle::State_HasFocus;
+  // The style places the caption by the tab's place in its bar: both are drawn where the bar
+  // draws them.
+  QImage shape(bar.size(), QImage::Format_ARGB32_Premultiplied);
+  shape.fill(Qt::transparent);
+  QImage whole = shape;
+  {
+    QPainter painter(&shape);
+    bar.style()->drawControl(QStyle::CE_TabBarTabShape, &option, &painter, &bar);
+  }
+  {
+    QPainter painter(&whole);
+    bar.style()->drawControl(QStyle::CE_TabBarTab, &option, &painter, &bar);
+  }
+  const auto alike = [](QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) +
+               std::abs(qAlpha(a) - qAlpha(b)) <=
+           24;
+  };
+  // The letters' columns row by row, where the whole tab and its shape differ.
+  const auto letters = [&](int y, int& first, int& last) {
+    first = last = -1;
+    for (int x = tab.left(); x <= tab.right(); ++x)
+      if (!alike(whole.pixel(x, y), shape.pixel(x, y))) {
+        if (first < 0) first = x;
+        last = x;
+      }
+    return first >= 0;
+  };
+  int top = -1, bottom = -1, first = 0, last = 0;
+  for (int y = tab.top(); y <= tab.bottom(); ++y)
+    if (letters(y, first, last)) {
+      if (top < 0) top = y;
+      bottom = y;
+    }
+  if (top < 0) return {};
+  // The middle rows of the letters: their tops and feet may touch a rounded corner's highlight
+  // without running into the frame.
+  const int quarter = (bottom - top + 1) / 4;
+  for (int y = top + quarter; y <= bottom - quarter; ++y) {
+    if (!letters(y, first, last)) continue;
+    const int middle = (first + last) / 2;
+    const QRgb face = shape.pixel(middle, y);
+    int left = middle, right = middle;
+    while (left > tab.left() && alike(shape.pixel(left - 1, y), face)) --left;
+    while (right < tab.right() && alike(shape.pixel(right + 1, y), face)) ++right;
+    if (first <= left || last >= right)
+      return "runs into its tab's frame: letters at " + std::to_string(first - tab.left()) + "-" +
+             std::to_string(last - tab.left()) + ", face " + std::to_string(left - tab.left()) + "-" +
+             std::to_string(right - tab.left()) + " of " + std::to_string(tab.width());
+  }
+  return {};
+}
+
 // Every caption of a visible tab bar of `window` that is not shown whole: elided, wider or
-// taller than its tab's text room, or its tab outside the bar, as "bar: caption (...)".
+// taller than its tab's text room, drawn over its tab's frame, or its tab outside the bar, as
+// "bar: caption (...)".
 inline std::vector<std::string> CutTabCaptions(const QWidget& window) {
   std::vector<std::string> cut;
   for (const QTabBar* bar : window.findChildren<QTabBar*>()) {
@@ -187,6 +254,8 @@ inline std::vector<std::string> CutTabCaptions(const QWidget& window) {
                sideways ? (tab.top() < room.top() || tab.bottom() > room.bottom())
                         : (tab.left() < room.left() || tab.right() > room.right()))
         why = "tab outside its bar";
+      else
+        why = TabCaptionOverItsFrame(*bar, option);
       if (!why.empty())
         cut.push_back(bar->objectName().toStdString() + ": \"" + caption.toStdString() + "\" (" + why + ")");
     }

@@ -974,13 +974,23 @@ void GAMEFORM::PlanInfoTabWidths(QTabBar& bar, int room) {
   bar.setUsesScrollButtons(true);
   // All the tabs share the panel's width: the captions in the font's own sizes, with as much
   // room around each as the width leaves (at least a little); a panel too narrow even for
-  // that takes a smaller font, and past the least readable size the strip scrolls.
+  // that takes a smaller font, and past the least readable size the strip scrolls. The style
+  // closes each tab with its frame lines a few pixels inside the tab's box on the right, over
+  // the right padding, and the first tab's left edge a little inside too: those sides get the
+  // pixels more, or a caption that fits its text room ("Sct") runs into its tab's frame.
+  constexpr int FrameInsideRight = 3;
+  constexpr int FirstFrameInsideLeft = 2;
   const double designPoints = design.pointSizeF() > 0 ? design.pointSizeF() : 8;
   bool fits = false;
   for (double points = designPoints; !fits && points >= std::max(5.0, 0.7 * designPoints) - 0.01; points -= 0.5) {
-    for (int pad = 12; pad >= 2; pad -= 2) {
-      const QString sheet =
-          QStringLiteral("QTabBar { font-size: %1pt; } QTabBar::tab { padding: 2px %2px; }").arg(points).arg(pad);
+    for (int pad = 12; pad >= 2; --pad) {
+      const QString sheet = QStringLiteral(
+                                "QTabBar { font-size: %1pt; } QTabBar::tab { padding: 2px %2px 2px %3px; } "
+                                "QTabBar::tab:first { padding-left: %4px; }")
+                                .arg(points)
+                                .arg(pad + FrameInsideRight)
+                                .arg(pad)
+                                .arg(pad + FirstFrameInsideLeft);
       if (bar.styleSheet() != sheet) bar.setStyleSheet(sheet);
       bar.ensurePolished();
       if (bar.sizeHint().width() <= room) {
