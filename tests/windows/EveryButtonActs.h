@@ -9,6 +9,8 @@
 // (the one a press opens) is closed as soon as it shows, and a press that closes the walked
 // window opens it again for the buttons not yet pressed.
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDialog>
@@ -68,7 +70,7 @@ inline std::map<QString, QString> GridTexts(QWidget& window) {
   return grids;
 }
 
-// What the lists, trees, text boxes and number boxes hold, item by item with each item's tick,
+// What the lists, trees, text boxes, number boxes and scroll bars hold, item by item with each item's tick,
 // which ShownWidgets leaves out.
 inline std::map<QString, QString> ItemTexts(QWidget& window) {
   std::map<QString, QString> items;
@@ -89,6 +91,13 @@ inline std::map<QString, QString> ItemTexts(QWidget& window) {
   for (auto* edit : window.findChildren<QTextEdit*>()) items[key(edit)] = edit->toPlainText();
   for (auto* edit : window.findChildren<QPlainTextEdit*>()) items[key(edit)] = edit->toPlainText();
   for (auto* box : window.findChildren<QAbstractSpinBox*>()) items[key(box)] = box->text();
+  // A scroll bar or slider of the window's own shows its value by where its thumb stands (those
+  // that scroll a list or grid only move the view).
+  for (auto* slider : window.findChildren<QAbstractSlider*>()) {
+    QWidget* holder = slider->parentWidget() != nullptr ? slider->parentWidget()->parentWidget() : nullptr;
+    if (slider->isVisible() && qobject_cast<QAbstractScrollArea*>(holder) == nullptr)
+      items[key(slider)] = QString::number(slider->value());
+  }
   return items;
 }
 
@@ -142,11 +151,13 @@ class WindowShowWatch final : public QObject {
 };
 
 // Closes a window as a user leaves it: its close box, then a dialog's Esc. A window that asks
-// first is answered No after a few tries, so that no window stays in the way of the test.
+// first is answered No after a few tries, and Yes after a few more (a "Cancel Edits?" that keeps
+// the window open on No), so that no window stays in the way of the test.
 inline void CloseShownWindow(QPointer<QWidget> window, int tries = 0) {
   if (window.isNull() || !window->isVisible()) return;
   if (tries >= 3)
-    if (auto* headless = dynamic_cast<HeadlessMessages*>(Services().messages.get())) headless->answers.assign(4, MsgAnswer::No);
+    if (auto* headless = dynamic_cast<HeadlessMessages*>(Services().messages.get()))
+      headless->answers.assign(4, tries >= 6 ? MsgAnswer::Yes : MsgAnswer::No);
   window->close();
   if (auto* dialog = qobject_cast<QDialog*>(window.data()); dialog != nullptr && dialog->isVisible()) dialog->reject();
   if (window->isVisible()) QTest::keyClick(window.data(), Qt::Key_Escape);

@@ -170,6 +170,7 @@ const WalkedWindow WalkedWindows[] = {
     {"Help", WalkWay::Menu, "AboutMenu", "FBabout"},
     {"Roster", WalkWay::RosterMenu, "BuildLineupsMENU", "FBLineup"},
     {"Roster", WalkWay::RosterMenu, "UsageMENU", "USAGEFORM"},
+    {"Roster", WalkWay::RosterMenu, "GamePlanMENU", "RARuvur2007"},
     {"Roster", WalkWay::RosterMenu, "SetStartingQbMENU", "FbStartingQuarterbacks"},
     {"Roster", WalkWay::RosterMenu, "QuickDefenseMENU", "FbCustomQuickDefense"},
     {"Roster", WalkWay::PlayerCard, "", "PLAYERFORM"},

@@ -154,9 +154,12 @@ void RARuvur2007::BuildControls() {
 
   // ---- Top row ----
   auto* top = new QHBoxLayout;
+  // The team's name in its colours: a label drawn as a button, which nothing can press.
   auto* team = Add(new QPushButton(this), "TeamButton");
   team->setFlat(false);
   team->setAutoDefault(false);
+  team->setAttribute(Qt::WA_TransparentForMouseEvents);
+  team->setFocusPolicy(Qt::NoFocus);
   team->setMinimumWidth(160);
   top->addWidget(team);
   top->addWidget(check(this, "GeneralManagerCheck", "Computer GM"));
