@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -67,6 +68,7 @@ class EveryWindowButtons : public ::testing::Test {
 enum class WalkWay {
   Menu,        // the main window's menu item `command`
   RosterMenu,  // the menu item `command` of team 1's roster window
+  RosterPage,  // the menu item `command` of team 1's roster window, which shows a page of it
   PlayerCard,  // a double-click on a player of team 1's roster window
   DataTools,   // the main window's Alt+D button, shown to a developer
 };
@@ -169,6 +171,7 @@ const WalkedWindow WalkedWindows[] = {
     {"Help", WalkWay::Menu, "GridvaneKeyMenu", "FbAboutKEY"},
     {"Help", WalkWay::Menu, "AboutMenu", "FBabout"},
     {"Roster", WalkWay::RosterMenu, "BuildLineupsMENU", "FBLineup"},
+    {"Roster", WalkWay::RosterPage, "DepthChartsMENU", "ROSTERFORM"},
     {"Roster", WalkWay::RosterMenu, "UsageMENU", "USAGEFORM"},
     {"Roster", WalkWay::RosterMenu, "GamePlanMENU", "RARuvur2007"},
     {"Roster", WalkWay::RosterMenu, "SetStartingQbMENU", "FbStartingQuarterbacks"},
@@ -199,6 +202,19 @@ TEST_P(EveryWindowButtonsOf, EveryButtonDoesWhatItSaysOrIsDisabled) {
           ASSERT_NE(item, nullptr) << row.command;
           item->trigger();
         });
+      };
+      break;
+    case WalkWay::RosterPage:
+      // The page is walked in the roster window itself, which stays open for it.
+      open = [&] {
+        QTimer::singleShot(0, [&] {
+          ROSTERFORM* roster = test::Shown<ROSTERFORM>();
+          ASSERT_NE(roster, nullptr);
+          QAction* item = roster->findChild<QAction*>(QString::fromLatin1(row.command));
+          ASSERT_NE(item, nullptr) << row.command;
+          item->trigger();
+        });
+        OpenRosterForTeam(1);
       };
       break;
     case WalkWay::PlayerCard:
