@@ -140,20 +140,9 @@ namespace {
 // A pick whose save failed, once it is rolled back: what failed and why, and what the rollback
 // left. `stepSaid` is a save's own word on a failure that was not a write.
 void TellPickNotMade(const SaveTransaction& save, const std::string& stepSaid) {
-  const std::string failed = save.FailedFiles();
-  std::string what;
-  if (!failed.empty()) {
-    what = "these files could not be written: " + failed + ".";
-  } else if (!stepSaid.empty()) {
-    what = stepSaid;
-  } else {
-    what = "the league's files could not be written.";
-  }
-  ShowMessage("The pick was not made: " + what + "\r\n\r\n" +
-                  (save.LeftAsBefore()
-                       ? "The team, the free agents and the draft are as they were before the pick."
-                       : "The files of the team, the free agents and the draft could not all be put back yet: that "
-                         "is done at the next save that finds room, or when the league is next opened."),
+  ShowMessage("The pick was not made: " +
+                  FailedSaveTale(save, stepSaid, "The team, the free agents and the draft are as they were before the pick.",
+                                 "The files of the team, the free agents and the draft"),
               "Draft", MsgButtons::Ok, MsgIcon::Critical);
 }
 

@@ -196,20 +196,9 @@ void TakeChoices() {
 // why, and what the rollback left. `stepSaid` is a tool's own word on a failure that was not a
 // write of the save.
 void TellToolsStopped(const SaveTransaction& save, const std::string& stepSaid) {
-  const std::string failed = save.FailedFiles();
-  std::string what;
-  if (!failed.empty()) {
-    what = "these files could not be written: " + failed + ".";
-  } else if (!stepSaid.empty()) {
-    what = stepSaid;
-  } else {
-    what = "the league's files could not be written.";
-  }
-  ShowMessage("The tools stopped: " + what + "\r\n\r\n" +
-                  (save.LeftAsBefore()
-                       ? "Nothing was changed: the league is as it was before the tools ran."
-                       : "The league's files could not all be put back yet: that is done at the next save that finds "
-                         "room, or when the league is next opened."),
+  ShowMessage("The tools stopped: " +
+                  FailedSaveTale(save, stepSaid, "Nothing was changed: the league is as it was before the tools ran.",
+                                 "The league's files"),
               "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
 }
 

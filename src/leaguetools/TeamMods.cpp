@@ -326,20 +326,9 @@ namespace {
 // An import whose save failed, once it is rolled back: what failed and why, and what the
 // rollback left. `stepSaid` is a save's own word on a failure that was not a write.
 void TellImportStopped(const SaveTransaction& save, const std::string& stepSaid) {
-  const std::string failed = save.FailedFiles();
-  std::string what;
-  if (!failed.empty()) {
-    what = "these files could not be written: " + failed + ".";
-  } else if (!stepSaid.empty()) {
-    what = stepSaid;
-  } else {
-    what = "the league's files could not be written.";
-  }
-  ShowMessage("The import stopped: " + what + "\r\n\r\n" +
-                  (save.LeftAsBefore()
-                       ? "No team was changed: the teams are as they were before the import."
-                       : "The teams' files could not all be put back yet: that is done at the next save that finds "
-                         "room, or when the league is next opened."),
+  ShowMessage("The import stopped: " +
+                  FailedSaveTale(save, stepSaid, "No team was changed: the teams are as they were before the import.",
+                                 "The teams' files"),
               "FBM MOD Import", MsgButtons::Ok, MsgIcon::Exclamation);
 }
 

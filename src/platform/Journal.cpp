@@ -1412,6 +1412,18 @@ std::string FailureText() {
 
 }  // namespace
 
+std::string FailedSaveTale(const SaveTransaction& save, const std::string& stepSaid, const std::string& asBefore,
+                           const std::string& whoseFiles) {
+  const std::string& failed = save.FailedFiles();
+  const std::string what = !failed.empty()     ? "these files could not be written: " + failed + "."
+                           : !stepSaid.empty() ? stepSaid
+                                               : "the league's files could not be written.";
+  return what + "\r\n\r\n" +
+         (save.LeftAsBefore() ? asBefore
+                              : whoseFiles + " could not all be put back yet: that is done at the next save that finds "
+                                             "room, or when the league is next opened.");
+}
+
 std::string SaveErrorText(int error) {
   switch (error) {
     case 0: return "the reason is not known";

@@ -83,6 +83,14 @@ class SaveTransaction {
   std::string failedFiles_;
 };
 
+// A failed save's tale once it is rolled back, after the step's own words ("The pick was not
+// made: "): what stopped it (the files whose write or sync failed and why, else `stepSaid`, a
+// step's own word on a failure that was not a write), then a blank line and what the rollback
+// left: `asBefore` when every file is back, else that `whoseFiles` ("The league's files") are
+// put back at the next save that finds room or the league's next opening.
+std::string FailedSaveTale(const SaveTransaction& save, const std::string& stepSaid, const std::string& asBefore,
+                           const std::string& whoseFiles);
+
 // Why a write failed, as the user is told, from the system's error number: "no space is left
 // on the disk" for ENOSPC. Every message that says why a write failed takes its words from
 // here, so a full disk reads the same in each.
