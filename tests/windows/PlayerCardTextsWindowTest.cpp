@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QImage>
@@ -220,6 +221,88 @@ TEST_F(PlayerCardTexts, TheGameLogsAndHistoryStripsAndHeadingsShowTheirTextsRead
     }
   });
   EXPECT_TRUE(ok);
+}
+
+// Why a cell of a shown grid is not shown whole, or nothing when every cell is: each column is
+// at least as wide as the grid's own measure of its widest text (the item view's margins, the
+// font of each cell and the grid line included), and every column and row lies within the
+// grid's view or within reach of its scroll bars.
+std::string CutGridCell(QTableWidget& grid) {
+  if (!grid.isVisible() || grid.rowCount() == 0) return {};
+  for (int c = 0; c < grid.columnCount(); ++c) {
+    if (grid.isColumnHidden(c)) continue;
+    // The table's measure is the item view's, reached through its public face.
+    const int needs = static_cast<QAbstractItemView&>(grid).sizeHintForColumn(c);
+    if (needs <= grid.columnWidth(c)) continue;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+      const QTableWidgetItem* item = grid.item(r, c);
+      if (grid.isRowHidden(r) || item == nullptr || item->text().trimmed().isEmpty()) continue;
+      const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : grid.font();
+      const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 1;
+      if (QFontMetrics(font).horizontalAdvance(item->text()) + margins > grid.columnWidth(c))
+        return "\"" + item->text().toStdString() + "\" (row " + std::to_string(r) + ") needs " +
+               std::to_string(needs) + " of " + std::to_string(grid.columnWidth(c)) + " pixels";
+    }
+    return "column " + std::to_string(c) + " needs " + std::to_string(needs) + " of " +
+           std::to_string(grid.columnWidth(c)) + " pixels";
+  }
+  // The columns and rows up to the last that shows any text.
+  int lastRow = -1, lastCol = -1;
+  for (int r = 0; r < grid.rowCount(); ++r)
+    for (int c = 0; c < grid.columnCount(); ++c)
+      if (const QTableWidgetItem* item = grid.item(r, c);
+          item != nullptr && !grid.isRowHidden(r) && !grid.isColumnHidden(c) && !item->text().trimmed().isEmpty()) {
+        lastRow = std::max(lastRow, r);
+        lastCol = std::max(lastCol, c);
+      }
+  int wide = 0, tall = 0;
+  for (int c = 0; c <= lastCol; ++c)
+    if (!grid.isColumnHidden(c)) wide += grid.columnWidth(c);
+  for (int r = 0; r <= lastRow; ++r)
+    if (!grid.isRowHidden(r)) tall += grid.rowHeight(r);
+  const QScrollBar* across = grid.horizontalScrollBar();
+  const QScrollBar* down = grid.verticalScrollBar();
+  // A shown scroll bar with room to move brings every column (or row) into the view.
+  const auto scrolls = [](const QScrollBar* bar) { return bar->isVisible() && bar->maximum() > 0; };
+  if (wide > grid.viewport()->width() && !scrolls(across))
+    return "columns " + std::to_string(wide) + " pixels wide in a view of " + std::to_string(grid.viewport()->width());
+  if (tall > grid.viewport()->height() && !scrolls(down))
+    return "rows " + std::to_string(tall) + " pixels tall in a view of " + std::to_string(grid.viewport()->height());
+  return {};
+}
+
+// On every page of a back's and of a defender's card, at both screen sizes, every heading and
+// every cell of each shown grid shows its whole text: none ends in "...", none lies past the
+// grid's edge out of reach.
+TEST_F(PlayerCardTexts, EveryGridOnEveryPageShowsEachCellWhole) {
+  for (const auto& screen : {std::pair{1280, 800}, std::pair{1600, 1000}}) {
+    const auto [width, height] = screen;
+    test::SetScreen(width, height);
+    for (int row : {2, 20}) {
+      int grids = 0;
+      const bool ok = WithPlayerWindow(row, [&](PLAYERFORM& form) {
+        auto* tabs = form.findChild<QTabWidget*>(QStringLiteral("STATtab"));
+        ASSERT_NE(tabs, nullptr);
+        for (int index = 0; index < tabs->count(); ++index) {
+          tabs->tabBar()->setCurrentIndex(index);
+          QApplication::processEvents();
+          const std::string where = std::to_string(screen.first) + "x" + std::to_string(screen.second) + ", row " +
+                                    std::to_string(row) + ", " + tabs->tabText(index).toStdString() + ": ";
+          // The page's grids and the card's own ratings beside the pages.
+          QList<QTableWidget*> shown = tabs->widget(index)->findChildren<QTableWidget*>();
+          if (auto* ratings = form.findChild<QTableWidget*>(QStringLiteral("RatingsGrid"))) shown.append(ratings);
+          for (QTableWidget* grid : shown) {
+            if (!grid->isVisible()) continue;
+            ++grids;
+            const std::string cut = CutGridCell(*grid);
+            EXPECT_TRUE(cut.empty()) << where << grid->objectName().toStdString() << " " << cut;
+          }
+        }
+      });
+      EXPECT_TRUE(ok) << row;
+      EXPECT_GT(grids, 3) << "too few grids were shown on row " << row << "'s card";
+    }
+  }
 }
 
 }  // namespace

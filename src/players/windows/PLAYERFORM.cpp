@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -24,6 +26,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 #include "mainwindow/MainLayout.h"
@@ -57,6 +60,120 @@ bool PictureControl(const std::string& name) {
          name == "ThirdColorLine" || name == "STATtab" || name == "RatingsGrid" || name == "PlayerList" ||
          name == "UsageOffenseFrame" || name == "UsageDefenseFrame" || name == "UsageStatusFrame" ||
          name == "TargetFrame";
+}
+
+// Whether a cell holds a rule: a run of dashes drawn as a line across its column.
+bool RuleText(const QString& text) {
+  const QString t = text.trimmed();
+  return t.size() > 3 && t.count(QLatin1Char('-')) == t.size();
+}
+
+// The rows and columns up to the last that shows any text, as the sums of their sizes.
+QSize TextExtent(const QTableWidget& table) {
+  int lastRow = -1, lastCol = -1;
+  for (int r = 0; r < table.rowCount(); ++r)
+    for (int c = 0; c < table.columnCount(); ++c)
+      if (const QTableWidgetItem* item = table.item(r, c);
+          item != nullptr && !table.isRowHidden(r) && !table.isColumnHidden(c) && !item->text().trimmed().isEmpty()) {
+        lastRow = std::max(lastRow, r);
+        lastCol = std::max(lastCol, c);
+      }
+  QSize extent(0, 0);
+  for (int c = 0; c <= lastCol; ++c)
+    if (!table.isColumnHidden(c)) extent.rwidth() += table.columnWidth(c);
+  for (int r = 0; r <= lastRow; ++r)
+    if (!table.isRowHidden(r)) extent.rheight() += table.rowHeight(r);
+  return extent;
+}
+
+// Every heading and cell of a grid shows its whole text. The width each column needs is the
+// grid's own measure (its item delegate with the style's margins, each cell's font and the grid
+// line), not the font's alone: a cell draws its text inside the grid line. Columns narrower than
+// their texts are widened while the grid's view holds them all; beyond that the grid takes a
+// smaller font, step by step down to `smallest` points, and where even that is too wide the
+// columns keep their whole texts and the grid scrolls, as it does when its rows run past its
+// foot. A rule of dashes is drawn as long as its column. `from` (points) is the size the grid
+// is designed in, so a grid fitted small once grows back with its box; 0 starts from its font.
+void ShowCellsWhole(QTableWidget& table, double smallest, double from = 0) {
+  if (table.columnCount() == 0 || table.rowCount() == 0) return;
+  const auto setSize = [&table](double points) {
+    QFont font = table.font();
+    if (points <= 0 || font.pointSizeF() == points) return;
+    font.setPointSizeF(points);
+    table.setFont(font);
+    for (int r = 0; r < table.rowCount(); ++r)
+      for (int c = 0; c < table.columnCount(); ++c)
+        if (QTableWidgetItem* item = table.item(r, c); item != nullptr && item->data(Qt::FontRole).isValid()) {
+          QFont own = item->font();
+          own.setPointSizeF(points);
+          item->setFont(own);
+        }
+  };
+  setSize(from);
+  table.ensurePolished();
+  // A rule takes no width of its own: it is drawn as long as its column turns out.
+  std::vector<std::pair<QTableWidgetItem*, QString>> rules;
+  for (int r = 0; r < table.rowCount(); ++r)
+    for (int c = 0; c < table.columnCount(); ++c)
+      if (QTableWidgetItem* item = table.item(r, c); item != nullptr && RuleText(item->text())) {
+        rules.emplace_back(item, item->text().trimmed());
+        item->setText(QStringLiteral("-"));
+      }
+  std::vector<int> planned(static_cast<std::size_t>(table.columnCount()), 0);
+  for (int c = 0; c < table.columnCount(); ++c)
+    if (!table.isColumnHidden(c)) planned[static_cast<std::size_t>(c)] = table.columnWidth(c);
+  const int frame = 2 * table.frameWidth();
+  const int bar = table.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &table);
+  // Rows that run past the foot give up height they do not need for their letters, each as
+  // little as it can; rows still past the foot need a scroll bar, which narrows the view the
+  // columns share.
+  if (const int view = table.height() - frame; TextExtent(table).height() > view) {
+    int rows = 0;
+    for (int r = 0; r < table.rowCount(); ++r) rows += table.isRowHidden(r) ? 0 : 1;
+    const int share = rows > 0 ? view / rows : 0;
+    for (int r = 0; r < table.rowCount(); ++r)
+      if (!table.isRowHidden(r) && table.rowHeight(r) > share)
+        table.setRowHeight(r, std::max(share, static_cast<QAbstractItemView&>(table).sizeHintForRow(r)));
+  }
+  bool down = TextExtent(table).height() > table.height() - frame;
+  const int room = std::max(1, table.width() - frame - (down ? bar : 0));
+  const auto needs = [&table] {
+    std::vector<int> n(static_cast<std::size_t>(table.columnCount()), 0);
+    for (int c = 0; c < table.columnCount(); ++c) {
+      if (table.isColumnHidden(c)) continue;
+      bool text = false;
+      for (int r = 0; r < table.rowCount() && !text; ++r)
+        if (const QTableWidgetItem* item = table.item(r, c); item != nullptr && !table.isRowHidden(r))
+          text = !item->text().trimmed().isEmpty();
+      // The table's measure is the item view's, reached through its public face.
+      if (text) n[static_cast<std::size_t>(c)] = static_cast<QAbstractItemView&>(table).sizeHintForColumn(c);
+    }
+    return n;
+  };
+  bool fits = false;
+  std::vector<int> widths = FitColumnWidths(planned, needs(), room, &fits);
+  for (double size = table.font().pointSizeF(); !fits && size > 0 && size - 0.25 >= smallest;) {
+    size = std::max(smallest, std::floor(size * 0.95 * 4) / 4);
+    setSize(size);
+    widths = FitColumnWidths(planned, needs(), room, &fits);
+  }
+  for (int c = 0; c < static_cast<int>(widths.size()); ++c)
+    if (!table.isColumnHidden(c) && table.columnWidth(c) != std::max(widths[static_cast<std::size_t>(c)], 1))
+      table.setColumnWidth(c, std::max(widths[static_cast<std::size_t>(c)], 1));
+  for (auto& [item, text] : rules) {
+    const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : table.font();
+    const QFontMetricsF metrics(font);
+    const int width = table.columnWidth(item->column()) - (table.showGrid() ? 1 : 0) -
+                      2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1);
+    auto dashes = static_cast<int>(text.size());
+    while (dashes > 1 && std::ceil(metrics.horizontalAdvance(QString(dashes, QLatin1Char('-')))) > width) --dashes;
+    item->setText(QString(dashes, QLatin1Char('-')));
+  }
+  const QSize extent = TextExtent(table);
+  const bool across = extent.width() > table.width() - frame - (down ? bar : 0);
+  if (across && !down) down = extent.height() > table.height() - frame - bar;
+  table.setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  table.setVerticalScrollBarPolicy(down ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 }  // namespace
@@ -381,6 +498,19 @@ void PLAYERFORM::Redraw() {
   statsPage_->ShowStatGrids(w.StatGrids);
   ShowAnalysisPages(k * GridTwipsPerPixel);
   historyPages_->Show(w, k, statsPage_->GridFontSize());
+  // Every grid on the card shows each heading and cell whole; the Ratings page's grids read in
+  // the window's own font.
+  const double smallest = std::max(5.0, base.pointSizeF() * 0.7);
+  for (QTableWidget* table : statsPage_->findChildren<QTableWidget*>())
+    ShowCellsWhole(*table, smallest, statsPage_->GridFontSize());
+  if (QWidget* ratingsPage = tabs_->findChild<QWidget*>(QStringLiteral("RatingsPage")))
+    for (QTableWidget* table : ratingsPage->findChildren<QTableWidget*>()) ShowCellsWhole(*table, smallest, base.pointSizeF());
+  for (QTableWidget* table : analGrids_) ShowCellsWhole(*table, smallest);
+  ShowCellsWhole(*ratings_, smallest);
+  for (QTableWidget* table : tabs_->findChildren<QTableWidget*>()) {
+    const QString page = table->parentWidget() != nullptr ? table->parentWidget()->objectName() : QString();
+    if (page == QLatin1String("GameLogsPage") || page == QLatin1String("HistoryPage")) ShowCellsWhole(*table, smallest);
+  }
   // The Coach page's captions were laid out for another desktop's font: a caption wider than
   // its box takes a smaller font rather than being cut.
   if (QWidget* coach = tabs_->findChild<QWidget*>(QStringLiteral("CoachPage"))) {
