@@ -13,4 +13,12 @@ inline bool AskedForHelp(int argc, char** argv) {
   return false;
 }
 
+// Prints `usage` to standard output when the tool was asked for help; true then, and the tool
+// ends at once.
+inline bool AnsweredHelp(int argc, char** argv, const char* usage) {
+  if (!AskedForHelp(argc, argv)) return false;
+  std::fputs(usage, stdout);
+  return true;
+}
+
 }  // namespace gv

@@ -19,13 +19,11 @@ bool Set(const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (gv::AskedForHelp(argc, argv)) {
-    std::printf(
+  if (gv::AnsweredHelp(argc, argv,
         "usage: gridvane\n"
         "Starts the program's windows on the league first in the list of recent seasons. Drive C:\n"
-        "is GRIDVANE_DRIVE, or the user's data folder when it is not set.\n");
+        "is GRIDVANE_DRIVE, or the user's data folder when it is not set.\n"))
     return 0;
-  }
   // Without a display Qt would abort with a message about platform plugins; say plainly
   // what is missing instead, before anything is written.
   if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("QT_QPA_PLATFORM")) {

@@ -162,14 +162,12 @@ int main(int argc, char** argv) {
   bool csv = false;
   long long teams = DemoLeagueMaxTeams, seed = 20250000, seeds = 1, weeks = DemoLeagueSeasonGames;
   std::string folder;
-  if (gv::AskedForHelp(argc, argv)) {
-    std::printf(
+  if (gv::AnsweredHelp(argc, argv,
         "usage: gridvane_replay_report [--csv] [--teams=N] [--seed=S] [--seeds=K] [--weeks=W] [<league folder>]\n"
         "Prints how a league's replay season compares with its real one; a league folder named is only\n"
         "read. Without one the demo league's season is played in a temporary drive first, which is\n"
-        "removed at the end. --csv prints comma-separated values.\n");
+        "removed at the end. --csv prints comma-separated values.\n"))
     return 0;
-  }
   for (int i = 1; i < argc; ++i) {
     const char* a = argv[i];
     if (std::strcmp(a, "--csv") == 0) csv = true;

@@ -389,13 +389,11 @@ int Tour(const QString& folder) {
 }  // namespace gv
 
 int main(int argc, char** argv) {
-  if (gv::AskedForHelp(argc, argv)) {
-    std::printf(
+  if (gv::AnsweredHelp(argc, argv,
         "usage: gridvane_screenshots <folder>\n"
         "Opens the program's main windows in turn on the display and saves a picture of each into\n"
-        "<folder>, with windows.txt listing each window's frame and the texts that do not fit.\n");
+        "<folder>, with windows.txt listing each window's frame and the texts that do not fit.\n"))
     return 0;
-  }
   if (argc < 2) {
     std::fprintf(stderr, "usage: gridvane_screenshots <folder>\n");
     return 2;
