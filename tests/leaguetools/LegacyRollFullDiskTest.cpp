@@ -158,6 +158,15 @@ class RollAllOrNothing : public ::testing::Test {
     before_ = ReadRollTree(pristine_);
     ASSERT_EQ(SeasonFolders(before_), std::vector<std::string>{RollOldName});
     SeedRandom(20261218);
+    // The user opens the league and the roll window once; every roll below is clicked from
+    // there, in a child that starts from this process's state (each roll finds the same files
+    // the league was opened from). Opening writes nothing, so the walks below still stop at
+    // every write the user's steps make.
+    g_rollWrites = 0;
+    SetWriteFaultPoint(1, CountOneRollWrite);
+    OpenTheRollWindow();
+    SetWriteFaultPoint(0, nullptr);
+    ASSERT_EQ(g_rollWrites, 0) << "opening the league and the roll window wrote";
   }
   void TearDown() override {
     SetWriteFaultPoint(0, nullptr);
@@ -173,14 +182,18 @@ class RollAllOrNothing : public ::testing::Test {
   }
 
 
-  // The user's roll: the league open, the roll window shown, two draft rounds chosen, the
-  // roll clicked; every question answered Yes.
-  static void ClickTheRoll() {
+  // The league open and the roll window shown, as the user opens them before the roll.
+  static void OpenTheRollWindow() {
     Folders.LeagueFolder = test::FixtureLeagueFolder;
     LoadLeague();
     LoadLeagueRules();
     LoadLegacyRollWindow();
     ActivateLegacyRollWindow();
+  }
+
+  // The user's roll in the window opened: two draft rounds chosen, the roll clicked; every
+  // question answered Yes.
+  static void ClickTheRoll() {
     LegacyRoll.DraftRounds = 2;
     LegacyRollClicked("RollCommand");
   }
