@@ -749,8 +749,12 @@ class HostedGame : public ::testing::Test {
     root = test::DriveC() / "hosted";
     fs::create_directories(root);
     const std::string resources = test::BuiltResourcesFolder().string();
+    // The tests that only need the game in its second half play quarters of one minute: the
+    // same plays, windows and halftime, with fewer snaps before it.
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string minutes = test.find("InTheSecondHalf") != std::string::npos ? "1" : "3";
     host = peer::Start({"window-host", (root / "port").string(), resources, "1500", "2", "600"}, root / "host",
-                       root / "host.txt");
+                       root / "host.txt", {"GRIDVANE_PEER_QUARTER_MINUTES=" + minutes});
     ASSERT_GT(host.pid, 0);
     const std::string port = peer::ReadPort(root / "port", 60s);
     ASSERT_FALSE(port.empty()) << peer::Output(host);

@@ -53,6 +53,8 @@
 //                                   internet menu's session items and "mainmenu ..." for the
 //                                   menus, items and main buttons the user cannot press.
 //   GRIDVANE_PEER_BOX_PRESS_MS=<ms> a client's user answers each box after <ms> too.
+//   GRIDVANE_PEER_QUARTER_MINUTES=<n> the host's league game has quarters of <n> minutes
+//                                   (3 unless told; the rules window offers 1 to 20).
 //   GRIDVANE_PEER_PRIVATE_NETWORK=1 the program runs in a network of its own with no
 //                                   connection (not even the loopback one up).
 // The test makes the user press a control by writing "WINDOW CONTROL" (a window's button, or
@@ -726,7 +728,8 @@ int RunWindowHost(QApplication& app, const std::string& portFile, const std::str
   StartWindowedProgram(resources);
   if (playGame) {
     // The commissioner has set short quarters, as the rules window offers them.
-    LeagueRules.QuarterMinutes = 3;
+    const char* minutes = std::getenv("GRIDVANE_PEER_QUARTER_MINUTES");
+    LeagueRules.QuarterMinutes = static_cast<uint8_t>(minutes ? std::clamp(std::atoi(minutes), 1, 20) : 3);
     if (!SaveLeagueRules()) return 4;
   }
   InternetSession.ListenAddress = "127.0.0.1";
