@@ -21,7 +21,6 @@
 #include "engine/GameSnapshot.h"
 #include "engine/GameState.h"
 #include "league/LeagueLoad.h"
-#include "league/LeagueRules.h"
 #include "league/SessionFlags.h"
 #include "leaguetools/LeagueIntegrity.h"
 #include "platform/HostPaths.h"
@@ -42,7 +41,6 @@ constexpr const char* SnapshotNotSaved = "could not be saved as";
 constexpr const char* GameNotPosted = "The game could not be posted";
 constexpr const char* NoSpaceLeft = "no space is left on the disk";
 constexpr const char* LeagueAsBefore = "The league was left as it was before the game.";
-constexpr int SnapshotQuarterMinutes = 3;
 
 bool IsSnapshotFile(const std::string& name) {
   const std::string upper = UCase(name);
@@ -91,12 +89,6 @@ class SnapshotFullDisk : public ::testing::Test {
     SetDiskSync(false);
     test::WriteFixtureLeague(4);
     test::OpenLeagueAtTheScheduledGames();
-    // Quarters of three minutes, as the rules window offers them: a whole game of every kind
-    // of play and file, and each write point replays less of it and posts a smaller game.
-    LeagueRules.QuarterMinutes = SnapshotQuarterMinutes;
-    ASSERT_TRUE(SaveLeagueRules());
-    test::OpenLeagueAtTheScheduledGames();
-    ASSERT_EQ(LeagueRules.QuarterMinutes, SnapshotQuarterMinutes);
   }
   void TearDown() override { SetDiskSync(true); }
 
