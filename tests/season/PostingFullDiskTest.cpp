@@ -40,7 +40,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int FullDiskLeagueTeams = 4;
-constexpr int FullDiskQuarterMinutes = 3;
 constexpr const char* FullDiskNotPosted = "The game could not be posted";
 constexpr const char* FullDiskLeftAsBefore = "The league was left as it was before the game.";
 constexpr const char* FullDiskPutBackWhenOpened = "that is done when the league is next opened";
@@ -75,12 +74,6 @@ class PostingFullDisk : public ::testing::Test {
     SetDiskSync(false);
     test::WriteFixtureLeague(FullDiskLeagueTeams);
     test::OpenLeagueAtTheScheduledGames();
-    // Quarters of three minutes, as the rules window offers them: a whole game of every kind
-    // of play and file, and each write point replays less of it and posts a smaller game.
-    LeagueRules.QuarterMinutes = FullDiskQuarterMinutes;
-    ASSERT_TRUE(SaveLeagueRules());
-    test::OpenLeagueAtTheScheduledGames();
-    ASSERT_EQ(LeagueRules.QuarterMinutes, FullDiskQuarterMinutes);
   }
   void TearDown() override { SetDiskSync(true); }
 
