@@ -184,17 +184,24 @@ inline bool LeavesWindow(const QPushButton& button) {
   return false;
 }
 
+// Whether a button's name is `pattern`, or begins with it less its final "*" (one button of
+// each game panel: "GamePlayCommand_*").
+inline bool NameMatches(const std::string& name, const std::string& pattern) {
+  if (!pattern.empty() && pattern.back() == '*') return name.compare(0, pattern.size() - 1, pattern, 0, pattern.size() - 1) == 0;
+  return name == pattern;
+}
+
 // Presses each push button of `window` that is shown and enabled and not in `pressed`, in the
 // order found, the names in `last` and those whose caption leaves the window after all others, adds
 // each to `pressed`, and returns the names of those whose press did nothing the user could see.
-// Buttons named in `skip` are not pressed. A question a press asks is answered Cancel, the
+// Buttons named in `skip` (see NameMatches) are not pressed. A question a press asks is answered Cancel, the
 // answer that changes nothing.
 inline std::vector<std::string> PressEachButton(QWidget& window, const std::vector<std::string>& last,
                                                 const std::vector<std::string>& skip, std::set<std::string>& pressed) {
   std::vector<QPointer<QPushButton>> staying, leaving;
   for (QPushButton* b : window.findChildren<QPushButton*>()) {
     const std::string name = b->objectName().toStdString();
-    if (std::find(skip.begin(), skip.end(), name) != skip.end()) continue;
+    if (std::any_of(skip.begin(), skip.end(), [&](const std::string& s) { return NameMatches(name, s); })) continue;
     if (std::find(last.begin(), last.end(), name) != last.end() || LeavesWindow(*b)) leaving.push_back(b);
     else staying.push_back(b);
   }

@@ -2,9 +2,13 @@
 // caption says or is disabled: each window is opened through its menu item (or the button that
 // opens it) and every shown, enabled button of it is pressed, page by page; a press that opens
 // no window, shows no message, changes nothing in the window, writes no file and closes
-// nothing is named.
+// nothing is named. The windows on the way from a Play item to a game are walked the same way,
+// and each button that starts the game must open the game window.
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -93,8 +97,9 @@ struct WalkedWindow {
 
 std::ostream& operator<<(std::ostream& out, const WalkedWindow& row) { return out << row.command << " > " << row.window; }
 
-// Every window the main window's menus open on the demo league, by menu (the game launches,
-// which start games, and the items that open no window are left out).
+// Every window the main window's menus open on the demo league, by menu (the windows on the way
+// to a game are walked below, with the game they start; the items that open no window are left
+// out).
 const WalkedWindow WalkedWindows[] = {
     {"Play", WalkWay::Menu, "ScheduledPlayoffGamesChartMenu", "FBPLAYOFFS", WalkGiven::Playoffs},
     {"Play", WalkWay::Menu, "PlayoffPictureMenu", "FbPlayoffPicture", WalkGiven::Playoffs},
@@ -261,6 +266,145 @@ TEST_P(EveryWindowButtonsOf, EveryButtonDoesWhatItSaysOrIsDisabled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryWindowButtonsOf, ::testing::ValuesIn(WalkedWindows));
+
+// ---- The windows on the way to a game ----
+
+// The first shown, enabled button of `window` whose name matches `name` (see NameMatches).
+QPushButton* ShownButton(QWidget& window, const std::string& name) {
+  for (QPushButton* b : window.findChildren<QPushButton*>())
+    if (test::NameMatches(b->objectName().toStdString(), name) && b->isVisible() && b->isEnabled()) return b;
+  return nullptr;
+}
+
+// Clicks row `row` of a list as the user does.
+void ClickListRow(QListWidget& list, int row) {
+  QListWidgetItem* item = list.item(row);
+  ASSERT_NE(item, nullptr) << list.objectName().toStdString() << " row " << row;
+  list.scrollToItem(item);
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
+}
+
+// The team-choice window: the first two teams of the lists, visitor and home.
+void ChooseTwoTeams(QWidget& window) {
+  auto* visitors = window.findChild<QListWidget*>(QStringLiteral("TeamList(1)"));
+  auto* homes = window.findChild<QListWidget*>(QStringLiteral("TeamList(2)"));
+  ASSERT_TRUE(visitors != nullptr && homes != nullptr);
+  ASSERT_NO_FATAL_FAILURE(ClickListRow(*visitors, 0));
+  ASSERT_NO_FATAL_FAILURE(ClickListRow(*homes, 1));
+}
+
+// The scenario window: a late fourth-quarter drive (the boxes open empty, which "Ok" refuses).
+void FillScenario(QWidget& window) {
+  const std::pair<const char*, const char*> boxes[] = {{"QUARTERText", "4"}, {"MINUTESText", "2"}, {"SECONDSText", "30"},
+                                                       {"DOWNText", "3"},    {"TOGOText", "5"},    {"YARDSTOGOALText", "40"}};
+  for (const auto& [name, text] : boxes) {
+    auto* box = window.findChild<QLineEdit*>(QLatin1String(name));
+    ASSERT_NE(box, nullptr) << name;
+    box->clear();
+    QTest::keyClicks(box, QLatin1String(text));
+  }
+}
+
+// A window on the way to a game, and how the user goes on from it to the next.
+struct LaunchStep {
+  const char* window;
+  const char* goOn;  // the button that goes on
+  void (*choose)(QWidget&) = nullptr;  // what the user chooses first
+  // The buttons that start the game from this window: left out of its walk, and each pressed
+  // in a launch of its own when this is the last window before the game.
+  std::vector<std::string> starting = {};
+};
+
+struct LaunchedGame {
+  const char* menu;
+  const char* command;
+  std::vector<LaunchStep> steps;
+  WalkGiven given = WalkGiven::Nothing;
+};
+
+std::ostream& operator<<(std::ostream& out, const LaunchedGame& row) { return out << row.command; }
+
+// Goes on from each window of `steps` when it shows, as the user does; a window the button
+// leaves open (a game not started) is left as the user leaves it.
+class GoingOn {
+ public:
+  GoingOn(std::vector<LaunchStep> steps, std::string lastButton = {})
+      : steps_(std::move(steps)), last_(std::move(lastButton)), watch_([this](QWidget& shown) { Shown(shown); }) {}
+
+ private:
+  void Shown(QWidget& shown) {
+    for (std::size_t k = 0; k < steps_.size(); ++k) {
+      if (test::WindowName(shown) != steps_[k].window) continue;
+      const LaunchStep step = steps_[k];
+      const std::string button = k + 1 == steps_.size() && !last_.empty() ? last_ : step.goOn;
+      QPointer<QWidget> window(&shown);
+      QTimer::singleShot(0, [window, step, button] {
+        if (window.isNull() || !window->isVisible()) return;
+        if (step.choose != nullptr) step.choose(*window);
+        QPushButton* go = ShownButton(*window, button);
+        EXPECT_NE(go, nullptr) << step.window << " " << button;
+        if (go != nullptr) go->click();
+        if (!window.isNull() && window->isVisible()) test::CloseShownWindow(window);
+      });
+    }
+  }
+  std::vector<LaunchStep> steps_;
+  std::string last_;
+  test::WindowShowWatch watch_;
+};
+
+class EveryLaunchWindowButtonsOf : public EveryWindowButtons, public ::testing::WithParamInterface<LaunchedGame> {};
+
+const std::vector<std::string> ScheduledGameStarts = {"GamePlayCommand_*", "GameAutoCommand_*", "PlayWeekCommand",
+                                                      "PlayThroughWeekCommand", "PlayAllCommand"};
+
+const LaunchedGame LaunchedGames[] = {
+    {"Play", "EXHIBITION",
+     {{"FbGameTeams", "PlayCommand", ChooseTwoTeams}, {"GAMESETUP", "Command2", nullptr, {"Command2"}}}},
+    {"Play", "SCENARIOGAME",
+     {{"FbGameTeams", "PlayCommand", ChooseTwoTeams},
+      {"GAMESETUP", "Command2", nullptr, {"Command2"}},
+      {"SCENARIOFORM", "Command1", FillScenario, {"Command1", "RANDOMCommand"}}}},
+    {"Play", "League",
+     {{"FbGameTeams", "PlayCommand", ChooseTwoTeams}, {"GAMESETUP", "Command2", nullptr, {"Command2"}}}},
+    {"Play", "AUTOPLAYGAME",
+     {{"AUTOPLAYSKED", "GamePlayCommand_*", nullptr, ScheduledGameStarts}, {"GAMESETUP", "Command2", nullptr, {"Command2"}}}},
+    {"Play", "RESUMEmenu", {{"RESUMECHOICES", "CancelCommand"}}},
+};
+
+// Every window on the way from a Play item to a game is walked as every other window is, with
+// the buttons that start the game left to the end: each of those is pressed in a launch of its
+// own, and the game window must open (it is then closed).
+TEST_P(EveryLaunchWindowButtonsOf, EveryButtonOnTheWayToAGameDoesWhatItSaysOrIsDisabled) {
+  const LaunchedGame& row = GetParam();
+  const auto open = [&] { RunMenuCommand(row.command); };
+  for (std::size_t k = 0; k < row.steps.size(); ++k) {
+    const LaunchStep& step = row.steps[k];
+    GoingOn way(std::vector<LaunchStep>(row.steps.begin(), row.steps.begin() + static_cast<long>(k)));
+    test::Messages().log.clear();
+    const test::ButtonWalk walk = test::WalkWindowButtons(open, step.window, {}, step.starting);
+    EXPECT_EQ(walk.window, step.window);
+    EXPECT_EQ(walk.idle, std::vector<std::string>{}) << walk.window << " \"" << walk.title << "\"";
+  }
+  const LaunchStep& last = row.steps.back();
+  for (const std::string& start : last.starting) {
+    QPointer<QWidget> game;
+    test::WindowShowWatch games([&](QWidget& shown) {
+      if (test::WindowName(shown) != "GAMEFORM") return;
+      game = &shown;
+      QTimer::singleShot(0, [&game] { test::CloseShownWindow(game); });
+    });
+    {
+      GoingOn way(row.steps, start);
+      open();
+    }
+    EXPECT_TRUE(!game.isNull()) << row.command << " " << start;
+    // The user leaves the game before the next one.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.isNull() || !game->isVisible(); }, 5000));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryLaunchWindowButtonsOf, ::testing::ValuesIn(LaunchedGames));
 
 }  // namespace
 }  // namespace gv
