@@ -5,6 +5,7 @@
 // nothing is named. The windows on the way from a Play item to a game are walked the same way,
 // and each button that starts the game must open the game window.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -83,6 +84,7 @@ enum class WalkGiven {
   Nothing,
   Playoffs,           // the league switched to its playoffs (the playoff windows open only then)
   LeagueSubFolder,    // a folder inside the league folder, so its folder list differs from the game folder's
+  LeftGame,           // a league game started and left, so that there is a game to resume
 };
 
 struct WalkedWindow {
@@ -308,7 +310,7 @@ void FillScenario(QWidget& window) {
 // A window on the way to a game, and how the user goes on from it to the next.
 struct LaunchStep {
   const char* window;
-  const char* goOn;  // the button that goes on
+  const char* goOn;  // the button that goes on (none: what the user chooses goes on)
   void (*choose)(QWidget&) = nullptr;  // what the user chooses first
   // The buttons that start the game from this window: left out of its walk, and each pressed
   // in a launch of its own when this is the last window before the game.
@@ -336,14 +338,17 @@ class GoingOn {
     for (std::size_t k = 0; k < steps_.size(); ++k) {
       if (test::WindowName(shown) != steps_[k].window) continue;
       const LaunchStep step = steps_[k];
-      const std::string button = k + 1 == steps_.size() && !last_.empty() ? last_ : step.goOn;
+      const std::string button =
+          k + 1 == steps_.size() && !last_.empty() ? last_ : std::string(step.goOn != nullptr ? step.goOn : "");
       QPointer<QWidget> window(&shown);
       QTimer::singleShot(0, [window, step, button] {
         if (window.isNull() || !window->isVisible()) return;
         if (step.choose != nullptr) step.choose(*window);
-        QPushButton* go = ShownButton(*window, button);
-        EXPECT_NE(go, nullptr) << step.window << " " << button;
-        if (go != nullptr) go->click();
+        if (!button.empty() && !window.isNull() && window->isVisible()) {
+          QPushButton* go = ShownButton(*window, button);
+          EXPECT_NE(go, nullptr) << step.window << " " << button;
+          if (go != nullptr) go->click();
+        }
         if (!window.isNull() && window->isVisible()) test::CloseShownWindow(window);
       });
     }
@@ -353,10 +358,48 @@ class GoingOn {
   test::WindowShowWatch watch_;
 };
 
+// Runs `open` and goes on through `steps` (the last one by `start`, else by its own way on):
+// whether the game window opened. The user then leaves the game, answering Yes to "Exit
+// Current Game?".
+bool GameWindowOpens(const std::function<void()>& open, const std::vector<LaunchStep>& steps, const std::string& start = {}) {
+  bool opened = false;
+  test::WindowShowWatch games([&](QWidget& shown) {
+    if (test::WindowName(shown) != "GAMEFORM") return;
+    opened = true;
+    QPointer<QWidget> game(&shown);
+    QTimer::singleShot(0, [game] { test::CloseShownWindow(game); });
+  });
+  {
+    GoingOn way(steps, start);
+    open();
+  }
+  EXPECT_TRUE(QTest::qWaitFor(
+      [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (test::WindowName(*w) == "GAMEFORM" && w->isVisible()) return false;
+        return true;
+      },
+      5000))
+      << "the game window stays open";
+  return opened;
+}
+
+// The saved-game list: a double-click on its first game, which resumes it.
+void ResumeFirstGame(QWidget& window) {
+  auto* games = window.findChild<QListWidget*>(QStringLiteral("File1"));
+  ASSERT_TRUE(games != nullptr && games->count() > 0);
+  const QPoint at = games->visualItemRect(games->item(0)).center();
+  QTest::mouseClick(games->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(games->viewport(), Qt::LeftButton, {}, at);
+}
+
 class EveryLaunchWindowButtonsOf : public EveryWindowButtons, public ::testing::WithParamInterface<LaunchedGame> {};
 
 const std::vector<std::string> ScheduledGameStarts = {"GamePlayCommand_*", "GameAutoCommand_*", "PlayWeekCommand",
                                                       "PlayThroughWeekCommand", "PlayAllCommand"};
+
+const std::vector<LaunchStep> LeagueGameSteps = {{"FbGameTeams", "PlayCommand", ChooseTwoTeams},
+                                                 {"GAMESETUP", "Command2", nullptr, {"Command2"}}};
 
 const LaunchedGame LaunchedGames[] = {
     {"Play", "EXHIBITION",
@@ -365,11 +408,10 @@ const LaunchedGame LaunchedGames[] = {
      {{"FbGameTeams", "PlayCommand", ChooseTwoTeams},
       {"GAMESETUP", "Command2", nullptr, {"Command2"}},
       {"SCENARIOFORM", "Command1", FillScenario, {"Command1", "RANDOMCommand"}}}},
-    {"Play", "League",
-     {{"FbGameTeams", "PlayCommand", ChooseTwoTeams}, {"GAMESETUP", "Command2", nullptr, {"Command2"}}}},
+    {"Play", "League", LeagueGameSteps},
     {"Play", "AUTOPLAYGAME",
      {{"AUTOPLAYSKED", "GamePlayCommand_*", nullptr, ScheduledGameStarts}, {"GAMESETUP", "Command2", nullptr, {"Command2"}}}},
-    {"Play", "RESUMEmenu", {{"RESUMECHOICES", "CancelCommand"}}},
+    {"Play", "RESUMEmenu", {{"RESUMECHOICES", nullptr, ResumeFirstGame}}, WalkGiven::LeftGame},
 };
 
 // Every window on the way from a Play item to a game is walked as every other window is, with
@@ -377,6 +419,8 @@ const LaunchedGame LaunchedGames[] = {
 // own, and the game window must open (it is then closed).
 TEST_P(EveryLaunchWindowButtonsOf, EveryButtonOnTheWayToAGameDoesWhatItSaysOrIsDisabled) {
   const LaunchedGame& row = GetParam();
+  if (row.given == WalkGiven::LeftGame)
+    ASSERT_TRUE(GameWindowOpens([] { RunMenuCommand("League"); }, LeagueGameSteps)) << "the game left to resume";
   const auto open = [&] { RunMenuCommand(row.command); };
   for (std::size_t k = 0; k < row.steps.size(); ++k) {
     const LaunchStep& step = row.steps[k];
@@ -387,21 +431,8 @@ TEST_P(EveryLaunchWindowButtonsOf, EveryButtonOnTheWayToAGameDoesWhatItSaysOrIsD
     EXPECT_EQ(walk.idle, std::vector<std::string>{}) << walk.window << " \"" << walk.title << "\"";
   }
   const LaunchStep& last = row.steps.back();
-  for (const std::string& start : last.starting) {
-    QPointer<QWidget> game;
-    test::WindowShowWatch games([&](QWidget& shown) {
-      if (test::WindowName(shown) != "GAMEFORM") return;
-      game = &shown;
-      QTimer::singleShot(0, [&game] { test::CloseShownWindow(game); });
-    });
-    {
-      GoingOn way(row.steps, start);
-      open();
-    }
-    EXPECT_TRUE(!game.isNull()) << row.command << " " << start;
-    // The user leaves the game before the next one.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return game.isNull() || !game->isVisible(); }, 5000));
-  }
+  if (last.starting.empty()) EXPECT_TRUE(GameWindowOpens(open, row.steps)) << row.command;
+  for (const std::string& start : last.starting) EXPECT_TRUE(GameWindowOpens(open, row.steps, start)) << row.command << " " << start;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryLaunchWindowButtonsOf, ::testing::ValuesIn(LaunchedGames));
