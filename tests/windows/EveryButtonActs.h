@@ -13,6 +13,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QListWidget>
@@ -70,8 +71,9 @@ inline std::map<QString, QString> GridTexts(QWidget& window) {
   return grids;
 }
 
-// What the lists, trees, text boxes, number boxes and scroll bars hold, item by item with each item's tick,
-// which ShownWidgets leaves out.
+// What the lists, trees, text boxes, number boxes, drop-down lists and scroll bars hold, item by
+// item with each item's tick, which ShownWidgets leaves out (it knows a widget by its name only,
+// so of the widgets that share a name it sees one).
 inline std::map<QString, QString> ItemTexts(QWidget& window) {
   std::map<QString, QString> items;
   const auto key = [](QObject* w) { return w->objectName() + QStringLiteral("@%1").arg(reinterpret_cast<quintptr>(w)); };
@@ -91,6 +93,9 @@ inline std::map<QString, QString> ItemTexts(QWidget& window) {
   for (auto* edit : window.findChildren<QTextEdit*>()) items[key(edit)] = edit->toPlainText();
   for (auto* edit : window.findChildren<QPlainTextEdit*>()) items[key(edit)] = edit->toPlainText();
   for (auto* box : window.findChildren<QAbstractSpinBox*>()) items[key(box)] = box->text();
+  // The choice of each drop-down list, also of those that share a name with others.
+  for (auto* combo : window.findChildren<QComboBox*>())
+    items[key(combo)] = QString::number(combo->currentIndex()) + "|" + combo->currentText();
   // A scroll bar or slider of the window's own shows its value by where its thumb stands (those
   // that scroll a list or grid only move the view).
   for (auto* slider : window.findChildren<QAbstractSlider*>()) {

@@ -5,6 +5,8 @@
 // nothing is named. The windows on the way from a Play item to a game are walked the same way,
 // and each button that starts the game must open the game window.
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +87,8 @@ enum class WalkGiven {
   Playoffs,           // the league switched to its playoffs (the playoff windows open only then)
   LeagueSubFolder,    // a folder inside the league folder, so its folder list differs from the game folder's
   LeftGame,           // a league game started and left, so that there is a game to resume
+  SearchedPool,       // the draft pool searched for a player, then Combo Search ticked
+  ChangedUsageRule,   // a game usage penalty of the rules changed from its default and saved
 };
 
 struct WalkedWindow {
@@ -93,8 +97,6 @@ struct WalkedWindow {
   const char* command;  // the menu item
   const char* window;   // the window that opens
   WalkGiven given = WalkGiven::Nothing;
-  // A button left unpressed, with the reason (none when empty).
-  const char* unpressed = "";
 };
 
 std::ostream& operator<<(std::ostream& out, const WalkedWindow& row) { return out << row.command << " > " << row.window; }
@@ -112,18 +114,14 @@ const WalkedWindow WalkedWindows[] = {
     {"Organize", WalkWay::Menu, "TEAMS", "FbRosters2021"},
     {"Organize", WalkWay::Menu, "LEAGUETOOLS", "FBLEAGUETOOLS"},
     {"Organize", WalkWay::Menu, "SCHEDULELEAGUE", "SCHEDULEMENU"},
-    {"Organize", WalkWay::Menu, "RULESformdisplay", "RULESMENU", WalkGiven::Nothing,
-     // "Default Usage Penalties" leaves the lists as they show with the demo's rules.
-     "Command3"},
+    {"Organize", WalkWay::Menu, "RULESformdisplay", "RULESMENU", WalkGiven::ChangedUsageRule},
     {"Organize", WalkWay::Menu, "ENCYCLOPEDIA", "FBENCYCLOPEDIA"},
     {"Organize", WalkWay::Menu, "PLAYERSEARCH", "searchform"},
     {"Organize", WalkWay::Menu, "LeagueRecordsEdit", "FBEDITRECORDS"},
     {"Organize", WalkWay::Menu, "AllTimeRecordsEdit", "FBEDITRECORDS"},
     {"Organize", WalkWay::Menu, "LeagueAddressBookMenu", "FBADDRESSBOOK"},
     {"Organize", WalkWay::Menu, "LEAGUENOTEBOOK", "FBLEAGUENOTEBOOK"},
-    {"Draft", WalkWay::Menu, "DraftSubMenu(1)", "FBdraft", WalkGiven::Nothing,
-     // "Refresh" rebuilds the pool's grid, which the demo's draft class shows the same again.
-     "Command6"},
+    {"Draft", WalkWay::Menu, "DraftSubMenu(1)", "FBdraft", WalkGiven::SearchedPool},
     {"Draft", WalkWay::Menu, "DraftSubMenu(2)", "FBDRAFTORDER"},
     {"Draft", WalkWay::Menu, "DraftSubMenu(3)", "FBDRAFTGENERALMANAGERS"},
     {"Draft", WalkWay::Menu, "DraftSubMenu(4)", "FbDraftEligibility"},
@@ -189,6 +187,59 @@ const WalkedWindow WalkedWindows[] = {
 
 class EveryWindowButtonsOf : public EveryWindowButtons, public ::testing::WithParamInterface<WalkedWindow> {};
 
+// Runs the main window's menu item `command` and, when the window `window` shows, `act` on it
+// (which may close it; else it is closed).
+void ActInWindow(const char* command, const char* window, const std::function<void(QWidget&)>& act) {
+  bool acted = false;
+  test::WindowShowWatch watch([&](QWidget& shown) {
+    if (test::WindowName(shown) != window) return;
+    QPointer<QWidget> w(&shown);
+    QTimer::singleShot(0, [&acted, &act, w] {
+      if (w.isNull() || !w->isVisible()) return;
+      act(*w);
+      acted = true;
+      if (!w.isNull() && w->isVisible()) test::CloseShownWindow(w);
+    });
+  });
+  RunMenuCommand(command);
+  ASSERT_TRUE(acted) << window;
+}
+
+// The draft window: the pool searched for its first player's name, then Combo Search ticked: a
+// filter changed from then on (as "Clear Filter" empties the boxes) waits for "Refresh" to show.
+void SearchPoolThenTickComboSearch(QWidget& draft) {
+  auto* grid = draft.findChild<QTableWidget*>(QStringLiteral("Grid"));
+  ASSERT_TRUE(grid != nullptr && grid->rowCount() > 2 && grid->item(1, 0) != nullptr);
+  // A row of the grid begins with the player's last name.
+  const QString name = grid->item(1, 0)->text().section(QLatin1Char(','), 0, 0).trimmed();
+  ASSERT_FALSE(name.isEmpty());
+  auto* search = draft.findChild<QLineEdit*>(QStringLiteral("SearchText"));
+  auto* combo = draft.findChild<QCheckBox*>(QStringLiteral("ComboSearchCheck"));
+  ASSERT_TRUE(search != nullptr && combo != nullptr);
+  const int rows = grid->rowCount();
+  QTest::keyClicks(search, name);
+  ASSERT_LT(grid->rowCount(), rows) << "the search narrows the pool";
+  combo->click();
+  ASSERT_TRUE(combo->isChecked());
+}
+
+// The rules window: the first game usage penalty moved by the keyboard, off the 6 percent the
+// default usage penalties set, and the rules saved.
+void ChangeGameUsagePenalty(QWidget& rules) {
+  auto* holder = rules.findChild<QWidget*>(QStringLiteral("GameList(1)"));
+  ASSERT_NE(holder, nullptr);
+  auto* list = holder->findChild<QComboBox*>(QStringLiteral("list"));
+  ASSERT_NE(list, nullptr);
+  const int before = list->currentIndex();
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Down);
+  ASSERT_NE(list->currentIndex(), before);
+  ASSERT_NE(list->currentText(), QStringLiteral("6% Of Real Life Usage"));
+  QPushButton* save = rules.findChild<QPushButton*>(QStringLiteral("Command2"));
+  ASSERT_NE(save, nullptr);
+  save->click();
+}
+
 // Opens the roster window of team 1 and runs `act` on it while it is shown.
 void WithWalkRosterWindow(const std::function<void(QWidget&)>& act) {
   test::ActWhenShown<ROSTERFORM>([&](ROSTERFORM& roster) { act(roster); }, [] { OpenRosterForTeam(1); });
@@ -249,8 +300,6 @@ TEST_P(EveryWindowButtonsOf, EveryButtonDoesWhatItSaysOrIsDisabled) {
       };
       break;
   }
-  std::vector<std::string> skip;
-  if (*row.unpressed != '\0') skip.push_back(row.unpressed);
   switch (row.given) {
     case WalkGiven::Nothing:
       break;
@@ -260,9 +309,17 @@ TEST_P(EveryWindowButtonsOf, EveryButtonDoesWhatItSaysOrIsDisabled) {
     case WalkGiven::LeagueSubFolder:
       std::filesystem::create_directories(test::DriveC() / "tolvenmark-data/football/Seasons/Demo League/Games");
       break;
+    case WalkGiven::SearchedPool:
+      ASSERT_NO_FATAL_FAILURE(ActInWindow(row.command, row.window, SearchPoolThenTickComboSearch));
+      break;
+    case WalkGiven::ChangedUsageRule:
+      ASSERT_NO_FATAL_FAILURE(ActInWindow(row.command, row.window, ChangeGameUsagePenalty));
+      break;
+    case WalkGiven::LeftGame:
+      break;
   }
   test::Messages().log.clear();
-  const test::ButtonWalk walk = test::WalkWindowButtons(open, row.window, {}, skip);
+  const test::ButtonWalk walk = test::WalkWindowButtons(open, row.window);
   EXPECT_EQ(walk.window, row.window);
   EXPECT_EQ(walk.idle, std::vector<std::string>{}) << walk.window << " \"" << walk.title << "\"";
 }
