@@ -452,20 +452,23 @@ void ResumeFirstGame(QWidget& window) {
 
 class EveryLaunchWindowButtonsOf : public EveryWindowButtons, public ::testing::WithParamInterface<LaunchedGame> {};
 
+// The scheduled games' buttons that start games: a game's "Play" opens the game window; "Auto",
+// "Play Week", "Play Through" and "Play All" play games at once, which may stop at a highlight
+// until the Live tab's "Continue" (no press of the walk), and are left unpressed.
 const std::vector<std::string> ScheduledGameStarts = {"GamePlayCommand_*", "GameAutoCommand_*", "PlayWeekCommand",
                                                       "PlayThroughWeekCommand", "PlayAllCommand"};
 
-const std::vector<LaunchStep> LeagueGameSteps = {{"FbGameTeams", "PlayCommand", ChooseTwoTeams},
-                                                 {"GAMESETUP", "Command2", nullptr, {"Command2"}}};
+// Two teams chosen, then the set-up window's "Ok".
+const std::vector<LaunchStep> TeamGameSteps = {{"FbGameTeams", "PlayCommand", ChooseTwoTeams},
+                                               {"GAMESETUP", "Command2", nullptr, {"Command2"}}};
 
 const LaunchedGame LaunchedGames[] = {
-    {"Play", "EXHIBITION",
-     {{"FbGameTeams", "PlayCommand", ChooseTwoTeams}, {"GAMESETUP", "Command2", nullptr, {"Command2"}}}},
+    {"Play", "EXHIBITION", TeamGameSteps},
     {"Play", "SCENARIOGAME",
      {{"FbGameTeams", "PlayCommand", ChooseTwoTeams},
       {"GAMESETUP", "Command2", nullptr, {"Command2"}},
       {"SCENARIOFORM", "Command1", FillScenario, {"Command1", "RANDOMCommand"}}}},
-    {"Play", "League", LeagueGameSteps},
+    {"Play", "League", TeamGameSteps},
     {"Play", "AUTOPLAYGAME",
      {{"AUTOPLAYSKED", "GamePlayCommand_*", nullptr, ScheduledGameStarts}, {"GAMESETUP", "Command2", nullptr, {"Command2"}}}},
     {"Play", "RESUMEmenu", {{"RESUMECHOICES", nullptr, ResumeFirstGame}}, WalkGiven::LeftGame},
@@ -477,7 +480,7 @@ const LaunchedGame LaunchedGames[] = {
 TEST_P(EveryLaunchWindowButtonsOf, EveryButtonOnTheWayToAGameDoesWhatItSaysOrIsDisabled) {
   const LaunchedGame& row = GetParam();
   if (row.given == WalkGiven::LeftGame)
-    ASSERT_TRUE(GameWindowOpens([] { RunMenuCommand("League"); }, LeagueGameSteps)) << "the game left to resume";
+    ASSERT_TRUE(GameWindowOpens([] { RunMenuCommand("League"); }, TeamGameSteps)) << "the game left to resume";
   const auto open = [&] { RunMenuCommand(row.command); };
   for (std::size_t k = 0; k < row.steps.size(); ++k) {
     const LaunchStep& step = row.steps[k];
