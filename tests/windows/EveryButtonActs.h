@@ -13,6 +13,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QListWidget>
@@ -70,8 +71,9 @@ inline std::map<QString, QString> GridTexts(QWidget& window) {
   return grids;
 }
 
-// What the lists, trees, text boxes, number boxes and scroll bars hold, item by item with each item's tick,
-// which ShownWidgets leaves out.
+// What the lists, trees, text boxes, number boxes, drop-down lists and scroll bars hold, item by
+// item with each item's tick, which ShownWidgets leaves out (it knows a widget by its name only,
+// so of the widgets that share a name it sees one).
 inline std::map<QString, QString> ItemTexts(QWidget& window) {
   std::map<QString, QString> items;
   const auto key = [](QObject* w) { return w->objectName() + QStringLiteral("@%1").arg(reinterpret_cast<quintptr>(w)); };
@@ -91,6 +93,9 @@ inline std::map<QString, QString> ItemTexts(QWidget& window) {
   for (auto* edit : window.findChildren<QTextEdit*>()) items[key(edit)] = edit->toPlainText();
   for (auto* edit : window.findChildren<QPlainTextEdit*>()) items[key(edit)] = edit->toPlainText();
   for (auto* box : window.findChildren<QAbstractSpinBox*>()) items[key(box)] = box->text();
+  // The choice of each drop-down list, also of those that share a name with others.
+  for (auto* combo : window.findChildren<QComboBox*>())
+    items[key(combo)] = QString::number(combo->currentIndex()) + "|" + combo->currentText();
   // A scroll bar or slider of the window's own shows its value by where its thumb stands (those
   // that scroll a list or grid only move the view).
   for (auto* slider : window.findChildren<QAbstractSlider*>()) {
@@ -184,17 +189,24 @@ inline bool LeavesWindow(const QPushButton& button) {
   return false;
 }
 
+// Whether a button's name is `pattern`, or begins with it less its final "*" (one button of
+// each game panel: "GamePlayCommand_*").
+inline bool NameMatches(const std::string& name, const std::string& pattern) {
+  if (!pattern.empty() && pattern.back() == '*') return name.compare(0, pattern.size() - 1, pattern, 0, pattern.size() - 1) == 0;
+  return name == pattern;
+}
+
 // Presses each push button of `window` that is shown and enabled and not in `pressed`, in the
 // order found, the names in `last` and those whose caption leaves the window after all others, adds
 // each to `pressed`, and returns the names of those whose press did nothing the user could see.
-// Buttons named in `skip` are not pressed. A question a press asks is answered Cancel, the
+// Buttons named in `skip` (see NameMatches) are not pressed. A question a press asks is answered Cancel, the
 // answer that changes nothing.
 inline std::vector<std::string> PressEachButton(QWidget& window, const std::vector<std::string>& last,
                                                 const std::vector<std::string>& skip, std::set<std::string>& pressed) {
   std::vector<QPointer<QPushButton>> staying, leaving;
   for (QPushButton* b : window.findChildren<QPushButton*>()) {
     const std::string name = b->objectName().toStdString();
-    if (std::find(skip.begin(), skip.end(), name) != skip.end()) continue;
+    if (std::any_of(skip.begin(), skip.end(), [&](const std::string& s) { return NameMatches(name, s); })) continue;
     if (std::find(last.begin(), last.end(), name) != last.end() || LeavesWindow(*b)) leaving.push_back(b);
     else staying.push_back(b);
   }

@@ -2,9 +2,16 @@
 // caption says or is disabled: each window is opened through its menu item (or the button that
 // opens it) and every shown, enabled button of it is pressed, page by page; a press that opens
 // no window, shows no message, changes nothing in the window, writes no file and closes
-// nothing is named.
+// nothing is named. The windows on the way from a Play item to a game are walked the same way,
+// and each button that starts the game must open the game window.
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -79,6 +86,9 @@ enum class WalkGiven {
   Nothing,
   Playoffs,           // the league switched to its playoffs (the playoff windows open only then)
   LeagueSubFolder,    // a folder inside the league folder, so its folder list differs from the game folder's
+  LeftGame,           // a league game started and left, so that there is a game to resume
+  SearchedPool,       // the draft pool searched for a player, then Combo Search ticked
+  ChangedUsageRule,   // a game usage penalty of the rules changed from its default and saved
 };
 
 struct WalkedWindow {
@@ -87,14 +97,13 @@ struct WalkedWindow {
   const char* command;  // the menu item
   const char* window;   // the window that opens
   WalkGiven given = WalkGiven::Nothing;
-  // A button left unpressed, with the reason (none when empty).
-  const char* unpressed = "";
 };
 
 std::ostream& operator<<(std::ostream& out, const WalkedWindow& row) { return out << row.command << " > " << row.window; }
 
-// Every window the main window's menus open on the demo league, by menu (the game launches,
-// which start games, and the items that open no window are left out).
+// Every window the main window's menus open on the demo league, by menu (the windows on the way
+// to a game are walked below, with the game they start; the items that open no window are left
+// out).
 const WalkedWindow WalkedWindows[] = {
     {"Play", WalkWay::Menu, "ScheduledPlayoffGamesChartMenu", "FBPLAYOFFS", WalkGiven::Playoffs},
     {"Play", WalkWay::Menu, "PlayoffPictureMenu", "FbPlayoffPicture", WalkGiven::Playoffs},
@@ -105,18 +114,14 @@ const WalkedWindow WalkedWindows[] = {
     {"Organize", WalkWay::Menu, "TEAMS", "FbRosters2021"},
     {"Organize", WalkWay::Menu, "LEAGUETOOLS", "FBLEAGUETOOLS"},
     {"Organize", WalkWay::Menu, "SCHEDULELEAGUE", "SCHEDULEMENU"},
-    {"Organize", WalkWay::Menu, "RULESformdisplay", "RULESMENU", WalkGiven::Nothing,
-     // "Default Usage Penalties" leaves the lists as they show with the demo's rules.
-     "Command3"},
+    {"Organize", WalkWay::Menu, "RULESformdisplay", "RULESMENU", WalkGiven::ChangedUsageRule},
     {"Organize", WalkWay::Menu, "ENCYCLOPEDIA", "FBENCYCLOPEDIA"},
     {"Organize", WalkWay::Menu, "PLAYERSEARCH", "searchform"},
     {"Organize", WalkWay::Menu, "LeagueRecordsEdit", "FBEDITRECORDS"},
     {"Organize", WalkWay::Menu, "AllTimeRecordsEdit", "FBEDITRECORDS"},
     {"Organize", WalkWay::Menu, "LeagueAddressBookMenu", "FBADDRESSBOOK"},
     {"Organize", WalkWay::Menu, "LEAGUENOTEBOOK", "FBLEAGUENOTEBOOK"},
-    {"Draft", WalkWay::Menu, "DraftSubMenu(1)", "FBdraft", WalkGiven::Nothing,
-     // "Refresh" rebuilds the pool's grid, which the demo's draft class shows the same again.
-     "Command6"},
+    {"Draft", WalkWay::Menu, "DraftSubMenu(1)", "FBdraft", WalkGiven::SearchedPool},
     {"Draft", WalkWay::Menu, "DraftSubMenu(2)", "FBDRAFTORDER"},
     {"Draft", WalkWay::Menu, "DraftSubMenu(3)", "FBDRAFTGENERALMANAGERS"},
     {"Draft", WalkWay::Menu, "DraftSubMenu(4)", "FbDraftEligibility"},
@@ -182,6 +187,59 @@ const WalkedWindow WalkedWindows[] = {
 
 class EveryWindowButtonsOf : public EveryWindowButtons, public ::testing::WithParamInterface<WalkedWindow> {};
 
+// Runs the main window's menu item `command` and, when the window `window` shows, `act` on it
+// (which may close it; else it is closed).
+void ActInWindow(const char* command, const char* window, const std::function<void(QWidget&)>& act) {
+  bool acted = false;
+  test::WindowShowWatch watch([&](QWidget& shown) {
+    if (test::WindowName(shown) != window) return;
+    QPointer<QWidget> w(&shown);
+    QTimer::singleShot(0, [&acted, &act, w] {
+      if (w.isNull() || !w->isVisible()) return;
+      act(*w);
+      acted = true;
+      if (!w.isNull() && w->isVisible()) test::CloseShownWindow(w);
+    });
+  });
+  RunMenuCommand(command);
+  ASSERT_TRUE(acted) << window;
+}
+
+// The draft window: the pool searched for its first player's name, then Combo Search ticked: a
+// filter changed from then on (as "Clear Filter" empties the boxes) waits for "Refresh" to show.
+void SearchPoolThenTickComboSearch(QWidget& draft) {
+  auto* grid = draft.findChild<QTableWidget*>(QStringLiteral("Grid"));
+  ASSERT_TRUE(grid != nullptr && grid->rowCount() > 2 && grid->item(1, 0) != nullptr);
+  // A row of the grid begins with the player's last name.
+  const QString name = grid->item(1, 0)->text().section(QLatin1Char(','), 0, 0).trimmed();
+  ASSERT_FALSE(name.isEmpty());
+  auto* search = draft.findChild<QLineEdit*>(QStringLiteral("SearchText"));
+  auto* combo = draft.findChild<QCheckBox*>(QStringLiteral("ComboSearchCheck"));
+  ASSERT_TRUE(search != nullptr && combo != nullptr);
+  const int rows = grid->rowCount();
+  QTest::keyClicks(search, name);
+  ASSERT_LT(grid->rowCount(), rows) << "the search narrows the pool";
+  combo->click();
+  ASSERT_TRUE(combo->isChecked());
+}
+
+// The rules window: the first game usage penalty moved by the keyboard, off the 6 percent the
+// default usage penalties set, and the rules saved.
+void ChangeGameUsagePenalty(QWidget& rules) {
+  auto* holder = rules.findChild<QWidget*>(QStringLiteral("GameList(1)"));
+  ASSERT_NE(holder, nullptr);
+  auto* list = holder->findChild<QComboBox*>(QStringLiteral("list"));
+  ASSERT_NE(list, nullptr);
+  const int before = list->currentIndex();
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Down);
+  ASSERT_NE(list->currentIndex(), before);
+  ASSERT_NE(list->currentText(), QStringLiteral("6% Of Real Life Usage"));
+  QPushButton* save = rules.findChild<QPushButton*>(QStringLiteral("Command2"));
+  ASSERT_NE(save, nullptr);
+  save->click();
+}
+
 // Opens the roster window of team 1 and runs `act` on it while it is shown.
 void WithWalkRosterWindow(const std::function<void(QWidget&)>& act) {
   test::ActWhenShown<ROSTERFORM>([&](ROSTERFORM& roster) { act(roster); }, [] { OpenRosterForTeam(1); });
@@ -242,8 +300,6 @@ TEST_P(EveryWindowButtonsOf, EveryButtonDoesWhatItSaysOrIsDisabled) {
       };
       break;
   }
-  std::vector<std::string> skip;
-  if (*row.unpressed != '\0') skip.push_back(row.unpressed);
   switch (row.given) {
     case WalkGiven::Nothing:
       break;
@@ -253,14 +309,193 @@ TEST_P(EveryWindowButtonsOf, EveryButtonDoesWhatItSaysOrIsDisabled) {
     case WalkGiven::LeagueSubFolder:
       std::filesystem::create_directories(test::DriveC() / "tolvenmark-data/football/Seasons/Demo League/Games");
       break;
+    case WalkGiven::SearchedPool:
+      ASSERT_NO_FATAL_FAILURE(ActInWindow(row.command, row.window, SearchPoolThenTickComboSearch));
+      break;
+    case WalkGiven::ChangedUsageRule:
+      ASSERT_NO_FATAL_FAILURE(ActInWindow(row.command, row.window, ChangeGameUsagePenalty));
+      break;
+    case WalkGiven::LeftGame:
+      break;
   }
   test::Messages().log.clear();
-  const test::ButtonWalk walk = test::WalkWindowButtons(open, row.window, {}, skip);
+  const test::ButtonWalk walk = test::WalkWindowButtons(open, row.window);
   EXPECT_EQ(walk.window, row.window);
   EXPECT_EQ(walk.idle, std::vector<std::string>{}) << walk.window << " \"" << walk.title << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryWindowButtonsOf, ::testing::ValuesIn(WalkedWindows));
+
+// ---- The windows on the way to a game ----
+
+// The first shown, enabled button of `window` whose name matches `name` (see NameMatches).
+QPushButton* ShownButton(QWidget& window, const std::string& name) {
+  for (QPushButton* b : window.findChildren<QPushButton*>())
+    if (test::NameMatches(b->objectName().toStdString(), name) && b->isVisible() && b->isEnabled()) return b;
+  return nullptr;
+}
+
+// Clicks row `row` of a list as the user does.
+void ClickListRow(QListWidget& list, int row) {
+  QListWidgetItem* item = list.item(row);
+  ASSERT_NE(item, nullptr) << list.objectName().toStdString() << " row " << row;
+  list.scrollToItem(item);
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
+}
+
+// The team-choice window: the first two teams of the lists, visitor and home.
+void ChooseTwoTeams(QWidget& window) {
+  auto* visitors = window.findChild<QListWidget*>(QStringLiteral("TeamList(1)"));
+  auto* homes = window.findChild<QListWidget*>(QStringLiteral("TeamList(2)"));
+  ASSERT_TRUE(visitors != nullptr && homes != nullptr);
+  ASSERT_NO_FATAL_FAILURE(ClickListRow(*visitors, 0));
+  ASSERT_NO_FATAL_FAILURE(ClickListRow(*homes, 1));
+}
+
+// The scenario window: a late fourth-quarter drive (the boxes open empty, which "Ok" refuses).
+void FillScenario(QWidget& window) {
+  const std::pair<const char*, const char*> boxes[] = {{"QUARTERText", "4"}, {"MINUTESText", "2"}, {"SECONDSText", "30"},
+                                                       {"DOWNText", "3"},    {"TOGOText", "5"},    {"YARDSTOGOALText", "40"}};
+  for (const auto& [name, text] : boxes) {
+    auto* box = window.findChild<QLineEdit*>(QLatin1String(name));
+    ASSERT_NE(box, nullptr) << name;
+    box->clear();
+    QTest::keyClicks(box, QLatin1String(text));
+  }
+}
+
+// A window on the way to a game, and how the user goes on from it to the next.
+struct LaunchStep {
+  const char* window;
+  const char* goOn;  // the button that goes on (none: what the user chooses goes on)
+  void (*choose)(QWidget&) = nullptr;  // what the user chooses first
+  // The buttons that start the game from this window: left out of its walk, and each pressed
+  // in a launch of its own when this is the last window before the game.
+  std::vector<std::string> starting = {};
+};
+
+struct LaunchedGame {
+  const char* menu;
+  const char* command;
+  std::vector<LaunchStep> steps;
+  WalkGiven given = WalkGiven::Nothing;
+};
+
+std::ostream& operator<<(std::ostream& out, const LaunchedGame& row) { return out << row.command; }
+
+// Goes on from each window of `steps` when it shows, as the user does; a window the button
+// leaves open (a game not started) is left as the user leaves it.
+class GoingOn {
+ public:
+  GoingOn(std::vector<LaunchStep> steps, std::string lastButton = {})
+      : steps_(std::move(steps)), last_(std::move(lastButton)), watch_([this](QWidget& shown) { Shown(shown); }) {}
+
+ private:
+  void Shown(QWidget& shown) {
+    for (std::size_t k = 0; k < steps_.size(); ++k) {
+      if (test::WindowName(shown) != steps_[k].window) continue;
+      const LaunchStep step = steps_[k];
+      const std::string button =
+          k + 1 == steps_.size() && !last_.empty() ? last_ : std::string(step.goOn != nullptr ? step.goOn : "");
+      QPointer<QWidget> window(&shown);
+      QTimer::singleShot(0, [window, step, button] {
+        if (window.isNull() || !window->isVisible()) return;
+        if (step.choose != nullptr) step.choose(*window);
+        if (!button.empty() && !window.isNull() && window->isVisible()) {
+          QPushButton* go = ShownButton(*window, button);
+          EXPECT_NE(go, nullptr) << step.window << " " << button;
+          if (go != nullptr) go->click();
+        }
+        if (!window.isNull() && window->isVisible()) test::CloseShownWindow(window);
+      });
+    }
+  }
+  std::vector<LaunchStep> steps_;
+  std::string last_;
+  test::WindowShowWatch watch_;
+};
+
+// Runs `open` and goes on through `steps` (the last one by `start`, else by its own way on):
+// whether the game window opened. The user then leaves the game, answering Yes to "Exit
+// Current Game?".
+bool GameWindowOpens(const std::function<void()>& open, const std::vector<LaunchStep>& steps, const std::string& start = {}) {
+  bool opened = false;
+  test::WindowShowWatch games([&](QWidget& shown) {
+    if (test::WindowName(shown) != "GAMEFORM") return;
+    opened = true;
+    QPointer<QWidget> game(&shown);
+    QTimer::singleShot(0, [game] { test::CloseShownWindow(game); });
+  });
+  {
+    GoingOn way(steps, start);
+    open();
+  }
+  EXPECT_TRUE(QTest::qWaitFor(
+      [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (test::WindowName(*w) == "GAMEFORM" && w->isVisible()) return false;
+        return true;
+      },
+      5000))
+      << "the game window stays open";
+  return opened;
+}
+
+// The saved-game list: a double-click on its first game, which resumes it.
+void ResumeFirstGame(QWidget& window) {
+  auto* games = window.findChild<QListWidget*>(QStringLiteral("File1"));
+  ASSERT_TRUE(games != nullptr && games->count() > 0);
+  const QPoint at = games->visualItemRect(games->item(0)).center();
+  QTest::mouseClick(games->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(games->viewport(), Qt::LeftButton, {}, at);
+}
+
+class EveryLaunchWindowButtonsOf : public EveryWindowButtons, public ::testing::WithParamInterface<LaunchedGame> {};
+
+// The scheduled games' buttons that start games: a game's "Play" opens the game window; "Auto",
+// "Play Week", "Play Through" and "Play All" play games at once, which may stop at a highlight
+// until the Live tab's "Continue" (no press of the walk), and are left unpressed.
+const std::vector<std::string> ScheduledGameStarts = {"GamePlayCommand_*", "GameAutoCommand_*", "PlayWeekCommand",
+                                                      "PlayThroughWeekCommand", "PlayAllCommand"};
+
+// Two teams chosen, then the set-up window's "Ok".
+const std::vector<LaunchStep> TeamGameSteps = {{"FbGameTeams", "PlayCommand", ChooseTwoTeams},
+                                               {"GAMESETUP", "Command2", nullptr, {"Command2"}}};
+
+const LaunchedGame LaunchedGames[] = {
+    {"Play", "EXHIBITION", TeamGameSteps},
+    {"Play", "SCENARIOGAME",
+     {{"FbGameTeams", "PlayCommand", ChooseTwoTeams},
+      {"GAMESETUP", "Command2", nullptr, {"Command2"}},
+      {"SCENARIOFORM", "Command1", FillScenario, {"Command1", "RANDOMCommand"}}}},
+    {"Play", "League", TeamGameSteps},
+    {"Play", "AUTOPLAYGAME",
+     {{"AUTOPLAYSKED", "GamePlayCommand_*", nullptr, ScheduledGameStarts}, {"GAMESETUP", "Command2", nullptr, {"Command2"}}}},
+    {"Play", "RESUMEmenu", {{"RESUMECHOICES", nullptr, ResumeFirstGame}}, WalkGiven::LeftGame},
+};
+
+// Every window on the way from a Play item to a game is walked as every other window is, with
+// the buttons that start the game left to the end: each of those is pressed in a launch of its
+// own, and the game window must open (it is then closed).
+TEST_P(EveryLaunchWindowButtonsOf, EveryButtonOnTheWayToAGameDoesWhatItSaysOrIsDisabled) {
+  const LaunchedGame& row = GetParam();
+  if (row.given == WalkGiven::LeftGame)
+    ASSERT_TRUE(GameWindowOpens([] { RunMenuCommand("League"); }, TeamGameSteps)) << "the game left to resume";
+  const auto open = [&] { RunMenuCommand(row.command); };
+  for (std::size_t k = 0; k < row.steps.size(); ++k) {
+    const LaunchStep& step = row.steps[k];
+    GoingOn way(std::vector<LaunchStep>(row.steps.begin(), row.steps.begin() + static_cast<long>(k)));
+    test::Messages().log.clear();
+    const test::ButtonWalk walk = test::WalkWindowButtons(open, step.window, {}, step.starting);
+    EXPECT_EQ(walk.window, step.window);
+    EXPECT_EQ(walk.idle, std::vector<std::string>{}) << walk.window << " \"" << walk.title << "\"";
+  }
+  const LaunchStep& last = row.steps.back();
+  if (last.starting.empty()) EXPECT_TRUE(GameWindowOpens(open, row.steps)) << row.command;
+  for (const std::string& start : last.starting) EXPECT_TRUE(GameWindowOpens(open, row.steps, start)) << row.command << " " << start;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryLaunchWindowButtonsOf, ::testing::ValuesIn(LaunchedGames));
 
 }  // namespace
 }  // namespace gv
