@@ -13,6 +13,7 @@
 #include "league/TeamLoad.h"
 #include "leaguetools/LeagueFolders.h"
 #include "leaguetools/LeagueTools.h"
+#include "leaguetools/NewLeagueFolder.h"
 #include "league/SeasonFolderList.h"
 #include "league/SharedScreenState.h"
 #include "platform/Paths.h"
@@ -233,42 +234,37 @@ bool CreateNewDraftLeague() {
     ShowMessage(folder + " already exists!", "Folder already exists!", MsgButtons::Ok, MsgIcon::Critical);
     return false;
   }
-  MakeFolder(folder);
-  if (!FolderExists(folder)) {
-    ShowMessage("The folder " + folder + " could not be created.", "Folder not created!", MsgButtons::Ok,
-                MsgIcon::Critical);
-    return false;
-  }
   const std::string teamSource = SourceFolder(D.TeamFolderIndex);
   const std::string playerSource = SourceFolder(D.PlayerFolderIndex);
-  // Step 4: the new folder is the active league, with default rules and division names.
-  Folders.LeagueFolder = folder;
-  PromoteRecentFolder(folder);
-  ProgramSettings.SavedLeagueFolder = folder;
-  SaveRecentFolderList();
-  SaveProgramSettings();
-  InitializeProgramSettings();
-  LoadLeagueRules();
-  LoadRecentFolderList();
-  LeagueRules.LeagueName.clear();
-  SaveLeagueRules();
-  EnsureDivisionFile();
-  LoadLeague();
-  for (int t = 1; t <= MaxTeamNumber; ++t) League.TeamCityNames[t].clear();
-  SharedScreen.SkipNewsRebuild = false;
-  // Step 5.
-  const int year = D.Year != 0 ? D.Year : EditionYear;
-  if (D.TeamOption == 1)
-    ImportTeams(teamSource, year);
-  else if (D.TeamOption == 2)
-    CreateTeams(std::clamp(D.Divisions, 1, 8), std::clamp(D.TeamsPerDivision, 1, 8), year);
-  // Step 6.
-  if (D.PlayerOption == 1) ImportPlayers(playerSource);
-  // Step 7.
+  // Steps 4 to 7 build the league beside its folder; it takes its name, and becomes the active
+  // league, only when it is whole.
+  const bool made = BuildNewLeagueFolder(folder, false, [&](const std::string&) {
+    // Step 4: default rules and division names.
+    LoadLeagueRules();
+    LeagueRules.LeagueName.clear();
+    if (!SaveLeagueRules()) return false;
+    EnsureDivisionFile();
+    LoadLeague();
+    for (int t = 1; t <= MaxTeamNumber; ++t) League.TeamCityNames[t].clear();
+    // Step 5.
+    const int year = D.Year != 0 ? D.Year : EditionYear;
+    if (D.TeamOption == 1)
+      ImportTeams(teamSource, year);
+    else if (D.TeamOption == 2)
+      CreateTeams(std::clamp(D.Divisions, 1, 8), std::clamp(D.TeamsPerDivision, 1, 8), year);
+    // Step 6.
+    if (D.PlayerOption == 1) ImportPlayers(playerSource);
+    // Step 7.
+    League.CurrentStatSet = ReplayStatSet;
+    ResetStats();
+    LeagueTools.DeleteAllInjuries = true;
+    WEEKSOFF();
+    return true;
+  });
+  if (!made) return false;
+  MakeNewLeagueActive(folder);
   League.CurrentStatSet = ReplayStatSet;
-  ResetStats();
-  LeagueTools.DeleteAllInjuries = true;
-  WEEKSOFF();
+  SharedScreen.SkipNewsRebuild = false;
   // Step 8.
   ShowMessage(folder + " Created!", folder + " Created!");
   return true;

@@ -14,6 +14,7 @@
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
 #include "league/FictionNames.h"
+#include "leaguetools/NewLeagueFolder.h"
 #include "leaguetools/ToolMessages.h"
 #include "platform/Dice.h"
 #include "platform/FolderSwap.h"
@@ -243,64 +244,63 @@ bool CreateBlankLeague() {
     ShowMessage("'" + path + "' Already Exists!", InvalidChoiceTitle);
     return false;
   }
-  if (!MakeFolder(path)) {
-    ShowMessage("The folder " + path + " could not be created.", InvalidChoiceTitle, MsgButtons::Ok,
-                MsgIcon::Critical);
-    return false;
-  }
-  Folders.LeagueFolder = path + "\\";
-  PromoteRecentFolder(Folders.LeagueFolder);
-  ProgramSettings.SavedLeagueFolder = Folders.LeagueFolder;
-  SaveProgramSettings();
-  InitializeProgramSettings();
-
-  LoadLeagueRules();
-  LeagueRules.LeagueName = Left(B.FolderName, LeagueNameLength);
-  SaveLeagueRules();
-  EnsureDivisionFile();
-  LoadLeague();
-  for (int t = 1; t <= MaxTeamNumber; ++t) League.TeamCityNames[t].clear();
-  SaveCityFile();
-
-  const int divisions = std::clamp(B.Divisions, 0, 8);
-  const int perDivision = std::clamp(B.TeamsPerDivision, 0, 8);
-  if (divisions > 0 && perDivision > 0) {
-    const std::vector<std::string> names = BlankTeamNames(divisions * perDivision);
-    RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
-    int counter = 0;
-    for (int k = 1; k <= divisions; ++k) {
-      for (int j = 1; j <= perDivision; ++j) {
-        const std::string& name = names[static_cast<std::size_t>(counter++)];
-        const int t = BlankDivisionFirstTeam(k) - 1 + j;
-        League.TeamCityNames[t] = name;
-        // Each created team starts from an empty record, not from a team loaded before.
-        TeamRecord team;
-        team.LocationName = name;
-        teams.WriteFreshRecord(t, team);
-      }
-    }
-    teams.Flush();
+  // The league is made beside its folder and takes its name only when it is whole; until then
+  // the league that is open stays the active one.
+  const std::string folder = path + "\\";
+  // The fictional cities as the program folder lists them now.
+  if (B.TeamNamesIndex == 1) LoadFictionNameLists();
+  const bool made = BuildNewLeagueFolder(folder, false, [&](const std::string&) {
+    LoadLeagueRules();
+    LeagueRules.LeagueName = Left(B.FolderName, LeagueNameLength);
+    if (!SaveLeagueRules()) return false;
+    EnsureDivisionFile();
+    LoadLeague();
+    for (int t = 1; t <= MaxTeamNumber; ++t) League.TeamCityNames[t].clear();
     SaveCityFile();
-  }
-  const int year = B.TeamYearIndex >= 0 ? FirstBlankTeamYear + B.TeamYearIndex : EditionYear - 1;
-  for (int t = 1; t <= LastBlankTeamNumber; ++t) {
-    const std::string name = League.TeamCityNames[t];
-    if (name.empty()) continue;
-    League.CurrentTeamNumber = t;
-    League.CurrentTeamSlot = 1;
-    League.SlotTeamNumber[1] = static_cast<int16_t>(t);
-    LoadTeam();
-    TeamRecord& team = League.SlotTeam[1];
-    team.LocationName = name;
-    team.Nickname = name;
-    team.SeasonYear = static_cast<int16_t>(year);
-    TeamMisc& misc = League.TeamMiscRecords[t];
-    misc.HomeTextColor = 0;
-    misc.HomeBackColor = White;
-    misc.RoadTextColor = White;
-    misc.RoadBackColor = 0;
-    SaveTeam();
-  }
+
+    const int divisions = std::clamp(B.Divisions, 0, 8);
+    const int perDivision = std::clamp(B.TeamsPerDivision, 0, 8);
+    if (divisions > 0 && perDivision > 0) {
+      const std::vector<std::string> names = BlankTeamNames(divisions * perDivision);
+      RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
+      int counter = 0;
+      for (int k = 1; k <= divisions; ++k) {
+        for (int j = 1; j <= perDivision; ++j) {
+          const std::string& name = names[static_cast<std::size_t>(counter++)];
+          const int t = BlankDivisionFirstTeam(k) - 1 + j;
+          League.TeamCityNames[t] = name;
+          // Each created team starts from an empty record, not from a team loaded before.
+          TeamRecord team;
+          team.LocationName = name;
+          teams.WriteFreshRecord(t, team);
+        }
+      }
+      if (!teams.Flush()) return false;
+      SaveCityFile();
+    }
+    const int year = B.TeamYearIndex >= 0 ? FirstBlankTeamYear + B.TeamYearIndex : EditionYear - 1;
+    for (int t = 1; t <= LastBlankTeamNumber; ++t) {
+      const std::string name = League.TeamCityNames[t];
+      if (name.empty()) continue;
+      League.CurrentTeamNumber = t;
+      League.CurrentTeamSlot = 1;
+      League.SlotTeamNumber[1] = static_cast<int16_t>(t);
+      LoadTeam();
+      TeamRecord& team = League.SlotTeam[1];
+      team.LocationName = name;
+      team.Nickname = name;
+      team.SeasonYear = static_cast<int16_t>(year);
+      TeamMisc& misc = League.TeamMiscRecords[t];
+      misc.HomeTextColor = 0;
+      misc.HomeBackColor = White;
+      misc.RoadTextColor = White;
+      misc.RoadBackColor = 0;
+      SaveTeam();
+    }
+    return true;
+  });
+  if (!made) return false;
+  MakeNewLeagueActive(folder);
   ShowMessage(UCase(B.FolderName) + " Created!", "Blank Folder Created!");
   return true;
 }

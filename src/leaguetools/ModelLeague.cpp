@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 
 #include "draft/AgentPool.h"
 #include "league/DataTree.h"
@@ -17,6 +19,9 @@
 #include "league/TeamLoad.h"
 #include "league/TeamPresentation.h"
 #include "leaguetools/LeagueTools.h"
+#include "leaguetools/NewLeagueFolder.h"
+#include "platform/FolderSwap.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
@@ -31,6 +36,8 @@ ModelLeagueState ModelLeague;
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int FreeAgentMark = 255;
 constexpr int PoolRecords = 8;  // seven roster records and the usage record
 constexpr int GamePlanRecordLength = 10000;
@@ -38,6 +45,8 @@ constexpr int GamePlanAdjustedByte = 2087;
 constexpr int GamePlanAdjustedMark = 99;
 constexpr int EarliestAgedSeason = 1996;
 constexpr int TeamFormatByte = 416;
+// The folder inside the build that holds the copy of the old league the model reads.
+constexpr const char* ModelOriginalCopyName = "model-original";
 
 using RecordBytes = std::vector<uint8_t>;
 
@@ -104,6 +113,251 @@ void ClearForNewSeason(PoolEntry& e) {
 }
 
 void Upper(std::string& s) { s = UCase(Trim(s)); }
+
+// Steps 1 to 14 of the model league, written into `build` (the folder the new league
+// `newFolder` is built in) from the league `original` and the new data in `source`. False at a
+// failure of a step of its own; a failed write fails the build whatever a step did next.
+bool BuildModelLeague(const std::string& original, const std::string& source, const std::string& newFolder,
+                      const std::string& build) {
+  // 1. The old league's teams, loaded and saved back: in a copy of it inside the build, so the
+  // old league itself is never written.
+  const std::string oldFolder = build + ModelOriginalCopyName + "\\";
+  std::string failed;
+  if (!MakeFolder(oldFolder) || !CopyFolderFiles(original, oldFolder, failed)) return false;
+  Folders.LeagueFolder = oldFolder;
+  LoadLeague();
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    if (!TeamInUse(t)) continue;
+    League.CurrentTeamNumber = t;
+    League.CurrentTeamSlot = 1;
+    League.SlotTeamNumber[1] = static_cast<int16_t>(t);
+    LoadTeam();
+    SaveTeam();
+  }
+  AgentPool.AgentsLoaded = "N";
+
+  // 4. Organisation.
+  Folders.LeagueFolder = build;
+  SaveCityFile();
+  {
+    RecordFile oldTeams(oldFolder + TeamsFileName, TeamRecord::RecordLength);
+    RecordFile newTeams(build + TeamsFileName, TeamRecord::RecordLength);
+    RecordFile oldMisc(oldFolder + TeamMiscFileName, TeamMisc::RecordLength);
+    RecordFile newMisc(build + TeamMiscFileName, TeamMisc::RecordLength);
+    for (int t = 1; t <= MaxTeamNumber; ++t) {
+      if (!TeamInUse(t)) continue;
+      newMisc.Write(t, oldMisc.Read(t));
+      TeamRecord team;
+      oldTeams.ReadRecord(t, team);
+      team.FormatWord = RosterFormat2004;
+      team.SeasonYear = static_cast<int16_t>(team.SeasonYear + 1);
+      team.Wins = team.Losses = team.Ties = 0;
+      newTeams.WriteRecord(t, team);
+      WriteFileBytes(build + RosterFileName(t), "");
+    }
+    newTeams.Flush();
+    newMisc.Flush();
+  }
+  // 5. Rules.
+  Folders.LeagueFolder = oldFolder;
+  LoadLeagueRules();
+  const std::string newName = LeagueFolderNameOf(newFolder);
+  if (newName.size() >= 3) LeagueRules.LeagueName = newName;
+  LeagueRules.PlayoffFolderExists = 0;
+  Folders.LeagueFolder = build;
+  SaveLeagueRules();
+
+  // 6. The pool: the new-data teams' players, then its free agents.
+  std::vector<PoolEntry> pool;
+  Folders.LeagueFolder = source;
+  LoadLeague();
+  {
+    RecordFile teams(source + TeamsFileName, TeamRecord::RecordLength);
+    for (int t = 1; t <= MaxTeamNumber; ++t) {
+      if (!TeamInUse(t)) continue;
+      const RecordBytes teamBytes = teams.Read(t);
+      const int format = teamBytes[TeamFormatByte] | (teamBytes[TeamFormatByte + 1] << 8);
+      if (format != RosterFormat2004) continue;
+      TeamRecord team;
+      DecodeRecord(teamBytes.data(), team);
+      RecordFile roster(source + RosterFileName(t), PlayerRecordLength);
+      for (int s = 1; s <= RosterSize; ++s) {
+        PoolEntry e;
+        ReadPlayer(roster, s, e);
+        if (e.Id.TeamNumber != t) continue;
+        e.Id.FullName = TightName(e.Id.FullName);
+        const int year = e.Real.SeasonYearOffset + 1850;
+        const int stamp = year >= 2022 ? EditionYear - 2022 : 22;
+        const uint8_t stored = e.Records[5][33];
+        if (stored != stamp) {
+          e.Ratings.OriginalTeam = Trim(team.Abbreviation);
+          e.Records[5] = EncodeRecord(e.Ratings);
+          e.Records[5][33] = static_cast<uint8_t>(stamp);
+        }
+        e.Id.TeamNumber = FreeAgentMark;
+        e.Encode();
+        e.Records[5][33] = static_cast<uint8_t>(stamp);
+        pool.push_back(std::move(e));
+      }
+    }
+    RecordFile agents(source + "AGENTS", PlayerRecordLength);
+    RecordFile usage(source + "AGENTS-II", PlayerRecordLength);
+    const int64_t count = RecordsInLength(agents.LengthBytes(), 7 * PlayerRecordLength, 0.9);
+    for (int64_t i = 1; i <= count; ++i) {
+      PoolEntry e;
+      for (int k = 0; k < 7; ++k) e.Records[static_cast<std::size_t>(k)] = agents.Read(7 * i - 6 + k);
+      e.Records[7] = usage.Read(i);
+      e.Decode();
+      e.Id.FullName = TightName(e.Id.FullName);
+      e.Encode();
+      pool.push_back(std::move(e));
+    }
+  }
+  for (PoolEntry& e : pool) ClearForNewSeason(e);
+
+  // 9. Matching.
+  std::vector<std::string> notFound;
+  Folders.LeagueFolder = build;
+  LoadLeague();
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    if (!TeamInUse(t)) continue;
+    RecordFile roster(oldFolder + RosterFileName(t), PlayerRecordLength);
+    for (int s = 1; s <= RosterSize; ++s) {
+      PoolEntry old;
+      ReadPlayer(roster, s, old);
+      if (old.Id.TeamNumber != t) continue;
+      const int oldYear = old.Real.SeasonYearOffset + 1850;
+      bool found = false;
+      for (PoolEntry& e : pool) {
+        if (e.Id.TeamNumber != FreeAgentMark) continue;
+        if (!ModelNameMatches(old.Id.FullName, e.Id.FullName)) continue;
+        if (!ModelPositionMatches(old.Id.FullName, old.Id.OffensePosition, old.Id.DefensePosition,
+                                  e.Id.OffensePosition, e.Id.DefensePosition))
+          continue;
+        if (!ModelAgeMatches(old.Id.Age, oldYear, e.Id.Age, e.Real.SeasonYearOffset + 1850)) continue;
+        e.Ratings.Contract = old.Ratings.Contract;
+        e.Id.TeamNumber = static_cast<uint8_t>(t);
+        e.Usage.SalaryCopy = old.Usage.SalaryCopy;
+        const uint8_t stamp = e.Records[5][33];
+        e.Encode();
+        e.Records[5][33] = stamp;
+        e.Records[7] = EncodeRecord(e.Usage);
+        found = true;
+        break;
+      }
+      if (!found)
+        notFound.push_back(PadField(old.Id.FullName, 20) + "  " + PadField(League.TeamCityNames[t], 15) + "  " +
+                           PadField(old.Id.OffensePosition, 5) + " " + PadField(old.Id.DefensePosition, 5) + " " +
+                           PadField(old.Id.SpecialTeamsPosition, 5));
+    }
+  }
+  // 10. Rosters of the new league.
+  {
+    std::vector<int> players(MaxTeamNumber + 1, 0);
+    for (const PoolEntry& e : pool) {
+      const int t = e.Id.TeamNumber;
+      if (t == 0 || t == FreeAgentMark || players[static_cast<std::size_t>(t)] >= RosterSize) continue;
+      const int s = ++players[static_cast<std::size_t>(t)];
+      RecordFile roster(build + RosterFileName(t), PlayerRecordLength);
+      for (int k = 1; k <= PoolRecords; ++k)
+        roster.Write(RosterRecordNumber(RosterFormat2004, s, static_cast<PlayerRecordKind>(k)),
+                     e.Records[static_cast<std::size_t>(k - 1)]);
+      roster.Flush();
+    }
+    // A roster of the seven-record layout holds all its 800 records.
+    const RecordBytes empty(PlayerRecordLength, 0);
+    for (int t = 1; t <= MaxTeamNumber; ++t) {
+      if (players[static_cast<std::size_t>(t)] == 0) continue;
+      RecordFile roster(build + RosterFileName(t), PlayerRecordLength);
+      const int64_t last = RosterRecordNumber(RosterFormat2004, RosterSize, PlayerRecordKind::Usage);
+      if (roster.LengthBytes() < last * PlayerRecordLength) roster.Write(last, empty);
+      roster.Flush();
+    }
+  }
+  // 11. Free agents of the new league.
+  WriteFileBytes(build + "AGENTS", "");
+  WriteFileBytes(build + "AGENTS-II", "");
+  {
+    RecordFile agents(build + "AGENTS", PlayerRecordLength);
+    RecordFile usage(build + "AGENTS-II", PlayerRecordLength);
+    int64_t n = 0;
+    for (const PoolEntry& e : pool) {
+      if (e.Id.TeamNumber != FreeAgentMark) continue;
+      ++n;
+      for (int k = 0; k < 7; ++k) agents.Write(7 * n - 6 + k, e.Records[static_cast<std::size_t>(k)]);
+      RecordBytes u = e.Records[7];
+      std::fill(u.begin() + 35, u.begin() + 40, uint8_t{0});
+      std::fill(u.begin() + 45, u.begin() + 50, uint8_t{0});
+      u[65] = 0;
+      usage.Write(n, u);
+    }
+    agents.Flush();
+    usage.Flush();
+  }
+  // 12. Finishing: statistics reset and the game-plan marks.
+  Folders.LeagueFolder = build;
+  LoadLeague();
+  LeagueTools.ResettingForPlayoffs = 0;
+  ResetStats();
+  {
+    RecordFile plans(build + "FbGameplan", GamePlanRecordLength);
+    for (int t = 1; t <= MaxTeamNumber; ++t) {
+      RecordBytes plan = plans.Read(t);
+      plan[0] = 0;
+      plan[GamePlanAdjustedByte] = GamePlanAdjustedMark;
+      plans.Write(t, plan);
+    }
+    plans.Flush();
+  }
+  LoadLeague();
+  SaveCityFile();
+  // 13. Duplicates: of two players of a team with the same name and age, the one with fewer
+  // games in his real season leaves; with equal games both stay.
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    if (!TeamInUse(t)) continue;
+    League.CurrentTeamNumber = t;
+    League.CurrentTeamSlot = 1;
+    League.SlotTeamNumber[1] = static_cast<int16_t>(t);
+    LoadTeam();
+    for (int p = 1; p <= RosterSize; ++p)
+      for (int q = 1; q <= RosterSize; ++q) {
+        PlayerIdentity& a = League.SlotPlayerIds[1][p];
+        PlayerIdentity& b = League.SlotPlayerIds[1][q];
+        if (p == q || a.TeamNumber != t || b.TeamNumber != t) continue;
+        if (UCase(Trim(a.FullName)) != UCase(Trim(b.FullName)) || a.Age != b.Age) continue;
+        if (League.SlotPlayerStats[RealStatSet][1][q].Games >= League.SlotPlayerStats[RealStatSet][1][p].Games)
+          continue;
+        b.TeamNumber = 0;
+        b.FullName.clear();
+        b.ShortName.clear();
+        b.OffensePosition.clear();
+        b.DefensePosition.clear();
+        b.SpecialTeamsPosition.clear();
+        for (int set = 1; set <= 2; ++set) {
+          League.SlotPlayerStats[set][1][q] = PlayerSeasonStats{};
+          League.SlotPlayerExtraStats[set][1][q] = PlayerExtraStats{};
+          League.SlotPlayerStatArrays[set][1][q] = PlayerStatArrays{};
+        }
+        League.SlotPlayerTraits[1][q] = PlayerTraits{};
+      }
+    for (int p = 1; p <= RosterSize; ++p) {
+      League.CurrentPlayerIndex = p;
+      NormalizePlayerName();
+    }
+    SaveTeam();
+  }
+  // 14. Report.
+  std::string list;
+  for (const std::string& line : notFound) list += line + "\r\n";
+  const std::string title = std::string(ModelNotFoundTitle) + "\r\n\r\n";
+  WriteFileBytes(build + ModelNotFoundFileName, title + list);
+  WriteFileBytes(build + ReportFileName, title + ModelNotFoundFileName + " file is saved in " + newFolder +
+                                                 ".\r\n\r\n" + list);
+  // The copy of the old league is no part of the new one.
+  std::error_code ec;
+  if (const auto copy = MapPath(oldFolder)) fs::remove_all(*copy, ec);
+  return !ec;
+}
 
 }  // namespace
 
@@ -208,250 +462,22 @@ bool RunModelLeague() {
   const std::string oldFolder = WithBackslash(M.OldText);
   const std::string source = WithBackslash(M.SourceText);
   const std::string newFolder = WithBackslash(typedNew);
-  // The question comes before anything is written, the old league's teams included.
-  if (FolderExists(newFolder)) {
+  // The question comes before anything is written.
+  const bool overwrite = FolderExists(newFolder);
+  if (overwrite) {
     const std::string text = newFolder + " already exists, overwrite?";
     if (ShowMessage(text, text, MsgButtons::YesNo, MsgIcon::Critical) != MsgAnswer::Yes) return false;
-  } else if (!MakeFolder(newFolder)) {
-    ShowMessage("The folder " + newFolder + " could not be created.", "Missing folder");
-    return false;
   }
   BusyPointerScope busy;
-  // 1. The old league's teams, loaded and saved back.
-  Folders.LeagueFolder = oldFolder;
-  LoadLeague();
-  for (int t = 1; t <= MaxTeamNumber; ++t) {
-    if (!TeamInUse(t)) continue;
-    League.CurrentTeamNumber = t;
-    League.CurrentTeamSlot = 1;
-    League.SlotTeamNumber[1] = static_cast<int16_t>(t);
-    LoadTeam();
-    SaveTeam();
-  }
-  AgentPool.AgentsLoaded = "N";
-
-  // 4. Organisation.
-  Folders.LeagueFolder = newFolder;
-  SaveCityFile();
-  {
-    RecordFile oldTeams(oldFolder + TeamsFileName, TeamRecord::RecordLength);
-    RecordFile newTeams(newFolder + TeamsFileName, TeamRecord::RecordLength);
-    RecordFile oldMisc(oldFolder + TeamMiscFileName, TeamMisc::RecordLength);
-    RecordFile newMisc(newFolder + TeamMiscFileName, TeamMisc::RecordLength);
-    for (int t = 1; t <= MaxTeamNumber; ++t) {
-      if (!TeamInUse(t)) continue;
-      newMisc.Write(t, oldMisc.Read(t));
-      TeamRecord team;
-      oldTeams.ReadRecord(t, team);
-      team.FormatWord = RosterFormat2004;
-      team.SeasonYear = static_cast<int16_t>(team.SeasonYear + 1);
-      team.Wins = team.Losses = team.Ties = 0;
-      newTeams.WriteRecord(t, team);
-      WriteFileBytes(newFolder + RosterFileName(t), "");
-    }
-    newTeams.Flush();
-    newMisc.Flush();
-  }
-  // 5. Rules.
-  Folders.LeagueFolder = oldFolder;
-  LoadLeagueRules();
-  const std::string newName = LeagueFolderNameOf(newFolder);
-  if (newName.size() >= 3) LeagueRules.LeagueName = newName;
-  LeagueRules.PlayoffFolderExists = 0;
-  Folders.LeagueFolder = newFolder;
-  SaveLeagueRules();
-
-  // 6. The pool: the new-data teams' players, then its free agents.
-  std::vector<PoolEntry> pool;
-  Folders.LeagueFolder = source;
-  LoadLeague();
-  {
-    RecordFile teams(source + TeamsFileName, TeamRecord::RecordLength);
-    for (int t = 1; t <= MaxTeamNumber; ++t) {
-      if (!TeamInUse(t)) continue;
-      const RecordBytes teamBytes = teams.Read(t);
-      const int format = teamBytes[TeamFormatByte] | (teamBytes[TeamFormatByte + 1] << 8);
-      if (format != RosterFormat2004) continue;
-      TeamRecord team;
-      DecodeRecord(teamBytes.data(), team);
-      RecordFile roster(source + RosterFileName(t), PlayerRecordLength);
-      for (int s = 1; s <= RosterSize; ++s) {
-        PoolEntry e;
-        ReadPlayer(roster, s, e);
-        if (e.Id.TeamNumber != t) continue;
-        e.Id.FullName = TightName(e.Id.FullName);
-        const int year = e.Real.SeasonYearOffset + 1850;
-        const int stamp = year >= 2022 ? EditionYear - 2022 : 22;
-        const uint8_t stored = e.Records[5][33];
-        if (stored != stamp) {
-          e.Ratings.OriginalTeam = Trim(team.Abbreviation);
-          e.Records[5] = EncodeRecord(e.Ratings);
-          e.Records[5][33] = static_cast<uint8_t>(stamp);
-        }
-        e.Id.TeamNumber = FreeAgentMark;
-        e.Encode();
-        e.Records[5][33] = static_cast<uint8_t>(stamp);
-        pool.push_back(std::move(e));
-      }
-    }
-    RecordFile agents(source + "AGENTS", PlayerRecordLength);
-    RecordFile usage(source + "AGENTS-II", PlayerRecordLength);
-    const int64_t count = RecordsInLength(agents.LengthBytes(), 7 * PlayerRecordLength, 0.9);
-    for (int64_t i = 1; i <= count; ++i) {
-      PoolEntry e;
-      for (int k = 0; k < 7; ++k) e.Records[static_cast<std::size_t>(k)] = agents.Read(7 * i - 6 + k);
-      e.Records[7] = usage.Read(i);
-      e.Decode();
-      e.Id.FullName = TightName(e.Id.FullName);
-      e.Encode();
-      pool.push_back(std::move(e));
-    }
-  }
-  for (PoolEntry& e : pool) ClearForNewSeason(e);
-
-  // 9. Matching.
-  std::vector<std::string> notFound;
-  Folders.LeagueFolder = newFolder;
-  LoadLeague();
-  for (int t = 1; t <= MaxTeamNumber; ++t) {
-    if (!TeamInUse(t)) continue;
-    RecordFile roster(oldFolder + RosterFileName(t), PlayerRecordLength);
-    for (int s = 1; s <= RosterSize; ++s) {
-      PoolEntry old;
-      ReadPlayer(roster, s, old);
-      if (old.Id.TeamNumber != t) continue;
-      const int oldYear = old.Real.SeasonYearOffset + 1850;
-      bool found = false;
-      for (PoolEntry& e : pool) {
-        if (e.Id.TeamNumber != FreeAgentMark) continue;
-        if (!ModelNameMatches(old.Id.FullName, e.Id.FullName)) continue;
-        if (!ModelPositionMatches(old.Id.FullName, old.Id.OffensePosition, old.Id.DefensePosition,
-                                  e.Id.OffensePosition, e.Id.DefensePosition))
-          continue;
-        if (!ModelAgeMatches(old.Id.Age, oldYear, e.Id.Age, e.Real.SeasonYearOffset + 1850)) continue;
-        e.Ratings.Contract = old.Ratings.Contract;
-        e.Id.TeamNumber = static_cast<uint8_t>(t);
-        e.Usage.SalaryCopy = old.Usage.SalaryCopy;
-        const uint8_t stamp = e.Records[5][33];
-        e.Encode();
-        e.Records[5][33] = stamp;
-        e.Records[7] = EncodeRecord(e.Usage);
-        found = true;
-        break;
-      }
-      if (!found)
-        notFound.push_back(PadField(old.Id.FullName, 20) + "  " + PadField(League.TeamCityNames[t], 15) + "  " +
-                           PadField(old.Id.OffensePosition, 5) + " " + PadField(old.Id.DefensePosition, 5) + " " +
-                           PadField(old.Id.SpecialTeamsPosition, 5));
-    }
-  }
-  // 10. Rosters of the new league.
-  {
-    std::vector<int> players(MaxTeamNumber + 1, 0);
-    for (const PoolEntry& e : pool) {
-      const int t = e.Id.TeamNumber;
-      if (t == 0 || t == FreeAgentMark || players[static_cast<std::size_t>(t)] >= RosterSize) continue;
-      const int s = ++players[static_cast<std::size_t>(t)];
-      RecordFile roster(newFolder + RosterFileName(t), PlayerRecordLength);
-      for (int k = 1; k <= PoolRecords; ++k)
-        roster.Write(RosterRecordNumber(RosterFormat2004, s, static_cast<PlayerRecordKind>(k)),
-                     e.Records[static_cast<std::size_t>(k - 1)]);
-      roster.Flush();
-    }
-    // A roster of the seven-record layout holds all its 800 records.
-    const RecordBytes empty(PlayerRecordLength, 0);
-    for (int t = 1; t <= MaxTeamNumber; ++t) {
-      if (players[static_cast<std::size_t>(t)] == 0) continue;
-      RecordFile roster(newFolder + RosterFileName(t), PlayerRecordLength);
-      const int64_t last = RosterRecordNumber(RosterFormat2004, RosterSize, PlayerRecordKind::Usage);
-      if (roster.LengthBytes() < last * PlayerRecordLength) roster.Write(last, empty);
-      roster.Flush();
-    }
-  }
-  // 11. Free agents of the new league.
-  WriteFileBytes(newFolder + "AGENTS", "");
-  WriteFileBytes(newFolder + "AGENTS-II", "");
-  {
-    RecordFile agents(newFolder + "AGENTS", PlayerRecordLength);
-    RecordFile usage(newFolder + "AGENTS-II", PlayerRecordLength);
-    int64_t n = 0;
-    for (const PoolEntry& e : pool) {
-      if (e.Id.TeamNumber != FreeAgentMark) continue;
-      ++n;
-      for (int k = 0; k < 7; ++k) agents.Write(7 * n - 6 + k, e.Records[static_cast<std::size_t>(k)]);
-      RecordBytes u = e.Records[7];
-      std::fill(u.begin() + 35, u.begin() + 40, uint8_t{0});
-      std::fill(u.begin() + 45, u.begin() + 50, uint8_t{0});
-      u[65] = 0;
-      usage.Write(n, u);
-    }
-    agents.Flush();
-    usage.Flush();
-  }
-  // 12. Finishing: statistics reset and the game-plan marks.
-  Folders.LeagueFolder = newFolder;
-  ProgramSettings.SavedLeagueFolder = newFolder;
-  LoadLeague();
-  LeagueTools.ResettingForPlayoffs = 0;
-  ResetStats();
-  {
-    RecordFile plans(newFolder + "FbGameplan", GamePlanRecordLength);
-    for (int t = 1; t <= MaxTeamNumber; ++t) {
-      RecordBytes plan = plans.Read(t);
-      plan[0] = 0;
-      plan[GamePlanAdjustedByte] = GamePlanAdjustedMark;
-      plans.Write(t, plan);
-    }
-    plans.Flush();
-  }
-  SaveProgramSettings();
-  LoadLeague();
-  SaveCityFile();
-  // 13. Duplicates: of two players of a team with the same name and age, the one with fewer
-  // games in his real season leaves; with equal games both stay.
-  for (int t = 1; t <= MaxTeamNumber; ++t) {
-    if (!TeamInUse(t)) continue;
-    League.CurrentTeamNumber = t;
-    League.CurrentTeamSlot = 1;
-    League.SlotTeamNumber[1] = static_cast<int16_t>(t);
-    LoadTeam();
-    for (int p = 1; p <= RosterSize; ++p)
-      for (int q = 1; q <= RosterSize; ++q) {
-        PlayerIdentity& a = League.SlotPlayerIds[1][p];
-        PlayerIdentity& b = League.SlotPlayerIds[1][q];
-        if (p == q || a.TeamNumber != t || b.TeamNumber != t) continue;
-        if (UCase(Trim(a.FullName)) != UCase(Trim(b.FullName)) || a.Age != b.Age) continue;
-        if (League.SlotPlayerStats[RealStatSet][1][q].Games >= League.SlotPlayerStats[RealStatSet][1][p].Games)
-          continue;
-        b.TeamNumber = 0;
-        b.FullName.clear();
-        b.ShortName.clear();
-        b.OffensePosition.clear();
-        b.DefensePosition.clear();
-        b.SpecialTeamsPosition.clear();
-        for (int set = 1; set <= 2; ++set) {
-          League.SlotPlayerStats[set][1][q] = PlayerSeasonStats{};
-          League.SlotPlayerExtraStats[set][1][q] = PlayerExtraStats{};
-          League.SlotPlayerStatArrays[set][1][q] = PlayerStatArrays{};
-        }
-        League.SlotPlayerTraits[1][q] = PlayerTraits{};
-      }
-    for (int p = 1; p <= RosterSize; ++p) {
-      League.CurrentPlayerIndex = p;
-      NormalizePlayerName();
-    }
-    SaveTeam();
-  }
-  // 14. Report.
-  std::string list;
-  for (const std::string& line : notFound) list += line + "\r\n";
-  const std::string title = std::string(ModelNotFoundTitle) + "\r\n\r\n";
-  WriteFileBytes(newFolder + ModelNotFoundFileName, title + list);
-  WriteFileBytes(newFolder + ReportFileName, title + ModelNotFoundFileName + " file is saved in " + newFolder +
-                                                 ".\r\n\r\n" + list);
+  // The new league is built beside its folder (from what the folder holds, when the user writes
+  // over it) and takes its name only when it is whole; the old league and the new data are only
+  // read.
+  const bool made = BuildNewLeagueFolder(newFolder, overwrite, [&](const std::string& build) {
+    return BuildModelLeague(oldFolder, source, newFolder, build);
+  });
+  if (!made) return false;
   // 15. The new league becomes the active one.
-  PromoteRecentFolder(newFolder);
-  Folders.LeagueFolder = newFolder;
+  MakeNewLeagueActive(newFolder);
   Report.ReportKind = "DATA";
   StatReportXXX();
   return true;

@@ -22,6 +22,7 @@
 #include "league/Parks.h"
 #include "league/ProgramSettings.h"
 #include "league/SeasonFolderList.h"
+#include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
 #include "platform/WindowOpener.h"
@@ -168,17 +169,19 @@ bool LoadStartupFiles() {
 
 }  // namespace
 
-void StartProgram(const std::filesystem::path& shippedResources) {
-  PrepareProgramFolder(shippedResources);
-  ChDrive("C:");
-  ChDir(DefaultProgramFolder());
-  InitializeProgram();
+void ClearUnfinishedFolderBuilds() {
   // A league install or a season roll killed part-way left its half-built folder beside the
   // seasons: it goes before any league is opened. A roll whose new season was already in place
   // is taken back first (its old league's rules as before, the folder it replaced back).
   const std::string seasons = SeasonsFolderOn(Folders.DataDrive.size() >= 2 ? Folders.DataDrive : "C:");
   RemoveUnfinishedRolls(seasons);
   RemoveLeftoverFolderBuilds(seasons);
+  // A new league is also made in another drive's seasons folder (a model league): a build a
+  // kill left there goes as well.
+  for (const std::string& drive : ReadyDrives()) {
+    const std::string other = SeasonsFolderOn(drive);
+    if (!EqualNoCase(other, seasons)) RemoveLeftoverFolderBuilds(other);
+  }
   // A league kept elsewhere rolls beside itself.
   const std::string active = RTrim(Folders.LeagueFolder);
   if (active.size() > 4) {
@@ -191,6 +194,14 @@ void StartProgram(const std::filesystem::path& shippedResources) {
       RemoveLeftoverFolderBuilds(parent);
     }
   }
+}
+
+void StartProgram(const std::filesystem::path& shippedResources) {
+  PrepareProgramFolder(shippedResources);
+  ChDrive("C:");
+  ChDir(DefaultProgramFolder());
+  InitializeProgram();
+  ClearUnfinishedFolderBuilds();
   WriteShutdownMarker("Open");
   SeedRandomFromClock();
   LoadNarratorTranslations();

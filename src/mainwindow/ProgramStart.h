@@ -31,6 +31,12 @@ void PrepareProgramFolder(const std::filesystem::path& shippedResources);
 // voices listed, then the program and league files in their order (OpenActiveLeague).
 void StartProgram(const std::filesystem::path& shippedResources);
 
+// What a league install, a season roll or a new league's build killed part-way left beside the
+// seasons (of every ready drive, and beside the active league kept elsewhere) is cleared, and
+// a roll whose new season was already in place is taken back. The start runs it before any
+// league is opened.
+void ClearUnfinishedFolderBuilds();
+
 // Makes the data tree's folders on the current drive (a folder already there is kept, every
 // error is ignored), sets the data tree's folder settings, then repairs the default phrase
 // file of the current folder (RepairDefaultPhraseFile).

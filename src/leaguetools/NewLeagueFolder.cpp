@@ -1,0 +1,125 @@
+#include "leaguetools/NewLeagueFolder.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "draft/AgentPool.h"
+#include "league/DataTree.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
+#include "league/ProgramSettings.h"
+#include "platform/FolderMappings.h"
+#include "platform/FolderSwap.h"
+#include "platform/HeldMessages.h"
+#include "platform/HostPaths.h"
+#include "platform/Journal.h"
+#include "platform/Paths.h"
+#include "platform/Services.h"
+#include "platform/Texts.h"
+
+namespace gv {
+
+namespace {
+
+constexpr const char* NoLeagueMadeTitle = "No League Made!";
+
+std::string NewLeagueTrimmed(std::string folder) {
+  while (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
+  return folder;
+}
+
+// A file of the build as the user knows it: under the league's own folder, never under the
+// folder it was built in.
+std::string NewLeagueShownPath(const std::string& hostPath, const std::string& build, const std::string& finalFolder) {
+  for (const auto& [winFolder, shown] : {std::pair{build, finalFolder}, std::pair{finalFolder, finalFolder}}) {
+    const auto host = MapPath(NewLeagueTrimmed(winFolder));
+    if (!host) continue;
+    const std::string prefix = host->native() + "/";
+    if (hostPath.compare(0, prefix.size(), prefix) != 0) continue;
+    std::string rest = hostPath.substr(prefix.size());
+    std::replace(rest.begin(), rest.end(), '/', '\\');
+    return NewLeagueTrimmed(shown) + "\\" + rest;
+  }
+  return hostPath;
+}
+
+}  // namespace
+
+bool BuildNewLeagueFolder(const std::string& finalFolder, bool keepFiles,
+                          const std::function<bool(const std::string& buildFolder)>& build) {
+  // What the league that is open has in memory, for a build that fails.
+  const FolderState folders = Folders;
+  const ProgramSettingsRecord settings = ProgramSettings;
+  const LeagueRulesRecord rules = LeagueRules;
+  const std::string buildFolder = FolderBuildPath(finalFolder);
+
+  ForgetFailedWrite();
+  bool made = false;
+  std::string error, stepSaid;
+  {
+    // The build tells nothing itself: a failure is told once, here, and nothing is said about
+    // files of a league that is not kept.
+    MessagesHeld held;
+    made = ReplaceFolderContents(
+        finalFolder, keepFiles,
+        [&](const std::string& buildPath) {
+          Folders.LeagueFolder = buildPath;
+          if (!build(buildPath)) return false;
+          // The league opened once as it is built, so what its opening repairs or fills in is
+          // written here, not into the league after it took its name.
+          Folders.LeagueFolder = buildPath;
+          LoadLeague();
+          LoadLeagueRules();
+          // A write that failed fails the league, whether or not its step stopped there.
+          return FirstFailedWrite().hostPath.empty();
+        },
+        error);
+    held.Release();
+    if (made) held.Held().ShowHeld();
+    else stepSaid = held.Held().LastWarning();
+  }
+  ForgetFolderMappings();
+  if (made) {
+    Folders.LeagueFolder = finalFolder;
+    return true;
+  }
+
+  const FailedWrite failure = FirstFailedWrite();
+  // Memory follows the files: the league that was open, as it was.
+  Folders = folders;
+  ProgramSettings = settings;
+  LoadLeague();
+  LeagueRules = rules;
+  AgentPool.AgentsLoaded = "N";
+  std::string what;
+  if (!failure.hostPath.empty()) {
+    what = "the file " + NewLeagueShownPath(failure.hostPath, buildFolder, finalFolder) + " could not be written (" +
+           SaveErrorText(failure.error) + ").";
+  } else if (!stepSaid.empty()) {
+    what = stepSaid;
+  } else if (!error.empty()) {
+    what = error;
+  } else {
+    what = "it could not be written.";
+  }
+  ShowMessage("The league " + finalFolder + " was not made: " + what + "\r\n\r\nNo league was made: " +
+                  Folders.LeagueFolder + " is still the active league.",
+              NoLeagueMadeTitle, MsgButtons::Ok, MsgIcon::Critical);
+  return false;
+}
+
+void MakeNewLeagueActive(const std::string& folder) {
+  Folders.LeagueFolder = folder;
+  PromoteRecentFolder(folder);
+  ProgramSettings.SavedLeagueFolder = folder;
+  SaveProgramSettings();
+  // The settings read again, as at start, for the league they now name.
+  InitializeProgramSettings();
+  Folders.LeagueFolder = folder;
+  LoadLeague();
+  LoadLeagueRules();
+  AgentPool.AgentsLoaded = "N";
+}
+
+}  // namespace gv
