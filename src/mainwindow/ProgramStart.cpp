@@ -16,6 +16,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "league/LeagueLoad.h"
+#include "leaguetools/LeagueFolders.h"
 #include "leaguetools/LegacyRoll.h"
 #include "leaguetools/SeasonInstall.h"
 #include "league/LeagueRules.h"
@@ -179,6 +180,7 @@ void StartProgram(const std::filesystem::path& shippedResources) {
   const std::string seasons = SeasonsFolderOn(Folders.DataDrive.size() >= 2 ? Folders.DataDrive : "C:");
   RemoveUnfinishedRolls(seasons);
   RemoveLeftoverFolderBuilds(seasons);
+  RemoveUnfinishedFolderCopies();
   // A league kept elsewhere rolls beside itself.
   const std::string active = RTrim(Folders.LeagueFolder);
   if (active.size() > 4) {
