@@ -20,6 +20,8 @@
 #include "leaguetools/ToolMessages.h"
 #include "platform/Dice.h"
 #include "platform/FolderSwap.h"
+#include "platform/FolderMappings.h"
+#include "platform/HeldMessages.h"
 #include "platform/HostPaths.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
@@ -316,34 +318,13 @@ int BlankDivisionFirstTeam(int division) {
   return division >= 1 && division <= 8 ? First[division - 1] : 0;
 }
 
-bool CreateBlankLeague() {
-  const BlankLeagueState& B = BlankLeague;
-  if (Trim(B.FolderName).empty()) {
-    ShowMessage("You Must Specify A Folder Name!", InvalidChoiceTitle);
-    return false;
-  }
-  if (UnsafeFolderName(B.FolderName)) {
-    ShowMessage("A League Folder Name Can't Hold \\, /, : Or ..!", InvalidChoiceTitle);
-    return false;
-  }
-  const std::string path = SeasonsFolder() + B.FolderName;
-  const auto host = MapPath(path);
-  std::error_code ec;
-  if (!host || fs::exists(fs::symlink_status(*host, ec))) {
-    ShowMessage("'" + path + "' Already Exists!", InvalidChoiceTitle);
-    return false;
-  }
-  if (!MakeFolder(path)) {
-    ShowMessage("The folder " + path + " could not be created.", InvalidChoiceTitle, MsgButtons::Ok,
-                MsgIcon::Critical);
-    return false;
-  }
-  Folders.LeagueFolder = path + "\\";
-  PromoteRecentFolder(Folders.LeagueFolder);
-  ProgramSettings.SavedLeagueFolder = Folders.LeagueFolder;
-  SaveProgramSettings();
-  InitializeProgramSettings();
+namespace {
 
+// Writes the blank league of BlankLeague's choices into the folder `build` (a program path with
+// a final backslash), which is the league folder while it runs. False when a write failed.
+bool WriteBlankLeague(const std::string& build) {
+  const BlankLeagueState& B = BlankLeague;
+  Folders.LeagueFolder = build;
   LoadLeagueRules();
   LeagueRules.LeagueName = Left(B.FolderName, LeagueNameLength);
   SaveLeagueRules();
@@ -391,6 +372,68 @@ bool CreateBlankLeague() {
     misc.RoadBackColor = 0;
     SaveTeam();
   }
+  return FirstFailedWrite().hostPath.empty();
+}
+
+}  // namespace
+
+bool CreateBlankLeague() {
+  const BlankLeagueState& B = BlankLeague;
+  if (Trim(B.FolderName).empty()) {
+    ShowMessage("You Must Specify A Folder Name!", InvalidChoiceTitle);
+    return false;
+  }
+  if (UnsafeFolderName(B.FolderName)) {
+    ShowMessage("A League Folder Name Can't Hold \\, /, : Or ..!", InvalidChoiceTitle);
+    return false;
+  }
+  const std::string path = SeasonsFolder() + B.FolderName;
+  const auto host = MapPath(path);
+  std::error_code ec;
+  if (!host || fs::exists(fs::symlink_status(*host, ec))) {
+    ShowMessage("'" + path + "' Already Exists!", InvalidChoiceTitle);
+    return false;
+  }
+  // The league is written in a folder beside its own, which takes its name only when every file
+  // is there: a failed write leaves no half-made league, and the active league is not changed.
+  const std::string folder = path + "\\";
+  const std::string activeBefore = Folders.LeagueFolder;
+  // The team names drawn are the lists as the user keeps them now.
+  LoadFictionNameLists();
+  ForgetFailedWrite();
+  std::string swapError;
+  bool made = false;
+  {
+    MessagesHeld held;
+    made = ReplaceFolderContents(path, false, WriteBlankLeague, swapError);
+    ForgetFolderMappings();
+    held.Release();
+    if (made) held.Held().ShowHeld();
+  }
+  if (!made) {
+    const FailedWrite failure = FirstFailedWrite();
+    ForgetFailedWrite();
+    Folders.LeagueFolder = activeBefore;
+    LoadLeague();
+    LoadLeagueRules();
+    const fs::path failed(failure.hostPath);
+    const std::string what =
+        failure.hostPath.empty() ? swapError
+        : EndsWith(failed.parent_path().filename().string(), ".gvnew")
+            ? "The file " + folder + failed.filename().string() + " could not be written (" +
+                  SaveErrorText(failure.error) + ")."
+            : "The file " + failure.hostPath + " could not be written (" + SaveErrorText(failure.error) + ").";
+    ShowMessage("The league " + UCase(B.FolderName) + " was not created. " + what +
+                    "\r\n\r\nNothing of it was kept: the active league is as it was.",
+                "League Not Created!", MsgButtons::Ok, MsgIcon::Critical);
+    return false;
+  }
+  ForgetFailedWrite();
+  Folders.LeagueFolder = folder;
+  PromoteRecentFolder(Folders.LeagueFolder);
+  ProgramSettings.SavedLeagueFolder = Folders.LeagueFolder;
+  SaveProgramSettings();
+  InitializeProgramSettings();
   ShowMessage(UCase(B.FolderName) + " Created!", "Blank Folder Created!");
   return true;
 }

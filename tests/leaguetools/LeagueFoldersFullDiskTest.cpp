@@ -164,7 +164,7 @@ TEST_P(LeagueFolderCommands, FilledAtAnyWriteTheTargetIsTheWholeCopyOrAsItWasAnd
   const Run whole = RunCommand(c);
   ASSERT_TRUE(whole.told.finished) << c.what;
   const Tree after = HostTree(shelf_);
-  ASSERT_NE(after, before) << c.what;
+  ASSERT_FALSE(after == before) << c.what;
   if (c.isBackup) EXPECT_NE(whole.told.told.find(BackupDone), std::string::npos) << whole.told.told;
   if (!c.isBackup) EXPECT_EQ(whole.active, c.target);
 
@@ -179,7 +179,7 @@ TEST_P(LeagueFolderCommands, FilledAtAnyWriteTheTargetIsTheWholeCopyOrAsItWasAnd
     ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
     const Run r = RunCommand(c, [&] { test::FillAtWrite(disk, n); });
     ASSERT_TRUE(r.told.finished) << when;
-    EXPECT_EQ(test::LeagueFolderFiles(), leagueFiles) << when << ": the league changed";
+    EXPECT_TRUE(test::LeagueFolderFiles() == leagueFiles) << when << ": the league changed";
     const Tree left = HostTree(shelf_);
     if (left == after) {
       if (c.isBackup) EXPECT_NE(r.told.told.find(BackupDone), std::string::npos) << when << ":\n" << r.told.told;
@@ -187,7 +187,7 @@ TEST_P(LeagueFolderCommands, FilledAtAnyWriteTheTargetIsTheWholeCopyOrAsItWasAnd
       continue;
     }
     ++stopped;
-    ASSERT_EQ(left, before) << when << ": the shelf is neither as it was nor the whole copy; it holds\n"
+    ASSERT_TRUE(left == before) << when << ": the shelf is neither as it was nor the whole copy; it holds\n"
                             << Listing(left) << "told:\n" << r.told.told;
     EXPECT_EQ(r.told.told.find(BackupDone), std::string::npos) << when << ":\n" << r.told.told;
     EXPECT_EQ(r.told.messages, 1 + (GetParam() == 2 ? 1 : 0)) << when << ": not one message\n" << r.told.told;
@@ -276,6 +276,62 @@ TEST_F(LeagueFolderCommands, ACopyKilledAtAnyWriteLeavesNoHalfMadeFolderAfterThe
   }
 }
 
+// ---- Blank league ----
+
+TEST_F(LeagueFolderCommands, ABlankLeagueFilledAtAnyWriteIsMadeWholeOrNotAtAllAndTheUserIsToldWhichFileAndWhy) {
+  BlankLeague.FolderName = "Blank";
+  BlankLeague.Divisions = 1;
+  BlankLeague.TeamsPerDivision = 1;
+  BlankLeague.TeamNamesIndex = 0;
+  BlankLeague.TeamYearIndex = 1990 - FirstBlankTeamYear;
+  const auto create = [] { CreateBlankLeague(); };
+  const std::string league = Folders.LeagueFolder;
+  const auto leagueFiles = test::LeagueFolderFiles();
+  const fs::path seasons = *MapPath(SeasonsFolder());
+
+  const fs::path pristine = test::DriveC() / "seasons-before";
+  test::SmallDisk disk;
+  ASSERT_TRUE(test::MountOverFolder(disk, seasons, pristine)) << "the small disk cannot be made: " << disk.problem;
+  const Tree before = HostTree(seasons);
+  const std::string made = "BLANK Created!";
+
+  const Run whole = RunCommand({"blank", [] {}, [] { return CreateBlankLeague(); }, false, "", ""});
+  ASSERT_TRUE(whole.told.finished);
+  ASSERT_NE(whole.told.told.find(made), std::string::npos) << whole.told.told;
+  const Tree after = HostTree(seasons);
+  ASSERT_FALSE(after == before);
+
+  ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
+  const int64_t writes = test::CountWritesInChild(create);
+  ASSERT_GT(writes, 5);
+  int stopped = 0;
+  for (int64_t n = 1; n <= writes; ++n) {
+    const std::string when = "full from write " + std::to_string(n) + " of " + std::to_string(writes);
+    ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
+    const Run r = RunCommand({"blank", [] {}, [] { return CreateBlankLeague(); }, false, "", ""},
+                             [&] { test::FillAtWrite(disk, n); });
+    ASSERT_TRUE(r.told.finished) << when;
+    const Tree left = HostTree(seasons);
+    if (left == after) {
+      EXPECT_NE(r.told.told.find(made), std::string::npos) << when << ":\n" << r.told.told;
+      continue;
+    }
+
+    ++stopped;
+    ASSERT_TRUE(left == before) << when << ": the seasons folder is neither as it was nor with the whole league; it holds\n"
+                            << Listing(left) << "told:\n" << r.told.told;
+    EXPECT_TRUE(test::LeagueFolderFiles() == leagueFiles) << when << ": the active league changed";
+    EXPECT_EQ(r.told.told.find(made), std::string::npos) << when << ":\n" << r.told.told;
+    EXPECT_EQ(r.told.messages, 1) << when << ": not one message\n" << r.told.told;
+    EXPECT_NE(r.told.told.find(NoSpaceLeft), std::string::npos) << when << ": not said why\n" << r.told.told;
+    EXPECT_NE(r.told.told.find("the active league is as it was"), std::string::npos) << when << ":\n" << r.told.told;
+    EXPECT_EQ(r.active, league) << when;
+    EXPECT_EQ(test::ReadWholeHostFile(recentFile_), recent_) << when;
+    if (::testing::Test::HasFailure()) return;
+  }
+  EXPECT_GE(stopped, writes / 2);
+}
+
 // ---- Delete Season Folder ----
 
 constexpr const char* OldSeason = "C:\\tolvenmark-data\\football\\seasons\\Old Season";
@@ -329,7 +385,8 @@ TEST_F(LeagueFolderCommands, ASeasonFolderThatCannotBeDeletedWholeIsNamedAndNoth
     ASSERT_TRUE(o.finished) << u.what;
     ASSERT_FALSE(fs::exists(problemFile)) << test::ReadWholeHostFile(problemFile);
     EXPECT_FALSE(fs::exists(reportedFile)) << u.what << ": reported as deleted\n" << o.told;
-    EXPECT_EQ(HostTree(host), before) << u.what << ": the folder was half deleted; it holds\n" << Listing(HostTree(host));
+    EXPECT_TRUE(HostTree(host) == before) << u.what << ": the folder was half deleted; it holds\n"
+                                          << Listing(HostTree(host));
     // The two questions, then one message naming what could not be deleted and why.
     EXPECT_EQ(o.messages, 3) << u.what << ":\n" << o.told;
     EXPECT_NE(o.told.find(u.named), std::string::npos) << u.what << ":\n" << o.told;
