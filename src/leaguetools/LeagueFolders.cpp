@@ -1,6 +1,9 @@
 #include "leaguetools/LeagueFolders.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 
@@ -18,7 +21,10 @@
 #include "leaguetools/ToolMessages.h"
 #include "platform/Dice.h"
 #include "platform/FolderSwap.h"
+#include "platform/FolderMappings.h"
+#include "platform/HeldMessages.h"
 #include "platform/HostPaths.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -67,22 +73,57 @@ bool SameFolder(const std::string& a, const std::string& b) {
 
 bool FolderHoldsFiles(const std::string& folder) { return FolderExists(folder) && !ListFiles(folder).empty(); }
 
-void CopyFailed(const std::string& from, const std::string& to) {
-  ShowMessage("The file " + from + " could not be copied to " + to + ". The copy stopped here.", "Copy Failed!",
-              MsgButtons::Ok, MsgIcon::Critical);
+// The folder a folder path (with or without its final backslash) lies in, with a final
+// backslash; empty for a drive's root.
+std::string ParentFolder(const std::string& folder) {
+  std::string trimmed = folder;
+  while (EndsWith(trimmed, "\\")) trimmed.pop_back();
+  const std::size_t cut = trimmed.find_last_of('\\');
+  return cut == std::string::npos ? std::string() : trimmed.substr(0, cut + 1);
 }
+
+// A copy of a league folder is built beside its target; a note in the data tree names the
+// folder it is built in while it runs, so a copy killed part-way leaves nothing half-made
+// after the next start, wherever the user put its target.
+constexpr const char* UnfinishedCopyFileName = "gridvane-copy.unfinished";
+
+std::string UnfinishedCopyNotePath() { return Folders.DataDrive + DataTreeRoot + "\\" + UnfinishedCopyFileName; }
+
+class UnfinishedCopyNote {
+ public:
+  explicit UnfinishedCopyNote(const std::string& target) {
+    // Without the note the copy is still whole or not made; only a kill's leftover would
+    // wait for the next copy into the same folder.
+    WriteFileBytes(UnfinishedCopyNotePath(), ParentFolder(target) + "\r\n");
+  }
+  ~UnfinishedCopyNote() { DeleteFile(UnfinishedCopyNotePath()); }
+  UnfinishedCopyNote(const UnfinishedCopyNote&) = delete;
+  UnfinishedCopyNote& operator=(const UnfinishedCopyNote&) = delete;
+};
 
 // The league's files copied over the folder `to`: the copy is made beside it, with the files
 // `to` already holds, and takes its place only when every file is there at its full size, so
-// a failed or killed copy leaves the folder (an older backup, say) as it was.
+// a failed or killed copy leaves the folder (an older backup, say) as it was, or not there at
+// all when it was not there before. A failure is told once: which file, why, and that nothing
+// changed.
 bool ReplaceWithLeagueCopy(const std::string& from, const std::string& to) {
   std::string failed, error;
+  const bool existed = FolderExists(to);
+  UnfinishedCopyNote note(to);
+  ForgetFailedWrite();
   if (ReplaceFolderContents(
           to, true, [&](const std::string& build) { return CopyFolderFiles(from, build, failed); }, error))
     return true;
-  if (!failed.empty()) CopyFailed(failed, to);
-  else
-    ShowMessage(error + " The copy stopped here.", "Copy Failed!", MsgButtons::Ok, MsgIcon::Critical);
+  std::string what = error;
+  if (!failed.empty()) {
+    const FailedWrite write = FirstFailedWrite();
+    what = "The file " + failed + " could not be copied to " + to + " (" +
+           (write.hostPath.empty() ? std::string("the copy was not whole") : SaveErrorText(write.error)) + ").";
+  }
+  ForgetFailedWrite();
+  const std::string left = existed ? "the league and the folder " + to + " are as they were."
+                                   : "the league is as it was, and the folder " + to + " was not made.";
+  ShowMessage(what + " The copy stopped here: " + left, "Copy Failed!", MsgButtons::Ok, MsgIcon::Critical);
   return false;
 }
 
@@ -135,6 +176,15 @@ bool BackupLeague(const std::string& targetFolder) {
   return true;
 }
 
+void RemoveUnfinishedFolderCopies() {
+  const std::string note = UnfinishedCopyNotePath();
+  const std::optional<std::string> text = ReadFileBytes(note);
+  if (!text) return;
+  const std::string parent = Trim(text->substr(0, text->find_first_of("\r\n")));
+  if (!parent.empty()) RemoveLeftoverFolderBuilds(parent);
+  DeleteFile(note);
+}
+
 // ---- Copy ----
 
 std::string ProposedCopyFolder() {
@@ -165,7 +215,8 @@ bool CopyDataBase(const std::string& typedFolder) {
     if (ShowMessage("Folder already exists, overwrite?", FolderExistsTitle, MsgButtons::YesNo, MsgIcon::Critical) !=
         MsgAnswer::Yes)
       return false;
-  } else if (!FolderExists(target) && !MakeFolder(target)) {
+  } else if (!FolderExists(target) && !FolderExists(ParentFolder(target))) {
+    // The copy is made beside its folder, which takes its name only when the copy is whole.
     ShowMessage("The folder " + target + " could not be created.", "Copy Failed!", MsgButtons::Ok, MsgIcon::Critical);
     return false;
   }
@@ -211,13 +262,54 @@ bool DeleteLeagueFolder(const std::string& folder) {
   if (ShowMessage(question, title, MsgButtons::YesNo, MsgIcon::Critical) != MsgAnswer::Yes) return false;
   if (ShowMessage("Please Confirm!\r" + question, title, MsgButtons::YesNo, MsgIcon::Critical) != MsgAnswer::Yes)
     return false;
-  for (const auto& entry : fs::directory_iterator(*host, ec)) {
+  // A folder that cannot be deleted whole is named before anything of it goes: every folder
+  // whose entries the deletion removes (the season folder, its subfolders, and the seasons
+  // folder for the season folder itself) must let them go.
+  std::vector<fs::path> folders = {host->parent_path(), *host};
+  for (auto it = fs::recursive_directory_iterator(*host, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
     std::error_code entryError;
-    if (entry.is_symlink(entryError) || entry.is_regular_file(entryError)) {
-      if (!fs::remove(entry.path(), entryError)) return false;
-    }
+    if (!it->is_symlink(entryError) && it->is_directory(entryError)) folders.push_back(it->path());
   }
-  return fs::remove(*host, ec);
+  const auto shown = [&](const fs::path& p) {
+    if (p == host->parent_path()) return SeasonsFolder();
+    std::error_code relativeError;
+    std::string relative = fs::relative(p, *host, relativeError).string();
+    std::replace(relative.begin(), relative.end(), '/', '\\');
+    return relative == "." ? folder : WithFinalBackslash(folder) + relative;
+  };
+  constexpr const char* notDeleted = "Folder Not Deleted!";
+  if (ec) {
+    ShowMessage("The folder " + folder + " could not be read (" + SaveErrorText(ec.value()) +
+                    "). Nothing was deleted.",
+                notDeleted, MsgButtons::Ok, MsgIcon::Critical);
+    return false;
+  }
+  for (const fs::path& p : folders) {
+    if (::access(p.c_str(), W_OK | X_OK) == 0) continue;
+    const int why = errno;
+    ShowMessage("The folder " + folder + " cannot be deleted: " + shown(p) + " cannot be changed (" +
+                    SaveErrorText(why) + "). Nothing was deleted.",
+                notDeleted, MsgButtons::Ok, MsgIcon::Critical);
+    return false;
+  }
+  // Deepest first, so each folder is empty when its turn comes; links go as links.
+  std::vector<fs::path> entries;
+  for (auto it = fs::recursive_directory_iterator(*host, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec))
+    entries.push_back(it->path());
+  std::reverse(entries.begin(), entries.end());
+  entries.push_back(*host);
+  for (const fs::path& p : entries) {
+    std::error_code removeError;
+    fs::remove(p, removeError);
+    if (!removeError) continue;
+    ShowMessage("The folder " + folder + " was only partly deleted: " + shown(p) + " could not be deleted (" +
+                    SaveErrorText(removeError.value()) + ").",
+                notDeleted, MsgButtons::Ok, MsgIcon::Critical);
+    return false;
+  }
+  return true;
 }
 
 // ---- Blank league ----

@@ -25,9 +25,14 @@ std::string SeasonsFolder();
 
 // ---- Backup ----
 // Copies every file of the active league folder into `targetFolder` (which must exist),
-// overwriting copies there; says "Backup Complete!". A file that cannot be copied ends the
-// backup with a message naming it (the files copied before stay). False when it did not end.
+// overwriting copies there; says "Backup Complete!". The folder takes the whole copy or stays
+// as it was: a file that cannot be copied ends the backup with one message naming it and why.
+// False when it did not end.
 bool BackupLeague(const std::string& targetFolder);
+
+// Clears what a backup or copy killed part-way left beside its target folder (its
+// half-built copy). The start runs it before any league is opened.
+void RemoveUnfinishedFolderCopies();
 
 // ---- Copy ----
 // The folder proposed for a copy: the league folder without its final backslash and "Backup\".
@@ -40,7 +45,9 @@ bool CopyDataBase(const std::string& typedFolder);
 
 // ---- Delete ----
 // Deletes a season folder (a folder directly in the seasons folder, not the active league)
-// after two questions: its files, then the folder. Links are removed, never followed.
+// after two questions: everything in it, then the folder. Links are removed, never followed.
+// A folder that cannot be deleted whole (a read-only disk or folder) is named, with why, and
+// nothing of it is deleted.
 bool DeleteLeagueFolder(const std::string& folder);
 // The season folders the deletion offers: the names of the seasons folder's subfolders.
 std::vector<std::string> SeasonFolderNames();

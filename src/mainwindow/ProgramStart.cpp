@@ -16,6 +16,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "league/LeagueLoad.h"
+#include "leaguetools/LeagueFolders.h"
 #include "leaguetools/LegacyRoll.h"
 #include "leaguetools/SeasonInstall.h"
 #include "league/LeagueRules.h"
@@ -182,6 +183,7 @@ void ClearUnfinishedFolderBuilds() {
     const std::string other = SeasonsFolderOn(drive);
     if (!EqualNoCase(other, seasons)) RemoveLeftoverFolderBuilds(other);
   }
+  RemoveUnfinishedFolderCopies();
   // A league kept elsewhere rolls beside itself.
   const std::string active = RTrim(Folders.LeagueFolder);
   if (active.size() > 4) {

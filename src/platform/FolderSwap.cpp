@@ -54,7 +54,7 @@ void FolderSwapSyncTree(const fs::path& root) {
   FolderSwapSync(root);
 }
 
-bool FolderSwapCopyOld(const fs::path& from, const fs::path& to, std::string& error) {
+bool FolderSwapCopyOld(const fs::path& from, const fs::path& to, std::string& error, int& why) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(from, ec)) {
     const std::string name = entry.path().filename().string();
@@ -62,11 +62,16 @@ bool FolderSwapCopyOld(const fs::path& from, const fs::path& to, std::string& er
     CountLowLevelWrite();
     fs::copy(entry.path(), to / name, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
     if (ec) {
+      NoteFailedWrite((to / name).native(), ec.value());
       error = name;
+      why = ec.value();
       return false;
     }
   }
-  if (ec) error = from.string();
+  if (ec) {
+    error = from.string();
+    why = ec.value();
+  }
   return !ec;
 }
 
@@ -96,33 +101,46 @@ bool ReplaceFolderContents(const std::string& targetWinPath, bool startFromTarge
   ec.clear();
   CountLowLevelWrite();
   if (!fs::create_directory(*buildHost, ec) || ec) {
-    error = "The folder " + target + kFolderSwapBuildSuffix + " could not be made.";
+    const int why = ec ? ec.value() : EEXIST;
+    NoteFailedWrite(buildHost->native(), why);
+    error = "The folder " + target + kFolderSwapBuildSuffix + " could not be made (" + SaveErrorText(why) + ").";
     return false;
   }
   const bool targetExists = fs::is_directory(*targetHost, ec);
   std::string failed;
-  bool ok = !startFromTarget || !targetExists || FolderSwapCopyOld(*targetHost, *buildHost, failed);
-  if (!ok) error = "The file " + failed + " of " + targetWinPath + " could not be copied.";
+  int why = 0;
+  bool ok = !startFromTarget || !targetExists || FolderSwapCopyOld(*targetHost, *buildHost, failed, why);
+  if (!ok) error = "The file " + failed + " of " + targetWinPath + " could not be copied (" + SaveErrorText(why) + ").";
   ok = ok && fill(target + kFolderSwapBuildSuffix + "\\");
   if (ok) {
     FolderSwapSyncTree(*buildHost);
     CountLowLevelWrite();
+    int renameError = 0;
+    const auto renamed = [&renameError](const fs::path& from, const fs::path& to) {
+      if (::rename(from.c_str(), to.c_str()) == 0) return true;
+      renameError = errno;
+      return false;
+    };
     if (!targetExists) {
-      ok = ::rename(buildHost->c_str(), targetHost->c_str()) == 0;
+      ok = renamed(*buildHost, *targetHost);
     } else if (::renameat2(AT_FDCWD, buildHost->c_str(), AT_FDCWD, targetHost->c_str(), RENAME_EXCHANGE) == 0) {
       // The build's name now holds the old contents.
     } else if (errno == EINVAL || errno == ENOSYS) {
       // A file system without the exchange: the old folder steps aside first.
-      ok = ::rename(targetHost->c_str(), oldHost->c_str()) == 0;
+      ok = renamed(*targetHost, *oldHost);
       if (ok) {
         CountLowLevelWrite();
-        ok = ::rename(buildHost->c_str(), targetHost->c_str()) == 0;
+        ok = renamed(*buildHost, *targetHost);
         if (!ok) ::rename(oldHost->c_str(), targetHost->c_str());
       }
     } else {
+      renameError = errno;
       ok = false;
     }
-    if (!ok && error.empty()) error = "The folder " + targetWinPath + " could not be replaced.";
+    if (!ok && error.empty()) {
+      NoteFailedWrite(targetHost->native(), renameError);
+      error = "The folder " + targetWinPath + " could not be replaced (" + SaveErrorText(renameError) + ").";
+    }
     if (ok) FolderSwapSync(targetHost->parent_path());
   }
   // The old contents after a swap, or the unfinished build.

@@ -19,7 +19,8 @@ std::string FolderBuildPath(const std::string& targetWinPath);
 // with a final backslash). When `fill` returns true the new folder takes the target's place
 // and the old contents are deleted; when it returns false the new folder is deleted and the
 // target is left as it was. False, with `error` set when `fill` left it empty, when the
-// target was not replaced.
+// target was not replaced; `error` then names what failed and why, and the failed write is
+// noted (NoteFailedWrite).
 bool ReplaceFolderContents(const std::string& targetWinPath, bool startFromTarget,
                            const std::function<bool(const std::string& buildWinPath)>& fill, std::string& error);
 
