@@ -222,7 +222,8 @@ TEST_P(DraftPickFullDisk, APickFilledAtAnyWriteIsMadeInEveryFileOrInNoneIsToldOn
 
   const fs::path verdictFile = test::DriveC() / "pick-verdict";
   int notMade = 0;
-  for (int64_t n = 1; n <= writes; ++n) {
+  const std::vector<int64_t> points = test::FillPoints(writes);
+  for (const int64_t n : points) {
     const std::string when = std::string(c.what) + ", full from write " + std::to_string(n) + " of " + std::to_string(writes);
     ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
     fs::remove(verdictFile);
@@ -276,7 +277,7 @@ TEST_P(DraftPickFullDisk, APickFilledAtAnyWriteIsMadeInEveryFileOrInNoneIsToldOn
     EXPECT_EQ(verdict, "") << when;
     if (::testing::Test::HasFailure()) return;
   }
-  EXPECT_GE(notMade, writes / 2) << c.what << ": a pick whose disk fills early should not be made";
+  EXPECT_GE(notMade, static_cast<int64_t>(points.size()) / 2) << c.what << ": a pick whose disk fills early should not be made";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWayOfPicking, DraftPickFullDisk, ::testing::Range(0, 3));

@@ -11,6 +11,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
@@ -93,7 +94,8 @@ TEST(TeamSaveFullDisk, ASaveDuringAGameFilledAtAnyWriteHoldsAllOrNothingSaysWhic
 
   const fs::path told = test::DriveC() / "team-told";
   int refused = 0;
-  for (int64_t n = 1; n <= writes; ++n) {
+  const std::vector<int64_t> points = test::FillPoints(writes);
+  for (const int64_t n : points) {
     const std::string when = "full from write " + std::to_string(n) + " of " + std::to_string(writes);
     ASSERT_NO_FATAL_FAILURE(putPristine());
     fs::remove(told);
@@ -134,7 +136,7 @@ TEST(TeamSaveFullDisk, ASaveDuringAGameFilledAtAnyWriteHoldsAllOrNothingSaysWhic
     EXPECT_TRUE(test::LeagueFolderFiles() == after) << when << ": the save with room again did not hold the whole team";
     if (::testing::Test::HasFailure()) break;
   }
-  EXPECT_GE(refused, writes / 2);
+  EXPECT_GE(refused, static_cast<int64_t>(points.size()) / 2);
   g_teamDisk = nullptr;
   SetDiskSync(true);
 }

@@ -18,6 +18,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
@@ -173,7 +174,8 @@ TEST_P(LeagueFolderCommands, FilledAtAnyWriteTheTargetIsTheWholeCopyOrAsItWasAnd
   ASSERT_GT(writes, 5) << c.what;
 
   int stopped = 0;
-  for (int64_t n = 1; n <= writes; ++n) {
+  const std::vector<int64_t> points = test::FillPoints(writes);
+  for (const int64_t n : points) {
     const std::string when = std::string(c.what) + ", full from write " + std::to_string(n) + " of " +
                              std::to_string(writes);
     ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
@@ -199,7 +201,7 @@ TEST_P(LeagueFolderCommands, FilledAtAnyWriteTheTargetIsTheWholeCopyOrAsItWasAnd
     EXPECT_EQ(test::ReadWholeHostFile(recentFile_), recent_) << when;
     if (::testing::Test::HasFailure()) return;
   }
-  EXPECT_GE(stopped, writes / 2) << c.what << ": a copy whose disk fills early should stop";
+  EXPECT_GE(stopped, static_cast<int64_t>(points.size()) / 2) << c.what << ": a copy whose disk fills early should stop";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCommand, LeagueFolderCommands, ::testing::Range(0, 3));

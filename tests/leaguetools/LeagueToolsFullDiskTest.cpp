@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
@@ -107,7 +108,8 @@ TEST_P(LeagueToolsFullDisk, AButtonFilledAtAnyWriteChangesTheWholeLeagueOrNothin
   ASSERT_GT(writes, 5) << b.what;
 
   int stopped = 0;
-  for (int64_t n = 1; n <= writes; ++n) {
+  const std::vector<int64_t> points = test::FillPoints(writes);
+  for (const int64_t n : points) {
     const std::string when = std::string(b.what) + ", full from write " + std::to_string(n) + " of " + std::to_string(writes);
     ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
     const test::ChildTold o = test::RunInChildTelling([&] {
@@ -140,7 +142,7 @@ TEST_P(LeagueToolsFullDisk, AButtonFilledAtAnyWriteChangesTheWholeLeagueOrNothin
     }
     if (::testing::Test::HasFailure()) return;
   }
-  EXPECT_GE(stopped, writes / 2) << b.what << ": tools whose disk fills early should stop";
+  EXPECT_GE(stopped, static_cast<int64_t>(points.size()) / 2) << b.what << ": tools whose disk fills early should stop";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachButton, LeagueToolsFullDisk, ::testing::Range(0, 5));

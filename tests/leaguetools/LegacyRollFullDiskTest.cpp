@@ -127,13 +127,7 @@ void CountOneRollWrite() {
 // roll starts its build, and where the built season takes its place and the old league gets its
 // marks), and every few in between, where each team's files are written over and over by the
 // same steps.
-std::vector<int64_t> RollStopPoints(int64_t writes) {
-  constexpr int64_t Edge = 60, Stride = 97;
-  std::vector<int64_t> points;
-  for (int64_t n = 1; n <= writes + 1; ++n)
-    if (n <= Edge || n > writes - Edge || n % Stride == 0) points.push_back(n);
-  return points;
-}
+std::vector<int64_t> RollStopPoints(int64_t writes) { return test::FillPoints(writes + 1, 60, writes / 97); }
 
 class RollAllOrNothing : public ::testing::Test {
  protected:

@@ -98,7 +98,8 @@ TEST(TeamModsFullDisk, AnImportFilledAtAnyWriteChangesEveryTeamOrNoneAndSaysWhic
   ASSERT_GT(writes, 10);
 
   int stopped = 0;
-  for (int64_t n = 1; n <= writes; ++n) {
+  const std::vector<int64_t> points = test::FillPoints(writes);
+  for (const int64_t n : points) {
     const std::string when = "full from write " + std::to_string(n) + " of " + std::to_string(writes);
     ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
     const test::ChildTold o = test::RunInChildTelling([&] {
@@ -120,7 +121,7 @@ TEST(TeamModsFullDisk, AnImportFilledAtAnyWriteChangesEveryTeamOrNoneAndSaysWhic
     }
     if (::testing::Test::HasFailure()) break;
   }
-  EXPECT_GE(stopped, writes / 2) << "an import whose disk fills early should stop";
+  EXPECT_GE(stopped, static_cast<int64_t>(points.size()) / 2) << "an import whose disk fills early should stop";
   SetDiskSync(true);
 }
 

@@ -207,7 +207,8 @@ TEST_F(PostingFullDisk, TheDiskFullFromAnyOfThePostingsWritesOnLeavesTheLeagueAs
     const FullDiskFiles after = test::LeagueFolderFiles();
     const std::string bookAfter = FullDiskAllTimeBook();
     int posted = 0, refused = 0;
-    for (int64_t n = 1; n <= writes + 1; ++n) {
+    const std::vector<int64_t> points = test::FillPoints(writes + 1);
+    for (const int64_t n : points) {
       ASSERT_NO_FATAL_FAILURE(PutPristineLeague(disk, pristine, 16 << 20));
       ASSERT_NO_FATAL_FAILURE(PutFullDiskAllTimeBook(bookBefore));
       const FullDiskOutcome o = PostAndOpen(disk, post, n, before, after, bookBefore, bookAfter,
@@ -215,7 +216,7 @@ TEST_F(PostingFullDisk, TheDiskFullFromAnyOfThePostingsWritesOnLeavesTheLeagueAs
       if (::testing::Test::HasFailure()) return;
       (o.posted ? posted : refused) += 1;
     }
-    EXPECT_GE(refused, writes / 2) << "a posting whose disk fills early should fail";
+    EXPECT_GE(refused, static_cast<int64_t>(points.size()) / 2) << "a posting whose disk fills early should fail";
     EXPECT_GE(posted, 1) << "a disk filled after the last write leaves the posting whole";
   });
 }

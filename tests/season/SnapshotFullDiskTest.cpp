@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "coaching/SequencerServices.h"
 #include "engine/GameSnapshot.h"
@@ -199,7 +200,8 @@ TEST_F(SnapshotFullDisk, ASnapshotFilledAtAnyWriteNeverBlocksTheLaterSavesOnceTh
     ASSERT_GT(writes, 20);
     const auto before = LeagueFilesBesideSnapshots(test::LeagueFolderFiles());
     int notSaved = 0;
-    for (int64_t n = 1; n <= writes; ++n) {
+    const std::vector<int64_t> points = test::FillPoints(writes);
+    for (const int64_t n : points) {
       ASSERT_NO_FATAL_FAILURE(PutLeagueBeforeTheSnapshot(disk, pristine));
       const PlayedOn o = FillAndPlayOn(n, [&] {
         // The user frees space on the disk.
@@ -216,7 +218,7 @@ TEST_F(SnapshotFullDisk, ASnapshotFilledAtAnyWriteNeverBlocksTheLaterSavesOnceTh
       if (o.told.find(SnapshotNotSaved) != std::string::npos) ++notSaved;
       if (::testing::Test::HasFailure()) return;
     }
-    EXPECT_GE(notSaved, writes / 2) << "a snapshot whose disk fills early should say that it was not saved";
+    EXPECT_GE(notSaved, static_cast<int64_t>(points.size()) / 2) << "a snapshot whose disk fills early should say that it was not saved";
   });
 }
 
@@ -229,7 +231,8 @@ TEST_F(SnapshotFullDisk, WithTheDiskLeftFullTheSnapshotSaysSoOnceAndThePostingsM
     ASSERT_GT(writes, 20);
     const auto before = LeagueFilesBesideSnapshots(test::LeagueFolderFiles());
     int toldOnce = 0;
-    for (int64_t n = 1; n <= writes; ++n) {
+    const std::vector<int64_t> points = test::FillPoints(writes);
+    for (const int64_t n : points) {
       ASSERT_NO_FATAL_FAILURE(PutLeagueBeforeTheSnapshot(disk, pristine));
       const PlayedOn o = FillAndPlayOn(n, [] {});
       if (inChild_) return;
@@ -270,7 +273,7 @@ TEST_F(SnapshotFullDisk, WithTheDiskLeftFullTheSnapshotSaysSoOnceAndThePostingsM
       EXPECT_EQ(test::ReadWholeHostFile(found), "") << when << ": the league check found differences";
       if (::testing::Test::HasFailure()) return;
     }
-    EXPECT_GE(toldOnce, writes / 2) << "the snapshots on a full disk should say once that they are not saved";
+    EXPECT_GE(toldOnce, static_cast<int64_t>(points.size()) / 2) << "the snapshots on a full disk should say once that they are not saved";
   });
 }
 

@@ -164,12 +164,7 @@ NewLeagueRun NewLeagueDisk::RunInChildAt(const NewLeagueCommand& command, int64_
 std::vector<int64_t> NewLeagueDisk::StopPoints(int64_t writes) {
   // Where the build starts, and where it ends and takes its name, every write; between them,
   // where the same steps write file after file, a dozen or so spread evenly.
-  constexpr int64_t Edge = 15, Between = 12;
-  const int64_t stride = std::max<int64_t>(1, writes / Between);
-  std::vector<int64_t> points;
-  for (int64_t n = 1; n <= writes + 1; ++n)
-    if (n <= Edge || n > writes - Edge || n % stride == 0) points.push_back(n);
-  return points;
+  return FillPoints(writes + 1, 15, 12);
 }
 
 void NewLeagueDisk::WalkTheFullDisk(const NewLeagueCommand& command) {

@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -71,6 +73,16 @@ void FillTheDiskNow() {
 }
 
 }  // namespace
+
+std::vector<int64_t> FillPoints(int64_t last, int64_t edge, int64_t between) {
+  const char* every = std::getenv("GRIDVANE_EVERY_WRITE");
+  const bool all = every != nullptr && std::string(every) == "1";
+  const int64_t stride = std::max<int64_t>(1, (last - 2 * edge) / std::max<int64_t>(1, between));
+  std::vector<int64_t> points;
+  for (int64_t n = 1; n <= last; ++n)
+    if (all || n <= edge || n > last - edge || (n - edge) % stride == 0) points.push_back(n);
+  return points;
+}
 
 void FillAtWrite(SmallDisk& disk, int64_t n) {
   g_fillingDisk = n > 0 ? &disk : nullptr;

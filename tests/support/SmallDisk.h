@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace gv::test {
 
@@ -25,6 +26,13 @@ struct SmallDisk {
  private:
   bool Fail(const std::string& what);
 };
+
+// The write points a full-disk walk stops a step at, from 1 to `last`. Where a step opens its
+// save and where it commits and ends, every write counts apart (the first and the last `edge`);
+// between them the same steps write record after record, journal entry after journal entry,
+// and `between` points spread evenly stand for them. With GRIDVANE_EVERY_WRITE=1 in the
+// environment every write is a point: the thorough run, which takes hours on two cores.
+std::vector<int64_t> FillPoints(int64_t last, int64_t edge = 40, int64_t between = 40);
 
 // The disk fills at the n-th low-level write from now (SetWriteFaultPoint): that write and
 // every one after it find no room. 0 turns it off.
