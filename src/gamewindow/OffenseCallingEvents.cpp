@@ -3,6 +3,7 @@
 #include "gamewindow/GameTimeouts.h"
 #include "gamewindow/OffenseOptions.h"
 #include "gamewindow/OffensePlayLists.h"
+#include "gamewindow/PlayCallingBox.h"
 #include "gamewindow/PlayerClicks.h"
 
 namespace gv {
@@ -14,6 +15,10 @@ bool OffenseCallingButtonClick(const std::string& name, int index) {
   else if (name == "OffenseLineupCommand") OffenseLineupButtonClick();
   else if (name == "ComboPassCommand") ComboPassCommandClick(index);
   else if (name == "SpecialCommand") SpecialCommandClick(index);
+  // "CPU" of either panel lets the computer call this snap; "No Play" lets the clock run.
+  else if (name == "OffenseComputerCommand") OffenseComputerCommandClick();
+  else if (name == "DefenseComputerCommand") DefenseComputerCommandClick();
+  else if (name == "NoPlayCommand") NoPlayCommandClick();
   else return false;
   return true;
 }
