@@ -364,15 +364,13 @@ GameWindowWalk WalkGameWindow(GAMEFORM& form, WalkParts parts, const std::vector
 }
 
 // Controls found doing nothing and not yet mended: each is a fault still open, kept out of the
-// walk's verdict by name only so that every other control stays guarded. The offence panel's
-// option labels stand without their captions, its "Runs", "Passes" and "Specials" headings,
-// blank play labels and their backing only close a play box that is not open, "Replay" has no
-// play to show at the first snap; the defence's "Man Match" and lineup button stand without
-// captions; "Pause Clock" with no play clock running, a display or colour scheme already in
-// use.
+// walk's verdict by name only so that every other control stays guarded. "Replay" has no play to
+// show at the first snap; "Pause Clock" does nothing with no play clock running, nor does a
+// display or colour scheme chosen again while it is in use; in the defence's turn the defence's
+// "Man Match" shows no match-up box and the scoreboard's team names pop up no team menu.
 bool StillOpen(const std::string& idle) {
-  for (const char* open : {"OffLabel(", "OffLabelPicture ", "OffOption(", "PreviousCommand(1) ", "MatchCommandLabel ",
-                           "DefenseLineupCommand ", "Options > Pause Clock", "Quick > Field Display > ",
+  for (const char* open : {"PreviousCommand(1) ", "MatchCommandLabel ", "ScoreboardLabel(", "Options > Pause Clock",
+                           "Quick > Field Display > ",
                            "Quick > Harborview Color Scheme > ", "Quick > Ironton Color Scheme > "})
     if (idle.rfind(open, 0) == 0) return true;
   return false;
