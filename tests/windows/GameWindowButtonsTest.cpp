@@ -406,7 +406,7 @@ TEST_F(GameWindowButtons, EveryControlOfBothCallingPanelsActsOrIsDisabled) {
   EXPECT_GT(offence.buttons, 0u);
   EXPECT_GT(offence.labels, 0u);
   EXPECT_EQ(NotOpen(offence.idle), std::vector<std::string>{});
-  EXPECT_EQ(Game.PlayboxState, "DEFENSE") << "the offence's CPU made no call";
+  EXPECT_EQ(std::string(Game.PlayboxState), "DEFENSE") << "the offence's CPU made no call";
 
   const int plays = Game.PlayLogCount;
   ASSERT_TRUE(PlayUntil([] { return PanelWaits("DEFENSE", "DefenseFrame"); }, log)) << Listed(log);
