@@ -6,6 +6,7 @@
 // changes nothing in the window, writes no file and makes no sound is named.
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -334,6 +335,8 @@ GameWindowWalk WalkGameWindow(GAMEFORM& form, WalkParts parts, const std::vector
         if (window.isNull() || item.isNull() || !item->isVisible() || !item->isEnabled()) continue;
         // The zoom plays the game on to the point chosen, with no call asked between snaps.
         if (item->objectName().startsWith(QLatin1String("ZoomMenu_"))) continue;
+        // The ticked item of a one-of-many choice is the choice in use: choosing it again keeps it.
+        if (item->isChecked() && item->actionGroup() != nullptr && item->actionGroup()->isExclusive()) continue;
         cancel();
         ++walk.items;
         const std::string path = ItemPath(*item);
@@ -365,13 +368,10 @@ GameWindowWalk WalkGameWindow(GAMEFORM& form, WalkParts parts, const std::vector
 
 // Controls found doing nothing and not yet mended: each is a fault still open, kept out of the
 // walk's verdict by name only so that every other control stays guarded. "Replay" has no play to
-// show at the first snap; "Pause Clock" does nothing with no play clock running, nor does a
-// display or colour scheme chosen again while it is in use; in the defence's turn the defence's
+// show at the first snap; in the defence's turn the defence's
 // "Man Match" shows no match-up box and the scoreboard's team names pop up no team menu.
 bool StillOpen(const std::string& idle) {
-  for (const char* open : {"PreviousCommand(1) ", "MatchCommandLabel ", "ScoreboardLabel(", "Options > Pause Clock",
-                           "Quick > Field Display > ",
-                           "Quick > Harborview Color Scheme > ", "Quick > Ironton Color Scheme > "})
+  for (const char* open : {"PreviousCommand(1) ", "MatchCommandLabel ", "ScoreboardLabel("})
     if (idle.rfind(open, 0) == 0) return true;
   return false;
 }

@@ -1115,6 +1115,8 @@ void GAMEFORM::MarkSpectatorWait() {
 }
 
 void GAMEFORM::PaintMenus() {
+  // The play clock starts and stops between paints; its menu item follows it here.
+  UpdatePauseClockMenu();
   struct TopMenu {
     const char* name;
     const char* items;
