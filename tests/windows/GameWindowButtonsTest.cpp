@@ -368,10 +368,10 @@ GameWindowWalk WalkGameWindow(GAMEFORM& form, WalkParts parts, const std::vector
 
 // Controls found doing nothing and not yet mended: each is a fault still open, kept out of the
 // walk's verdict by name only so that every other control stays guarded. "Replay" has no play to
-// show at the first snap; in the defence's turn the defence's
-// "Man Match" shows no match-up box and the scoreboard's team names pop up no team menu.
+// show at the first snap; in the defence's turn the scoreboard's team names pop up no team
+// menu.
 bool StillOpen(const std::string& idle) {
-  for (const char* open : {"PreviousCommand(1) ", "MatchCommandLabel ", "ScoreboardLabel("})
+  for (const char* open : {"PreviousCommand(1) ", "ScoreboardLabel("})
     if (idle.rfind(open, 0) == 0) return true;
   return false;
 }
