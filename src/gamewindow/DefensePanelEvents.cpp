@@ -953,6 +953,16 @@ void DefensePanelHideMatchupsClick() {
   CurrentGameUi().RedrawField();
 }
 
+void DefensePanelLineupClick() {
+  if (!ValidSide(Def())) return;
+  // The lineups window opens on the defence's formation, defence tab; the panel then follows
+  // the lineup the user left.
+  DefenseLineupCommandClick();
+  CurrentGameUi().RedrawField();
+  RefreshMatchups();
+  RefillPanel();
+}
+
 void DefensePanelMisMatchClick() { ShowMessage(P().MisMatchLabel.Tooltip, "Matchup Warning!", MsgButtons::Ok); }
 
 }  // namespace gv

@@ -56,6 +56,8 @@ void DefensePanelResetCoverClick();
 void DefensePanelMatchCommandClick();
 void DefensePanelHideMatchupsClick();
 void DefensePanelMisMatchClick();
+// "L": the lineups window on the defence's formation, then the panel follows the lineup.
+void DefensePanelLineupClick();
 
 // ---- Helpers the panel's filler shares ----
 // Sets FormationTableIndex for the called formation; returns the formation's backs by it.

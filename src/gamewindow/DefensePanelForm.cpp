@@ -255,7 +255,14 @@ void DefensePanelToForm() {
   for (int k = 0; k <= 4; ++k) CopyLabel(s.DefLabel[k], "DefLabel", k);
   for (int k = 1; k <= 4; ++k) CopyLabel(s.DefLinePlayLabel[k], "DefLinePlayLabel", k);
   for (int k = 1; k <= 2; ++k) CopyLabel(s.CoverSpreadLabel[k], "CoverSpreadLabel", k);
-  for (int k = 1; k <= 3; ++k) CopyLabel(s.ShowCoverLabel[k], "ShowCoverLabel", k);
+  for (int k = 1; k <= 3; ++k) {
+    CopyLabel(s.ShowCoverLabel[k], "ShowCoverLabel", k);
+    // A fake depth can only differ from the real one; a depth that cannot be shown still
+    // answers while one is shown (it switches the shown one off).
+    const bool showable = Game.CoverageDepth == "NORMAL" ? k != 2 : k == 2;
+    if (GameForm.Has("ShowCoverLabel", k))
+      GameForm.At("ShowCoverLabel", k).Enabled = s.ShowCoverLabel[k].Enabled && (showable || Game.ShownCoverageDepth != 0);
+  }
   for (int k = 1; k <= 2; ++k) CopyLabel(s.BlitzOptionLabel[k], "BlitzOptionLabel", k);
   CopyLabel(s.RunSupportCheck, "RunSupportCheck", 0);
   CopyLabel(s.MisMatchLabel, "MisMatchLabel", 0);

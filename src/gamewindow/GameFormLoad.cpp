@@ -209,7 +209,12 @@ void BuildDesign() {
     FormControl& l = Put("OffLabel", i, 30 + i % 5 * 700, 30 + i / 5 * 275, 680, 255);
     l.FontSize = 7;
   }
-  for (int i = 1; i <= 16; ++i) Put("OffOption", i, 60 + (i - 1) % 4 * 1400, 4200 + (i - 1) / 4 * 280, 1360, 260, false);
+  // The option labels, each captioned with the option it switches.
+  static const char* const options[] = {"SG",     "Play Act", "PL",      "Run Ctr",  "Must Pass", "OB",
+                                        "IN",     "Motion",   "Safe",    "Tight",    "Hard Ct",   "Stg L/R",
+                                        "Audible", "No Huddle", "Rollout", "Route +"};
+  for (int i = 1; i <= 16; ++i)
+    Put("OffOption", i, 60 + (i - 1) % 4 * 1400, 4200 + (i - 1) / 4 * 280, 1360, 260, false, options[i - 1]);
   Put("PlayerLabel", 1, 60, 5400, 2600, 240);
   Put("ComboPassPlayerLabel", 1, 2800, 5400, 1300, 240);
   double comboLeft = 4140;
@@ -246,6 +251,12 @@ void BuildDesign() {
     GameForm.At("OffenseComputerCommand").Caption = "CPU";
     GameForm.At("NoPlayCommand").Caption = "No Play";
     GameForm.At("OffenseLineupCommand").Caption = "L";
+    // The defence's panel has the same two buttons, and its match-up box its own label.
+    GameForm.At("DefenseComputerCommand").Caption = "CPU";
+    GameForm.At("DefenseLineupCommand").Caption = "L";
+    FormControl& match = GameForm.At("MatchCommandLabel");
+    match.Caption = "Man Match";
+    match.ToolTip = "Edit man-to man coverage match-ups.";
   }
   for (int i = 1; i <= 3; ++i) {
     Put("RbWideCheck", i, 2700, 5400, 300, 240, false, "W");

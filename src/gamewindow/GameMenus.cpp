@@ -415,6 +415,7 @@ void OptionsMenuClick(int index) {
     HideCard();
     GameForm.At("PlayClockLabel").Visible = false;
     Game.PlayClockLabelVisible = false;
+    UpdatePauseClockMenu();
     if (MenusInternetGame()) SendChatLine("Your opponent has paused the play clock.");
   } else if (caption == "Reset Display") {
     ScreenResetCommand();
@@ -501,6 +502,11 @@ void QuickToggleClick(const std::string& item) {
     return;
   }
   SaveProgramSettings();
+}
+
+void UpdatePauseClockMenu() {
+  if (!GameForm.Has("GameMenuOptionsSUB", 2)) return;
+  GameForm.At("GameMenuOptionsSUB", 2).Enabled = Game.PlayClockLabelVisible && Game.TimeoutCalledThisSnap != "Y";
 }
 
 void VideoReplayMenuClick() {

@@ -25,6 +25,8 @@ void LoadGameMenuModel();
 bool IsGameMenuModelName(const std::string& name);
 // A menu item chosen: `menu` is the item's control name, `index` its index in its array.
 void GameMenuChoice(const std::string& menu, int index);
+// "Pause Clock" can be chosen only while a play clock runs for the call and is not yet paused.
+void UpdatePauseClockMenu();
 
 // ---- Field view and zoom ----
 

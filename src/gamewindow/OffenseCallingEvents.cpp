@@ -1,11 +1,23 @@
 #include "gamewindow/OffenseCallingEvents.h"
 
+#include "gamewindow/DefensePanelEvents.h"
 #include "gamewindow/GameTimeouts.h"
 #include "gamewindow/OffenseOptions.h"
 #include "gamewindow/OffensePlayLists.h"
+#include "gamewindow/PlayCallingBox.h"
 #include "gamewindow/PlayerClicks.h"
+#include "session/GameFormModel.h"
 
 namespace gv {
+
+namespace {
+
+bool ShownControl(const char* name) {
+  const FormControl* c = GameForm.Find(name);
+  return c != nullptr && c->Visible;
+}
+
+}  // namespace
 
 bool OffenseCallingButtonClick(const std::string& name, int index) {
   if (name == "OffenseTimeoutCommand") OffenseTimeoutCommandClick();
@@ -14,6 +26,11 @@ bool OffenseCallingButtonClick(const std::string& name, int index) {
   else if (name == "OffenseLineupCommand") OffenseLineupButtonClick();
   else if (name == "ComboPassCommand") ComboPassCommandClick(index);
   else if (name == "SpecialCommand") SpecialCommandClick(index);
+  // "CPU" of either panel lets the computer call this snap; "No Play" lets the clock run.
+  else if (name == "OffenseComputerCommand") OffenseComputerCommandClick();
+  else if (name == "DefenseComputerCommand") DefenseComputerCommandClick();
+  else if (name == "NoPlayCommand") NoPlayCommandClick();
+  else if (name == "DefenseLineupCommand") DefensePanelLineupClick();
   else return false;
   return true;
 }
@@ -47,6 +64,12 @@ bool OffenseCallingLabelClick(const std::string& name, int index, bool leftButto
   }
   if (name == "OffOption") OffOptionClick(index);
   else if (name == "ExtraPassBlockerLabel") ExtraPassBlockerLabelClick(index);
+  // The play labels, their backing and the panel close the play box (and the specials' box)
+  // standing over them; with neither open a press on them is nobody's business.
+  else if (name == "OffLabel" && !ShownControl("PlayListBox")) return false;
+  else if ((name == "OffLabelPicture" || name == "OffenseFrame") && !ShownControl("PlayListBox") &&
+           !ShownControl("OffenseSpecialsPicture"))
+    return false;
   else if (name == "OffLabel") OffLabelClick(index);
   else if (name == "OffLabelPicture" || name == "OffenseFrame") OffLabelPictureClick();
   else if (name == "SpecialsPlayLabel") SpecialsPlayLabelClick();

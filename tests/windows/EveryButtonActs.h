@@ -170,6 +170,43 @@ inline void CloseShownWindow(QPointer<QWidget> window, int tries = 0) {
     QTimer::singleShot(50, [window, tries] { CloseShownWindow(window, tries + 1); });
 }
 
+// What the user could see change after a press on `window`: a window asked for or shown, a
+// message, the window closed or retitled, its texts, places, choices, grids or lists, a file of
+// the drive, something printed, played or spoken. Made just before the press (it clears the
+// window requests asked for so far); Acted() is asked after it.
+class PressWatch {
+ public:
+  PressWatch(QWidget& window, const WindowShowWatch& shows)
+      : window_(window), shows_(shows), windows_(shows.count) {
+    ClearOpenedWindowRequests();
+    messages_ = MessagesShown();
+    widgets_ = ShownWidgets(window);
+    grids_ = GridTexts(window);
+    lists_ = ItemTexts(window);
+    files_ = DriveFiles();
+    tops_ = ShownTopLevels();
+    calls_ = ServiceCalls();
+    title_ = window.windowTitle();
+  }
+  bool Acted() const {
+    return !OpenedWindowRequests().empty() || MessagesShown() != messages_ || !window_.isVisible() ||
+           ShownTopLevels() != tops_ || shows_.count != windows_ || window_.windowTitle() != title_ ||
+           ShownWidgets(window_) != widgets_ || GridTexts(window_) != grids_ || ItemTexts(window_) != lists_ ||
+           DriveFiles() != files_ || ServiceCalls() != calls_;
+  }
+
+ private:
+  QWidget& window_;
+  const WindowShowWatch& shows_;
+  int windows_;
+  std::pair<const void*, std::size_t> messages_;
+  std::map<QString, QString> widgets_, grids_, lists_;
+  std::map<std::string, std::string> files_;
+  std::set<QWidget*> tops_;
+  std::size_t calls_ = 0;
+  QString title_;
+};
+
 // The key a button is known by across openings of its window: its name, and its place among
 // the window's buttons of that name.
 inline std::string ButtonKey(QWidget& window, QPushButton& button) {
@@ -226,22 +263,10 @@ inline std::vector<std::string> PressEachButton(QWidget& window, const std::vect
       headless->answers.assign(20, MsgAnswer::Cancel);
       headless->textAnswers.assign(20, std::string());
     }
-    ClearOpenedWindowRequests();
-    const auto messages = MessagesShown();
-    const auto widgets = ShownWidgets(window);
-    const auto grids = GridTexts(window);
-    const auto lists = ItemTexts(window);
-    const auto files = DriveFiles();
-    const auto tops = ShownTopLevels();
-    const auto calls = ServiceCalls();
-    const int windows = shows.count;
-    const QString title = window.windowTitle();
+    PressWatch watch(window, shows);
     button.click();
     QTest::qWait(20);
-    const bool acted = !OpenedWindowRequests().empty() || MessagesShown() != messages || !window.isVisible() ||
-                       ShownTopLevels() != tops || shows.count != windows || window.windowTitle() != title ||
-                       ShownWidgets(window) != widgets || GridTexts(window) != grids || ItemTexts(window) != lists || DriveFiles() != files ||
-                       ServiceCalls() != calls;
+    const bool acted = watch.Acted();
     if (acted) return;
     if (secondChance) idle.push_back(name);
     else firstIdle[key] = &button;

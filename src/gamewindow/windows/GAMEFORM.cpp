@@ -485,6 +485,8 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
       if (name == "PuntCommand") PuntCommandClick();
       if (name == "XPlayBoxCommand") XPlayBoxCommandClick();
       if (name == "MECommand") MECommand_Click(index);
+      // The defence's "Man Match" is drawn as a button: it shows or hides the match-up box.
+      if (name == "MatchCommandLabel") DefensePanelFormLabelClick(name, index);
       InfoTabHandlersClick(name, index);
       if (g_window) g_window->Repaint();
     });
@@ -1115,6 +1117,8 @@ void GAMEFORM::MarkSpectatorWait() {
 }
 
 void GAMEFORM::PaintMenus() {
+  // The play clock starts and stops between paints; its menu item follows it here.
+  UpdatePauseClockMenu();
   struct TopMenu {
     const char* name;
     const char* items;

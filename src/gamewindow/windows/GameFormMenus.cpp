@@ -1,6 +1,7 @@
 #include "gamewindow/windows/GameFormMenus.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCursor>
 #include <QMainWindow>
 #include <QMenu>
@@ -54,6 +55,10 @@ const Entry HelpEntries[] = {{"FootballManualMenu", 0, 0, nullptr, false},
                              {"StrategyGuideMenu", 0, 0, nullptr, false},
                              {"GridvaneKeyMenu", 0, 0, nullptr, false}};
 
+bool IsOneChoiceOfMany(const std::string& items) {
+  return items == "GameScreenMenuSUB" || items == "VistorColorSchemeSubMENU" || items == "HomeColorSchemeSubMENU";
+}
+
 QString Shown(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
 
 // The menus of one window, kept as a child of it.
@@ -101,6 +106,16 @@ class ExtraMenus : public QObject {
       action = menu->addAction(QString());
       action->setObjectName(QString::fromStdString(name + "_" + std::to_string(index)));
       action->setCheckable(checkable);
+      // Items that choose one of several (the field display, a team's colours) show the one in
+      // use as chosen; choosing it again keeps it.
+      if (checkable && IsOneChoiceOfMany(name)) {
+        QActionGroup*& group = groups_[name];
+        if (group == nullptr) {
+          group = new QActionGroup(menu);
+          group->setExclusive(true);
+        }
+        group->addAction(action);
+      }
       connect(action, &QAction::triggered, this, [this, name, index] {
         if (choose_) choose_(name, index);
       });
@@ -149,6 +164,7 @@ class ExtraMenus : public QObject {
   std::map<std::string, QMenu*> tops_;
   std::map<std::string, QMenu*> subs_;
   std::map<std::pair<std::string, int>, QAction*> items_;
+  std::map<std::string, QActionGroup*> groups_;
 };
 
 ExtraMenus* Find(QMainWindow& window) {
