@@ -124,8 +124,9 @@ void LayOutOffenseOptions(const FormControl& frame) {
       case 6: o.Left = frame.Width / 2 - w - 50 * sx, o.Top = bottomRow; break;
       case 7: o.Left = frame.Width / 2 + 10 * sx, o.Top = bottomRow; break;
       case 9: o.Left = RightOf(Ctl("OffOption", 5)) - w, o.Top = bottomRow; break;
-      default:  // "Tight" and any option not named: out of sight
+      default:  // "Tight" and any option not named: this panel has no place for them
         o.Left = -9999, o.Top = -9999;
+        o.Visible = false;
         break;
     }
   }
