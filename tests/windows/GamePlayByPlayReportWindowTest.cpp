@@ -39,14 +39,7 @@ class GamePlayByPlayReport : public test::LeagueFixture {
   void SetUp() override {
     test::LeagueFixture::SetUp();
     test::SetScreen(1280, 800);
-    fs::create_directories(test::DriveC() / ".gridvane");
-    Folders.RecentLeagueFolders[1] = test::FixtureLeagueFolder;
-    SaveRecentFolderList();
-    ASSERT_TRUE(LoadLeagueRules());
-    LeagueRules.QuarterMinutes = 4;
-    ASSERT_TRUE(SaveLeagueRules());
-    InitializeProgramSettings();
-    ProgramSettings.FieldOrientation = 0;
+    ASSERT_NO_FATAL_FAILURE(test::PrepareWatchedLeague());
     SaveProgramSettings();
     RegisterGameLaunchWindows();
     RegisterGameForm();

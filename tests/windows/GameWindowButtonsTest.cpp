@@ -62,14 +62,7 @@ class GameWindowButtons : public test::LeagueFixture {
   void SetUp() override {
     test::LeagueFixture::SetUp();
     test::SetScreen(1280, 800);
-    fs::create_directories(test::DriveC() / ".gridvane");
-    Folders.RecentLeagueFolders[1] = test::FixtureLeagueFolder;
-    SaveRecentFolderList();
-    ASSERT_TRUE(LoadLeagueRules());
-    LeagueRules.QuarterMinutes = 4;
-    ASSERT_TRUE(SaveLeagueRules());
-    InitializeProgramSettings();
-    ProgramSettings.FieldOrientation = 0;
+    ASSERT_NO_FATAL_FAILURE(test::PrepareWatchedLeague());
     SaveProgramSettings();
     RegisterProgramWindows();
     SeedRandom(20261218);
@@ -83,29 +76,12 @@ class GameWindowButtons : public test::LeagueFixture {
 // Teams 1 and 2 through the team window's "Play", both coaches "Human" in the set-up window,
 // then its "Ok".
 void StartHumanGame(bool playClock) {
-  Session.GameType = "E";
-  ActivateGameTeams();
-  ASSERT_NO_FATAL_FAILURE(test::ChooseWatchedTeam(1, 1));
-  ASSERT_NO_FATAL_FAILURE(test::ChooseWatchedTeam(2, 2));
-  const bool acted = test::ActWhenShown<GAMESETUP>(
-      [playClock](GAMESETUP& setup) {
-        for (const char* name : {"VISITORHUMAN", "HOMEHUMAN"}) {
-          auto* option = setup.findChild<QRadioButton*>(QLatin1String(name));
-          ASSERT_NE(option, nullptr) << name;
-          option->click();
-        }
-        // Without the play clock the walk may take its time over a call.
-        auto* clock = setup.findChild<QCheckBox*>(QStringLiteral("PlayClockCheck"));
-        ASSERT_NE(clock, nullptr);
-        if (clock->isChecked() != playClock) clock->click();
-        auto* ok = setup.findChild<QPushButton*>(QStringLiteral("Command2"));
-        ASSERT_NE(ok, nullptr);
-        ok->click();
-      },
-      [] { PlayGameTeams(); });
-  ASSERT_TRUE(acted);
-  ASSERT_NE(LoadedGameForm(), nullptr);
-  ASSERT_TRUE(LoadedGameForm()->isVisible());
+  test::StartWatchedGame({"VISITORHUMAN", "HOMEHUMAN"}, [playClock](GAMESETUP& setup) {
+    // Without the play clock the walk may take its time over a call.
+    auto* clock = setup.findChild<QCheckBox*>(QStringLiteral("PlayClockCheck"));
+    ASSERT_NE(clock, nullptr);
+    if (clock->isChecked() != playClock) clock->click();
+  });
 }
 
 // The game moved on as the two coaches would until `waits` says the window waits for them:

@@ -80,14 +80,7 @@ class GameWindowTexts : public test::LeagueFixture, public ::testing::WithParamI
   void SetUp() override {
     test::LeagueFixture::SetUp();
     test::SetScreen(GetParam().width, GetParam().height);
-    fs::create_directories(test::DriveC() / ".gridvane");
-    Folders.RecentLeagueFolders[1] = test::FixtureLeagueFolder;
-    SaveRecentFolderList();
-    ASSERT_TRUE(LoadLeagueRules());
-    LeagueRules.QuarterMinutes = 4;
-    ASSERT_TRUE(SaveLeagueRules());
-    InitializeProgramSettings();
-    ProgramSettings.FieldOrientation = 0;
+    ASSERT_NO_FATAL_FAILURE(test::PrepareWatchedLeague());
     ProgramSettings.DisplayPreGameLineups = 1;
     SaveProgramSettings();
     RegisterGameLaunchWindows();

@@ -10,7 +10,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -19,10 +21,15 @@
 #include "engine/GameState.h"
 #include "session/GameFormModel.h"
 #include "gamewindow/windows/GAMEFORM.h"
+#include "league/DataTree.h"
+#include "league/LeagueRules.h"
+#include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/GameLaunch.h"
 #include "engine/GameSetupState.h"
 #include "mainwindow/windows/GAMESETUP.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
 #include "windows/ModalWindowTesting.h"
 
 namespace gv::test {
@@ -52,20 +59,36 @@ inline void ChooseWatchedTeam(int side, int team) {
   FAIL() << "team " << team << " not listed";
 }
 
-// Teams 1 and 2 through the team window's "Play", both coaches "Computer" at the "Regular"
-// speed in the set-up window, then its "Ok".
-inline void StartWatchedComputerGame() {
+// The fixture league as a watched game starts from it: the program's own folder made, the league
+// first in the recent list, quarters of four minutes, the field drawn across. The caller saves
+// the settings after changing any more of them.
+inline void PrepareWatchedLeague() {
+  std::filesystem::create_directories(DriveC() / ".gridvane");
+  Folders.RecentLeagueFolders[1] = FixtureLeagueFolder;
+  SaveRecentFolderList();
+  ASSERT_TRUE(LoadLeagueRules());
+  LeagueRules.QuarterMinutes = 4;
+  ASSERT_TRUE(SaveLeagueRules());
+  InitializeProgramSettings();
+  ProgramSettings.FieldOrientation = 0;
+}
+
+// Teams 1 and 2 through the team window's "Play", the set-up window's `options` clicked (the
+// coaches, the speed), `more` done in it, then its "Ok".
+inline void StartWatchedGame(std::initializer_list<const char*> options,
+                             const std::function<void(GAMESETUP&)>& more = {}) {
   Session.GameType = "E";
   ActivateGameTeams();
   ASSERT_NO_FATAL_FAILURE(ChooseWatchedTeam(1, 1));
   ASSERT_NO_FATAL_FAILURE(ChooseWatchedTeam(2, 2));
   const bool acted = ActWhenShown<GAMESETUP>(
-      [](GAMESETUP& setup) {
-        for (const char* name : {"VISITORCOMPUTER", "HOMECOMPUTER", "RegularOption"}) {
+      [&](GAMESETUP& setup) {
+        for (const char* name : options) {
           auto* option = setup.findChild<QRadioButton*>(QLatin1String(name));
           ASSERT_NE(option, nullptr) << name;
           option->click();
         }
+        if (more) more(setup);
         auto* ok = setup.findChild<QPushButton*>(QStringLiteral("Command2"));
         ASSERT_NE(ok, nullptr);
         ok->click();
@@ -75,6 +98,9 @@ inline void StartWatchedComputerGame() {
   ASSERT_NE(LoadedGameForm(), nullptr);
   ASSERT_TRUE(LoadedGameForm()->isVisible());
 }
+
+// Both coaches "Computer" at the "Regular" speed.
+inline void StartWatchedComputerGame() { StartWatchedGame({"VISITORCOMPUTER", "HOMECOMPUTER", "RegularOption"}); }
 
 struct WatchedGame {
   std::vector<std::string> clicks;  // the captions the user clicked, in order
