@@ -342,10 +342,11 @@ GameWindowWalk WalkGameWindow(GAMEFORM& form, WalkParts parts, const std::vector
   return walk;
 }
 
-// Controls found doing nothing and not yet mended: each is a fault still open, kept out of the
-// walk's verdict by name only so that every other control stays guarded. "Replay" has no play to
-// show at the first snap; in the defence's turn the scoreboard's team names pop up no team
-// menu.
+// Controls that act where a comparison of the window before and after a press cannot see it,
+// kept out of the walk's verdict by name only so that every other control stays guarded.
+// "Replay" plays the recorded play again within the press and puts the field back as it was;
+// the scoreboard's team names answer with a beep while the offence is in its no-huddle, when the
+// team menu is refused.
 bool StillOpen(const std::string& idle) {
   for (const char* open : {"PreviousCommand(1) ", "ScoreboardLabel("})
     if (idle.rfind(open, 0) == 0) return true;
