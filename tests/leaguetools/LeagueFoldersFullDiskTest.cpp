@@ -45,28 +45,12 @@ constexpr const char* LeftAsTheyWereTail = "\\ are as they were.";
 constexpr const char* NotMade = "the league is as it was, and the folder C:\\Shelf\\Copy\\ was not made.";
 constexpr const char* BackupDone = "Backup Complete!";
 
-// Everything under a host folder: each file by its path relative to the folder with its bytes,
-// each folder with "<folder>" (an empty folder left behind shows).
-using Tree = std::map<std::string, std::string>;
-Tree HostTree(const fs::path& root) {
-  Tree tree;
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
-    const std::string relative = fs::relative(it->path(), root).string();
-    if (it->is_directory()) {
-      tree[relative] = "<folder>";
-    } else {
-      std::ifstream in(it->path(), std::ios::binary);
-      tree[relative] = std::string(std::istreambuf_iterator<char>(in), {});
-    }
-  }
-  return tree;
-}
+// Everything under a host folder, folders with a final '/' (an empty folder left behind shows).
+using Tree = test::HostTree;
 
 std::string Listing(const Tree& tree) {
   std::string text;
-  for (const auto& [name, bytes] : tree) text += "  " + name + (bytes == "<folder>" ? "/" : "") + "\n";
+  for (const auto& entry : tree) text += "  " + entry.first + "\n";
   return text;
 }
 
@@ -159,12 +143,12 @@ TEST_P(LeagueFolderCommands, FilledAtAnyWriteTheTargetIsTheWholeCopyOrAsItWasAnd
   const fs::path pristine = test::DriveC() / "shelf-before";
   test::SmallDisk disk;
   ASSERT_TRUE(test::MountOverFolder(disk, shelf_, pristine)) << "the small disk cannot be made: " << disk.problem;
-  const Tree before = HostTree(shelf_);
+  const Tree before = test::ReadHostTree(shelf_);
 
   // With room: the whole copy, and a copy becomes the active league.
   const Run whole = RunCommand(c);
   ASSERT_TRUE(whole.told.finished) << c.what;
-  const Tree after = HostTree(shelf_);
+  const Tree after = test::ReadHostTree(shelf_);
   ASSERT_FALSE(after == before) << c.what;
   if (c.isBackup) EXPECT_NE(whole.told.told.find(BackupDone), std::string::npos) << whole.told.told;
   if (!c.isBackup) EXPECT_EQ(whole.active, c.target);
@@ -182,7 +166,7 @@ TEST_P(LeagueFolderCommands, FilledAtAnyWriteTheTargetIsTheWholeCopyOrAsItWasAnd
     const Run r = RunCommand(c, [&] { test::FillAtWrite(disk, n); });
     ASSERT_TRUE(r.told.finished) << when;
     EXPECT_TRUE(test::LeagueFolderFiles() == leagueFiles) << when << ": the league changed";
-    const Tree left = HostTree(shelf_);
+    const Tree left = test::ReadHostTree(shelf_);
     if (left == after) {
       if (c.isBackup) EXPECT_NE(r.told.told.find(BackupDone), std::string::npos) << when << ":\n" << r.told.told;
       if (!c.isBackup) EXPECT_EQ(r.active, c.target) << when;
@@ -237,9 +221,9 @@ TEST_F(LeagueFolderCommands, ACopyKilledAtAnyWriteLeavesNoHalfMadeFolderAfterThe
     const fs::path kept = test::DriveC() / "shelf-before";
     fs::remove_all(kept);
     fs::copy(shelf_, kept, fs::copy_options::recursive);
-    const Tree before = HostTree(shelf_);
+    const Tree before = test::ReadHostTree(shelf_);
     ASSERT_TRUE(test::RunInChild([&] { c.run(); }));
-    const Tree after = HostTree(shelf_);
+    const Tree after = test::ReadHostTree(shelf_);
 
     int kills = 0;
     std::set<std::string> startedFrom;
@@ -256,7 +240,7 @@ TEST_F(LeagueFolderCommands, ACopyKilledAtAnyWriteLeavesNoHalfMadeFolderAfterThe
       if (finished) break;
       ++kills;
       // The target itself is whole, old or new, whatever the kill left beside it.
-      const Tree target = TreeOf(HostTree(shelf_), c.target);
+      const Tree target = TreeOf(test::ReadHostTree(shelf_), c.target);
       EXPECT_TRUE(target == TreeOf(before, c.target) || target == TreeOf(after, c.target))
           << when << ": the target holds\n" << Listing(target);
       // The program started again, as the user starts it, once for each kind of leftover (what
@@ -266,7 +250,7 @@ TEST_F(LeagueFolderCommands, ACopyKilledAtAnyWriteLeavesNoHalfMadeFolderAfterThe
         ResetProgramState();
         StartProgram(test::DriveC() / "none");
       })) << when;
-      const Tree left = HostTree(shelf_);
+      const Tree left = test::ReadHostTree(shelf_);
       EXPECT_TRUE(left == before || left == after) << when << ": the shelf holds\n" << Listing(left);
       if (::testing::Test::HasFailure()) return;
     }
@@ -315,7 +299,7 @@ TEST_F(LeagueFolderCommands, ASeasonFolderThatCannotBeDeletedWholeIsNamedAndNoth
     ASSERT_TRUE(MakeFolder(std::string(OldSeason) + "\\Photos"));
     ASSERT_TRUE(WriteFileBytes(std::string(OldSeason) + "\\Photos\\P1.JPG", "photo"));
     const fs::path host = *MapPath(OldSeason);
-    const Tree before = HostTree(host);
+    const Tree before = test::ReadHostTree(host);
     std::string problem;
     const fs::path problemFile = test::DriveC() / "mount-problem";
     const fs::path reportedFile = test::DriveC() / "reported-deleted";
@@ -331,8 +315,8 @@ TEST_F(LeagueFolderCommands, ASeasonFolderThatCannotBeDeletedWholeIsNamedAndNoth
     ASSERT_TRUE(o.finished) << u.what;
     ASSERT_FALSE(fs::exists(problemFile)) << test::ReadWholeHostFile(problemFile);
     EXPECT_FALSE(fs::exists(reportedFile)) << u.what << ": reported as deleted\n" << o.told;
-    EXPECT_TRUE(HostTree(host) == before) << u.what << ": the folder was half deleted; it holds\n"
-                                          << Listing(HostTree(host));
+    EXPECT_TRUE(test::ReadHostTree(host) == before) << u.what << ": the folder was half deleted; it holds\n"
+                                          << Listing(test::ReadHostTree(host));
     // The two questions, then one message naming what could not be deleted and why.
     EXPECT_EQ(o.messages, 3) << u.what << ":\n" << o.told;
     EXPECT_NE(o.told.find(u.named), std::string::npos) << u.what << ":\n" << o.told;

@@ -49,26 +49,7 @@ constexpr const char* RollStoppedText = "The roll to season 2 stopped";
 constexpr const char* RollAsBeforeText = "the league is as it was before the roll.";
 constexpr const char* RollReadyText = "Your New Season Is Ready!";
 
-// Every file under a host folder (by path relative to it) with its bytes.
-using RollTree = std::map<std::string, std::string>;
-
-RollTree ReadRollTree(const fs::path& root) {
-  RollTree tree;
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
-    const std::string rel = fs::relative(it->path(), root).string();
-    if (it->is_directory()) {
-      tree[rel + "/"] = "";
-      continue;
-    }
-    std::ifstream in(it->path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    tree[rel] = bytes.str();
-  }
-  return tree;
-}
+using RollTree = test::HostTree;
 
 // The part of a tree under one of its folders.
 RollTree Under(const RollTree& tree, const std::string& folder) {
@@ -149,7 +130,7 @@ class RollAllOrNothing : public ::testing::Test {
     pristine_ = test::DriveC() / "seasons-before-the-roll";
     fs::remove_all(pristine_);
     fs::copy(seasonsHost_, pristine_, fs::copy_options::recursive);
-    before_ = ReadRollTree(pristine_);
+    before_ = test::ReadHostTree(pristine_);
     ASSERT_EQ(SeasonFolders(before_), std::vector<std::string>{RollOldName});
     SeedRandom(20261218);
     // The user opens the league and the roll window once; every roll below is clicked from
@@ -238,7 +219,7 @@ class RollAllOrNothing : public ::testing::Test {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == test::ChildFinished);
     int64_t writes = 0;
     std::ifstream(counted) >> writes;
-    after = ReadRollTree(seasonsHost_);
+    after = test::ReadHostTree(seasonsHost_);
     return writes;
   }
 
@@ -295,7 +276,7 @@ TEST_F(RollAllOrNothing, TheDiskFullFromAnyOfTheRollsWritesOnLeavesTheLeagueAsIt
     std::string told;
     EXPECT_TRUE(RollInChild(n, FillTheRollDiskNow, told)) << when << ": the roll did not run to its end";
     ASSERT_TRUE(disk.LeaveFree(32 << 20)) << disk.problem;
-    const RollTree left = ReadRollTree(seasonsHost_);
+    const RollTree left = test::ReadHostTree(seasonsHost_);
     const bool whole = ExpectAsBeforeOrWhole(left, before_, after, when);
     if (whole) {
       ++rolled;
@@ -333,13 +314,13 @@ void StartTheProgramAgain() {
 TEST_F(RollAllOrNothing, KilledAtAnyOfItsWritesTheNextStartLeavesTheLeagueAsItWasOrTheWholeRoll) {
   // What a start makes of the league as it was, and of the whole roll.
   StartTheProgramAgain();
-  const RollTree startedBefore = ReadRollTree(seasonsHost_);
+  const RollTree startedBefore = test::ReadHostTree(seasonsHost_);
   ASSERT_NO_FATAL_FAILURE(PutSeasonsBack());
   RollTree rolled;
   const int64_t writes = CountTheRollsWrites(rolled);
   ASSERT_GT(writes, 20);
   StartTheProgramAgain();
-  const RollTree startedAfter = ReadRollTree(seasonsHost_);
+  const RollTree startedAfter = test::ReadHostTree(seasonsHost_);
   ASSERT_EQ(SeasonFolders(startedAfter), (std::vector<std::string>{RollNewName, RollOldName}));
   int asBefore = 0, whole = 0, leftovers = 0;
   for (const int64_t k : RollStopPoints(writes)) {
@@ -347,10 +328,10 @@ TEST_F(RollAllOrNothing, KilledAtAnyOfItsWritesTheNextStartLeavesTheLeagueAsItWa
     ASSERT_NO_FATAL_FAILURE(PutSeasonsBack());
     std::string told;
     const bool ranWhole = RollInChild(k, EndTheRollNow, told);
-    const RollTree killed = ReadRollTree(seasonsHost_);
+    const RollTree killed = test::ReadHostTree(seasonsHost_);
     if (!ranWhole && killed != before_ && SeasonFolders(killed).size() > 1) ++leftovers;
     StartTheProgramAgain();
-    const RollTree left = ReadRollTree(seasonsHost_);
+    const RollTree left = test::ReadHostTree(seasonsHost_);
     (ExpectAsBeforeOrWhole(left, startedBefore, startedAfter, when) ? whole : asBefore) += 1;
     if (::testing::Test::HasFailure()) return;
   }

@@ -27,20 +27,6 @@ namespace gv::test {
 
 namespace fs = std::filesystem;
 
-HostTree ReadHostTree(const fs::path& root) {
-  HostTree tree;
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
-    const std::string rel = fs::relative(it->path(), root).string();
-    if (it->is_directory()) {
-      tree[rel + "/"] = "";
-      continue;
-    }
-    tree[rel] = ReadWholeHostFile(it->path());
-  }
-  return tree;
-}
 
 namespace {
 

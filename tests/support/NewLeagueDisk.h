@@ -17,10 +17,6 @@
 
 namespace gv::test {
 
-// Every file and folder under a host folder (by path relative to it, folders with a final '/')
-// with its bytes.
-using HostTree = std::map<std::string, std::string>;
-HostTree ReadHostTree(const std::filesystem::path& root);
 
 // What a command run in a child process left for the test.
 struct NewLeagueRun {

@@ -112,6 +112,22 @@ std::string ReadWholeHostFile(const std::filesystem::path& file) {
   return text.str();
 }
 
+HostTree ReadHostTree(const std::filesystem::path& root) {
+  namespace fs = std::filesystem;
+  HostTree tree;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    const std::string rel = fs::relative(it->path(), root).string();
+    if (it->is_directory()) {
+      tree[rel + "/"] = "";
+      continue;
+    }
+    tree[rel] = ReadWholeHostFile(it->path());
+  }
+  return tree;
+}
+
 namespace {
 
 int64_t g_writesCounted = 0;

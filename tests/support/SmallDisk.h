@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,12 @@ bool MountOverFolder(SmallDisk& disk, const std::filesystem::path& folder, const
 
 // A host file's bytes (empty when it cannot be read).
 std::string ReadWholeHostFile(const std::filesystem::path& file);
+
+// Every file and folder under a host folder (by path relative to it, folders with a final '/')
+// with its bytes.
+using HostTree = std::map<std::string, std::string>;
+HostTree ReadHostTree(const std::filesystem::path& root);
+
 
 // The exit status a child of RunInChild has when its work ran to its end.
 inline constexpr int ChildFinished = 3;
