@@ -459,22 +459,6 @@ bool UndoUnfinishedRoll(const std::string& seasonFolder) {
   return true;
 }
 
-// The new season's file named as the user knows it: under the season's own folder rather than
-// the folder it was built in.
-std::string RollShownPath(const std::string& hostPath, const std::string& build, const std::string& newFolder,
-                      const std::string& oldFolder) {
-  for (const auto& [winFolder, shown] : {std::pair{build, newFolder}, std::pair{newFolder, newFolder},
-                                         std::pair{oldFolder, oldFolder}}) {
-    const auto host = MapPath(RollTrimmed(winFolder));
-    if (!host) continue;
-    const std::string prefix = host->native() + "/";
-    if (hostPath.compare(0, prefix.size(), prefix) != 0) continue;
-    std::string rest = hostPath.substr(prefix.size());
-    std::replace(rest.begin(), rest.end(), '/', '\\');
-    return shown + rest;
-  }
-  return hostPath;
-}
 
 // What the new season is built from, and into.
 struct RollPlan {
@@ -674,7 +658,7 @@ bool RollToNewYear() {
     AgentPool.AgentsLoaded = "N";
     std::string what;
     if (!failure.hostPath.empty()) {
-      what = "the file " + RollShownPath(failure.hostPath, plan.Build, newFolder, oldFolder) + " could not be written (" +
+      what = "the file " + ShownBuildFilePath(failure.hostPath, {{plan.Build, newFolder}, {newFolder, newFolder}, {oldFolder, oldFolder}}) + " could not be written (" +
              SaveErrorText(failure.error) + ").";
     } else if (!stepSaid.empty()) {
       what = stepSaid;

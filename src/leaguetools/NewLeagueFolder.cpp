@@ -24,26 +24,6 @@ namespace {
 
 constexpr const char* NoLeagueMadeTitle = "No League Made!";
 
-std::string NewLeagueTrimmed(std::string folder) {
-  while (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
-  return folder;
-}
-
-// A file of the build as the user knows it: under the league's own folder, never under the
-// folder it was built in.
-std::string NewLeagueShownPath(const std::string& hostPath, const std::string& build, const std::string& finalFolder) {
-  for (const auto& [winFolder, shown] : {std::pair{build, finalFolder}, std::pair{finalFolder, finalFolder}}) {
-    const auto host = MapPath(NewLeagueTrimmed(winFolder));
-    if (!host) continue;
-    const std::string prefix = host->native() + "/";
-    if (hostPath.compare(0, prefix.size(), prefix) != 0) continue;
-    std::string rest = hostPath.substr(prefix.size());
-    std::replace(rest.begin(), rest.end(), '/', '\\');
-    return NewLeagueTrimmed(shown) + "\\" + rest;
-  }
-  return hostPath;
-}
-
 }  // namespace
 
 bool BuildNewLeagueFolder(const std::string& finalFolder, bool keepFiles,
@@ -94,7 +74,7 @@ bool BuildNewLeagueFolder(const std::string& finalFolder, bool keepFiles,
   AgentPool.AgentsLoaded = "N";
   std::string what;
   if (!failure.hostPath.empty()) {
-    what = "the file " + NewLeagueShownPath(failure.hostPath, buildFolder, finalFolder) + " could not be written (" +
+    what = "the file " + ShownBuildFilePath(failure.hostPath, {{buildFolder, finalFolder}, {finalFolder, finalFolder}}) + " could not be written (" +
            SaveErrorText(failure.error) + ").";
   } else if (!stepSaid.empty()) {
     what = stepSaid;

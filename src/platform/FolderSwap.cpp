@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -79,6 +80,24 @@ bool FolderSwapCopyOld(const fs::path& from, const fs::path& to, std::string& er
 
 std::string FolderBuildPath(const std::string& targetWinPath) {
   return FolderSwapTrimmed(targetWinPath) + kFolderSwapBuildSuffix + "\\";
+}
+
+std::string ShownBuildFilePath(const std::string& hostPath,
+                               const std::vector<std::pair<std::string, std::string>>& folders) {
+  const auto trimmed = [](std::string folder) {
+    while (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
+    return folder;
+  };
+  for (const auto& [winFolder, shown] : folders) {
+    const auto host = MapPath(trimmed(winFolder));
+    if (!host) continue;
+    const std::string prefix = host->native() + "/";
+    if (hostPath.compare(0, prefix.size(), prefix) != 0) continue;
+    std::string rest = hostPath.substr(prefix.size());
+    std::replace(rest.begin(), rest.end(), '/', '\\');
+    return trimmed(shown) + "\\" + rest;
+  }
+  return hostPath;
 }
 
 bool ReplaceFolderContents(const std::string& targetWinPath, bool startFromTarget,

@@ -6,12 +6,20 @@
 // behind is deleted by the next run.
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace gv {
 
 // The sibling a replacement of `targetWinPath` is built in, as a program path with a final
 // backslash.
 std::string FolderBuildPath(const std::string& targetWinPath);
+
+// A file of a folder built aside (a host path) as the user knows it: under the first of
+// `folders` (pairs of a program folder and the folder it is shown as) that holds it, named in the
+// shown folder; the host path itself when none does.
+std::string ShownBuildFilePath(const std::string& hostPath,
+                               const std::vector<std::pair<std::string, std::string>>& folders);
 
 // Builds the new contents of `targetWinPath`: a copy of what the target holds first when
 // `startFromTarget` (save journals and temporary files left out: they belong to the folder
