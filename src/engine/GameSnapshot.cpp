@@ -1,6 +1,7 @@
 #include "engine/GameSnapshot.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "league/SessionFlags.h"
 #include "platform/Journal.h"
 #include "platform/Numbers.h"
+#include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
@@ -140,9 +142,41 @@ SavedPlayerGameState CapturePlayerGameState(int side, int p) {
   return r;
 }
 
+std::string SnapshotGameName() {
+  return "Week" + Str(static_cast<long long>(SnapshotWeek())) + " " + TeamLocation(1) + " at " + TeamLocation(2);
+}
+
+std::vector<std::string> SnapshotFilesOfGame(const std::string& gameName) {
+  std::vector<std::string> files;
+  if (Folders.LeagueFolder.empty() || Trim(gameName).empty()) return files;
+  const std::string head = UCase(gameName) + " ";
+  for (const std::string& name : ListFiles(Folders.LeagueFolder)) {
+    const std::string upper = UCase(name);
+    const std::string extension = Right(upper, 4);
+    if ((extension != ".HAL" && extension != ".HA2") || upper.size() <= head.size() + 4 ||
+        upper.compare(0, head.size(), head) != 0)
+      continue;
+    // What follows the game's name is a kind of snapshot, not more of a longer team's name
+    // ("... at Red Mesa Current" is not a copy of "... at Red").
+    const std::string label = upper.substr(head.size(), upper.size() - head.size() - 4);
+    const bool kind = label == "CURRENT" || label == "PREVIOUS PLAY" ||
+                      (!label.empty() && std::isdigit(static_cast<unsigned char>(label[0])) != 0 &&
+                       label.find('-') != std::string::npos &&
+                       std::all_of(label.begin(), label.begin() + static_cast<long>(label.find('-')),
+                                   [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }));
+    if (kind) files.push_back(name);
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+void RemoveSnapshotsOfGame(const std::string& gameName) {
+  std::string folder = FolderWithSeparator();
+  for (const std::string& name : SnapshotFilesOfGame(gameName)) DeleteFile(folder + name);
+}
+
 std::string SnapshotBaseName(const std::string& label) {
-  std::string name = "Week" + Str(static_cast<long long>(SnapshotWeek())) + " " + TeamLocation(1) + " at " +
-                     TeamLocation(2);
+  std::string name = SnapshotGameName();
   const std::string kind = UCase(label);
   if (kind == "PREVIOUS") return name + " Previous Play";
   if (kind == "QUARTER") return name + " " + TimeMark();

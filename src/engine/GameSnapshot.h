@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/RecordCodec.h"
 
@@ -55,6 +56,15 @@ SavedPlayerGameState CapturePlayerGameState(int side, int p);
 // The file name (without folder and extension) of a snapshot of the kind `label`:
 // "Week 5 Avalon at Brixton 3-1500". Team names are cut down to plain file-name text.
 std::string SnapshotBaseName(const std::string& label);
+
+// The part of every snapshot name that names the game: "Week 5 Avalon at Brixton".
+std::string SnapshotGameName();
+// The snapshot files (".HAL" and ".HA2", names within the league folder) of the game named
+// `gameName` (SnapshotGameName): a game's copies, whatever their kind.
+std::vector<std::string> SnapshotFilesOfGame(const std::string& gameName);
+// Deletes the snapshots of the game named `gameName` from the league folder: once the game is
+// posted, none of them may be resumed and posted again.
+void RemoveSnapshotsOfGame(const std::string& gameName);
 
 // Writes the snapshot named by Game.SavedGameLabel (then clears the label): nothing in an
 // instant game, with two computer coaches, after the game, in an exhibition across league

@@ -376,9 +376,17 @@ void TeamMenuClick(int side, int index) {
 std::string PreviousPlaySnapshotPath() { return Folders.LeagueFolder + SnapshotBaseName("PREVIOUS") + ".HAL"; }
 
 void DeleteLastPlayCommand() {
+  FormControl& item = GameForm.At("GameMenuOptionsSUB", 7);
+  // After Game Over the game is posted and its teams have left the slots: going back a play
+  // would play and post it again, and no snapshot of it is named any more.
+  if (Game.GameOver == "Y" || Game.GameFinished == "Y") {
+    const char* text = "The game is over: its last play can no longer be deleted.";
+    ShowMessage(text, "Delete Last Play", MsgButtons::Ok);
+    item.Enabled = false;
+    return;
+  }
   const std::string path = PreviousPlaySnapshotPath();
   const std::string name = SnapshotBaseName("PREVIOUS") + ".HAL";
-  FormControl& item = GameForm.At("GameMenuOptionsSUB", 7);
   // A snapshot the resume would refuse as cut or added to is not offered: the same rule for both.
   if (!SnapshotLengthAsWritten(path)) {
     const std::string text = "Previous Play Not Available:\r\r" + name;

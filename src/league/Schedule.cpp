@@ -700,4 +700,18 @@ void ApplyPendingScheduleChanges() {
   }
 }
 
+bool ScheduledGamePosted(long k) {
+  if (k < 1 || k > MaxScheduleGames) return false;
+  const ScheduleGame& memory = std::as_const(Schedule).ScheduleGames[k];
+  if (memory.Status == "P") return true;
+  // The files are the league: a posting this program's memory has not seen (another window's
+  // run, a game resumed from an older copy) is found there.
+  RecordFile sked(Folders.LeagueFolder + "SKED", ScheduleGame::RecordLength);
+  if (!sked.IsOpen() || sked.LengthBytes() < k * static_cast<int64_t>(ScheduleGame::RecordLength)) return false;
+  ScheduleGame disk;
+  sked.ReadRecord(k, disk);
+  return disk.Status == "P" && disk.Week == memory.Week && disk.VisitorTeam == memory.VisitorTeam &&
+         disk.HomeTeam == memory.HomeTeam;
+}
+
 }  // namespace gv

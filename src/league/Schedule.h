@@ -275,6 +275,14 @@ void ForgetLoadedScheduleFiles();
 // program could not load. Makes the program folder current at the end.
 bool SaveSchedule();
 
+// True when game k of the schedule has its result posted already: its entry in memory says so,
+// or record k of the league's "SKED" is the same game (week and teams) marked played. A result
+// for such a game is never started, resumed or posted again.
+bool ScheduledGamePosted(long k);
+// The message a game already played is refused with, wherever it would be started again.
+inline constexpr const char* GameAlreadyPlayedText = "This game has already been played!";
+inline constexpr const char* GameAlreadyPlayedTitle = "Game Played";
+
 // True when the team names in memory are those of the active league folder. Until then the
 // schedule cannot tell which of its games belong to teams in use.
 bool LeagueTeamNamesInMemory();

@@ -21,6 +21,9 @@ inline constexpr int TeamGridCols = 50;
 struct SharedScreenState {
   // Set while the news page may be kept as drawn; cleared to have it rebuilt at the next paint.
   bool SkipNewsRebuild = false;
+  // Set when a game was posted (or a list was found offering a posted game): the next
+  // activation rebuilds the page whatever else would keep it, so no list offers a played game.
+  bool GamePostedSinceNews = false;
   // The news page's team grid: 50 columns, one row per team in use from row 1; column 0 the
   // team number, 11 points scored and 12 points allowed per game ("####.#").
   GridData TeamGrid{1, TeamGridCols};

@@ -461,6 +461,16 @@ void ResumeGame2026() {
                 "", MsgButtons::Ok, MsgIcon::None);
     return;
   }
+  // A copy of a game whose result the league holds already would post it a second time.
+  if (G.ScheduledGame == "Y" && ScheduledGamePosted(G.SelectedScheduleGame)) {
+    G.ResumedGame = "N";
+    Session.GameSessionActive = "N";
+    Session.ResumingSavedGame = "N";
+    ShowMessage(std::string(GameAlreadyPlayedText) + " Its saved copy " + G.GameFileName +
+                    " cannot be resumed: the league holds the game's result already.",
+                "Invalid Selection!", MsgButtons::Ok, MsgIcon::None);
+    return;
+  }
   if (G.GameQuarter == 4 && G.QuarterSecondsLeft == 0) {
     G.ResumedGame = "N";
     Session.GameSessionActive = "N";

@@ -17,6 +17,7 @@
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
+#include "platform/Services.h"
 #include "mainwindow/GameLaunch.h"
 #include "engine/GameSetupState.h"
 #include "mainwindow/GameTeams.h"
@@ -144,6 +145,13 @@ void UpcomingGamesGridDblClick(int row) {
   if (a.UpcomingGameRows.size() <= 1 || row <= 0 || row >= static_cast<int>(a.UpcomingGameRows.size())) return;
   const long game = a.UpcomingGameRows[static_cast<std::size_t>(row)];
   if (game <= 0 || game > Schedule.ScheduleGameCount) return;
+  // A list drawn before a posting it has not shown yet may still offer the game: it is not
+  // played twice, and the page is drawn afresh.
+  if (ScheduledGamePosted(game)) {
+    ShowMessage(GameAlreadyPlayedText, GameAlreadyPlayedTitle);
+    SharedScreen.GamePostedSinceNews = true;
+    return;
+  }
   GameState& gs = Game;
   gs.SelectedScheduleGame = static_cast<int32_t>(game);
   GameSetup.PlayNowChosen = 0;

@@ -327,11 +327,17 @@ std::string LeagueFolderShownName(const std::string& leagueFolder) {
 }
 
 bool PrepareNewsPage() {
-  if (Yes(Game.InternetHostActive) || Yes(Game.InternetClientActive) || Yes(Session.GameSessionActive)) return false;
-  if (SharedScreen.SkipNewsRebuild) {
+  // A posting changes the lists of games to play: the host of an internet game, back on its
+  // page between games, and a window that would keep the page as drawn see them anew.
+  const bool posted = SharedScreen.GamePostedSinceNews;
+  if (Yes(Game.InternetClientActive) || Yes(Session.GameSessionActive)) return false;
+  if (Yes(Game.InternetHostActive) && !posted) return false;
+  if (SharedScreen.SkipNewsRebuild && !posted) {
     SharedScreen.SkipNewsRebuild = false;
     return false;
   }
+  SharedScreen.SkipNewsRebuild = false;
+  SharedScreen.GamePostedSinceNews = false;
   NormalizeLeagueFolderPath();
   MainScreen.LeagueFolderCaption = LeagueFolderShownName(Folders.LeagueFolder);
   if (!MainScreen.OpeningSeasonListSet) {

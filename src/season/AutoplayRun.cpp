@@ -543,6 +543,10 @@ long MarkBoxGameOnly(int box) {
   const std::size_t row = static_cast<std::size_t>(box) + 1;
   const long game = row < Schedule.WeekGridGames.size() ? Schedule.WeekGridGames[row] : 0;
   if (!ValidGame(game)) return 0;
+  if (ScheduledGamePosted(game)) {
+    ShowMessage(GameAlreadyPlayedText, GameAlreadyPlayedTitle);
+    return 0;
+  }
   Schedule.ScheduleGames[game].Status = "N";
   return game;
 }

@@ -10,6 +10,7 @@
 #include "engine/EngineHooks.h"
 #include "league/EraTable.h"
 #include "engine/FilmRecord.h"
+#include "engine/GameSnapshot.h"
 #include "engine/GameState.h"
 #include "engine/InjuryTexts.h"
 #include "session/GameWindowState.h"
@@ -306,6 +307,12 @@ std::vector<FileAhead> LeagueGamePostingFiles(int gameNumber) {
 
 }  // namespace
 
+namespace {
+// The game's end after its posting (or its refusal): the game-over display, the slots emptied,
+// the session ended and the autoplay run told.
+void EndGameSession();
+}  // namespace
+
 void FinishGame() {
   GameState& g = Game;
   // 1. A game abandoned from autoplay is not recorded (the injury history keeps the lines it
@@ -334,12 +341,28 @@ void FinishGame() {
   EndOfGame.FilesNotWritten.clear();
   std::string& notWritten = EndOfGame.FilesNotWritten;
   const std::string type = UpperGameType();
+  // The copies of this game saved while it was played, named before the posting adds the game
+  // to the teams' records (a game off the schedule takes its week from them).
+  const std::string copies = SnapshotGameName();
 
   // Everything the posting writes in the league folder is one save: a failed write, or a
   // program killed half-way, leaves the league as it was before the game (the next open rolls
   // an unfinished posting back), so the game can be posted again and nothing is counted twice.
   const int entry = g.SelectedScheduleGame;
   const bool scheduled = g.ScheduledGame == "Y" && entry > 0 && entry <= MaxScheduleGames;
+  // A scheduled game holds one result: a game already posted (its copy resumed after another
+  // path played it, or a second window's run) is not posted again, and its copies go.
+  if (scheduled && ScheduledGamePosted(entry)) {
+    g.GameOver = "Y";
+    RemoveSnapshotsOfGame(copies);
+    ForgetPendingInjuryHistory();
+    ShowMessage(std::string(GameAlreadyPlayedText) +
+                    " This game's result is in the league already: it was not posted again, and the league was "
+                    "left as it was.",
+                "End of game", MsgButtons::Ok, MsgIcon::Exclamation);
+    EndGameSession();
+    return;
+  }
   ScheduleGame entryBefore;
   ScheduleGameDetail detailBefore;
   if (scheduled) {
@@ -396,6 +419,11 @@ void FinishGame() {
   }
   if (posted) {
     ForgetPendingInjuryHistory();
+    // A posted game is not resumed: its saved copies would post it again.
+    if (type != "E") {
+      RemoveSnapshotsOfGame(copies);
+      SharedScreen.GamePostedSinceNews = true;
+    }
   } else {
     // The user is told what failed and why, as the save found it (the write or sync that
     // failed first: the others then fail for that alone); else the files the posting found
@@ -419,6 +447,13 @@ void FinishGame() {
                            "the league is next opened."),
                 "End of game", MsgButtons::Ok, MsgIcon::Exclamation);
   }
+  EndGameSession();
+}
+
+namespace {
+
+void EndGameSession() {
+  GameState& g = Game;
   // 18. The second-monitor window closes with the game; then the game-over display.
   if (g.QuickAutoGame != "Y") {
     if (Display.SecondWindowShown == 1) {
@@ -438,5 +473,7 @@ void FinishGame() {
   if (Session.CoachType[1] == "C" && Session.CoachType[2] == "C" && NowPlaying.NowPlayingView)
     StatsServices.UpdateNowPlayingBox();
 }
+
+}  // namespace
 
 }  // namespace gv
