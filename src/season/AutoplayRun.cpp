@@ -536,17 +536,17 @@ namespace {
 
 // Box r's game alone is marked, the others unmarked and the schedule saved.
 long MarkBoxGameOnly(int box) {
+  const std::size_t row = static_cast<std::size_t>(box) + 1;
+  const long game = row < Schedule.WeekGridGames.size() ? Schedule.WeekGridGames[row] : 0;
+  if (ValidGame(game) && ScheduledGamePosted(game)) {
+    ShowMessage(GameAlreadyPlayedText, GameAlreadyPlayedTitle);
+    return 0;
+  }
   AutoplayStopReset();
   UnmarkAll();
   SaveSchedule();
   Session.GameSessionActive = "N";
-  const std::size_t row = static_cast<std::size_t>(box) + 1;
-  const long game = row < Schedule.WeekGridGames.size() ? Schedule.WeekGridGames[row] : 0;
   if (!ValidGame(game)) return 0;
-  if (ScheduledGamePosted(game)) {
-    ShowMessage(GameAlreadyPlayedText, GameAlreadyPlayedTitle);
-    return 0;
-  }
   Schedule.ScheduleGames[game].Status = "N";
   return game;
 }
