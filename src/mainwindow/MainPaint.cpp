@@ -49,11 +49,17 @@ void SetMenu(const char* name, bool enabled) { SharedScreen.MenuEnabled[name] = 
 }  // namespace
 
 bool MainPaintMayContinue() {
-  if (Yes(Game.InternetHostActive) || Yes(Game.InternetClientActive) || Yes(Session.GameSessionActive)) return false;
-  if (SharedScreen.SkipNewsRebuild) {
+  // As the page's load: a posting is drawn on the internet host's page too, and over a window's
+  // wish to keep the page as it was.
+  const bool posted = SharedScreen.GamePostedSinceNews;
+  if (Yes(Game.InternetClientActive) || Yes(Session.GameSessionActive)) return false;
+  if (Yes(Game.InternetHostActive) && !posted) return false;
+  if (SharedScreen.SkipNewsRebuild && !posted) {
     SharedScreen.SkipNewsRebuild = false;
     return false;
   }
+  SharedScreen.SkipNewsRebuild = false;
+  SharedScreen.GamePostedSinceNews = false;
   return true;
 }
 

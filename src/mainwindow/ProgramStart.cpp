@@ -336,8 +336,8 @@ bool PrepareNewsPage() {
     SharedScreen.SkipNewsRebuild = false;
     return false;
   }
+  // The paint that follows clears the posting's mark once the page is drawn.
   SharedScreen.SkipNewsRebuild = false;
-  SharedScreen.GamePostedSinceNews = false;
   NormalizeLeagueFolderPath();
   MainScreen.LeagueFolderCaption = LeagueFolderShownName(Folders.LeagueFolder);
   if (!MainScreen.OpeningSeasonListSet) {

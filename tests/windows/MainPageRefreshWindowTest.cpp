@@ -5,19 +5,23 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/GameState.h"
 #include "league/DataTree.h"
 #include "league/ProgramSettings.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
+#include "mainwindow/GamesGrids.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "platform/Dice.h"
+#include "platform/Paths.h"
 #include "season/AutoplayRun.h"
 #include "season/ScheduledGames.h"
 #include "support/LeagueFixture.h"
@@ -113,6 +117,39 @@ TEST_F(MainPageRefresh, AWeekPlayedInTheScheduledGamesShowsOnTheMainPageWhenTheU
   EXPECT_TRUE(shown) << "the main page did not show the week within ten seconds";
   EXPECT_NE(GridText(recent), recentBefore);
   EXPECT_NE(StandingsText(), standingsBefore);
+}
+
+// The host of an internet game back on its page after the game: the game it posted leaves
+// Upcoming Games and shows in Recent Games, and a double click on a row drawn before the
+// posting does not start it again.
+TEST_F(MainPageRefresh, AGamePostedWhileHostingLeavesTheUpcomingListAndIsNotStartedAgain) {
+  const std::vector<long> rowsBefore = MainScreen.StandingsArea.UpcomingGameRows;
+  ASSERT_GT(rowsBefore.size(), 1u);
+  const long game = rowsBefore[1];
+  const std::size_t recentBefore = MainScreen.StandingsArea.RecentGameRows.size();
+
+  Game.InternetHostActive = "Y";
+  ASSERT_NO_FATAL_FAILURE(test::PlayScheduledComputerGame(static_cast<int>(game), 23, 23));
+  ASSERT_EQ(Schedule.ScheduleGames[game].Status, "P");
+  EXPECT_EQ(Session.GameSessionActive, "N");
+
+  ASSERT_NO_FATAL_FAILURE(ComeBackToTheMainWindow());
+  const auto offered = [game] {
+    const std::vector<long>& rows = MainScreen.StandingsArea.UpcomingGameRows;
+    return std::find(rows.begin(), rows.end(), game) != rows.end();
+  };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !offered(); }, 10000)) << "the played game is still offered";
+  EXPECT_EQ(MainScreen.StandingsArea.RecentGameRows.size(), recentBefore + 1);
+
+  // A list drawn before the posting, double-clicked at the played game.
+  MainScreen.StandingsArea.UpcomingGameRows = rowsBefore;
+  test::Messages().log.clear();
+  UpcomingGamesGridDblClick(1);
+  ASSERT_EQ(test::Messages().log.size(), 1u);
+  EXPECT_EQ(test::Messages().log[0].text, "This game has already been played!");
+  EXPECT_EQ(Session.GameSessionActive, "N");
+  EXPECT_EQ(FileLength(std::string(test::FixtureLeagueFolder) + "SCORES"), 80);
+  Game.InternetHostActive = "N";
 }
 
 }  // namespace
