@@ -6,6 +6,7 @@
 #include "archive/GameExport.h"
 #include "archive/GameImportBytes.h"
 #include "engine/FilmRecord.h"
+#include "engine/GameSnapshot.h"
 #include "engine/GameState.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
@@ -16,6 +17,7 @@
 #include "league/RecordBook.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
+#include "league/SharedScreenState.h"
 #include "league/TeamLoad.h"
 #include "leaguetools/LeagueIntegrity.h"
 #include "platform/Journal.h"
@@ -652,6 +654,15 @@ ImportOutcome ImportGameFile(const std::string& name) {
   if (index >= 1 && !playoff && !ConfirmNotPlayedAlready(index)) return ImportOutcome::Skipped;
   if (index >= 1 && !playoff && !ConfirmTeamsMatch(index, fileVisitor, fileHome)) return ImportOutcome::Skipped;
   GameImport.ScheduleIndex = index;
+  // The copies this league saved while it played the same scheduled game itself: once the game
+  // is posted from the file, none of them may be resumed and posted again.
+  std::string copies;
+  if (index >= 1 && Game.ScheduledGame == "Y") {
+    const int32_t selected = Game.SelectedScheduleGame;
+    Game.SelectedScheduleGame = index;
+    copies = SnapshotGameName();
+    Game.SelectedScheduleGame = selected;
+  }
 
   bool posted = false;
   bool leftAsBefore = true;
@@ -686,6 +697,8 @@ ImportOutcome ImportGameFile(const std::string& name) {
     return ImportOutcome::Failed;
   }
   if (FileLength(path) > 10) DeleteFile(path);
+  RemoveSnapshotsOfGame(copies);
+  SharedScreen.GamePostedSinceNews = true;
   return ImportOutcome::Posted;
 }
 

@@ -305,6 +305,27 @@ TEST_F(GameImporting, AnIndexAtAPlayedGameAsksTwiceAndNoLeavesEverything) {
   EXPECT_EQ(Scores().size(), 80u);
 }
 
+// The league played the scheduled game itself for a while and kept its copies: once the game
+// is posted from the file none of them is left to resume and post again; another game's stay.
+TEST_F(GameImporting, APostedScheduledGameTakesTheLeaguesCopiesOfItAway) {
+  ASSERT_NO_FATAL_FAILURE(WriteSchedule({Sked(4, 1, 2), Sked(5, 3, 4)}));
+  ASSERT_NO_FATAL_FAILURE(WriteExportFile("g.XBX", {.scheduleIndex = 1}));
+  const std::string game = "Week 4 " + Trim(League.TeamCityNames[1]) + " at " + Trim(League.TeamCityNames[2]);
+  const std::string other = "Week 5 " + Trim(League.TeamCityNames[3]) + " at " + Trim(League.TeamCityNames[4]);
+  const std::vector<std::string> copies = {game + " Current.HAL", game + " Current.HA2", game + " Previous Play.HAL",
+                                           game + " Previous Play.HA2", game + " 2-1500.HAL"};
+  const std::vector<std::string> kept = {other + " Current.HAL", other + " Current.HA2",
+                                         game + " Notes.HAL"};  // not a kind of copy: another file
+  for (const auto& names : {copies, kept})
+    for (const std::string& name : names)
+      ASSERT_TRUE(WriteFileBytes(std::string(test::FixtureLeagueFolder) + name, "copy")) << name;
+  ASSERT_EQ(Import("g.XBX"), ImportOutcome::Posted);
+  for (const std::string& name : copies)
+    EXPECT_FALSE(FileExists(std::string(test::FixtureLeagueFolder) + name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(FileExists(std::string(test::FixtureLeagueFolder) + name)) << name;
+  EXPECT_EQ(Scores().size(), 80u);
+}
+
 TEST_F(GameImporting, AnIndexAtAnotherPairingAsksBeforePosting) {
   ASSERT_NO_FATAL_FAILURE(WriteSchedule({Sked(1, 3, 4)}));
   ASSERT_NO_FATAL_FAILURE(WriteExportFile("g.XBX", {.scheduleIndex = 1}));
