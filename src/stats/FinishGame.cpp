@@ -356,6 +356,9 @@ void FinishGame() {
     g.GameOver = "Y";
     RemoveSnapshotsOfGame(copies);
     ForgetPendingInjuryHistory();
+    // Memory follows the files: the schedule as the league holds it, the page drawn afresh.
+    LoadSchedule();
+    SharedScreen.GamePostedSinceNews = true;
     ShowMessage(std::string(GameAlreadyPlayedText) +
                     " This game's result is in the league already: it was not posted again, and the league was "
                     "left as it was.",
