@@ -314,8 +314,10 @@ TEST_F(GameImporting, APostedScheduledGameTakesTheLeaguesCopiesOfItAway) {
   const std::string other = "Week 5 " + Trim(League.TeamCityNames[3]) + " at " + Trim(League.TeamCityNames[4]);
   const std::vector<std::string> copies = {game + " Current.HAL", game + " Current.HA2", game + " Previous Play.HAL",
                                            game + " Previous Play.HA2", game + " 2-1500.HAL"};
-  const std::vector<std::string> kept = {other + " Current.HAL", other + " Current.HA2",
-                                         game + " Notes.HAL"};  // not a kind of copy: another file
+  // Another game's copies, one of a home team whose name only begins as this game's does, and
+  // a file that is no kind of copy.
+  const std::vector<std::string> kept = {other + " Current.HAL", other + " Current.HA2", game + " Mesa Current.HAL",
+                                         game + " Notes.HAL"};
   for (const auto& names : {copies, kept})
     for (const std::string& name : names)
       ASSERT_TRUE(WriteFileBytes(std::string(test::FixtureLeagueFolder) + name, "copy")) << name;

@@ -292,6 +292,7 @@ TEST_F(GamePostsOnce, ACopyResumedWhileAnotherProgramPlaysItsWeekIsNotPostedAgai
   const int games = weekGames_;
   const pid_t other = ::fork();
   if (other == 0) {
+    ::alarm(300);  // a run that never ends fails the test instead of holding it
     ResetProgramState();
     Folders.LeagueFolder = test::FixtureLeagueFolder;
     test::OpenLeagueAtTheScheduledGames();
