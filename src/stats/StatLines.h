@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "league/LeagueState.h"
+#include "league/StandIns.h"
 #include "platform/Numbers.h"
 #include "stats/PlayStatsState.h"
 
@@ -18,6 +19,7 @@ inline int Other(int side) { return side == 1 ? 2 : 1; }
 
 // The game line (set 3) of a player.
 inline PlayerSeasonStats& GameLine(int side, int p) {
+  p = BookedPlayer(side, p);
   if (!IsSide(side) || !IsPlayer(p)) return PlayStats.SpareStatLine;
   return League.SlotPlayerStats[GameStatSet][side][p];
 }

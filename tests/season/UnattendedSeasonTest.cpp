@@ -27,6 +27,7 @@
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
+#include "league/StandIns.h"
 #include "leaguetools/LeagueIntegrity.h"
 #include "mainwindow/MainCommands.h"
 #include "platform/Dice.h"
@@ -44,6 +45,7 @@
 #include "stats/SeasonSignature.h"
 #include "support/AutoplayWeeks.h"
 #include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
 
 namespace gv {
 namespace {
@@ -108,6 +110,48 @@ TEST_F(UnattendedSeason, FourWeeksPlayedThroughAddUpInEveryBoxTeamRecordAndStand
 
   // The leader boards were written by the games themselves (the window never unloaded).
   EXPECT_GT(FileLength(Folders.LeagueFolder + LeaderBoardsFileName), 0);
+}
+
+// ---- A team too short to fill its lineups ----
+
+// A team left with six players (a short draft) plays its week: every figure of its box is the
+// sum of its players' lines, however many places of its lineups stand empty.
+TEST_F(UnattendedSeason, ATeamOfSixPlayersPostsLinesThatAddUp) {
+  for (int t = 1; t <= LeagueTeams; ++t) {
+    test::LoadTeamInto(t, 1);
+    int kept = 0;
+    bool quarterback = false;
+    for (int p = 1; p <= RosterSize; ++p) {
+      PlayerIdentity& id = League.SlotPlayerIds[1][p];
+      if (id.TeamNumber != t) continue;
+      const bool qb = Trim(id.OffensePosition) == "QB";
+      if (kept < 6 && (!qb || !quarterback) && (qb || kept < 5 || quarterback)) {
+        ++kept;
+        quarterback = quarterback || qb;
+        continue;
+      }
+      id.TeamNumber = 0;
+    }
+    ASSERT_EQ(kept, 6) << t;
+    test::SaveTeamFrom(t, 1);
+  }
+  ASSERT_NO_FATAL_FAILURE(test::OpenLeagueAtTheScheduledGames());
+  test::Messages().log.clear();
+  const int games = PlayThrough(2, 20260117);
+  ASSERT_EQ(games, test::GamesOfWeeks(2));
+  // The short teams were named once, before the run.
+  int told = 0;
+  for (const auto& m : test::Messages().log) {
+    if (m.title != TooShortTeamsTitle) continue;
+    ++told;
+    for (int t = 1; t <= LeagueTeams; ++t)
+      EXPECT_NE(m.text.find(Trim(League.TeamCityNames[t]) + " (6 able players)"), std::string::npos) << m.text;
+  }
+  EXPECT_EQ(told, 1);
+  const IntegrityReport report = CheckLeagueIntegrity();
+  EXPECT_EQ(report.BoxesChecked, games);
+  EXPECT_GE(games, 2);
+  EXPECT_TRUE(report.Differences.empty()) << Joined(report.Differences, 200);
 }
 
 // The run saves the schedule once a game, writing only the games that changed: the files it
