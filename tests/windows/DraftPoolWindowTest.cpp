@@ -235,6 +235,22 @@ TEST_F(DraftPoolWindowTest, RoundByRoundWithPausesRunsByClicks) {
   EXPECT_EQ(left, PoolSize - Rounds * Teams);
 }
 
+// A completed draft leaves the grid as "Refresh" draws it: no drafted player still listed.
+TEST_F(DraftPoolWindowTest, ACompletedDraftListsOnlyThePlayersLeftAsRefreshDoes) {
+  ASSERT_TRUE(OpenDraft([&](FBdraft& w) {
+    auto* grid = Child<QTableWidget>(w, "Grid");
+    ASSERT_NE(grid, nullptr);
+    const int before = grid->rowCount();
+    Click(w, "PauseOption(3)");
+    Click(w, "ContinueCommand");
+    ASSERT_EQ(PicksMade(), Rounds * Teams);
+    const int completed = grid->rowCount();
+    Click(w, "Command6");
+    EXPECT_EQ(completed, grid->rowCount());
+    EXPECT_LT(completed, before);
+  }));
+}
+
 TEST_F(DraftPoolWindowTest, AHumanTeamOnTheClockEnablesDraftPlayerAndChangesNothingElse) {
   LoadDraftLog();
   DraftFields::DraftGmTypes(1) = 0;
