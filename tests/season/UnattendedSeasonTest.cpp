@@ -13,7 +13,13 @@
 #include <utility>
 #include <vector>
 
+#include "draft/DraftSettings.h"
+#include "draft/DraftWindow.h"
+#include "draft/NewDraftLeague.h"
+#include "engine/FilmRecord.h"
+#include "league/DraftLog.h"
 #include "league/EraTable.h"
+#include "platform/Services.h"
 #include "engine/GameState.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
@@ -152,6 +158,78 @@ TEST_F(UnattendedSeason, ATeamOfSixPlayersPostsLinesThatAddUp) {
   EXPECT_EQ(report.BoxesChecked, games);
   EXPECT_GE(games, 2);
   EXPECT_TRUE(report.Differences.empty()) << Joined(report.Differences, 200);
+}
+
+// ---- A league of created teams ----
+
+// A draft league of created teams for 1999, drafted by computer general managers from the
+// fixture league's players, plays its first week: its lines add up and its coaches punt on 4th
+// down only, as its plans say.
+TEST_F(UnattendedSeason, CreatedTeamsDraftedAndPlayedPuntOnlyOnFourthDown) {
+  const std::string source = Folders.LeagueFolder;
+  Folders.ProgramFolder = "C:\\.gridvane";
+  MakeFolder(Folders.ProgramFolder);
+  NewDraftLeague = NewDraftLeagueState{};
+  BeginNewDraftLeague();
+  int fixture = -1;
+  for (std::size_t i = 0; i < NewDraftLeague.SourceFolders.size(); ++i)
+    if (NewDraftLeague.SourceFolders[i] == "Fixture League") fixture = static_cast<int>(i);
+  ASSERT_GT(fixture, 0);
+  NewDraftLeague.FolderName = "Created Teams";
+  NewDraftLeague.TeamOption = 2;
+  NewDraftLeague.Divisions = 1;
+  NewDraftLeague.TeamsPerDivision = LeagueTeams;
+  NewDraftLeague.Year = 1999;
+  NewDraftLeague.PlayerOption = 1;
+  NewDraftLeague.PlayerFolderIndex = fixture;
+  ASSERT_TRUE(CreateNewDraftLeague());
+  // The fixture's schedule is one of teams 1 to 4, the numbers the created teams take.
+  for (const char* file : {"SKED", "SKED2"}) ASSERT_TRUE(CopyFile(source + file, Folders.LeagueFolder + file));
+
+  constexpr int Rounds = 40;
+  LoadLeague();
+  ASSERT_TRUE(LoadLeagueRules());
+  LoadDraftLog();
+  DraftFields::DraftMode() = RoundByRoundDraftMode;
+  DraftFields::Rounds() = Rounds;
+  for (int r = 1; r <= Rounds; ++r)
+    for (int t = 1; t <= LeagueTeams; ++t) DraftFields::DraftPickOwners(t, r) = static_cast<uint8_t>(t);
+  for (int t = 1; t <= LeagueTeams; ++t) DraftFields::DraftGmTypes(t) = 1;
+  ASSERT_TRUE(SaveDraftLog());
+  Session.DraftFormLoading = 0;
+  Session.DraftFirstPassDone = 0;
+  SeedRandom(11);
+  DraftActivate();
+  DraftChoosePause(3);
+  ContinueDraft();
+  DraftExit();
+  for (int t = 1; t <= LeagueTeams; ++t) {
+    test::LoadTeamInto(t, 1);
+    int players = 0;
+    for (int p = 1; p <= RosterSize; ++p) players += League.SlotPlayerIds[1][p].TeamNumber == t ? 1 : 0;
+    ASSERT_EQ(players, Rounds) << t;
+  }
+
+  ASSERT_NO_FATAL_FAILURE(test::OpenLeagueAtTheScheduledGames());
+  const int games = PlayThrough(1, 20260118);
+  ASSERT_EQ(games, test::GamesOfWeeks(1));
+  ASSERT_GE(games, 2);
+  const IntegrityReport report = CheckLeagueIntegrity();
+  EXPECT_EQ(report.BoxesChecked, games);
+  EXPECT_TRUE(report.Differences.empty()) << Joined(report.Differences);
+
+  int fourth = 0, early = 0;
+  for (const std::string& name : ListFiles(Folders.LeagueFolder, "*.flm")) {
+    RecordFile film(Folders.LeagueFolder + name, FilmPlayRecord::RecordLength);
+    for (int64_t n = 1; n <= film.CountRecords(); ++n) {
+      FilmPlayRecord play;
+      film.ReadRecord(n, play);
+      if (play.PlayKind != 3) continue;
+      (play.Down == 4 ? fourth : early) += 1;
+    }
+  }
+  EXPECT_GT(fourth, 0) << "no punt filmed";
+  EXPECT_EQ(early, 0) << "punts on downs 1 to 3";
 }
 
 // The run saves the schedule once a game, writing only the games that changed: the files it
