@@ -235,19 +235,40 @@ TEST_F(DraftPoolWindowTest, RoundByRoundWithPausesRunsByClicks) {
   EXPECT_EQ(left, PoolSize - Rounds * Teams);
 }
 
-// A completed draft leaves the grid as "Refresh" draws it: no drafted player still listed.
-TEST_F(DraftPoolWindowTest, ACompletedDraftListsOnlyThePlayersLeftAsRefreshDoes) {
+// A completed draft, picks made by hand and by the computers, leaves the grid as "Refresh"
+// draws it: no drafted player still listed.
+TEST_F(DraftPoolWindowTest, ACompletedDraftWithAHumanListsOnlyThePlayersLeftAsRefreshDoes) {
+  LoadDraftLog();
+  DraftFields::DraftGmTypes(Teams) = 0;
+  ASSERT_TRUE(SaveDraftLog());
   ASSERT_TRUE(OpenDraft([&](FBdraft& w) {
     auto* grid = Child<QTableWidget>(w, "Grid");
     ASSERT_NE(grid, nullptr);
-    const int before = grid->rowCount();
+    // Every position listed.
+    auto* views = Child<QComboBox>(w, "DraftOptionList");
+    ASSERT_NE(views, nullptr);
+    views->setCurrentIndex(20);
+    emit views->activated(20);
     Click(w, "PauseOption(3)");
     Click(w, "ContinueCommand");
-    ASSERT_EQ(PicksMade(), Rounds * Teams);
-    const int completed = grid->rowCount();
+    for (int r = 1; r <= Rounds; ++r) {
+      ASSERT_TRUE(Child<QPushButton>(w, "DraftCommand")->isEnabled()) << r;
+      ASSERT_GT(grid->rowCount(), 1) << r;
+      grid->scrollToTop();
+      QTest::qWait(10);
+      QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 0)).center());
+      Click(w, "DraftCommand");
+    }
+    ASSERT_EQ(PicksMade(), Rounds * Teams) << ::testing::PrintToString(Texts());
+    EXPECT_EQ(grid->rowCount(), 1 + PoolSize - Rounds * Teams);
+    std::vector<std::string> completed;
+    for (int row = 0; row < grid->rowCount(); ++row)
+      completed.push_back(grid->item(row, 0) ? grid->item(row, 0)->text().toStdString() : "");
     Click(w, "Command6");
-    EXPECT_EQ(completed, grid->rowCount());
-    EXPECT_LT(completed, before);
+    std::vector<std::string> refreshed;
+    for (int row = 0; row < grid->rowCount(); ++row)
+      refreshed.push_back(grid->item(row, 0) ? grid->item(row, 0)->text().toStdString() : "");
+    EXPECT_EQ(completed, refreshed);
   }));
 }
 
