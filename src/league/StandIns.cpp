@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/PlayerRecords.h"
 #include "league/TeamFiles.h"
