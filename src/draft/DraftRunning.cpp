@@ -146,6 +146,23 @@ class BusyGuard {
 
 void RunDraft();
 
+// The pool's grid drawn again from the pool file, so players the run put on teams leave it.
+void RebuildPoolGrid() {
+  LoadAgents();
+  SortAgents();
+}
+
+// Why a round-by-round draft has no pick to make before it has made one: no rounds, or no
+// team owns a pick in them. Empty when it has picks.
+std::string WhyDraftCannotRun() {
+  const int rounds = DraftFields::RoundsInUse();
+  if (rounds < 1) return "No rounds are chosen for this draft! Choose the Rounds in Draft Order/Picks.";
+  for (int r = 1; r <= rounds; ++r)
+    for (int s = 1; s <= DraftSlotLimit; ++s)
+      if (DraftFields::PickOwner(s, r) != 0) return {};
+  return "This draft has no draft order yet! Set it in Draft Order/Picks (Tools, Set Random Draft Order).";
+}
+
 }  // namespace
 
 // ---- Opening and leaving ----
@@ -361,6 +378,7 @@ void RunDraft() {
       if (pauseOption == 1 && pause) {
         W.PickLabel = "Round:" + Str(static_cast<long long>(r));
         W.TeamLabel = Location(D.DraftPickTeam);
+        RebuildPoolGrid();
         return;
       }
       if (pauseOption == 2 && pause && r == lastRound + 1) {
@@ -368,18 +386,24 @@ void RunDraft() {
         ShowTeamInColours(D.DraftPickTeam);
         Say("Round" + Str(static_cast<long long>(r - 1)) + " is complete!");
         ClearSelection();
+        RebuildPoolGrid();
         return;
       }
     }
     // 2. A finished draft shows no round past its last and no team on the clock.
     if (D.DraftPickTeam == 0) {
+      // A draft without picks is not complete: the user is told what it lacks.
+      if (const std::string why = WhyDraftCannotRun(); !why.empty()) {
+        ShowMessage(why, "Draft Cannot Run!", MsgButtons::Ok);
+        return;
+      }
       W.PickLabel = "Draft Complete";
       W.TeamLabel.clear();
       W.TeamLabelFore = W.TeamLabelBack = -1;
       W.ClockHint.clear();
       W.DraftPlayerEnabled = false;
       Say("Round-By-Round Draft Is Complete!");
-      SortAgents();
+      RebuildPoolGrid();
       return;
     }
     W.PickLabel = "Round:" + Str(static_cast<long long>(r));

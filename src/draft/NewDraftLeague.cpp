@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "draft/AgentPool.h"
+#include "league/CoachLoad.h"
 #include "league/DataTree.h"
 #include "league/Edition.h"
 #include "league/LeagueLoad.h"
@@ -92,6 +93,14 @@ void ImportTeams(const std::string& source, int year) {
   LoadLeague();
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     if (League.TeamCityNames[t].empty()) continue;
+    // The coach plan's era defaults follow the season year the load reads: the new league's.
+    {
+      RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
+      TeamRecord record;
+      teams.ReadRecord(t, record);
+      record.SeasonYear = static_cast<int16_t>(year);
+      teams.WriteRecord(t, record);
+    }
     LoadSlotOne(t);
     for (int p = 1; p <= RosterSize; ++p) League.SlotPlayerIds[1][p].TeamNumber = 0;
     League.SlotTeam[1].SeasonYear = static_cast<int16_t>(year);
@@ -109,15 +118,22 @@ void CreateTeams(int divisions, int perDivision, int year) {
       const std::string name = "Team" + std::to_string(n);
       League.TeamCityNames[t] = name;
       // Each created team starts from cleared records, not from what the folder or a team
-      // loaded before held.
+      // loaded before held. The load reads its season year and colours from them: the coach
+      // plan's era defaults follow that year once and for good, and the colours are kept.
       {
         // The team load takes the team's name from its record.
         TeamRecord fresh;
         fresh.LocationName = name;
+        fresh.SeasonYear = static_cast<int16_t>(year);
+        fresh.OldTextColorCode = 15;
+        fresh.OldBackColorCode = NoColorCode;
         RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
         teams.WriteFreshRecord(t, fresh);
+        TeamMisc colours;
+        SetNewTeamColours(colours);
+        League.TeamMiscRecords[t] = colours;
         RecordFile misc(LeagueFilePath("TEAMMISC"), TeamMisc::RecordLength);
-        misc.WriteFreshRecord(t, TeamMisc{});
+        misc.WriteFreshRecord(t, colours);
       }
       LoadSlotOne(t);
       TeamRecord& team = League.SlotTeam[1];

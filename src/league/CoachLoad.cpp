@@ -71,6 +71,17 @@ void DeriveTeamColours(TeamGamePlan& plan, const TeamMisc& misc) {
   if (copy1 == copy3 && roadBack == colourA && roadText == colourB) copy3 = homeBack;
 }
 
+void SetNewTeamColours(TeamMisc& misc) {
+  constexpr int32_t White = 0xFFFFFF;
+  misc.LogoImageFile = "BLANK.JPG";
+  misc.HomeTextColor = 0;
+  misc.HomeBackColor = White;
+  misc.RoadTextColor = 0;
+  misc.RoadBackColor = White;
+  misc.BorderColor = 0;
+  misc.ColorsConvertedMarker = 1;
+}
+
 void LoadTeamCoachAndGamePlan() {
   const int t = League.CurrentTeamNumber;
   const int s = League.CurrentTeamSlot;
@@ -79,6 +90,10 @@ void LoadTeamCoachAndGamePlan() {
   const TeamMisc& misc = League.TeamMiscRecords[t];
   const int season = team.SeasonYear;
   const std::string type = Trim(team.TeamType);
+  // The era defaults below are set once and for good, so they wait for a record that names its
+  // season: a team loaded before its year is written (a new league's first rules load, a team
+  // being created) would otherwise keep the defaults of year 0.
+  const bool seasonKnown = season > 0;
 
   CoachRecord& coach = League.CoachRecords[t];
   ReadCoachRecord(t, coach);
@@ -140,7 +155,7 @@ void LoadTeamCoachAndGamePlan() {
     plan.StartingQuarterbacks.Fill(0);
   }
 
-  if (plan.StartingQbChartMarker != 99) {
+  if (seasonKnown && plan.StartingQbChartMarker != 99) {
     plan.StartingQbChartMarker = 99;
     plan.UseStartingQuarterback = season > 2020 ? 1 : 0;
   }
@@ -151,12 +166,12 @@ void LoadTeamCoachAndGamePlan() {
   }
   if (LeagueRules.PreSetInjury == 0) plan.UseGameDayList = 0;
 
-  if (plan.EarlyDownPuntMarker != 99 || plan.PuntOnEarlyDowns > 2) {
+  if (seasonKnown && (plan.EarlyDownPuntMarker != 99 || plan.PuntOnEarlyDowns > 2)) {
     plan.EarlyDownPuntMarker = 99;
     plan.PuntOnEarlyDowns = season <= 1935 ? 1 : 0;
   }
 
-  if (plan.MiddleGuardMarker != 99) {
+  if (seasonKnown && plan.MiddleGuardMarker != 99) {
     plan.MiddleGuardMarker = 99;
     plan.MiddleGuard = season <= 1956 ? 1 : 0;
   }
@@ -178,7 +193,7 @@ void LoadTeamCoachAndGamePlan() {
     MakeTeamHumanInSchedule(t);
   }
 
-  if (plan.ComputerGmMarker != 199) {
+  if (seasonKnown && plan.ComputerGmMarker != 199) {
     plan.ComputerGmMarker = 199;
     plan.ComputerGeneralManager = (type == "P" || type == "C") ? 1 : 0;
     if (type == "P" && season > 2020) plan.ComputerGeneralManager = 0;

@@ -11,6 +11,9 @@ void LoadTeamCoachAndGamePlan();
 // The plan's alternate colours and its three trim colours, derived from the team's home, road
 // and border colours.
 void DeriveTeamColours(TeamGamePlan& plan, const TeamMisc& misc);
+// A new team's colours, home and road alike: black text on a white box, in their current form
+// (the team load's conversion of the older colour codes is not for a new team).
+void SetNewTeamColours(TeamMisc& misc);
 void AssignDefaultTeamNickname();
 void ApplyTeamFont();
 void ValidateGamePlanPlayerSlots();

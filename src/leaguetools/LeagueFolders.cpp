@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "draft/AgentPool.h"
+#include "league/CoachLoad.h"
 #include "league/DataTree.h"
 #include "league/Edition.h"
 #include "league/LeagueLoad.h"
@@ -350,27 +351,37 @@ bool CreateBlankLeague() {
     for (int t = 1; t <= MaxTeamNumber; ++t) League.TeamCityNames[t].clear();
     SaveCityFile();
 
+    const int year = B.TeamYearIndex >= 0 ? FirstBlankTeamYear + B.TeamYearIndex : EditionYear - 1;
     const int divisions = std::clamp(B.Divisions, 0, 8);
     const int perDivision = std::clamp(B.TeamsPerDivision, 0, 8);
     if (divisions > 0 && perDivision > 0) {
       const std::vector<std::string> names = BlankTeamNames(divisions * perDivision);
       RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
+      RecordFile miscFile(LeagueFilePath(TeamMiscFileName), TeamMisc::RecordLength);
       int counter = 0;
       for (int k = 1; k <= divisions; ++k) {
         for (int j = 1; j <= perDivision; ++j) {
           const std::string& name = names[static_cast<std::size_t>(counter++)];
           const int t = BlankDivisionFirstTeam(k) - 1 + j;
           League.TeamCityNames[t] = name;
-          // Each created team starts from an empty record, not from a team loaded before.
+          // Each created team starts from an empty record, not from a team loaded before. The
+          // load reads its season year and colours from it: the coach plan's era defaults
+          // follow that year once and for good, and the colours are kept.
           TeamRecord team;
           team.LocationName = name;
+          team.SeasonYear = static_cast<int16_t>(year);
           teams.WriteFreshRecord(t, team);
+          TeamMisc misc;
+          SetNewTeamColours(misc);
+          misc.RoadTextColor = White;
+          misc.RoadBackColor = 0;
+          League.TeamMiscRecords[t] = misc;
+          miscFile.WriteFreshRecord(t, misc);
         }
       }
-      if (!teams.Flush()) return false;
+      if (!teams.Flush() || !miscFile.Flush()) return false;
       SaveCityFile();
     }
-    const int year = B.TeamYearIndex >= 0 ? FirstBlankTeamYear + B.TeamYearIndex : EditionYear - 1;
     for (int t = 1; t <= LastBlankTeamNumber; ++t) {
       const std::string name = League.TeamCityNames[t];
       if (name.empty()) continue;

@@ -11,6 +11,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/StandIns.h"
 #include "engine/lineups/Lineups.h"
 #include "league/Parks.h"
 #include "league/ProgramSettings.h"
@@ -26,6 +27,7 @@
 #include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
+#include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/WeekReports.h"
 #include "engine/lineups/LineupServices.h"
@@ -192,6 +194,9 @@ void UpcomingGamesGridDblClick(int row) {
     gs.ScheduledGame = "N";
     return;
   }
+  // A team too short to fill its lineups is named; the game is played with stand-ins.
+  if (const std::string text = TooShortTeamsMessage(); !text.empty())
+    ShowMessage(text, TooShortTeamsTitle, MsgButtons::Ok);
   ComputePointSpread();
   SetWeather();
   gs.GameFinished = "N";

@@ -20,8 +20,6 @@ namespace gv {
 
 namespace {
 
-constexpr int32_t White = 0xFFFFFF;
-
 // Slot s holds no team: no players, no lineups, no special-team roles.
 void ClearTeamSlot(int s) {
   LeagueState& L = League;
@@ -77,15 +75,7 @@ void CreateNewTeam() {
   team.SeasonYear = static_cast<int16_t>(EditionYear);
 
   TeamMisc& misc = L.TeamMiscRecords[t];
-  misc.LogoImageFile = "BLANK.JPG";
-  misc.HomeTextColor = 0;
-  misc.HomeBackColor = White;
-  misc.RoadTextColor = 0;
-  misc.RoadBackColor = White;
-  misc.BorderColor = 0;
-  // The colours are in their current form: the team load's conversion of the older colour
-  // codes (which also replaces the logo) is not for a new team.
-  misc.ColorsConvertedMarker = 1;
+  SetNewTeamColours(misc);
   // The team load's one-time derivation of the abbreviation is not for a new team.
   misc.FranchiseColorsMarker = 22;
 

@@ -1,6 +1,7 @@
 #include "season/AutoplayRun.h"
 
 #include <algorithm>
+#include <vector>
 #include <string>
 
 #include "coaching/SnapSequencer.h"
@@ -12,6 +13,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/StandIns.h"
 #include "engine/lineups/Lineups.h"
 #include "league/Parks.h"
 #include "league/ProgramSettings.h"
@@ -264,8 +266,24 @@ void PlayOnGameScreen() {
   else Engine.SetPlaybox();
 }
 
+// The teams of the marked games too short to fill a lineup are named once, before the run;
+// their games are played with stand-ins.
+void NameShortTeamsOfMarkedGames() {
+  std::vector<int> teams;
+  for (long i = 1; i <= Schedule.ScheduleGameCount; ++i) {
+    const ScheduleGame& g = Schedule.ScheduleGames[i];
+    if (g.Status != "N") continue;
+    for (const int t : {static_cast<int>(g.VisitorTeam), static_cast<int>(g.HomeTeam)})
+      if (std::find(teams.begin(), teams.end(), t) == teams.end()) teams.push_back(t);
+  }
+  std::sort(teams.begin(), teams.end());
+  const std::string text = TooShortTeamsMessage(teams);
+  if (!text.empty()) ShowMessage(text, TooShortTeamsTitle, MsgButtons::Ok);
+}
+
 void StartMarkedRun() {
   ResetDrawnState();
+  NameShortTeamsOfMarkedGames();
   PlayGamesSelected();
 }
 

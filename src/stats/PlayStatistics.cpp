@@ -199,6 +199,8 @@ void BookFumble(const SnapSides& s) {
     // defence's, and its fumble stays with its own player.
     if (centerCharged && g.OffensePlayCall != "FUMBLEPUNT" && !interception) charged = center;
   }
+  // A short team's fumble by an empty place is its stand-in's, as the team line counts it.
+  charged = BookedPlayer(fumblingSide, charged);
   if (charged > 0) Add(GameLine(fumblingSide, charged).Fumbles, 1);
   if (g.FumbledPitch == "Y" && charged > 0 && !interception) {
     const int quarterback = OffensePlayerAt(s.off, 6);

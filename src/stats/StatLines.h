@@ -1,12 +1,14 @@
 #pragma once
 // The statistics lines the play booking adds into, by side and roster slot. A side or slot
 // outside the tables (roster slot 0 is "no player") gives the spare line, so a booking never
-// writes past a table and never credits a real player by accident. Adds into byte and
+// writes past a table and never credits a real player by accident; only a team too short to
+// fill its lineups has such a booking go to its stand-in (league/StandIns.h). Adds into byte and
 // 16-bit fields stop at the field's ends instead of wrapping.
 #include <algorithm>
 #include <cstdint>
 
 #include "league/LeagueState.h"
+#include "league/StandIns.h"
 #include "platform/Numbers.h"
 #include "stats/PlayStatsState.h"
 
@@ -18,6 +20,7 @@ inline int Other(int side) { return side == 1 ? 2 : 1; }
 
 // The game line (set 3) of a player.
 inline PlayerSeasonStats& GameLine(int side, int p) {
+  p = BookedPlayer(side, p);
   if (!IsSide(side) || !IsPlayer(p)) return PlayStats.SpareStatLine;
   return League.SlotPlayerStats[GameStatSet][side][p];
 }

@@ -182,6 +182,57 @@ TEST_F(DraftRunningTest, AfterEachPickMakesOnePickPerClickAndAfterDraftRunsToThe
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Round-By-Round Draft Is Complete!"});
 }
 
+// A draft without rounds or without a draft order says what it lacks, drafts nobody and is
+// never reported complete.
+TEST_F(DraftRunningTest, ADraftWithoutRoundsOrOrderSaysWhyAndDraftsNobody) {
+  struct Case {
+    const char* name;
+    int rounds;
+    bool order;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"no rounds", 0, true, "No rounds are chosen for this draft! Choose the Rounds in Draft Order/Picks."},
+      {"no order", Rounds, false,
+       "This draft has no draft order yet! Set it in Draft Order/Picks (Tools, Set Random Draft Order)."},
+  };
+  for (const Case& c : cases) {
+    LoadDraftLog();
+    DraftFields::Rounds() = static_cast<uint8_t>(c.rounds);
+    for (int r = 1; r <= Rounds; ++r)
+      for (int s = 1; s <= Teams; ++s) DraftFields::DraftPickOwners(s, r) = c.order ? static_cast<uint8_t>(s) : 0;
+    ASSERT_TRUE(SaveDraftLog());
+    Session.DraftFirstPassDone = 0;
+    DraftActivate();
+    DraftChoosePause(3);
+    const auto files = test::LeagueFolderFiles();
+    test::Messages().log.clear();
+    ContinueDraft();
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.says}) << c.name;
+    EXPECT_EQ(PicksMade(), 0) << c.name;
+    EXPECT_NE(DraftWindow.PickLabel, "Draft Complete") << c.name;
+    EXPECT_EQ(test::LeagueFolderFiles(), files) << c.name;
+    DraftExit();
+  }
+}
+
+// When the draft completes, the grid lists only the players still in the pool.
+TEST_F(DraftRunningTest, TheGridLeftByACompletedDraftHoldsOnlyPlayersStillAvailable) {
+  DraftActivate();
+  DraftChoosePause(3);
+  DraftChooseView(20);  // every position
+  ASSERT_EQ(DraftWindow.PoolRowCount, PoolSize);
+  ContinueDraft();
+  ASSERT_EQ(PicksMade(), Rounds * Teams);
+  EXPECT_EQ(DraftWindow.PoolRowCount, PoolSize - Rounds * Teams);
+  RecordFile f(LeagueFilePath(AgentsFileName), PlayerRecordLength);
+  for (int row = 1; row <= DraftWindow.PoolRowCount; ++row) {
+    PlayerIdentity id;
+    f.ReadRecord(AgentRecordNumber(DraftWindow.PoolRowAgents[row], PlayerRecordKind::Identity), id);
+    EXPECT_EQ(id.TeamNumber, AvailableAgentTeam) << row;
+  }
+}
+
 TEST_F(DraftRunningTest, AHumanTeamOnTheClockWaitsForDraftPlayerAndTheDraftThenGoesOn) {
   DraftFields::DraftGmTypes(3) = 0;
   ASSERT_TRUE(SaveDraftLog());

@@ -75,6 +75,34 @@ TEST_F(NewDraftLeagueTest, CreatedTeamsFillTheDivisionsAlternately) {
   EXPECT_TRUE(LeagueTools.DeleteAllInjuries);  // left ticked
 }
 
+// Whatever the chosen year, every created or imported team draws readable colours and its
+// coach plan follows that year's era, not the one a blank record names.
+TEST_F(NewDraftLeagueTest, EveryTeamReadsAndPlaysItsChosenSeason) {
+  struct Case {
+    int option;
+    int year;
+  };
+  int n = 0;
+  for (const Case c : {Case{2, 1930}, Case{2, 1950}, Case{2, 1999}, Case{1, 1930}, Case{1, 2001}}) {
+    BeginNewDraftLeague();
+    NewDraftLeague.FolderName = "Season Case " + std::to_string(++n);
+    NewDraftLeague.TeamOption = c.option;
+    NewDraftLeague.TeamFolderIndex = SourceIndex("Fixture League");
+    NewDraftLeague.Divisions = 1;
+    NewDraftLeague.TeamsPerDivision = 3;
+    NewDraftLeague.Year = c.year;
+    ASSERT_TRUE(CreateNewDraftLeague()) << n;
+    LoadLeague();
+    int teams = 0;
+    for (int t = 1; t <= MaxTeamNumber; ++t) {
+      if (League.TeamCityNames[t].empty()) continue;
+      ++teams;
+      EXPECT_TRUE(ReadableAndOfItsSeason(t, c.year)) << "option " << c.option << ", year " << c.year;
+    }
+    EXPECT_EQ(teams, 3) << n;
+  }
+}
+
 TEST_F(NewDraftLeagueTest, EighthDivisionIsTeams61To68) {
   NewDraftLeague.FolderName = "Eight";
   NewDraftLeague.TeamOption = 2;

@@ -60,6 +60,20 @@ void CreateLeague(const std::string& name, int divisions, int teams, int namesIn
   LoadLeague();
 }
 
+// Every blank team draws readable colours and its coach plan follows the chosen year's era.
+TEST_F(LeagueFoldersTest, BlankTeamsReadAndPlayTheirChosenSeason) {
+  for (const int year : {1930, 1950, 1990}) {
+    BlankLeague.FolderName = "Blank " + std::to_string(year);
+    BlankLeague.Divisions = 1;
+    BlankLeague.TeamsPerDivision = 2;
+    BlankLeague.TeamNamesIndex = 0;
+    BlankLeague.TeamYearIndex = year - FirstBlankTeamYear;
+    ASSERT_TRUE(CreateBlankLeague()) << year;
+    LoadLeague();
+    for (int t = 1; t <= 2; ++t) EXPECT_TRUE(test::ReadableAndOfItsSeason(t, year)) << year;
+  }
+}
+
 TEST_F(LeagueFoldersTest, BlankDivisionsTakeTheirTeamNumberBlocks) {
   CreateLeague("Three", 3, 8);
   EXPECT_EQ(League.TeamCityNames[1], "Team 1");

@@ -21,6 +21,7 @@
 #include "platform/Paths.h"
 #include "platform/ReportText.h"
 #include "season/Standings.h"
+#include "league/StandIns.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 
@@ -255,6 +256,43 @@ TEST_F(GamesGridsTest, PlayNowLaunchesTheGameAndACancelledSetUpEndsTheSession) {
   EXPECT_EQ(League.SlotTeamNumber[2], 4);
   EXPECT_EQ(Game.ScheduledGame, "Y");
   EXPECT_EQ(Session.GameType, "L");
+}
+
+// Play Now of a game with a team too short to fill a lineup names that team before the set-up;
+// a game of two full teams says nothing of the kind.
+TEST_F(GamesGridsTest, PlayNowNamesATeamTooShortToFillALineup) {
+  for (const bool cut : {false, true}) {
+    if (cut) {
+      test::LoadTeamInto(4, 1);
+      int kept = 0;
+      for (int p = 1; p <= RosterSize; ++p) {
+        PlayerIdentity& id = League.SlotPlayerIds[1][p];
+        if (id.TeamNumber == 4 && ++kept > 6) id.TeamNumber = 0;
+      }
+      test::SaveTeamFrom(4, 1);
+    }
+    LoadLeague();
+    Schedule.ScheduleGameCount = 0;
+    AddGame(2, 3, 4, "U", "");
+    ASSERT_TRUE(SaveSchedule());
+    A().UpcomingGameRows = {0, 1};
+    RegisterWindow("FbUpcomingGamePreview", {[] { GameSetup.PlayNowChosen = 1; }, [] { return false; }});
+    RegisterWindow("GAMESETUP", {[] { Game.GameSetupCancelled = 1; }, [] { return false; }});
+    test::Messages().log.clear();
+    UpcomingGamesGridDblClick(1);
+    ClearRegisteredWindows();
+    std::vector<std::string> told;
+    for (const auto& m : test::Messages().log)
+      if (m.title == TooShortTeamsTitle) told.push_back(m.text);
+    if (!cut) {
+      EXPECT_TRUE(told.empty()) << told.front();
+      continue;
+    }
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], Trim(League.TeamCityNames[4]) +
+                           " (6 able players) has fewer players than a lineup needs (11): the places no player "
+                           "fills are played by a stand-in.");
+  }
 }
 
 TEST_F(GamesGridsTest, APlayoffGameLabelShowsTheStoredBoxTextUpToItsGameLine) {

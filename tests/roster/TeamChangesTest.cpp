@@ -240,6 +240,22 @@ TEST(CreateTeams, ASingleCreateIsNamedAfterTheTeamsInUse) {
   EXPECT_TRUE(Messages().log.empty());
 }
 
+// Teams made from the board, several or one, draw readable colours and play their season.
+TEST(CreateTeams, NewTeamsReadAndPlayTheirSeason) {
+  OpenLeague(3);
+  ActivateCreateTeams();
+  TeamBoard.CreateChosenCount[1] = 1;
+  TeamBoard.CreateChosenCount[7] = 1;
+  CreateTeamsCommand();
+  League.CurrentTeamNumber = 9;
+  CreateSingleTeam();
+  LoadLeague();
+  for (const int t : {4, 49, 9}) {
+    ASSERT_FALSE(TeamNumberFree(t)) << t;
+    EXPECT_TRUE(ReadableAndOfItsSeason(t, EditionYear));
+  }
+}
+
 TEST(CreateTeams, ASingleCreateNeedsAnOpenNumber) {
   OpenLeague(4);
   const auto before = LeagueFolderFiles();

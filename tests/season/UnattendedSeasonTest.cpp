@@ -13,7 +13,13 @@
 #include <utility>
 #include <vector>
 
+#include "draft/DraftSettings.h"
+#include "draft/DraftWindow.h"
+#include "draft/NewDraftLeague.h"
+#include "engine/FilmRecord.h"
+#include "league/DraftLog.h"
 #include "league/EraTable.h"
+#include "platform/Services.h"
 #include "engine/GameState.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
@@ -27,6 +33,7 @@
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
+#include "league/StandIns.h"
 #include "leaguetools/LeagueIntegrity.h"
 #include "mainwindow/MainCommands.h"
 #include "platform/Dice.h"
@@ -44,6 +51,7 @@
 #include "stats/SeasonSignature.h"
 #include "support/AutoplayWeeks.h"
 #include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
 
 namespace gv {
 namespace {
@@ -108,6 +116,120 @@ TEST_F(UnattendedSeason, FourWeeksPlayedThroughAddUpInEveryBoxTeamRecordAndStand
 
   // The leader boards were written by the games themselves (the window never unloaded).
   EXPECT_GT(FileLength(Folders.LeagueFolder + LeaderBoardsFileName), 0);
+}
+
+// ---- A team too short to fill its lineups ----
+
+// A team left with six players (a short draft) plays its week: every figure of its box is the
+// sum of its players' lines, however many places of its lineups stand empty.
+TEST_F(UnattendedSeason, ATeamOfSixPlayersPostsLinesThatAddUp) {
+  for (int t = 1; t <= LeagueTeams; ++t) {
+    test::LoadTeamInto(t, 1);
+    int kept = 0;
+    bool quarterback = false;
+    for (int p = 1; p <= RosterSize; ++p) {
+      PlayerIdentity& id = League.SlotPlayerIds[1][p];
+      if (id.TeamNumber != t) continue;
+      const bool qb = Trim(id.OffensePosition) == "QB";
+      if (kept < 6 && (!qb || !quarterback) && (qb || kept < 5 || quarterback)) {
+        ++kept;
+        quarterback = quarterback || qb;
+        continue;
+      }
+      id.TeamNumber = 0;
+    }
+    ASSERT_EQ(kept, 6) << t;
+    test::SaveTeamFrom(t, 1);
+  }
+  ASSERT_NO_FATAL_FAILURE(test::OpenLeagueAtTheScheduledGames());
+  test::Messages().log.clear();
+  const int games = PlayThrough(2, 20260117);
+  ASSERT_EQ(games, test::GamesOfWeeks(2));
+  // The short teams were named once, before the run.
+  int told = 0;
+  for (const auto& m : test::Messages().log) {
+    if (m.title != TooShortTeamsTitle) continue;
+    ++told;
+    for (int t = 1; t <= LeagueTeams; ++t)
+      EXPECT_NE(m.text.find(Trim(League.TeamCityNames[t]) + " (6 able players)"), std::string::npos) << m.text;
+  }
+  EXPECT_EQ(told, 1);
+  const IntegrityReport report = CheckLeagueIntegrity();
+  EXPECT_EQ(report.BoxesChecked, games);
+  EXPECT_GE(games, 2);
+  EXPECT_TRUE(report.Differences.empty()) << Joined(report.Differences, 200);
+}
+
+// ---- A league of created teams ----
+
+// A draft league of created teams for 1999, drafted by computer general managers from the
+// fixture league's players, plays its first week: its lines add up and its coaches punt on 4th
+// down only, as its plans say.
+TEST_F(UnattendedSeason, CreatedTeamsDraftedAndPlayedPuntOnlyOnFourthDown) {
+  const std::string source = Folders.LeagueFolder;
+  Folders.ProgramFolder = "C:\\.gridvane";
+  MakeFolder(Folders.ProgramFolder);
+  NewDraftLeague = NewDraftLeagueState{};
+  BeginNewDraftLeague();
+  int fixture = -1;
+  for (std::size_t i = 0; i < NewDraftLeague.SourceFolders.size(); ++i)
+    if (NewDraftLeague.SourceFolders[i] == "Fixture League") fixture = static_cast<int>(i);
+  ASSERT_GT(fixture, 0);
+  NewDraftLeague.FolderName = "Created Teams";
+  NewDraftLeague.TeamOption = 2;
+  NewDraftLeague.Divisions = 1;
+  NewDraftLeague.TeamsPerDivision = LeagueTeams;
+  NewDraftLeague.Year = 1999;
+  NewDraftLeague.PlayerOption = 1;
+  NewDraftLeague.PlayerFolderIndex = fixture;
+  ASSERT_TRUE(CreateNewDraftLeague());
+  // The fixture's schedule is one of teams 1 to 4, the numbers the created teams take.
+  for (const char* file : {"SKED", "SKED2"}) ASSERT_TRUE(CopyFile(source + file, Folders.LeagueFolder + file));
+
+  constexpr int Rounds = 40;
+  LoadLeague();
+  ASSERT_TRUE(LoadLeagueRules());
+  LoadDraftLog();
+  DraftFields::DraftMode() = RoundByRoundDraftMode;
+  DraftFields::Rounds() = Rounds;
+  for (int r = 1; r <= Rounds; ++r)
+    for (int t = 1; t <= LeagueTeams; ++t) DraftFields::DraftPickOwners(t, r) = static_cast<uint8_t>(t);
+  for (int t = 1; t <= LeagueTeams; ++t) DraftFields::DraftGmTypes(t) = 1;
+  ASSERT_TRUE(SaveDraftLog());
+  Session.DraftFormLoading = 0;
+  Session.DraftFirstPassDone = 0;
+  SeedRandom(11);
+  DraftActivate();
+  DraftChoosePause(3);
+  ContinueDraft();
+  DraftExit();
+  for (int t = 1; t <= LeagueTeams; ++t) {
+    test::LoadTeamInto(t, 1);
+    int players = 0;
+    for (int p = 1; p <= RosterSize; ++p) players += League.SlotPlayerIds[1][p].TeamNumber == t ? 1 : 0;
+    ASSERT_EQ(players, Rounds) << t;
+  }
+
+  ASSERT_NO_FATAL_FAILURE(test::OpenLeagueAtTheScheduledGames());
+  const int games = PlayThrough(1, 20260118);
+  ASSERT_EQ(games, test::GamesOfWeeks(1));
+  ASSERT_GE(games, 2);
+  const IntegrityReport report = CheckLeagueIntegrity();
+  EXPECT_EQ(report.BoxesChecked, games);
+  EXPECT_TRUE(report.Differences.empty()) << Joined(report.Differences);
+
+  int fourth = 0, early = 0;
+  for (const std::string& name : ListFiles(Folders.LeagueFolder, "*.flm")) {
+    RecordFile film(Folders.LeagueFolder + name, FilmPlayRecord::RecordLength);
+    for (int64_t n = 1; n <= film.CountRecords(); ++n) {
+      FilmPlayRecord play;
+      film.ReadRecord(n, play);
+      if (play.PlayKind != 3) continue;
+      (play.Down == 4 ? fourth : early) += 1;
+    }
+  }
+  EXPECT_GT(fourth, 0) << "no punt filmed";
+  EXPECT_EQ(early, 0) << "punts on downs 1 to 3";
 }
 
 // The run saves the schedule once a game, writing only the games that changed: the files it

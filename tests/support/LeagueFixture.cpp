@@ -1,5 +1,6 @@
 #include "support/LeagueFixture.h"
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -241,6 +242,31 @@ void WriteFixtureLeagueFresh(int teams) {
 void LoadTeamInto(int t, int s) {
   SelectTeam(t, s);
   LoadTeam();
+}
+
+namespace {
+// The light of a stored colour (red in the low byte), 0 to 255.
+double Light(int32_t c) { return 0.299 * (c & 0xFF) + 0.587 * ((c >> 8) & 0xFF) + 0.114 * ((c >> 16) & 0xFF); }
+bool StandsOut(int32_t text, int32_t back) { return std::abs(Light(text) - Light(back)) >= 125; }
+}  // namespace
+
+testing::AssertionResult ReadableAndOfItsSeason(int t, int year) {
+  LoadTeamInto(t, 1);
+  const TeamMisc& misc = League.TeamMiscRecords[t];
+  const TeamGamePlan& plan = League.GamePlans[t];
+  const int season = League.SlotTeam[1].SeasonYear;
+  testing::AssertionResult fault = testing::AssertionFailure();
+  fault << "team " << t << ": ";
+  if (season != year) return fault << "season year " << season << ", not " << year;
+  if (!StandsOut(misc.HomeTextColor, misc.HomeBackColor))
+    return fault << "home text " << misc.HomeTextColor << " on " << misc.HomeBackColor;
+  if (!StandsOut(misc.RoadTextColor, misc.RoadBackColor))
+    return fault << "road text " << misc.RoadTextColor << " on " << misc.RoadBackColor;
+  if (plan.PuntOnEarlyDowns != (year <= 1935 ? 1 : 0))
+    return fault << "punt on early downs " << int{plan.PuntOnEarlyDowns} << " for " << year;
+  if (plan.MiddleGuard != (year <= 1956 ? 1 : 0))
+    return fault << "middle guard " << int{plan.MiddleGuard} << " for " << year;
+  return testing::AssertionSuccess();
 }
 
 void SaveTeamFrom(int t, int s) {

@@ -40,6 +40,9 @@ std::map<std::string, std::string> LeagueFolderFiles();
 // Loads team t into slot s, or saves it from there, with the selectors set as the callers set them.
 void LoadTeamInto(int t, int s);
 void SaveTeamFrom(int t, int s);
+// Team t as a game loads it: its text stands out from its box, home and road, and its coach
+// plan holds the era defaults of `year` (early-down punts up to 1935, a middle guard up to 1956).
+testing::AssertionResult ReadableAndOfItsSeason(int t, int year);
 
 // With the fixture league written: makes it the league folder, loads the era table and the
 // rules, and loads teams 1 and 2 into slots 1 and 2 with their lineups built and filled, as

@@ -27,6 +27,7 @@
 #include "league/DataTree.h"
 #include "league/DraftLog.h"
 #include "league/LeagueLoad.h"
+#include "draft/NewDraftLeague.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/TeamFiles.h"
@@ -122,6 +123,19 @@ class DraftPoolWindowTest : public ::testing::Test {
     });
     RunMenuCommand("DraftSubMenu(1)");
     return acted;
+  }
+  // Players of the league's pool file still available.
+  static int AvailableInPoolFile() {
+    const std::string path = LeagueFilePath(AgentsFileName);
+    RecordFile f(path, PlayerRecordLength);
+    const int count = AgentCountOfLength(FileLength(path));
+    int n = 0;
+    for (int k = 1; k <= count; ++k) {
+      PlayerIdentity id;
+      f.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::Identity), id);
+      n += id.TeamNumber == AvailableAgentTeam ? 1 : 0;
+    }
+    return n;
   }
   static int PicksMade() {
     int n = 0;
@@ -233,6 +247,81 @@ TEST_F(DraftPoolWindowTest, RoundByRoundWithPausesRunsByClicks) {
     left += id.TeamNumber == AvailableAgentTeam;
   }
   EXPECT_EQ(left, PoolSize - Rounds * Teams);
+}
+
+// A new draft league made from the menus has no rounds and no draft order yet: "Continue
+// Draft" says what is missing, drafts nobody and never calls the draft complete.
+TEST_F(DraftPoolWindowTest, ANewDraftLeaguesDraftSaysWhyItCannotRunYet) {
+  Folders.ProgramFolder = "C:\\.gridvane";
+  MakeFolder(Folders.ProgramFolder);
+  NewDraftLeague = NewDraftLeagueState{};
+  BeginNewDraftLeague();
+  int fixture = -1;
+  for (std::size_t i = 0; i < NewDraftLeague.SourceFolders.size(); ++i)
+    if (NewDraftLeague.SourceFolders[i] == "Fixture League") fixture = static_cast<int>(i);
+  ASSERT_GT(fixture, 0);
+  NewDraftLeague.FolderName = "New Draft";
+  NewDraftLeague.TeamOption = 2;
+  NewDraftLeague.Divisions = 2;
+  NewDraftLeague.TeamsPerDivision = 2;
+  NewDraftLeague.PlayerOption = 1;
+  NewDraftLeague.PlayerFolderIndex = fixture;
+  ASSERT_TRUE(CreateNewDraftLeague());
+  const std::string noRounds = "No rounds are chosen for this draft! Choose the Rounds in Draft Order/Picks.";
+  const std::string noOrder =
+      "This draft has no draft order yet! Set it in Draft Order/Picks (Tools, Set Random Draft Order).";
+  for (const bool rounds : {false, true}) {
+    LoadDraftLog();
+    DraftFields::DraftMode() = RoundByRoundDraftMode;
+    DraftFields::Rounds() = rounds ? 6 : 0;
+    ASSERT_TRUE(SaveDraftLog());
+    const int pool = AvailableInPoolFile();
+    ASSERT_GT(pool, PoolSize);
+    ASSERT_TRUE(OpenDraft([&](FBdraft& w) {
+      test::Messages().log.clear();
+      Click(w, "ContinueCommand");
+      EXPECT_EQ(Texts(), std::vector<std::string>{rounds ? noOrder : noRounds});
+      EXPECT_NE(Child<QLabel>(w, "PickLabel")->text().toStdString(), "Draft Complete");
+    }));
+    EXPECT_EQ(AvailableInPoolFile(), pool) << "nobody is drafted";
+  }
+}
+
+// A completed draft, picks made by hand and by the computers, leaves the grid as "Refresh"
+// draws it: no drafted player still listed.
+TEST_F(DraftPoolWindowTest, ACompletedDraftWithAHumanListsOnlyThePlayersLeftAsRefreshDoes) {
+  LoadDraftLog();
+  DraftFields::DraftGmTypes(Teams) = 0;
+  ASSERT_TRUE(SaveDraftLog());
+  ASSERT_TRUE(OpenDraft([&](FBdraft& w) {
+    auto* grid = Child<QTableWidget>(w, "Grid");
+    ASSERT_NE(grid, nullptr);
+    // Every position listed.
+    auto* views = Child<QComboBox>(w, "DraftOptionList");
+    ASSERT_NE(views, nullptr);
+    views->setCurrentIndex(20);
+    emit views->activated(20);
+    Click(w, "PauseOption(3)");
+    Click(w, "ContinueCommand");
+    for (int r = 1; r <= Rounds; ++r) {
+      ASSERT_TRUE(Child<QPushButton>(w, "DraftCommand")->isEnabled()) << r;
+      ASSERT_GT(grid->rowCount(), 1) << r;
+      grid->scrollToTop();
+      QTest::qWait(10);
+      QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 0)).center());
+      Click(w, "DraftCommand");
+    }
+    ASSERT_EQ(PicksMade(), Rounds * Teams) << ::testing::PrintToString(Texts());
+    EXPECT_EQ(grid->rowCount(), 1 + PoolSize - Rounds * Teams);
+    std::vector<std::string> completed;
+    for (int row = 0; row < grid->rowCount(); ++row)
+      completed.push_back(grid->item(row, 0) ? grid->item(row, 0)->text().toStdString() : "");
+    Click(w, "Command6");
+    std::vector<std::string> refreshed;
+    for (int row = 0; row < grid->rowCount(); ++row)
+      refreshed.push_back(grid->item(row, 0) ? grid->item(row, 0)->text().toStdString() : "");
+    EXPECT_EQ(completed, refreshed);
+  }));
 }
 
 TEST_F(DraftPoolWindowTest, AHumanTeamOnTheClockEnablesDraftPlayerAndChangesNothingElse) {

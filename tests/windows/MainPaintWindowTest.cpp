@@ -21,6 +21,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
+#include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/NewsLoad.h"
 #include "platform/WindowOpener.h"
@@ -226,6 +227,47 @@ TEST_F(MainPaintWindow, TheFirstPaintOfAPlayoffFolderOpensTheBracketsWhenTheyAre
   QTest::qWait(50);
   EXPECT_EQ(std::count(OpenedWindowRequests().begin(), OpenedWindowRequests().end(), "FBPLAYOFFS"), 1)
       << "the opening window opens once a run";
+}
+
+// "Playoff Brackets" opens the brackets as "Play" does in a playoff folder; in a regular-season
+// folder it is not offered, and the menu's entry says why.
+TEST_F(MainPaintWindow, PlayoffBracketsOpensTheBracketsInAPlayoffFolder) {
+  RegisterPlayoffBracketsWindow();
+  LeagueRules.PlayoffModule = 1;
+  ASSERT_TRUE(SaveLeagueRules());
+  Paint();
+  window_->show();
+  auto* button = window_->findChild<QPushButton*>("PlayoffBracketsCommand");
+  ASSERT_NE(button, nullptr);
+  ASSERT_FALSE(button->isHidden());
+  bool listed = false;
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    FBPLAYOFFS* brackets = test::Shown<FBPLAYOFFS>();
+    if (brackets == nullptr) return;
+    poll.stop();
+    auto* list = brackets->findChild<QComboBox*>("BracketList");
+    listed = list != nullptr && list->count() == 5 && Session.PlayoffGame == "Y";
+    QTest::keyClick(brackets, Qt::Key_Escape);
+  });
+  poll.start();
+  const auto before = std::count(OpenedWindowRequests().begin(), OpenedWindowRequests().end(), "FBPLAYOFFS");
+  QTimer::singleShot(0, button, [button] { button->click(); });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return listed; }, 10000));
+  EXPECT_EQ(std::count(OpenedWindowRequests().begin(), OpenedWindowRequests().end(), "FBPLAYOFFS"), before + 1);
+}
+
+TEST_F(MainPaintWindow, PlayoffBracketsIsNotOfferedInARegularSeasonFolder) {
+  LeagueRules.PlayoffModule = 0;
+  ASSERT_TRUE(SaveLeagueRules());
+  Paint();
+  EXPECT_TRUE(window_->findChild<QPushButton*>("PlayoffBracketsCommand")->isHidden());
+  test::Messages().log.clear();
+  RunMenuCommand("ScheduledPlayoffGamesChartMenu");
+  ASSERT_FALSE(test::Messages().log.empty());
+  EXPECT_EQ(test::Messages().log.back().text, "The current season folder is not a playoff folder!");
+  EXPECT_EQ(std::count(OpenedWindowRequests().begin(), OpenedWindowRequests().end(), "FBPLAYOFFS"), 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/StandIns.h"
 #include "narration/NarrationLines.h"
 #include "narration/PhraseTable.h"
 #include "narration/PlayNarration.h"
@@ -380,6 +381,7 @@ std::string NameOf(int side, int player) {
 std::string TeamName(int side) { return Trim(League.SlotTeam[side].LocationName); }
 
 void BumpStat(int side, int player, bool recovered) {
+  player = BookedPlayer(side, player);
   if ((side != 1 && side != 2) || player < 1 || player > RosterSize) return;
   PlayerSeasonStats& line = League.SlotPlayerStats[GameStatSet][side][player];
   // The team's fumbles are its players': the count goes up with his.

@@ -10,6 +10,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/FilmRecord.h"
 #include "engine/GameSnapshot.h"
+#include "league/StandIns.h"
 #include "engine/GameState.h"
 #include "engine/InjuredPlayers.h"
 #include "engine/PassDetail.h"
@@ -237,12 +238,12 @@ void ScoreTheTry(int side, int kicker, const std::string& driveText) {
   } else if (r == "F") {
     ScoringLine() += " (fumbled) " + driveText;
   } else if (r == "BK" || r == "M") {
-    if (InRoster(kicker)) ++GameLine(side, kicker).ExtraPointsAttempted;
+    if (InRoster(BookedPlayer(side, kicker))) ++GameLine(side, kicker).ExtraPointsAttempted;
     ++G.TeamExtraPointAttempts[side];
     ScoringLine() += " (no good) " + driveText;
   } else if (r == "G") {
     AddPoints(side, 1);
-    if (InRoster(kicker)) {
+    if (InRoster(BookedPlayer(side, kicker))) {
       ++GameLine(side, kicker).ExtraPointsAttempted;
       ++GameLine(side, kicker).ExtraPointsMade;
     }

@@ -26,6 +26,7 @@
 #include "session/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/StandIns.h"
 #include "engine/lineups/Lineups.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
@@ -623,9 +624,10 @@ void CountAttempt(const Snap& s, bool made) {
   const int d = s.distance;
   ++G.TeamFieldGoalAttempts[s.kick];
   if (made) ++G.TeamFieldGoalsMade[s.kick];
-  if (s.kicker == 0) return;
-  PlayerSeasonStats& k = GameLine(s.kick, s.kicker);
-  PlayerTraits& t = League.SlotPlayerTraits[s.kick][s.kicker];
+  const int kicker = BookedPlayer(s.kick, s.kicker);
+  if (kicker == 0) return;
+  PlayerSeasonStats& k = GameLine(s.kick, kicker);
+  PlayerTraits& t = League.SlotPlayerTraits[s.kick][kicker];
   auto up = [](uint8_t& v) { v = ToByte(static_cast<long long>(v) + 1); };
   up(k.FieldGoalsAttempted);
   t.FieldGoalAttemptYards[1] = ToInt16(static_cast<long long>(t.FieldGoalAttemptYards[1]) + d);
@@ -670,7 +672,7 @@ void ApplyMiss(const Snap& s) {
     const bool td = G.TouchdownScored == "Y";
     SetSummary(Left(TeamAbbreviation(s.kick) + " ", 4) + "FG/M Return" + Signed(ret) + (td ? "/TD" : ""));
     G.YardsToGoal = static_cast<int16_t>(std::clamp(G.MissedFieldGoalCatchSpot - ret, 0, 99));
-    const int returner = InRoster(League.KickReturners[s.def][1]);
+    const int returner = BookedPlayer(s.def, InRoster(League.KickReturners[s.def][1]));
     G.BallCarrier = returner;
     if (returner != 0) {
       PlayerSeasonStats& r = GameLine(s.def, returner);

@@ -10,6 +10,7 @@
 #include "engine/formulas/FormulaSides.h"
 #include "session/GameWindowState.h"
 #include "league/LeagueState.h"
+#include "league/StandIns.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
@@ -21,7 +22,9 @@ inline bool Instant() { return Game.InstantGame == "Y"; }
 inline void Call(const std::function<void()>& hook) {
   if (hook) hook();
 }
-inline PlayerSeasonStats& GameLine(int side, int p) { return League.SlotPlayerStats[GameStatSet][side][p]; }
+inline PlayerSeasonStats& GameLine(int side, int p) {
+  return League.SlotPlayerStats[GameStatSet][side][BookedPlayer(side, p)];
+}
 inline std::string Abbreviation(int side) { return PadField(League.SlotTeam[side].Abbreviation, 3); }
 inline std::string Quarter() { return Trim(Str(static_cast<long long>(Game.GameQuarter))); }
 // A player who took part in the play has played the game.

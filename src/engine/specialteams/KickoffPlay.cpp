@@ -29,6 +29,7 @@
 #include "session/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/StandIns.h"
 #include "engine/lineups/Lineups.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
@@ -361,7 +362,7 @@ void DrawKickDistance(int kick, int kicker) {
 // Section 9 and 10 of a kick that was run back, with the statistics of a return that stands.
 void RecordReturnStatistics(int rec, int kick) {
   GameState& G = Game;
-  const int returner = InRoster(G.BallCarrier);
+  const int returner = BookedPlayer(rec, InRoster(G.BallCarrier));
   if (G.TouchdownScored != "Y"sv && InRoster(G.TacklerRosterSlot)) {
     PlayerSeasonStats& t = GameLine(kick, G.TacklerRosterSlot);
     t.Tackles = static_cast<uint8_t>(std::min<int>(t.Tackles + 1, 250));
@@ -587,7 +588,7 @@ void RunBack(int rec, int kick, int kicker) {
     AddReturnHighlight(rec);
     CountReturnedKick(kick, kicker, G.YardsGained, catchSpot);
     RecordReturnStatistics(rec, kick);
-    const int returner2 = InRoster(G.BallCarrier);
+    const int returner2 = BookedPlayer(rec, InRoster(G.BallCarrier));
     if (G.FumbleResult == "N"sv && G.TouchdownScored == "Y"sv) {
       if (returner2 != 0) GameLine(rec, returner2).KickReturnTouchdowns += 1;
       AddPoints(rec, 6);
@@ -866,7 +867,7 @@ void RunKickoffPlay(const std::string&) {
         RunBack(rec, kick, kicker);
         return;
       }
-      if (InRoster(G.BallCarrier)) {
+      if (InRoster(BookedPlayer(rec, G.BallCarrier))) {
         PlayerSeasonStats& line = GameLine(rec, G.BallCarrier);
         line.KickReturns += 1;
         line.KickReturnYards = ToInt16(static_cast<long long>(line.KickReturnYards) + G.YardsGained);

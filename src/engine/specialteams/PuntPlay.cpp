@@ -29,6 +29,7 @@
 #include "session/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/StandIns.h"
 #include "engine/lineups/Lineups.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
@@ -388,7 +389,7 @@ void AddHighlight(int rec) {
 // The statistics of a punt that stands, on the game lines of the snap's sides.
 void RecordStatistics(int kick, int rec, bool safety) {
   GameState& G = Game;
-  const int kicker = InRoster(Punt.KickingPlayer);
+  const int kicker = BookedPlayer(kick, InRoster(Punt.KickingPlayer));
   const GameCode& code = G.KickResultCode;
   if (kicker != 0 && !safety && G.KickDistance > GameLine(kick, kicker).PuntLong) GameLine(kick, kicker).PuntLong = G.KickDistance;
   if (G.TouchdownScored != "Y"sv && InRoster(G.TacklerRosterSlot)) {
@@ -397,8 +398,9 @@ void RecordStatistics(int kick, int rec, bool safety) {
     t.Games = 1;
     if (G.FumbleResult != "N"sv) t.ForcedFumbles = ToByte(static_cast<long long>(t.ForcedFumbles) + 1);
   }
-  const int returner = InRoster(G.OffensePlayCall == "PUNTQUICK"sv && Punt.QuickKickReturner != 0 ? Punt.QuickKickReturner
-                                                                                                  : Game.PuntReturner);
+  const int returner = BookedPlayer(rec, InRoster(G.OffensePlayCall == "PUNTQUICK"sv && Punt.QuickKickReturner != 0
+                                                       ? Punt.QuickKickReturner
+                                                       : Game.PuntReturner));
   if (code == "BK"sv) {
     if (kicker != 0) GameLine(kick, kicker).PuntsBlocked = ToByte(static_cast<long long>(GameLine(kick, kicker).PuntsBlocked) + 1);
   } else if (!safety) {
@@ -437,7 +439,7 @@ void RecordStatistics(int kick, int rec, bool safety) {
 
 void ChargeLooseBall(int kick, int rec) {
   GameState& G = Game;
-  const int loser = InRoster(Game.PuntHitPlayer != 0 ? Game.PuntHitPlayer : Game.PuntReturner);
+  const int loser = BookedPlayer(rec, InRoster(Game.PuntHitPlayer != 0 ? Game.PuntHitPlayer : Game.PuntReturner));
   if (loser != 0) GameLine(rec, loser).Fumbles = ToByte(static_cast<long long>(GameLine(rec, loser).Fumbles) + 1);
   TeamStats.TeamFumbles[rec] += 1;
   if (G.FumbleResult == "O"sv) G.TeamTurnovers[rec] += 1;

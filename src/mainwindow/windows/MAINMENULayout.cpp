@@ -132,6 +132,9 @@ void MAINMENU::CreateMainControls() {
   auto* brackets = new QPushButton("Playoff Brackets", picture1);
   brackets->setObjectName("PlayoffBracketsCommand");
   brackets->hide();
+  // The button does what the Playoffs menu's "Playoff Bracket" does: the brackets in a playoff
+  // folder, the reason anywhere else.
+  connect(brackets, &QPushButton::clicked, this, [this] { OnMenuCommand("ScheduledPlayoffGamesChartMenu"); });
   auto* chooser = new QComboBox(picture2);
   chooser->setObjectName("LeaderPictureList");
 
