@@ -52,6 +52,7 @@ void ReportTeamChangeNotWritten(const std::string& file, const std::string& what
 bool TeamChangeAsOneSave(const std::string& notDone, const std::function<bool(std::string& failed)>& steps) {
   std::string failed, failedFiles;
   bool saved = false, asBefore = true;
+  ForgetFailedWrite();
   {
     MessagesHeld held;
     SaveTransaction save(Folders.LeagueFolder);
@@ -69,14 +70,18 @@ bool TeamChangeAsOneSave(const std::string& notDone, const std::function<bool(st
   // The file the step names by its path, with why when the save found it alone; else every
   // file the save found unwritten, each with why.
   std::string said;
+  // A write the save did not name itself (a file it makes whole under another name) still
+  // says why it failed.
+  const FailedWrite write = FirstFailedWrite();
+  const std::string why = write.hostPath.empty() ? std::string() : " (" + SaveErrorText(write.error) + ")";
   if (!failed.empty()) {
     const std::string bare = failed.substr(failed.find_last_of('\\') + 1);
-    if (failedFiles.empty()) said = "The file " + failed + " could not be written.";
+    if (failedFiles.empty()) said = "The file " + failed + " could not be written" + why + ".";
     else if (failedFiles.rfind(bare + " (", 0) == 0 && failedFiles.find(", ") == std::string::npos)
       said = "The file " + failed + " could not be written" + failedFiles.substr(bare.size()) + ".";
     else said = "The file " + failed + " could not be written: " + failedFiles + ".";
   } else {
-    said = failedFiles.empty() ? "The league's files could not be written."
+    said = failedFiles.empty() ? "The league's files could not be written" + why + "."
                                : "These files could not be written: " + failedFiles + ".";
   }
   ShowMessage(said + " " + notDone +

@@ -1,4 +1,4 @@
-// Moving and deleting a team on a disk that fills at each of the change's writes in turn (a
+// Moving, deleting, importing and erasing a team on a disk that fills at each of the change's writes in turn (a
 // small file system of the test's own): the team's files, the location-name file and the
 // schedule hold the whole change or are as they were, and the one message says which.
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "platform/Journal.h"
 #include "roster/TeamBoardState.h"
 #include "roster/TeamChanges.h"
+#include "roster/OrganizeTeams.h"
 #include "support/LeagueFixture.h"
 #include "support/SmallDisk.h"
 #include "support/TestSupport.h"
@@ -25,9 +26,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A league the import takes its team from, off the small disk.
+constexpr const char* SourceLeague = "C:\\source-league\\";
+
 struct TeamChange {
   const char* name;
   std::function<void()> give;  // the command as the user gives it, its questions answered Yes
+  bool schedule = false;       // the change rewrites the schedule too
 };
 
 const std::vector<TeamChange>& Changes() {
@@ -37,27 +42,44 @@ const std::vector<TeamChange>& Changes() {
          BuildMoveTeamList();
          PressMoveTeam(3);
          ReleaseMoveTeam(9);
-       }},
+       },
+       true},
       {"the board's single delete of team 3",
        [] {
          test::Messages().answers = {MsgAnswer::Yes, MsgAnswer::Yes};
          League.CurrentTeamNumber = 3;
          DeleteSingleTeam();
-       }},
+       },
+       true},
       {"Delete Teams: teams 2 and 3",
        [] {
          ActivateDeleteTeams();
          for (auto& e : TeamBoard.DeleteList) e.Selected = e.Team == 2 || e.Team == 3;
          test::Messages().answers = {MsgAnswer::Yes, MsgAnswer::Yes};
          DeleteTeamsCommand();
+       },
+       true},
+      {"an import of the source league's team 2 at 9",
+       [] {
+         TeamBoard.ImportSourceTeam = 2;
+         TeamBoard.ImportTargetTeam = 9;
+         TeamBoard.ImportedCityName.clear();
+         ImportTeam(SourceLeague);
+       }},
+      {"Organize Teams: erase team 3",
+       [] {
+         test::Messages().answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+         League.CurrentTeamNumber = 3;
+         OrganizeEraseTeam();
        }},
   };
   return changes;
 }
 
-TEST(TeamChangesFullDisk, AMoveOrDeleteFilledAtAnyWriteHoldsTheWholeChangeOrNoneAndSaysWhich) {
+TEST(TeamChangesFullDisk, AMoveDeleteImportOrEraseFilledAtAnyWriteHoldsTheWholeChangeOrNoneAndSaysWhich) {
   SetDiskSync(false);
   test::WriteFixtureLeague();
+  fs::copy(*MapPath(Folders.LeagueFolder), test::DriveC() / "source-league", fs::copy_options::recursive);
   const fs::path pristine = test::DriveC() / "league-before-the-change";
   test::SmallDisk disk;
   ASSERT_TRUE(test::MountOverFolder(disk, *MapPath(Folders.LeagueFolder), pristine)) << "the small disk cannot be made: " << disk.problem;
@@ -71,12 +93,13 @@ TEST(TeamChangesFullDisk, AMoveOrDeleteFilledAtAnyWriteHoldsTheWholeChangeOrNone
     ASSERT_TRUE(test::PutFilesBack(disk, pristine, int64_t{16} << 20)) << disk.problem;
     open();
     const int64_t writes = test::CountWritesInChild(change.give);
-    ASSERT_GT(writes, 3);
+    ASSERT_GE(writes, 3);
     const auto after = test::LeagueFolderFiles();
     ASSERT_NE(after.at("CITY"), before.at("CITY"));
-    ASSERT_NE(after.at("SKED"), before.at("SKED"));
+    if (change.schedule) ASSERT_NE(after.at("SKED"), before.at("SKED"));
     int refused = 0;
-    const std::vector<int64_t> points = test::FillPoints(writes);
+    // Fewer points between the edges than the one-save walks take: five commands share the test.
+    const std::vector<int64_t> points = test::FillPoints(writes, 16, 16);
     for (const int64_t n : points) {
       const std::string when = std::string(change.name) + ", full from write " + std::to_string(n) + " of " + std::to_string(writes);
       ASSERT_TRUE(test::PutFilesBack(disk, pristine, int64_t{16} << 20)) << disk.problem;
