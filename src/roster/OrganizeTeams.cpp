@@ -305,9 +305,23 @@ void OrganizeExit() {
   auto& c = Controls();
   LeagueRules.LeagueName = Trim(c.LeagueName);
   for (int d = 1; d <= 18; ++d) LeagueTables.DivisionNames[d] = Trim(c.DivisionBoxes[d]);
-  SaveDivisionFile();
-  SaveLeagueRules();
-  SaveCityFile();
+  // The division names, the league's name in its rules and the location names are one save.
+  const bool saved =
+      TeamChangeAsOneSave("The league's and the divisions' names have not been saved", [](std::string& failed) {
+        SaveDivisionFile();
+        if (!SaveLeagueRules()) {
+          failed = LeagueFilePath("FbRules");
+          return false;
+        }
+        if (SaveCityFile()) return true;
+        failed = LeagueFilePath(CityFileName);
+        return false;
+      });
+  if (!saved) {
+    // Memory follows the files (the division boxes changed the names in memory as they were typed).
+    LoadLeague();
+    LoadLeagueRules();
+  }
 }
 
 }  // namespace gv

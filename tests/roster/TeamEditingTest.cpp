@@ -588,6 +588,37 @@ TEST_F(Organize, ExitStoresTheDivisionAndLeagueNames) {
   EXPECT_EQ(Trim(LeagueRules.LeagueName), "My League");
 }
 
+// On a disk with no room the names are not saved: the division file, the rules and the location
+// names keep every byte and one message says why; with room the same exit saves them.
+TEST_F(Organize, ExitOnAFullDiskKeepsEveryNameAsItWasAndSaysWhy) {
+  SetDiskSync(false);
+  SmallDisk disk;
+  ASSERT_TRUE(MountOverFolder(disk, *MapPath(Folders.LeagueFolder), DriveC() / "league-before-the-exit"))
+      << "the small disk cannot be made: " << disk.problem;
+  ASSERT_TRUE(disk.LeaveFree(0)) << disk.problem;
+  const auto before = LeagueFolderFiles();
+  ChangeOrganizeDivision(2, "Northern Lights");
+  ChangeOrganizeLeagueName("My League");
+  Messages().log.clear();
+  OrganizeExit();
+  ASSERT_EQ(Messages().log.size(), 1u) << LastMessage();
+  EXPECT_NE(LastMessage().find("(no space is left on the disk)"), std::string::npos) << LastMessage();
+  EXPECT_NE(LastMessage().find("The league's and the divisions' names have not been saved: the league is as it was."),
+            std::string::npos)
+      << LastMessage();
+  EXPECT_EQ(LeagueFolderFiles(), before);
+
+  ASSERT_TRUE(disk.LeaveFree(int64_t{16} << 20)) << disk.problem;
+  Messages().log.clear();
+  OrganizeExit();
+  EXPECT_TRUE(Messages().log.empty()) << LastMessage();
+  LoadLeague();
+  EXPECT_EQ(Trim(LeagueTables.DivisionNames[2]), "Northern Lights");
+  LoadLeagueRules();
+  EXPECT_EQ(Trim(LeagueRules.LeagueName), "My League");
+  SetDiskSync(true);
+}
+
 // ---- The stadium editor ----
 
 class StadiumEditor : public ::testing::Test {
