@@ -610,49 +610,72 @@ bool ConfirmTeamsMatch(int index, int visitor, int home) {
   return ShowMessage("PLEASE CONFIRM! " + text + rest, title, MsgButtons::YesNo, MsgIcon::Critical) == MsgAnswer::Yes;
 }
 
+std::string ImportTeamsProblem(int visitor, int home) {
+  for (const auto& [side, team] : {std::pair{"visitor", visitor}, std::pair{"home", home}})
+    if (!TeamInUse(team))
+      return std::string("its ") + side + " team number " + std::to_string(team) + " is not a team of this league";
+  if (visitor == home)
+    return "its visitor and its home team are the same team (number " + std::to_string(visitor) + ", " + Location(visitor) + ")";
+  return std::string();
+}
+
 ImportOutcome ImportGameFile(const std::string& name) {
   ClearGameSlots();
+  GameImport.NotImportedWhy.clear();
   const std::string path = GameImport.Folder + name;
-  auto invalid = [&name] {
-    ShowMessage(name + " is an invalid file!", name + " is an invalid file!");
+  // A file refused before anything of it is posted: the user is told the file and why.
+  auto invalid = [&name](const std::string& why) {
+    GameImport.NotImportedWhy = why;
+    ShowMessage(name + " is an invalid file: " + why + ". Nothing of it was imported, and it stays in its folder.",
+                name + " is an invalid file!");
     return ImportOutcome::Invalid;
   };
   const std::optional<ImportFile> file = ReadImportFile(path);
-  if (!file) return invalid();
+  if (!file) {
+    if (FolderExists(path)) return invalid("it is a folder, not a file");
+    return invalid(FileExists(path) ? "it is shorter than " + std::to_string(ImportMinimumBytes) +
+                                          " bytes, which no game export file is"
+                                    : std::string("it cannot be read"));
+  }
   GameImport.NewGameNumber = GameNumberFromScores();
 
   // The box reader puts the exporting league's team miscellany into the league's records of
   // the two teams: the league's own are held and put back once the game copies are taken.
   const int fileVisitor = file->VisitorTeam, fileHome = file->HomeTeam;
-  if (!TeamInUse(fileVisitor) || !TeamInUse(fileHome) || fileVisitor == fileHome) return invalid();
+  if (const std::string problem = ImportTeamsProblem(fileVisitor, fileHome); !problem.empty()) return invalid(problem);
   // Nothing of a file is posted before what it says has been checked.
   {
     const auto bytes = ReadFileBytes(path);
     const std::string problem = bytes ? ImportFileProblem(*bytes) : std::string("it cannot be read");
-    if (!problem.empty()) {
-      ShowMessage(name + " is an invalid file: " + problem + ". Nothing of it was imported, and it stays in its folder.",
-                  name + " is an invalid file!");
-      return ImportOutcome::Invalid;
-    }
+    if (!problem.empty()) return invalid(problem);
   }
   const TeamMisc heldVisitor = League.TeamMiscRecords[fileVisitor], heldHome = League.TeamMiscRecords[fileHome];
   Game.GameFileName = path;
   if (!LoadBoxScoreFile()) {
     RestoreTeamMisc(fileVisitor, heldVisitor);
     RestoreTeamMisc(fileHome, heldHome);
-    return invalid();
+    return invalid("its box score cannot be read");
   }
   for (int side : {1, 2}) Game.GameTeamMiscCopies[side] = League.TeamMiscRecords[TeamOf(side)];
   RestoreTeamMisc(fileVisitor, heldVisitor);
   RestoreTeamMisc(fileHome, heldHome);
   const bool playoff = Session.PlayoffGame == "Y";
-  if (playoff && (Game.PlayoffGameNumber < 1 || Game.PlayoffGameNumber > PlayoffGames)) return invalid();
+  if (playoff && (Game.PlayoffGameNumber < 1 || Game.PlayoffGameNumber > PlayoffGames))
+    return invalid("its playoff game number " + std::to_string(Game.PlayoffGameNumber) + " is not one of the " +
+                   std::to_string(PlayoffGames) + " playoff games");
 
   // The schedule match and the user's two checks.
   LoadSchedule();
   int index = MatchScheduleGame(Game.SelectedScheduleGame, fileVisitor, fileHome, Game.ScheduledGame);
-  if (index >= 1 && !playoff && !ConfirmNotPlayedAlready(index)) return ImportOutcome::Skipped;
-  if (index >= 1 && !playoff && !ConfirmTeamsMatch(index, fileVisitor, fileHome)) return ImportOutcome::Skipped;
+  const char* const declined = "you chose not to import it";
+  if (index >= 1 && !playoff && !ConfirmNotPlayedAlready(index)) {
+    GameImport.NotImportedWhy = declined;
+    return ImportOutcome::Skipped;
+  }
+  if (index >= 1 && !playoff && !ConfirmTeamsMatch(index, fileVisitor, fileHome)) {
+    GameImport.NotImportedWhy = declined;
+    return ImportOutcome::Skipped;
+  }
   GameImport.ScheduleIndex = index;
   // The copies this league saved while it played the same scheduled game itself: once the game
   // is posted from the file, none of them may be resumed and posted again.
@@ -690,6 +713,7 @@ ImportOutcome ImportGameFile(const std::string& name) {
   if (!posted) {
     // Said only when the rollback really finished; otherwise the journal is left for the
     // league's next opening to finish it.
+    GameImport.NotImportedWhy = GameImport.FailedStep + " could not be written";
     ShowMessage(name + " was not imported: " + GameImport.FailedStep + " could not be written. " +
                     (leftAsBefore ? "The league is as it was before this file."
                                   : "The league is put back as it was before this file when it is next opened."),
@@ -761,13 +785,24 @@ bool RunGameImport() {
     ShowMessage("You have not selected any games to import!", "You have not selected any games to import!");
     return false;
   }
+  // Each file that was not imported, with why (its own message said so as it went).
+  std::vector<std::string> notImported;
+  const std::size_t chosen = GameImport.Chosen.size();
   {
     BusyPointerScope busy;
-    for (const std::string& name : GameImport.Chosen) ImportGameFile(name);
+    for (const std::string& name : GameImport.Chosen)
+      if (ImportGameFile(name) != ImportOutcome::Posted) notImported.push_back(name + ": " + GameImport.NotImportedWhy);
   }
   GameImport.Chosen.clear();
   ClearGameSlots();
-  ShowMessage("Import Complete", "Import Complete");
+  if (notImported.empty()) {
+    ShowMessage("Import Complete", "Import Complete");
+  } else {
+    std::string text = std::to_string(chosen - notImported.size()) + " of " + std::to_string(chosen) +
+                       (chosen == 1 ? " file was" : " files were") + " imported. Not imported:";
+    for (const std::string& line : notImported) text += "\n" + line;
+    ShowMessage(text, "Import Incomplete", MsgButtons::Ok, MsgIcon::Exclamation);
+  }
   Session.GameSessionActive = "N";
   SetImportFolder(GameImport.Folder);
   for (int s = 1; s <= TeamSlotCount; ++s)

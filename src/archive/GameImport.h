@@ -42,6 +42,9 @@ std::optional<ImportFile> ReadImportFile(const std::string& path);
 // periods' or its scoring plays', a game that did not reach its fourth quarter or had the ball
 // longer than its periods could last.
 std::string ImportFileProblem(const std::string& bytes);
+// What makes the two team numbers of an export file no game of this league, in words (empty
+// when nothing does): a number that is not a team in use here, or the same team twice.
+std::string ImportTeamsProblem(int visitor, int home);
 
 // The import window's state.
 struct GameImportState {
@@ -53,6 +56,7 @@ struct GameImportState {
   int NewGameNumber = 0;
   int ScheduleIndex = 0;
   std::string FailedStep;              // what the last failed posting could not write
+  std::string NotImportedWhy;          // why the last file was not imported (empty when it was)
 };
 extern GameImportState GameImport;
 
@@ -78,7 +82,8 @@ int ImportConferenceGroup(int team);
 enum class ImportOutcome { Posted, Invalid, Skipped, Failed };
 // Every step of one file of the import folder, from its checks to its deletion.
 ImportOutcome ImportGameFile(const std::string& name);
-// "Begin Import": every chosen file in turn, then "Import Complete". False when nothing was
+// "Begin Import": every chosen file in turn, then "Import Complete" when every one was
+// imported, or else a message naming each file that was not and why. False when nothing was
 // chosen (the window stays open).
 bool RunGameImport();
 

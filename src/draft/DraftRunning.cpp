@@ -169,6 +169,17 @@ std::string WhyDraftCannotRun() {
 
 namespace {
 
+// A draft state holding what no writer of it stores was damaged on the disk: no pick is
+// drawn from it. The user is told the file and what is wrong; the file stays as it is.
+bool DraftStateRefused() {
+  const std::string problem = DraftFields::DraftStateProblem();
+  if (problem.empty()) return false;
+  ShowMessage("The draft state file " + LeagueFilePath(DraftLogFileName) + " is damaged: " + problem +
+                  ". No pick was drawn from it, and the file was left as it is.",
+              "Draft Log", MsgButtons::Ok, MsgIcon::Exclamation);
+  return true;
+}
+
 bool AnyAgentAvailable() {
   for (int k = 1; k <= AgentPool.AgentIdentities.Size(); ++k)
     if (AgentPool.AgentIdentities[k].TeamNumber == AvailableAgentTeam) return true;
@@ -226,6 +237,11 @@ void DraftActivate() {
   for (int i = 1; i <= D.SharedTeamCount; ++i) W.TeamListItems.push_back(Location(D.ActiveTeamNumbers[i]));
   // 8.
   LoadDraftLog();
+  if (DraftStateRefused()) {
+    W.Hidden = true;
+    Session.DraftFirstPassDone = 0;
+    return;
+  }
   W.ModeChoice = DraftFields::DraftMode() == ManualDraftMode ? ManualDraftMode : RoundByRoundDraftMode;
   if (W.RosterContext) W.ModeChoice = ManualDraftMode;
   DraftFields::DraftMode() = static_cast<uint8_t>(W.ModeChoice);
@@ -353,6 +369,7 @@ namespace {
 void RunDraft() {
   DraftWindowState& W = DraftWindow;
   DraftRunState& D = DraftRun;
+  if (DraftStateRefused()) return;
   bool pause = false;
   int lastRound = 0;
   for (;;) {

@@ -47,6 +47,18 @@ int PickOwner(int s, int r) {
   return owner <= MaxTeamNumber ? owner : 0;
 }
 
+std::string DraftStateProblem() {
+  const int rounds = Rounds();
+  if (rounds > DraftRoundLimit)
+    return "it holds " + std::to_string(rounds) + " rounds, and a draft has at most " + std::to_string(DraftRoundLimit);
+  for (int r = 1; r <= DraftRoundLimit; ++r)
+    for (int s = 1; s <= DraftSlotLimit; ++s)
+      if (const int owner = DraftPickOwners(s, r); owner > MaxTeamNumber)
+        return "pick " + std::to_string(s) + " of round " + std::to_string(r) + " belongs to team number " +
+               std::to_string(owner) + ", and team numbers end at " + std::to_string(MaxTeamNumber);
+  return std::string();
+}
+
 bool RoundByRound() { return DraftMode() != ManualDraftMode; }
 bool LoopStyle() { return DraftStyle() == LoopDraftStyle; }
 

@@ -55,6 +55,9 @@ uint8_t& DraftGmTypes(int t);
 // of the draft reads them through these.
 int RoundsInUse();
 int PickOwner(int s, int r);
+// What in the state no writer of it stores, in words (empty when nothing): a rounds count
+// past 50, a pick owned by a team number past 192. A draft is never run from such a state.
+std::string DraftStateProblem();
 
 // Whether the draft runs round by round (any mode but 1 does) and orders as a loop.
 bool RoundByRound();

@@ -1,6 +1,7 @@
 #include "leaguetools/SeasonInstall.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "draft/AgentPool.h"
@@ -10,6 +11,8 @@
 #include "league/ProgramSettings.h"
 #include "leaguetools/LeagueZip.h"
 #include "platform/FolderSwap.h"
+#include "platform/HostPaths.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
@@ -28,6 +31,29 @@ bool FolderHoldsFiles(const std::string& folder) { return FolderExists(folder) &
 
 void Complain(const std::string& text, const std::string& title) {
   ShowMessage(text, title, MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+// What the unpacking said, with the files and folders it names as the user knows them: the
+// archive by its program path, the folder it was unpacked into by the season's own folder.
+std::string ShownUnpackError(std::string said, const std::string& archive, const std::string& build,
+                             const std::string& target) {
+  const auto replaceAll = [&said](const std::string& from, const std::string& to) {
+    if (from.empty()) return;
+    for (std::size_t at = said.find(from); at != std::string::npos; at = said.find(from, at + to.size()))
+      said.replace(at, from.size(), to);
+  };
+  const std::string buildTrimmed = build.substr(0, build.find_last_not_of('\\') + 1);
+  const std::string targetTrimmed = target.substr(0, target.find_last_not_of('\\') + 1);
+  if (const auto host = MapPath(archive)) replaceAll(host->string(), archive);
+  if (const auto host = MapPath(buildTrimmed)) replaceAll(host->string(), targetTrimmed);
+  replaceAll(buildTrimmed, targetTrimmed);
+  // Within the season's folder the unpacking names files by host separators.
+  std::replace(said.begin(), said.end(), '/', '\\');
+  while (!said.empty() && (said.back() == '.' || said.back() == ' ')) said.pop_back();
+  // It goes on the message's sentence.
+  if (said.size() > 1 && std::isupper(static_cast<unsigned char>(said[0])) && std::islower(static_cast<unsigned char>(said[1])))
+    said[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(said[0])));
+  return said;
 }
 
 }  // namespace
@@ -132,12 +158,19 @@ bool InstallSeason(const std::string& archiveName) {
                     MsgButtons::YesNo, MsgIcon::Critical) != MsgAnswer::Yes)
       return false;
   }
+  // Only the seasons folder is made here: the league's own folder is the unpacked archive
+  // itself, which takes its name whole or not at all, so a failure leaves no folder of it.
   if (!FolderExists(seasons)) MakeFolderTree(seasons);
-  if (!FolderExists(target)) MakeFolder(target);
-  if (!FolderExists(target)) {
-    Complain("The folder " + target + " could not be made.", "Season Not Installed!");
+  const bool targetExisted = FolderExists(target);
+  // A failure names the season as the user named it, and why, never the folder it was built
+  // in: "The season <name> was not installed: <why>. <what is left>."
+  const auto notInstalled = [&](const std::string& why) {
+    Complain("The season " + name + " was not installed: " + why + ". " +
+                 (targetExisted ? "The folder " + target + " is as it was, and the active league was not changed."
+                                : "No folder was made for it, and the active league was not changed."),
+             "Season Not Installed!");
     return false;
-  }
+  };
   {
     BusyPointerScope busy;
     AgentPool.AgentsLoaded = "N";
@@ -145,13 +178,16 @@ bool InstallSeason(const std::string& archiveName) {
       // The archive is unpacked beside the target, over a copy of what it holds, and takes
       // its place only whole: a damaged archive leaves the league there as it was.
       const std::string archive = RTrim(SeasonInstall.FolderPath) + "\\" + archiveName;
-      std::string error;
+      std::string error, missing;
+      ForgetFailedWrite();
       const auto unpack = [&](const std::string& build) {
-        if (!UnpackArchiveFlat(archive, build, error)) return false;
+        if (!UnpackArchiveFlat(archive, build, error)) {
+          error = ShownUnpackError(error, archive, build, target);
+          return false;
+        }
         for (const char* needed : {"CITY", "TEAMS", "FbRules"}) {
           if (!FileExists(build + needed)) {
-            error = "The folder " + target + " holds no league: its file " + needed +
-                    " is missing. The active league was not changed.";
+            missing = needed;
             return false;
           }
         }
@@ -159,18 +195,18 @@ bool InstallSeason(const std::string& archiveName) {
       };
       std::string swapError;
       if (!ReplaceFolderContents(target, true, unpack, swapError)) {
-        Complain(error.empty() ? swapError : error, "Season Not Installed!");
-        return false;
+        // A write that failed says why (a full disk); else what the archive lacks or what
+        // stopped its unpacking.
+        if (const FailedWrite failure = FirstFailedWrite(); !failure.hostPath.empty())
+          return notInstalled(SaveErrorText(failure.error));
+        if (!missing.empty()) return notInstalled("the archive holds no league: its file " + missing + " is missing");
+        return notInstalled(error.empty() ? "it could not be unpacked" : error);
       }
     }
   }
   for (const char* needed : {"CITY", "TEAMS", "FbRules"}) {
-    if (!FileExists(target + needed)) {
-      Complain("The folder " + target + " holds no league: its file " + needed +
-                   " is missing. The active league was not changed.",
-               "Season Not Installed!");
-      return false;
-    }
+    if (!FileExists(target + needed))
+      return notInstalled("the folder " + target + " holds no league: its file " + std::string(needed) + " is missing");
   }
   Folders.LeagueFolder = target;
   NormalizeLeagueFolderPath();

@@ -208,12 +208,23 @@ void OrganizeEraseTeam() {
   if (ShowMessage("Are you sure...erase " + city + "?", "Erase Team", MsgButtons::YesNo, MsgIcon::Critical) !=
       MsgAnswer::Yes)
     return;
-  League.TeamCityNames[t].clear();
+  // The location name and the emptied roster file are one save: the team's players go with
+  // the team, or neither goes.
+  const auto cityNames = League.TeamCityNames;
+  const bool erased = TeamChangeAsOneSave("The team has not been erased", [&](std::string& failed) {
+    League.TeamCityNames[t].clear();
+    if (!SaveCityFile()) {
+      failed = LeagueFilePath(CityFileName);
+      return false;
+    }
+    // The roster file starts anew, empty: the team's players are gone.
+    if (WriteFileBytes(Folders.LeagueFolder + RosterFileName(t), "")) return true;
+    failed = Folders.LeagueFolder + RosterFileName(t);
+    return false;
+  });
+  if (!erased) League.TeamCityNames = cityNames;
   RemakeTeamList();
-  SaveCityFile();
   LoadLeague();
-  // The roster file starts anew, empty: the team's players are gone.
-  WriteFileBytes(Folders.LeagueFolder + RosterFileName(t), "");
 }
 
 void OrganizeMoveTeam() {
@@ -252,8 +263,13 @@ void OrganizeModifyTeam() {
   OpenWindowByName("FbModifyTeamInformation");
   League.CurrentTeamSlot = 1;
   League.CurrentTeamNumber = t;
-  SaveTeam();
-  SaveCityFile();
+  // The team's files with the location names, as one save.
+  TeamChangeAsOneSave("The team has not been saved", [](std::string& failed) {
+    if (!SaveTeamFiles()) return false;
+    if (SaveCityFile()) return true;
+    failed = LeagueFilePath(CityFileName);
+    return false;
+  });
 }
 
 void OrganizeImportTeam() {
@@ -289,9 +305,23 @@ void OrganizeExit() {
   auto& c = Controls();
   LeagueRules.LeagueName = Trim(c.LeagueName);
   for (int d = 1; d <= 18; ++d) LeagueTables.DivisionNames[d] = Trim(c.DivisionBoxes[d]);
-  SaveDivisionFile();
-  SaveLeagueRules();
-  SaveCityFile();
+  // The division names, the league's name in its rules and the location names are one save.
+  const bool saved =
+      TeamChangeAsOneSave("The league's and the divisions' names have not been saved", [](std::string& failed) {
+        SaveDivisionFile();
+        if (!SaveLeagueRules()) {
+          failed = LeagueFilePath("FbRules");
+          return false;
+        }
+        if (SaveCityFile()) return true;
+        failed = LeagueFilePath(CityFileName);
+        return false;
+      });
+  if (!saved) {
+    // Memory follows the files (the division boxes changed the names in memory as they were typed).
+    LoadLeague();
+    LoadLeagueRules();
+  }
 }
 
 }  // namespace gv

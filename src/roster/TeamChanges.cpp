@@ -13,6 +13,7 @@
 #include "league/LeagueState.h"
 #include "league/PlayerRecords.h"
 #include "league/TeamFiles.h"
+#include "platform/HeldMessages.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -46,6 +47,49 @@ void ReportTeamChangeNotWritten(const std::string& file, const std::string& what
   ShowMessage("The file " + file + " could not be written. The team has not been " + what +
                   ": the league is as it was.",
               "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+bool TeamChangeAsOneSave(const std::string& notDone, const std::function<bool(std::string& failed)>& steps) {
+  std::string failed, failedFiles;
+  bool saved = false, asBefore = true;
+  ForgetFailedWrite();
+  {
+    MessagesHeld held;
+    SaveTransaction save(Folders.LeagueFolder);
+    if (steps(failed)) {
+      saved = save.Commit();
+    } else {
+      save.Rollback();
+    }
+    failedFiles = save.FailedFiles();
+    asBefore = save.LeftAsBefore();
+    held.Release();
+    if (saved) held.Held().ShowHeld();
+  }
+  if (saved) return true;
+  // The file the step names by its path, with why when the save found it alone; else every
+  // file the save found unwritten, each with why.
+  std::string said;
+  // A write the save did not name itself (a file it makes whole under another name) still
+  // says why it failed.
+  const FailedWrite write = FirstFailedWrite();
+  const std::string why = write.hostPath.empty() ? std::string() : " (" + SaveErrorText(write.error) + ")";
+  if (!failed.empty()) {
+    const std::string bare = failed.substr(failed.find_last_of('\\') + 1);
+    if (failedFiles.empty()) said = "The file " + failed + " could not be written" + why + ".";
+    else if (failedFiles.rfind(bare + " (", 0) == 0 && failedFiles.find(", ") == std::string::npos)
+      said = "The file " + failed + " could not be written" + failedFiles.substr(bare.size()) + ".";
+    else said = "The file " + failed + " could not be written: " + failedFiles + ".";
+  } else {
+    said = failedFiles.empty() ? "The league's files could not be written" + why + "."
+                               : "These files could not be written: " + failedFiles + ".";
+  }
+  ShowMessage(said + " " + notDone +
+                  (asBefore ? ": the league is as it was."
+                            : ", and the league's files could not all be put back yet: that is done at the next save "
+                              "that finds room, or when the league is next opened."),
+              "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
+  return false;
 }
 
 namespace {

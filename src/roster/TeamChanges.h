@@ -8,6 +8,7 @@
 // Team" are views of the values kept in TeamBoard (roster/TeamBoardState.h): they call these
 // routines when the user acts and draw what the routines leave there. Every routine here
 // writes the league files itself.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -122,5 +123,12 @@ bool DetachTeamPlayers(int t, std::string* failedFile = nullptr);
 // Tells the user that a team change could not be made because the file could not be
 // written; `what` is the change ("moved", "imported", "deleted").
 void ReportTeamChangeNotWritten(const std::string& file, const std::string& what);
+// Runs `steps` (they write the league's files, and return false at a failure, naming the file
+// in `failed` when they know it) as one save of the league folder, with the messages of the
+// saves inside held back. True when the league holds all of it. Otherwise every file is as it
+// was (or is put back at the next save that finds room or the league's next opening) and the
+// user is told once what could not be written and why, what was not done (`notDone`: "The
+// team has not been moved"), and whether the league is as it was.
+bool TeamChangeAsOneSave(const std::string& notDone, const std::function<bool(std::string& failed)>& steps);
 
 }  // namespace gv

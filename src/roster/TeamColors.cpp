@@ -18,6 +18,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "roster/TeamChanges.h"
 #include "roster/TeamEditingState.h"
 
 namespace gv {
@@ -147,25 +148,35 @@ void ApplyHistoricalTeamColors() {
   const std::vector<HistoricalColorRecord> records = ReadHistoricalColors(*text);
   LoadLeague();
   int updated = 0;
-  for (int t = 1; t <= MaxTeamNumber; ++t) {
-    if (Trim(League.TeamCityNames[t]).empty()) continue;
-    League.CurrentTeamSlot = 1;
-    League.CurrentTeamNumber = t;
-    League.SlotTeamNumber[1] = static_cast<int16_t>(t);
-    LoadTeam();
-    const TeamRecord& team = League.SlotTeam[1];
-    if (const HistoricalColorRecord* r = MatchHistoricalColors(records, team.LocationName, team.SeasonYear)) {
-      ++updated;
-      TeamMisc& misc = League.TeamMiscRecords[t];
-      misc.HomeBackColor = r->HomeBack;
-      misc.HomeTextColor = r->HomeText;
-      misc.RoadBackColor = r->RoadBack;
-      misc.RoadTextColor = r->RoadText;
-      misc.BorderColor = r->Third;
+  // Every team's save and the location names are one save: the count told is the league's.
+  const bool saved = TeamChangeAsOneSave("No team's colours have been changed", [&](std::string& failed) {
+    for (int t = 1; t <= MaxTeamNumber; ++t) {
+      if (Trim(League.TeamCityNames[t]).empty()) continue;
+      League.CurrentTeamSlot = 1;
+      League.CurrentTeamNumber = t;
+      League.SlotTeamNumber[1] = static_cast<int16_t>(t);
+      LoadTeam();
+      const TeamRecord& team = League.SlotTeam[1];
+      if (const HistoricalColorRecord* r = MatchHistoricalColors(records, team.LocationName, team.SeasonYear)) {
+        ++updated;
+        TeamMisc& misc = League.TeamMiscRecords[t];
+        misc.HomeBackColor = r->HomeBack;
+        misc.HomeTextColor = r->HomeText;
+        misc.RoadBackColor = r->RoadBack;
+        misc.RoadTextColor = r->RoadText;
+        misc.BorderColor = r->Third;
+      }
+      if (!SaveTeamFiles()) return false;
     }
-    SaveTeam();
+    if (SaveCityFile()) return true;
+    failed = LeagueFilePath(CityFileName);
+    return false;
+  });
+  if (!saved) {
+    // Memory follows the files.
+    LoadLeague();
+    return;
   }
-  SaveCityFile();
   ShowMessage(std::to_string(updated) + " teams found and updated!", "", MsgButtons::Ok);
 }
 

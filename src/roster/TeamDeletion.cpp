@@ -3,7 +3,9 @@
 // until the number is reused.
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/Schedule.h"
@@ -25,7 +27,7 @@ bool Confirmed(const std::string& question) {
 
 // Team t's games are marked removed (and, when asked, name no team any more); the schedule
 // save drops them.
-void RemoveTeamGames(int t, bool clearTeams) {
+bool RemoveTeamGames(int t, bool clearTeams) {
   League.CurrentStatSet = ReplayStatSet;
   LoadSchedule();
   for (long i = 1; i <= Schedule.ScheduleGameCount; ++i) {
@@ -37,7 +39,42 @@ void RemoveTeamGames(int t, bool clearTeams) {
       g.HomeTeam = 0;
     }
   }
-  SaveSchedule();
+  return SaveSchedule();
+}
+
+// Team t's deletion, inside the save of the command: its players detached, its location name
+// gone and its games removed.
+bool DeleteTeamSteps(int t, bool clearTeams, std::string& failed) {
+  League.CurrentTeamNumber = t;
+  League.CurrentTeamSlot = 1;
+  League.SlotTeamNumber[1] = static_cast<int16_t>(t);
+  if (!DetachTeamPlayers(t, &failed)) return false;
+  League.TeamCityNames[t].clear();
+  if (!SaveCityFile()) {
+    failed = LeagueFilePath(CityFileName);
+    return false;
+  }
+  if (!RemoveTeamGames(t, clearTeams)) {
+    failed = LeagueFilePath("SKED");
+    return false;
+  }
+  return true;
+}
+
+// The teams deleted as one save, all of them or none (the user told once).
+bool DeleteTeamsAsOneSave(const std::vector<int>& teams, bool clearTeams) {
+  const auto cityNames = League.TeamCityNames;
+  const bool deleted = TeamChangeAsOneSave(teams.size() == 1 ? "The team has not been deleted" : "The teams have not been deleted",
+                                           [&](std::string& failed) {
+                                             for (const int t : teams)
+                                               if (!DeleteTeamSteps(t, clearTeams, failed)) return false;
+                                             return true;
+                                           });
+  if (!deleted) {
+    League.TeamCityNames = cityNames;
+    LoadSchedule();
+  }
+  return deleted;
 }
 
 }  // namespace
@@ -75,23 +112,11 @@ bool DeleteTeamsCommand() {
   int deleted = 0;
   {
     BusyPointerScope busy;
-    for (const auto& entry : TeamBoard.DeleteList) {
-      if (!entry.Selected || TeamNumberFree(entry.Team)) continue;
-      const int t = entry.Team;
-      League.CurrentTeamNumber = t;
-      League.CurrentTeamSlot = 1;
-      League.SlotTeamNumber[1] = static_cast<int16_t>(t);
-      // A team whose players cannot be detached stays as it is.
-      std::string failed;
-      if (!DetachTeamPlayers(t, &failed)) {
-        ReportTeamChangeNotWritten(failed, "deleted");
-        continue;
-      }
-      League.TeamCityNames[t].clear();
-      RemoveTeamGames(t, false);
-      ++deleted;
-    }
-    SaveCityFile();
+    std::vector<int> teams;
+    for (const auto& entry : TeamBoard.DeleteList)
+      if (entry.Selected && !TeamNumberFree(entry.Team)) teams.push_back(entry.Team);
+    // The chosen teams go together or none does: the user was told why when none did.
+    if (DeleteTeamsAsOneSave(teams, false)) deleted = static_cast<int>(teams.size());
     LoadLeague();
   }
   const std::string done = "Teams Deleted:" + Str(static_cast<long long>(deleted));
@@ -111,14 +136,10 @@ void DeleteSingleTeam() {
 
   League.CurrentTeamSlot = 1;
   League.SlotTeamNumber[1] = static_cast<int16_t>(t);
-  std::string failed;
-  if (!DetachTeamPlayers(t, &failed)) {
-    ReportTeamChangeNotWritten(failed, "deleted");
+  if (!DeleteTeamsAsOneSave({t}, true)) {
+    LoadLeague();
     return;
   }
-  League.TeamCityNames[t].clear();
-  SaveCityFile();
-  RemoveTeamGames(t, true);
   League.CurrentTeamNumber = 0;
   LoadLeague();
   BuildTeamList();

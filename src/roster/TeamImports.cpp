@@ -110,15 +110,19 @@ bool ImportTeam(const std::string& sourceFolder) {
   if (name.empty()) name = StoredLocationName(sourceFolder, from);
   if (name.empty()) return false;
   League.CurrentTeamNumber = to;
-  std::string failed;
-  if (!CopyTeamFiles(sourceFolder, from, to, 0, &failed)) {
-    ReportTeamChangeNotWritten(failed, "imported");
+  // The team's files and its location name are one save: an imported team is in the league
+  // whole, or not at all.
+  const auto cityNames = League.TeamCityNames;
+  const bool imported = TeamChangeAsOneSave("The team has not been imported", [&](std::string& failed) {
+    if (!CopyTeamFiles(sourceFolder, from, to, 0, &failed)) return false;
+    League.TeamCityNames[to] = Left(name, CityRecord::RecordLength);
+    if (SaveCityFile()) return true;
+    failed = LeagueFilePath(CityFileName);
     return false;
-  }
-  League.TeamCityNames[to] = Left(name, CityRecord::RecordLength);
-  SaveCityFile();
+  });
+  if (!imported) League.TeamCityNames = cityNames;
   LoadLeague();
-  return true;
+  return imported;
 }
 
 void ImportSingleTeam() {

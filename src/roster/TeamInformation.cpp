@@ -7,12 +7,15 @@
 
 #include "engine/GameState.h"
 #include "league/CoachLoad.h"
+#include "league/DataTree.h"
 #include "league/Edition.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/Parks.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
+#include "platform/HeldMessages.h"
+#include "platform/Journal.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
@@ -302,7 +305,11 @@ void DisplayTeam() {
   ShowTeam();
 }
 
-bool SaveDisplayedTeam() {
+namespace {
+
+// Copies the controls into the records in memory. False, with nothing taken over, when a
+// field is refused (the user was told).
+bool TakeOverDisplayedTeam() {
   if (!TeamShown()) return false;
   if (!FieldsAcceptable()) return false;
   const auto& c = Info();
@@ -348,18 +355,68 @@ bool SaveDisplayedTeam() {
     if (loaded >= 1 && loaded <= MaxTeamNumber) League.TeamCityNames[loaded] = city;
   }
   League.TeamCityNames[t] = city;
-  SaveCityFile();
-  if (CreatingTeam()) SaveTeam();
   return true;
 }
+
+// Writes the location-name file, and with `withTeam` the team's files, as one save: all of
+// them or none. A failure is told once, with what could not be written and why, and whether
+// the files are as they were. True when saved.
+bool SaveTeamInformation(bool withTeam) {
+  bool saved = false, asBefore = true;
+  std::string failed;
+  {
+    // The saves inside tell nothing themselves: the one message below says it all.
+    MessagesHeld held;
+    SaveTransaction save(Folders.LeagueFolder);
+    bool ok = SaveCityFile();
+    if (ok && withTeam) ok = SaveTeamFiles();
+    if (ok) {
+      saved = save.Commit();
+    } else {
+      save.Rollback();
+    }
+    failed = save.FailedFiles();
+    asBefore = save.LeftAsBefore();
+    held.Release();
+    if (saved) held.Held().ShowHeld();
+  }
+  if (saved) return true;
+  const std::string what = failed.empty() ? "The file " + LeagueFilePath(CityFileName) + " could not be written."
+                                          : "These files could not be written: " + failed + ".";
+  std::string left;
+  if (!asBefore)
+    left = " The team has not been saved, and its files could not all be put back yet: that is done at the next save "
+           "that finds room, or when the league is next opened.";
+  else if (withTeam)
+    left = " The team has not been saved: its files and the location-name file are as they were.";
+  else
+    left = " The team's location has not been saved: the location-name file is as it was.";
+  ShowMessage(what + left, "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
+  return false;
+}
+
+enum class TakeOver { Refused, NotSaved, Saved };
+
+// The fields taken over and saved with the location names (with the team's files when
+// `withTeam`). A save that failed leaves the names in memory as the file holds them, so no
+// later save writes one team's new location beside its old files.
+TakeOver TakeOverAndSave(bool withTeam) {
+  const auto cityNames = League.TeamCityNames;
+  if (!TakeOverDisplayedTeam()) return TakeOver::Refused;
+  if (SaveTeamInformation(withTeam)) return TakeOver::Saved;
+  League.TeamCityNames = cityNames;
+  return TakeOver::NotSaved;
+}
+
+}  // namespace
+
+bool SaveDisplayedTeam() { return TakeOverAndSave(CreatingTeam()) != TakeOver::Refused; }
 
 void ClickTeamInformationList(int index) {
   auto& c = Info();
   if (index < 0 || index >= static_cast<int>(c.TeamListNumbers.size())) return;
-  if (League.CurrentTeamNumber != 0) {
-    if (!SaveDisplayedTeam()) return;
-    SaveTeam();
-  }
+  // The shown team stays shown while it is not saved: its edits are not lost.
+  if (League.CurrentTeamNumber != 0 && TakeOverAndSave(true) != TakeOver::Saved) return;
   League.CurrentTeamSlot = 1;
   League.CurrentTeamNumber = c.TeamListNumbers[static_cast<std::size_t>(index)];
   League.SlotTeamNumber[1] = static_cast<int16_t>(League.CurrentTeamNumber);
@@ -466,13 +523,8 @@ void ClickTeamFontButton() {
 }
 
 bool TeamInformationOk() {
-  if (ModifyingAll()) {
-    if (League.CurrentTeamNumber > 0) {
-      if (!SaveDisplayedTeam()) return false;
-      SaveTeam();
-    }
-    return true;
-  }
+  // A save that failed was told; the window hides all the same (its close box is "Ok" too).
+  if (ModifyingAll()) return League.CurrentTeamNumber <= 0 || TakeOverAndSave(true) != TakeOver::Refused;
   return !TeamShown() || SaveDisplayedTeam();
 }
 

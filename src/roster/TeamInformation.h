@@ -28,13 +28,14 @@ void ActivateTeamInformation();
 // alternate and trim colours). Does nothing without a team.
 void DisplayTeam();
 // Takes the controls over into the records in memory and rewrites the location-name file;
-// a new team is saved too. A blank city or a real-life figure out of range is refused with a
-// message and nothing is taken over: false.
+// a new team is saved with it, as one save. A blank city or a real-life figure out of range is
+// refused with a message and nothing is taken over: false. A save that fails is told once
+// (what could not be written, why, and that the files are as they were).
 bool SaveDisplayedTeam();
 
 // A click on entry `index` (0 first) of the team list: the shown team is taken over and
-// saved, then the chosen team is loaded into slot 1 and shown. Nothing when the take-over is
-// refused.
+// saved with the location names as one save, then the chosen team is loaded into slot 1 and
+// shown. Nothing more when the take-over is refused or the save failed.
 void ClickTeamInformationList(int index);
 // Every edit of the abbreviation box: a forbidden character among its first three reverts
 // it to the first three letters of the location, after a message.
@@ -54,8 +55,8 @@ void ReverseHomeRoadColors();
 // "Team Font": the font chooser opens on the team's font; a usable choice becomes the team's
 // font ("Arial" for one that cannot be used). Cancel changes nothing.
 void ClickTeamFontButton();
-// "Ok": takes the fields over (and saves the team in "MODIFY-ALL"). True when the window may
-// hide; false when the take-over was refused.
+// "Ok": takes the fields over (and saves the team in "MODIFY-ALL", with the location names as
+// one save). True when the window may hide; false when the take-over was refused.
 bool TeamInformationOk();
 
 }  // namespace gv

@@ -73,26 +73,34 @@ bool MoveTeam(int from, int to) {
   BusyPointerScope busy;
   LoadSchedule();
   TeamBoard.OldCity = RTrim(League.TeamCityNames[from]);
-  std::string failed;
-  if (!CopyTeamFiles(Folders.LeagueFolder, from, to, 255, &failed)) {
-    ReportTeamChangeNotWritten(failed, "moved");
-    return false;
-  }
-  League.CurrentTeamNumber = from;
-  League.TeamCityNames[to] = TeamBoard.OldCity;
-  League.TeamCityNames[from].clear();
-  SaveCityFile();
-  LoadLeague();
-
-  for (long i = 1; i <= Schedule.ScheduleGameCount; ++i) {
-    ScheduleGame& g = Schedule.ScheduleGames[i];
-    if (g.VisitorTeam == from) g.VisitorTeam = static_cast<uint8_t>(to);
-    if (g.HomeTeam == from) g.HomeTeam = static_cast<uint8_t>(to);
-  }
-  SaveSchedule();
+  // The team's files under the new number, the location names and the schedule are one save:
+  // a move is in the league whole or not at all.
+  const auto cityNames = League.TeamCityNames;
+  const bool moved = TeamChangeAsOneSave("The team has not been moved", [&](std::string& failed) {
+    if (!CopyTeamFiles(Folders.LeagueFolder, from, to, 255, &failed)) return false;
+    League.CurrentTeamNumber = from;
+    League.TeamCityNames[to] = TeamBoard.OldCity;
+    League.TeamCityNames[from].clear();
+    if (!SaveCityFile()) {
+      failed = LeagueFilePath(CityFileName);
+      return false;
+    }
+    for (long i = 1; i <= Schedule.ScheduleGameCount; ++i) {
+      ScheduleGame& g = Schedule.ScheduleGames[i];
+      if (g.VisitorTeam == from) g.VisitorTeam = static_cast<uint8_t>(to);
+      if (g.HomeTeam == from) g.HomeTeam = static_cast<uint8_t>(to);
+    }
+    if (!SaveSchedule()) {
+      failed = LeagueFilePath("SKED");
+      return false;
+    }
+    return true;
+  });
+  // Memory follows the files.
+  if (!moved) League.TeamCityNames = cityNames;
   LoadSchedule();
   LoadLeague();
-  return true;
+  return moved;
 }
 
 void ExitMoveTeams() {

@@ -24,6 +24,7 @@
 #include "league/MainWindowCommands.h"
 #include "engine/GameSetupState.h"
 #include "platform/WindowOpener.h"
+#include "platform/HeldMessages.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
@@ -37,6 +38,7 @@
 #include "season/ScheduledGames.h"
 #include "season/SeasonState.h"
 #include "stats/GameDone.h"
+#include "stats/FinishGame.h"
 #include "stats/LeaderBoards.h"
 
 namespace gv {
@@ -93,6 +95,8 @@ const char* const LiveButtons[] = {"ContinueCommand", "JoinGameCommand", "NextPl
 
 // Set while a step runs: a command or tick that would start another does nothing.
 bool g_stepRunning = false;
+// The games the run under way has posted, from the command that started it.
+int g_postedInRun = 0;
 
 FormControl& Control(const char* name, int index = 0) { return AutoplaySked.Controls.At(name, index); }
 FormControl& Live(const char* name) { return NowPlayingFrame.At(name); }
@@ -151,8 +155,8 @@ void ShowRunProgress() {
   RunPendingEvents();
 }
 
-// The run is over: no marked game was left.
-void EndRun() {
+// The run is over: no marked game was left (or the run stopped, and said why itself).
+void EndRun(bool allPlayed = true) {
   auto& s = Season;
   s.PlayThroughWeekCt = 0;
   Control("PlayThroughWeekCommand").Caption = "Play Through Week " + std::to_string(Game.CurrentScheduleWeek);
@@ -164,7 +168,7 @@ void EndRun() {
   for (const char* name : {"ContinueCommand", "JoinGameCommand", "NextPlayCommand", "BoxCommand", "FinishGameCommand"})
     Live(name).Enabled = false;
   SetPanelEnabled(true);
-  if (s.SingleAutoGame != 1 && !s.WindowHidden) {
+  if (allPlayed && s.SingleAutoGame != 1 && !s.WindowHidden) {
     // The message stands over the run's last state, not over the week the run began in.
     ShowRunProgress();
     ShowMessage(AllPlayed, AllPlayed);
@@ -282,9 +286,46 @@ void NameShortTeamsOfMarkedGames() {
 }
 
 void StartMarkedRun() {
+  g_postedInRun = 0;
   ResetDrawnState();
   NameShortTeamsOfMarkedGames();
   PlayGamesSelected();
+}
+
+// Whether the game just played reached its posting and the posting failed: the league was
+// left without it (the posting set it back to unplayed).
+bool PostingFailed() {
+  return Game.GameFinishedForAutoplay == 1 && !EndOfGame.FilesNotWritten.empty();
+}
+
+// What the posting of game `game` says, should it fail, about the run it stops.
+std::string RunStopNote(long game) {
+  const ScheduleGame& e = Schedule.ScheduleGames[game];
+  const int games = g_postedInRun;
+  std::string text = "\n\nThe run was stopped at this game (" + Trim(LeagueTables.TeamNameList[e.VisitorTeam]) + " at " +
+                     Trim(LeagueTables.TeamNameList[e.HomeTeam]) + "). ";
+  if (games == 0) text += "No game of the run was posted before it.";
+  else
+    text += std::to_string(games) + (games == 1 ? " game" : " games") + " of the run " + (games == 1 ? "was" : "were") +
+            " posted before it, and the league holds " + (games == 1 ? "it." : "them.");
+  return text + " Once space is freed on the disk, the same command plays on from this game.";
+}
+
+// A game of the run could not be posted, and its posting said so and why, with the run's
+// note: the games after it would fail the same way (a full disk stays full), so the run stops
+// here. The game stays unplayed and unmarked, like every game the run had still to play: the
+// same command once space is freed plays on from it.
+void StopRunAtUnpostedGame() {
+  UnmarkAll();
+  {
+    // The marks only queue the run's games: a mark the full disk keeps in the schedule file
+    // is what a paused run leaves, and the posting's message said that the run is over.
+    MessagesHeld quiet;
+    SaveScheduleChanges();
+  }
+  DisplaySked();
+  DisplayAutoplayStandings();
+  EndRun(false);
 }
 
 }  // namespace
@@ -394,8 +435,18 @@ void PlayGamesSelected() {
   }
   g.QuickAutoGame = quick ? "Y" : "N";
   Session.AutoplayNextPending = "Y";
-  if (quick) QuickAutoLoadAndPlay();
-  else PlayOnGameScreen();
+  if (quick) {
+    EndOfGame.UnpostedGameNote = RunStopNote(game);
+    QuickAutoLoadAndPlay();
+    EndOfGame.UnpostedGameNote.clear();
+    if (PostingFailed()) {
+      StopRunAtUnpostedGame();
+      return;
+    }
+    if (Game.GameFinishedForAutoplay == 1) ++g_postedInRun;
+  } else {
+    PlayOnGameScreen();
+  }
   DisplaySked();
   DisplayAutoplayStandings();
   ShowRunProgress();

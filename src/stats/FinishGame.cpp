@@ -26,6 +26,7 @@
 #include "league/TeamFiles.h"
 #include "league/SharedScreenState.h"
 #include "platform/Dice.h"
+#include "platform/HeldMessages.h"
 #include "platform/Journal.h"
 #include "platform/JournalAhead.h"
 #include "platform/Numbers.h"
@@ -372,6 +373,8 @@ void FinishGame() {
     entryBefore = std::as_const(Schedule).ScheduleGames[entry];
     detailBefore = std::as_const(Schedule).ScheduleGameDetails[entry];
   }
+  // The saves the posting runs would each tell their own failure: the posting tells it once.
+  MessagesHeld saves;
   SaveTransaction posting(Folders.LeagueFolder);
   // The all-time record book lies in the data tree: its folder is part of the same save.
   if ((type == "L" || type == "D") && AllTimeBookInPosting()) posting.Include(MakeAllTimeRecordBookFolder());
@@ -420,6 +423,8 @@ void FinishGame() {
   } else {
     posting.Rollback();
   }
+  saves.Release();
+  if (posted) saves.Held().ShowHeld();
   if (posted) {
     ForgetPendingInjuryHistory();
     // A posted game is not resumed: its saved copies would post it again.
@@ -447,7 +452,8 @@ void FinishGame() {
                     (posting.LeftAsBefore()
                          ? ". The league was left as it was before the game."
                          : ". The league could not be put back as it was before the game yet: that is done when "
-                           "the league is next opened."),
+                           "the league is next opened.") +
+                    EndOfGame.UnpostedGameNote,
                 "End of game", MsgButtons::Ok, MsgIcon::Exclamation);
   }
   EndGameSession();

@@ -19,6 +19,8 @@ struct EndOfGameState {
   int GameNumber = 0;        // the box number of the game just posted
   // Files of the posting that could not be written (", "-separated); the user is told once.
   std::string FilesNotWritten;
+  // What a failed posting's message adds for the run of games it belongs to (empty off a run).
+  std::string UnpostedGameNote;
 
   // ---- Game scores and the MVP ----
   double PlayerGameScore = 0;  // the last score ComputePlayerGameScore worked out

@@ -4,6 +4,7 @@
 // what is wrong, the file stays, and the league folder keeps every byte.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 #include <string>
 
@@ -26,10 +27,12 @@
 #include "leaguetools/LeagueIntegrity.h"
 #include "platform/Dice.h"
 #include "platform/HostPaths.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "engine/lineups/LineupServices.h"
 #include "stats/FinishGame.h"
 #include "support/LeagueFixture.h"
+#include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -198,6 +201,122 @@ TEST_F(ImportingAPlayedGame, ARunnersYardsAreTakenUpTo99ACarry) {
   ASSERT_EQ(test::Messages().log.size(), 1u);
   EXPECT_NE(test::Messages().log[0].text.find("over.XBX is an invalid file: "), std::string::npos);
   EXPECT_EQ(test::LeagueFolderFiles(), before);
+}
+
+// The team numbers a file names, each at the limits of the league's teams (1 and 4 of a
+// four-team league) and on both sides of them, up to the byte's last value: a number that is
+// no team of this league is refused with the number, the same team twice with that team, and a
+// number in use is taken past these checks (the file is then refused only for the other teams
+// its information block names).
+TEST_F(ImportingAPlayedGame, ATeamNumberNotInUseOrTheSameTeamTwiceIsRefusedWithTheReason) {
+  const std::string& real = exported_;
+  const int visitor = static_cast<uint8_t>(real[105]), home = static_cast<uint8_t>(real[205]);
+  ASSERT_NE(visitor, home);
+  const auto before = test::LeagueFolderFiles();
+  int refusedForTeams = 0;
+  for (const int side : {1, 2}) {
+    const std::size_t at = side == 1 ? 105 : 205;
+    const int other = side == 1 ? home : visitor;
+    const std::string what = side == 1 ? "visitor" : "home";
+    for (const int number : {0, 1, 2, 3, 4, 5, 191, 192, 193, 254, 255}) {
+      if (number == (side == 1 ? visitor : home)) continue;  // the real file: posted by the test above
+      const std::string name = what + std::to_string(number) + ".XBX";
+      SCOPED_TRACE(name);
+      std::string bytes = real;
+      bytes[at] = static_cast<char>(number);
+      test::WriteHostFile("in/" + name, bytes);
+      test::Messages().log.clear();
+      EXPECT_EQ(Import(name), ImportOutcome::Invalid);
+      ASSERT_EQ(test::Messages().log.size(), 1u);
+      const std::string& text = test::Messages().log[0].text;
+      EXPECT_EQ(text.rfind(name + " is an invalid file: ", 0), 0u) << text;
+      std::string reason;
+      if (number < 1 || number > test::FixtureLeagueTeams)
+        reason = "its " + what + " team number " + std::to_string(number) + " is not a team of this league";
+      else if (number == other)
+        reason = "its visitor and its home team are the same team (number " + std::to_string(number) + ", " +
+                 RTrim(League.TeamCityNames[number]) + ")";
+      if (reason.empty()) {
+        EXPECT_EQ(text.find("team number"), std::string::npos) << text;
+        EXPECT_EQ(text.find("same team"), std::string::npos) << text;
+      } else {
+        ++refusedForTeams;
+        EXPECT_NE(text.find(reason + ". Nothing of it was imported, and it stays in its folder."), std::string::npos) << text;
+      }
+      EXPECT_EQ(ReadFileBytes("C:\\in\\" + name), bytes);
+    }
+  }
+  EXPECT_GE(refusedForTeams, 2 * 7);
+  EXPECT_EQ(test::LeagueFolderFiles(), before);
+}
+
+// "Begin Import" over several files says "Import Complete" only when every one was imported;
+// otherwise it names each file that was not, with why, and the league holds the ones that were.
+TEST_F(ImportingAPlayedGame, ABatchWithAFileNotImportedNamesEachSuchFileAndWhyInsteadOfImportComplete) {
+  const std::string& real = exported_;
+  std::string same = real, unused = real;
+  same[105] = real[205];
+  unused[205] = static_cast<char>(test::FixtureLeagueTeams + 1);
+  test::WriteHostFile("in/a-real.XBX", real);
+  test::WriteHostFile("in/b-same.XBX", same);
+  test::WriteHostFile("in/c-unused.XBX", unused);
+  SetImportFolder("C:\\in\\");
+  ChooseAllImportFiles();
+  test::Messages().log.clear();
+  ASSERT_TRUE(RunGameImport());
+  ASSERT_FALSE(test::Messages().log.empty());
+  const auto& last = test::Messages().log.back();
+  const int homeTeam = static_cast<uint8_t>(real[205]);
+  EXPECT_EQ(last.text, "1 of 3 files were imported. Not imported:\n"
+                       "b-same.XBX: its visitor and its home team are the same team (number " +
+                           std::to_string(homeTeam) + ", " + RTrim(League.TeamCityNames[homeTeam]) +
+                           ")\n"
+                           "c-unused.XBX: its home team number " +
+                           std::to_string(test::FixtureLeagueTeams + 1) + " is not a team of this league");
+  EXPECT_EQ(last.title, "Import Incomplete");
+  for (const auto& m : test::Messages().log) EXPECT_NE(m.text, "Import Complete");
+  EXPECT_FALSE(FileExists("C:\\in\\a-real.XBX"));
+  EXPECT_TRUE(FileExists("C:\\in\\b-same.XBX"));
+  EXPECT_TRUE(FileExists("C:\\in\\c-unused.XBX"));
+  EXPECT_EQ(FileLength(Folders.LeagueFolder + "SCORES"), 80);
+  const IntegrityReport report = CheckLeagueIntegrity();
+  for (const std::string& line : report.Differences) ADD_FAILURE() << line;
+}
+
+// On a disk with no room the batch's file cannot be posted: the batch names it and what could
+// not be written, the league keeps every byte and the file stays; with room the same file goes
+// in and the batch is complete.
+TEST_F(ImportingAPlayedGame, ABatchOnAFullDiskNamesTheFileNotImportedAndWithRoomIsComplete) {
+  SetDiskSync(false);
+  test::WriteHostFile("in/real.XBX", exported_);
+  const std::filesystem::path pristine = test::DriveC() / "league-before-the-import";
+  test::SmallDisk disk;
+  ASSERT_TRUE(test::MountOverFolder(disk, *MapPath(Folders.LeagueFolder), pristine)) << "the small disk cannot be made: " << disk.problem;
+  ASSERT_TRUE(disk.LeaveFree(0)) << disk.problem;
+  const auto before = test::LeagueFolderFiles();
+  SetImportFolder("C:\\in\\");
+  ChooseAllImportFiles();
+  test::Messages().log.clear();
+  ASSERT_TRUE(RunGameImport());
+  ASSERT_FALSE(test::Messages().log.empty());
+  const std::string& text = test::Messages().log.back().text;
+  EXPECT_EQ(text.rfind("0 of 1 file was imported. Not imported:\nreal.XBX: ", 0), 0u) << text;
+  EXPECT_NE(text.find("could not be written"), std::string::npos) << text;
+  EXPECT_EQ(test::LeagueFolderFiles(), before);
+  EXPECT_EQ(ReadFileBytes("C:\\in\\real.XBX"), exported_);
+
+  ASSERT_TRUE(disk.LeaveFree(int64_t{32} << 20)) << disk.problem;
+  SetImportFolder("C:\\in\\");
+  ChooseAllImportFiles();
+  test::Messages().log.clear();
+  ASSERT_TRUE(RunGameImport());
+  ASSERT_FALSE(test::Messages().log.empty());
+  EXPECT_EQ(test::Messages().log.back().text, "Import Complete");
+  EXPECT_FALSE(FileExists("C:\\in\\real.XBX"));
+  const IntegrityReport report = CheckLeagueIntegrity();
+  EXPECT_EQ(report.BoxesChecked, 1);
+  for (const std::string& line : report.Differences) ADD_FAILURE() << line;
+  SetDiskSync(true);
 }
 
 }  // namespace

@@ -203,7 +203,9 @@ TEST_F(GameImporting, ATooShortFileIsRefusedAndNoLeagueFileChanges) {
   test::Messages().log.clear();
   EXPECT_EQ(Import("short.XBX"), ImportOutcome::Invalid);
   ASSERT_EQ(test::Messages().log.size(), 1u);
-  EXPECT_EQ(test::Messages().log[0].text, "short.XBX is an invalid file!");
+  EXPECT_EQ(test::Messages().log[0].text,
+            "short.XBX is an invalid file: it is shorter than 60000 bytes, which no game export file is. Nothing of it "
+            "was imported, and it stays in its folder.");
   EXPECT_EQ(test::Messages().log[0].title, "short.XBX is an invalid file!");
   EXPECT_EQ(test::LeagueFolderFiles(), before);
   EXPECT_TRUE(FileExists("C:\\in\\short.XBX"));
@@ -217,7 +219,9 @@ TEST_F(GameImporting, ATeamNotInUseMakesTheFileInvalid) {
   const auto before = test::LeagueFolderFiles();
   test::Messages().log.clear();
   EXPECT_EQ(Import("g.XBX"), ImportOutcome::Invalid);
-  EXPECT_EQ(test::Messages().log.at(0).text, "g.XBX is an invalid file!");
+  EXPECT_EQ(test::Messages().log.at(0).text,
+            "g.XBX is an invalid file: its home team number 77 is not a team of this league. Nothing of it was "
+            "imported, and it stays in its folder.");
   EXPECT_EQ(test::LeagueFolderFiles(), before);
 }
 

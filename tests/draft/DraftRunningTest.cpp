@@ -351,35 +351,65 @@ TEST_F(DraftRunningTest, RightClickDeletesAPoolPlayerAfterTheQuestion) {
   EXPECT_EQ(PoolLeft(), PoolSize - 1);
 }
 
-// A draft state file whose rounds byte is past the 50 rounds the tables hold, or whose pick
-// names a team number past the last team, is taken within the tables: "Continue Draft" and the
-// order window run over the rounds there are.
-TEST_F(DraftRunningTest, ARoundsByteAboveFiftyIsReadAsFiftyAndTheDraftRunsToItsEnd) {
+// A draft state file that holds what no writer of it stores (a rounds byte past the 50 rounds
+// the tables hold, a pick of a team number past 192) is named when the draft window reads it,
+// with what is wrong: the window does not open, "Continue Draft" draws no pick from it, and
+// the file keeps every byte. Each field at its limit and on both sides of it.
+TEST_F(DraftRunningTest, ADraftStateWithRoundsOrPickOwnersOutOfRangeIsNamedAndNoPickIsDrawnFromIt) {
   struct Case {
-    int storedRounds, readRounds;
+    const char* field;
+    int offset;  // the byte changed in the state file
+    int value;
+    const char* said;  // what the message says is wrong; empty when the state is taken
   };
-  for (const Case c : {Case{50, 50}, Case{51, 50}, Case{255, 50}}) {
-    SCOPED_TRACE(c.storedRounds);
+  const int slotFive = DraftFields::DraftPickOwnersByte + DraftFields::PickElement(5, 1);
+  const int lastPick = DraftFields::DraftPickOwnersByte + DraftFields::PickElement(DraftSlotLimit, DraftRoundLimit);
+  const Case cases[] = {
+      {"rounds", DraftFields::RoundsByte, 50, ""},
+      {"rounds", DraftFields::RoundsByte, 51, "it holds 51 rounds, and a draft has at most 50"},
+      {"rounds", DraftFields::RoundsByte, 255, "it holds 255 rounds, and a draft has at most 50"},
+      {"owner", slotFive, 0, ""},
+      {"owner", slotFive, 193, "pick 5 of round 1 belongs to team number 193, and team numbers end at 192"},
+      {"owner", slotFive, 200, "pick 5 of round 1 belongs to team number 200, and team numbers end at 192"},
+      {"owner", slotFive, 255, "pick 5 of round 1 belongs to team number 255, and team numbers end at 192"},
+      {"last owner", lastPick, 193, "pick 192 of round 50 belongs to team number 193, and team numbers end at 192"},
+      {"last owner", lastPick, 192, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + std::to_string(c.value));
     ASSERT_NO_FATAL_FAILURE(SetUp());
     std::string state = *ReadFileBytes(LeagueFilePath(DraftLogFileName));
-    state[DraftFields::RoundsByte] = static_cast<char>(c.storedRounds);
-    // Slot 5 of round 1 (four teams) owned by team number 200, which no league has.
-    state[static_cast<std::size_t>(DraftFields::DraftPickOwnersByte + DraftFields::PickElement(5, 1))] = static_cast<char>(200);
+    state[static_cast<std::size_t>(c.offset)] = static_cast<char>(c.value);
     ASSERT_TRUE(WriteFileBytes(LeagueFilePath(DraftLogFileName), state));
+    // The pool's first load brings its file up to date, whatever the draft state holds.
+    LoadAgents();
+    const auto before = test::LeagueFolderFiles();
 
-    DraftOrderActivate();
-    EXPECT_EQ(DraftFields::RoundsInUse(), c.readRounds);
-    EXPECT_EQ(DraftFields::PickOwner(5, 1), 0);
-    EXPECT_EQ(DraftOrderWindow.Grid.Cols(), c.readRounds + 1);
-
-    DraftActivate();
-    EXPECT_EQ(DraftFields::RoundsInUse(), c.readRounds);
-    DraftChoosePause(3);
     test::Messages().log.clear();
+    DraftActivate();
+    DraftChoosePause(3);
     ContinueDraft();
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Round-By-Round Draft Is Complete!"});
-    EXPECT_EQ(PicksMade(), Rounds * Teams);
-    EXPECT_EQ(PoolLeft(), PoolSize - Rounds * Teams);
+    if (*c.said == 0) {
+      // Taken: the draft runs to its end over the rounds the teams own picks in.
+      EXPECT_FALSE(DraftWindow.Hidden);
+      EXPECT_EQ(PicksMade(), Rounds * Teams);
+      EXPECT_EQ(PoolLeft(), PoolSize - Rounds * Teams);
+      for (const std::string& text : MessageTexts()) EXPECT_EQ(text.find("is damaged"), std::string::npos) << text;
+      continue;
+    }
+    ASSERT_FALSE(test::Messages().log.empty());
+    const std::string& text = test::Messages().log[0].text;
+    EXPECT_NE(text.find("The draft state file " + LeagueFilePath(DraftLogFileName) + " is damaged: " + c.said + "."),
+              std::string::npos)
+        << text;
+    EXPECT_TRUE(DraftWindow.Hidden);
+    EXPECT_EQ(PicksMade(), 0);
+    EXPECT_EQ(PoolLeft(), PoolSize);
+    for (const std::string& said : MessageTexts()) EXPECT_NE(said, "Round-By-Round Draft Is Complete!");
+    for (const auto& [name, bytes] : test::LeagueFolderFiles()) {
+      const auto was = before.find(name);
+      EXPECT_TRUE(was != before.end() && was->second == bytes) << name << " changed";
+    }
   }
 }
 

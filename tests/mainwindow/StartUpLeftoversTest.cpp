@@ -298,12 +298,11 @@ TEST(LeagueInstallKilled, LeavesNoHalfBuiltFolderAfterTheNextStart) {
       EXPECT_TRUE(name.find(".gvnew") == std::string::npos && name.find(".gvold") == std::string::npos)
           << "killed at write " << k << " of " << writes << ": " << name << " is left after the start";
     }
-    // The league folder holds the whole league or none of it.
+    // The league folder holds the whole league, or there is none: no empty folder of it.
     if (fs::exists(seasons / "FBLeague")) {
       const auto files = HostFolderFiles(seasons / "FBLeague");
-      const bool none = files.empty();
       const bool whole = files.count("CITY") && files.count("TEAMS") && files.count("FbRules");
-      EXPECT_TRUE(none || whole) << "killed at write " << k << ": the installed league is half there";
+      EXPECT_TRUE(whole) << "killed at write " << k << ": the installed league is " << (files.empty() ? "an empty folder" : "half there");
     }
     if (::testing::Test::HasFailure()) return;
   }

@@ -19,6 +19,8 @@
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
 #include "platform/WindowOpener.h"
+#include "platform/HostPaths.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
@@ -32,6 +34,7 @@
 #include "roster/TeamGraphics.h"
 #include "roster/TeamTrade.h"
 #include "support/LeagueFixture.h"
+#include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 
 namespace gv::test {
@@ -161,6 +164,40 @@ TEST(HistoricalColors, AMissingOrShortFileIsReportedAndChangesNothing) {
   Messages().log.clear();
   ApplyHistoricalTeamColors();
   EXPECT_EQ(LastMessage(), expected);
+}
+
+// On a disk with no room the teams' new colours cannot be saved: no team is changed, the count
+// of updated teams is not claimed, one message says why; with room the same command updates them.
+TEST(HistoricalColors, OnAFullDiskNoTeamIsChangedAndTheUpdateIsNotClaimed) {
+  SetDiskSync(false);
+  OpenLeague(4);
+  UseProgramFolder();
+  std::string text;
+  for (int t = 1; t <= 2; ++t) {
+    LoadTeamInto(t, 1);
+    text += ColourLine(UCase(Trim(League.SlotTeam[1].LocationName)), 1900, 0, t);
+  }
+  while (text.size() < 500) text += ColourLine("Nowhere", 1900, 0, 9);
+  ASSERT_TRUE(WriteFileBytes(std::string(ProgramFolder) + "\\FbHistoricalColors.txt", text));
+  SmallDisk disk;
+  ASSERT_TRUE(MountOverFolder(disk, *MapPath(Folders.LeagueFolder), DriveC() / "league-before-the-colours"))
+      << "the small disk cannot be made: " << disk.problem;
+  ASSERT_TRUE(disk.LeaveFree(0)) << disk.problem;
+  const auto before = LeagueFolderFiles();
+  Messages().log.clear();
+  ApplyHistoricalTeamColors();
+  ASSERT_EQ(Messages().log.size(), 1u) << LastMessage();
+  EXPECT_NE(LastMessage().find("(no space is left on the disk)"), std::string::npos) << LastMessage();
+  EXPECT_NE(LastMessage().find("No team's colours have been changed: the league is as it was."), std::string::npos)
+      << LastMessage();
+  EXPECT_EQ(LeagueFolderFiles(), before);
+
+  ASSERT_TRUE(disk.LeaveFree(int64_t{16} << 20)) << disk.problem;
+  Messages().log.clear();
+  ApplyHistoricalTeamColors();
+  EXPECT_EQ(LastMessage(), "2 teams found and updated!");
+  EXPECT_EQ(StoredMisc(2).HomeBackColor, Grey(2));
+  SetDiskSync(true);
 }
 
 TEST(HistoricalColors, TwelveOfThirtyTeamsMatchAndAreUpdated) {
@@ -549,6 +586,37 @@ TEST_F(Organize, ExitStoresTheDivisionAndLeagueNames) {
   EXPECT_EQ(Trim(LeagueTables.DivisionNames[2]), "Northern Lights");
   LoadLeagueRules();
   EXPECT_EQ(Trim(LeagueRules.LeagueName), "My League");
+}
+
+// On a disk with no room the names are not saved: the division file, the rules and the location
+// names keep every byte and one message says why; with room the same exit saves them.
+TEST_F(Organize, ExitOnAFullDiskKeepsEveryNameAsItWasAndSaysWhy) {
+  SetDiskSync(false);
+  SmallDisk disk;
+  ASSERT_TRUE(MountOverFolder(disk, *MapPath(Folders.LeagueFolder), DriveC() / "league-before-the-exit"))
+      << "the small disk cannot be made: " << disk.problem;
+  ASSERT_TRUE(disk.LeaveFree(0)) << disk.problem;
+  const auto before = LeagueFolderFiles();
+  ChangeOrganizeDivision(2, "Northern Lights");
+  ChangeOrganizeLeagueName("My League");
+  Messages().log.clear();
+  OrganizeExit();
+  ASSERT_EQ(Messages().log.size(), 1u) << LastMessage();
+  EXPECT_NE(LastMessage().find("(no space is left on the disk)"), std::string::npos) << LastMessage();
+  EXPECT_NE(LastMessage().find("The league's and the divisions' names have not been saved: the league is as it was."),
+            std::string::npos)
+      << LastMessage();
+  EXPECT_EQ(LeagueFolderFiles(), before);
+
+  ASSERT_TRUE(disk.LeaveFree(int64_t{16} << 20)) << disk.problem;
+  Messages().log.clear();
+  OrganizeExit();
+  EXPECT_TRUE(Messages().log.empty()) << LastMessage();
+  LoadLeague();
+  EXPECT_EQ(Trim(LeagueTables.DivisionNames[2]), "Northern Lights");
+  LoadLeagueRules();
+  EXPECT_EQ(Trim(LeagueRules.LeagueName), "My League");
+  SetDiskSync(true);
 }
 
 // ---- The stadium editor ----

@@ -36,6 +36,7 @@
 #include "mainwindow/MainLayout.h"
 #include "platform/WindowOpener.h"
 #include "platform/HostPaths.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -43,6 +44,7 @@
 #include "platform/qt/LibZip.h"
 #include "stats/GameFilm.h"
 #include "support/LeagueFixture.h"
+#include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 #include "windows/ModalWindowTesting.h"
 #include "platform/Today.h"
@@ -168,6 +170,48 @@ TEST_F(LeagueArchives, PackThenInstallGivesByteIdenticalLeagueFiles) {
     EXPECT_EQ(ReadFileBytes(target + name), ReadFileBytes(source + name)) << name;
   }
   EXPECT_EQ(LeagueRules.RosterWarningEdition, 0);
+}
+
+// The seasons folder on a small disk with no room, or too little for the league: the install
+// fails, names the season as the user named it and why, and leaves the seasons folder as it
+// was (no folder of the season, no build folder); with room the same archive installs.
+TEST_F(LeagueArchives, OnAFullDiskTheInstallLeavesNoFolderAndSaysWhichSeasonAndWhy) {
+  SetDiskSync(false);
+  OpenZipLeagueFiles();
+  ZipLeague.NameText = "FBTrip";
+  ZipLeague.TargetFolder = "C:\\outbox";
+  MakeFolder(ZipLeague.TargetFolder);
+  ASSERT_TRUE(ZipLeagueFiles()) << test::Messages().log.back().text;
+  SeasonInstall.FolderPath = "C:\\outbox";
+  const std::string active = Folders.LeagueFolder;
+  const fs::path seasons = Host(SeasonsFolderOn("C:"));
+  const fs::path pristine = test::DriveC() / "seasons-before-the-install";
+  test::SmallDisk disk;
+  ASSERT_TRUE(test::MountOverFolder(disk, seasons, pristine)) << "the small disk cannot be made: " << disk.problem;
+  for (const int64_t kilobytes : {0, 8, 64, 256}) {
+    SCOPED_TRACE(std::to_string(kilobytes) + " KB free");
+    ASSERT_TRUE(test::PutFilesBack(disk, pristine, kilobytes * 1024)) << disk.problem;
+    const test::HostTree before = test::ReadHostTree(seasons);
+    SeasonInstall.NewFolderText = "FBTrip";
+    test::Messages().log.clear();
+    EXPECT_FALSE(InstallSeason("FBTrip.zip"));
+    ASSERT_FALSE(test::Messages().log.empty());
+    const auto& told = test::Messages().log.back();
+    EXPECT_EQ(told.title, "Season Not Installed!");
+    EXPECT_EQ(told.text, "The season FBTrip was not installed: no space is left on the disk. No folder was made for it, "
+                         "and the active league was not changed.");
+    EXPECT_EQ(told.text.find(".gvnew"), std::string::npos);
+    EXPECT_EQ(told.text.find(test::DriveC().string()), std::string::npos);
+    EXPECT_TRUE(test::ReadHostTree(seasons) == before) << "the seasons folder changed";
+    EXPECT_EQ(Folders.LeagueFolder, active);
+    if (::testing::Test::HasFailure()) return;
+  }
+  ASSERT_TRUE(disk.LeaveFree(int64_t{32} << 20)) << disk.problem;
+  SeasonInstall.NewFolderText = "FBTrip";
+  ASSERT_TRUE(InstallSeason("FBTrip.zip")) << test::Messages().log.back().text;
+  EXPECT_TRUE(EqualNoCase(Folders.LeagueFolder, SeasonsFolderOn("C:") + "FBTrip\\"));
+  EXPECT_EQ(ReadFileBytes(Folders.LeagueFolder + "TEAMS"), ReadFileBytes(active + "TEAMS"));
+  SetDiskSync(true);
 }
 
 TEST_F(LeagueArchives, ASecondImagePackLeavesNoEntryOfTheFirst) {

@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -163,9 +164,17 @@ bool Extract(zip_t* za, zip_uint64_t index, const fs::path& target, std::string&
   const fs::path temp = UnzippingPath(target);
   bool ok = true;
   {
+    // A write that fails is noted with the system's reason (a full disk, say), for the
+    // caller to tell the user why.
+    const auto notWritten = [&error, &temp] {
+      const int why = errno != 0 ? errno : EIO;
+      NoteFailedWrite(temp.native(), why);
+      error = "it could not be written (" + SaveErrorText(why) + ")";
+    };
+    errno = 0;
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     ok = out.good();
-    if (!ok) error = "it could not be written";
+    if (!ok) notWritten();
     std::vector<char> buffer(1 << 16);
     while (ok) {
       const zip_int64_t got = zip_fread(zf, buffer.data(), buffer.size());
@@ -175,16 +184,18 @@ bool Extract(zip_t* za, zip_uint64_t index, const fs::path& target, std::string&
       } else if (got == 0) {
         break;
       } else {
+        errno = 0;
         out.write(buffer.data(), static_cast<std::streamsize>(got));
         if (!out.good()) {
-          error = "it could not be written";
+          notWritten();
           ok = false;
         }
       }
     }
+    errno = 0;
     out.close();
     if (ok && out.fail()) {
-      error = "it could not be written";
+      notWritten();
       ok = false;
     }
   }
