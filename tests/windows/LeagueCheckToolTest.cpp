@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -43,6 +44,19 @@ std::string FileBytes(const fs::path& path) {
 
 void PutBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Bytes of no file this program writes.
+std::string Noise(std::size_t n) {
+  std::string bytes(n, '\0');
+  uint32_t x = 2463534242u;
+  for (char& c : bytes) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    c = static_cast<char>(x & 0xFF);
+  }
+  return bytes;
 }
 
 // Every file under the folder with its bytes.
@@ -128,13 +142,21 @@ TEST_F(LeagueCheckTool, AFolderWithoutAWholeLeagueIsNamedWithTheReasonAndStatusT
          return f;
        },
        "the league file CITY is missing or damaged"},
-      {"a folder of programs",
+      {"a folder of binaries",
        [&] {
-         const fs::path f = Empty("programs");
-         for (const char* name : {"gridvane_check", "gridvane_demo"}) fs::copy_file(test::BuildFolder() / name, f / name);
+         const fs::path f = Empty("binaries");
+         for (const char* name : {"a.out", "libplay.so", "film.bin"}) PutBytes(f / name, Noise(65536));
          return f;
        },
        "holds no league"},
+      {"CITY and TEAMS of noise",
+       [&] {
+         const fs::path f = Empty("noise");
+         PutBytes(f / "CITY", Noise(5000));
+         PutBytes(f / teams, Noise(3000));
+         return f;
+       },
+       "the league file CITY is missing or damaged"},
       {"TEAMS cut to 100 bytes",
        [&] {
          const fs::path f = Copy("teams-100");
