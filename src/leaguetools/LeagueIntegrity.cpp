@@ -480,8 +480,10 @@ void CheckResults(const std::vector<ScoreRecord>& lines, const std::set<int>& te
         out.Add(line(game, s) + " points " + std::to_string(side[s]->Points) + ", " + name + " side " +
                 std::to_string(s) + " score " + std::to_string(box.TeamScore));
     }
+    // An imported game's schedule row is the row of the league it was played in.
     const auto header = Decode<BoxHeaderRecord>(*bytes, At(BoxHeaderLength, 1));
-    if (header.ScheduledGame == "Y" && header.SelectedScheduleGame > 0) {
+    const bool imported = Trim(side[1]->ImportedMarker) == "Y";
+    if (!imported && header.ScheduledGame == "Y" && header.SelectedScheduleGame > 0) {
       const auto [first, added] = scheduled.emplace(header.SelectedScheduleGame, game);
       if (!added)
         out.Add("SCORES games " + std::to_string(first->second) + " and " + std::to_string(game) +

@@ -271,5 +271,16 @@ TEST_F(LeagueCheckTool, AScheduledGamePostedTwiceIsFound) {
       << run.out;
 }
 
+// A game's second line lost from the end of SCORES leaves a result with no other side.
+TEST_F(LeagueCheckTool, AResultWithoutItsOtherLineIsFound) {
+  const fs::path folder = Copy("odd");
+  fs::resize_file(folder / "SCORES", fs::file_size(folder / "SCORES") - ScoreRecord::RecordLength);
+  const CheckRun run = Check(folder);
+  EXPECT_EQ(run.status, 1) << run.out << run.err;
+  EXPECT_NE(run.out.find("SCORES holds " + std::to_string(2 * games_ - 1) + " lines, not two for each game"),
+            std::string::npos)
+      << run.out;
+}
+
 }  // namespace
 }  // namespace gv
