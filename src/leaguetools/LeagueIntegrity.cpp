@@ -498,7 +498,11 @@ void CheckResults(const std::vector<ScoreRecord>& lines, const std::set<int>& te
 IntegrityReport CheckLeagueIntegrity() {
   IntegrityReport report;
   report.Unreadable = WhyUnreadable();
-  if (!report.Unreadable.empty()) return report;
+  if (!report.Unreadable.empty()) {
+    // Nothing checked is no "nothing differs": a caller that reads only the differences hears it too.
+    report.Differences.push_back("The league cannot be checked: " + report.Unreadable);
+    return report;
+  }
   Reporter out(report);
 
   // The rules' quarter and overtime lengths tell the time a game runs.

@@ -18,7 +18,7 @@ struct IntegrityReport {
   int TeamsChecked = 0;  // teams of "TEAMS" in use
   int GamesInScores = 0;
   // Why the folder could not be checked (it holds no league, or a file the check reads is
-  // missing or damaged); empty when it was checked.
+  // missing or damaged); empty when it was checked. Differences then holds this reason alone.
   std::string Unreadable;
   // One line for each figure that differs, naming the file, the team and both figures.
   std::vector<std::string> Differences;
