@@ -3,7 +3,7 @@
 // book entries no game can hold). It changes nothing. The folder is a Linux folder, or a
 // folder in the program's form ("C:\...", drive C: being GRIDVANE_DRIVE or the user's data folder).
 // Exit status: 0 when everything adds up, 1 when something differs, 2 when the folder
-// cannot be read.
+// cannot be read: it is no folder, holds no league, or a league file is missing or damaged.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
       "usage: gridvane_check <league folder>\n"
       "Reads the league folder and prints what does not add up; it changes nothing.\n"
       "Exit status: 0 when everything adds up, 1 when something differs, 2 when the folder\n"
-      "cannot be read.\n";
+      "cannot be read (no folder, no league in it, or a league file missing or damaged).\n";
   if (AskedForHelp(argc, argv)) {
     std::fputs(Usage, stdout);
     return 0;
@@ -52,6 +52,11 @@ int main(int argc, char** argv) {
   }
   Folders.LeagueFolder = folder;
   const IntegrityReport report = CheckLeagueIntegrity();
+  // A folder that holds no league, or one the check cannot read whole, has nothing that adds up.
+  if (!report.Unreadable.empty()) {
+    std::fprintf(stderr, "gridvane_check: %s cannot be checked: %s\n", argv[1], report.Unreadable.c_str());
+    return 2;
+  }
   for (const std::string& line : report.Differences) std::printf("%s\n", line.c_str());
   std::printf("%d games in SCORES, %d box scores and %d teams checked: %zu difference%s\n", report.GamesInScores,
               report.BoxesChecked, report.TeamsChecked, report.Differences.size(),

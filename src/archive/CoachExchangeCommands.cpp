@@ -72,17 +72,23 @@ bool BeginCoachExport(const std::string& listFolder) {
   if (folder == "CANCEL\\") return false;
   CoachExchange.ExportTargetFolder = folder;
   Report.ReportFilePath = folder;
+  int marked = 0, written = 0;
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     if (CoachWindows.ExportMarks[t] != 1) continue;
+    ++marked;
     League.CurrentTeamNumber = t;
     League.CurrentTeamSlot = 1;
     League.SlotTeamNumber[1] = static_cast<int16_t>(t);
     LoadTeam();
     BuildTeamLineups();
     League.CurrentTeamNumber = t;
-    CoachPasswordGate([] { ExportOneCoach(); });
+    CoachPasswordGate([&written] { written += ExportOneCoach() ? 1 : 0; });
   }
-  ShowMessage("Finished Exporting Coaches!", "Finished Exporting Coaches");
+  // The message names the folder the files went to, and how many when not all of them did.
+  const std::string files = written == marked ? std::string("The coach files are in the folder:")
+                                              : std::to_string(written) + " of " + std::to_string(marked) +
+                                                    " coach files were written, in the folder:";
+  ShowMessage("Finished Exporting Coaches!\r\r" + files + "\r\r" + folder, "Finished Exporting Coaches");
   return true;
 }
 

@@ -178,6 +178,10 @@ void ClockAndPenalties() {
     Game.ClockStopped = "Y";
   DecideClockStoppage();
   if (Game.PenaltyOnPlay == "Y") Engine.CheckPlayPenalties();
+  // A foul before the snap replaced the play: there was no run, pass or catch to book, and no
+  // result to challenge. The foul's choosers start each draw from a standing play, so this is
+  // settled once they are done.
+  if (Game.PreSnapFoul == "OFFPRE" || Game.PreSnapFoul == "DEFPRE") Game.PlayStands = "N";
   if (ManualEntryOn() && (Game.PreSnapFoul.size() > 3 || Game.PenaltyOnPlay == "Y")) Engine.ShowPlayByPlay();
   if (Game.EndZoneHoldingSafety == 1) EndZoneHoldingSafety();
   if (Game.PreSnapFoul == "OFFPRE" || Game.PreSnapFoul == "DEFPRE") PreSnapFoulFilmAndSummary();

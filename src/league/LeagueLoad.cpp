@@ -253,15 +253,16 @@ bool GameLinesUsable() {
   return true;
 }
 
-// LeagueFilesUsable, handing out the names of CITY's records 1 to 192 when it read them
-// (a whole usable file; records past its end read as zero bytes).
-bool CheckLeagueFiles(std::optional<CityNames>* cityNames) {
+// The first league file that is missing or damaged, or nothing when the league's files can be
+// read; hands out the names of CITY's records 1 to 192 when it read them (a whole usable file;
+// records past its end read as zero bytes).
+const char* FindDamagedLeagueFile(std::optional<CityNames>* cityNames) {
   // One look at each path tells what is there (the check runs at every opening).
   HostEntry folder;
-  if (!StatHostEntry(Folders.LeagueFolder, folder) || !folder.Folder) return true;
+  if (!StatHostEntry(Folders.LeagueFolder, folder) || !folder.Folder) return nullptr;
   // The program folder the league fell back to holds no league: its blank city file without a
   // team file is no damage.
-  if (LeagueFolderIsBareProgramFolder()) return true;
+  if (LeagueFolderIsBareProgramFolder()) return nullptr;
   struct LeagueFile {
     const char* name;
     bool ready = false;  // the drive is ready and the path names a file
@@ -276,31 +277,25 @@ bool CheckLeagueFiles(std::optional<CityNames>* cityNames) {
     const bool division = f.name == DivisionFileName;
     anyThere = anyThere || (f.ready && f.found.There && (!division || !f.found.Regular));
   }
-  if (!anyThere) return true;
+  if (!anyThere) return nullptr;
 
-  const auto damaged = [](const char* name) {
-    ShowMessage("The league file " + LeagueFilePath(name) + " is missing or damaged.\r\n" +
-                    "The league was not opened. Restore the file from a backup, or choose another league.",
-                "Damaged League", MsgButtons::Ok, MsgIcon::Exclamation);
-    return false;
-  };
   for (const LeagueFile& f : files) {
     // A league without its division file gets the default names written; anything else
     // missing, and anything not a file where a league file should be, is damage.
     const bool missingDivision = f.name == DivisionFileName && f.ready && !f.found.There;
-    if (!missingDivision && (!f.ready || !f.found.Regular)) return damaged(f.name);
+    if (!missingDivision && (!f.ready || !f.found.Regular)) return f.name;
   }
   // The schedule and the rules may be missing (the league writes them when it needs them),
   // but a folder or anything else where either belongs would be read as empty and written
   // over: damage, as for the files above.
   for (const char* name : {"SKED", "FbRules"}) {
     HostEntry found;
-    if (StatHostEntry(LeagueFilePath(name), found) && found.There && !found.Regular) return damaged(name);
+    if (StatHostEntry(LeagueFilePath(name), found) && found.There && !found.Regular) return name;
   }
   const int64_t cityBytes = files[0].found.Size;
-  if (cityBytes < SmallestKeptCityFile || cityBytes % CityRecord::RecordLength != 0) return damaged(CityFileName);
+  if (cityBytes < SmallestKeptCityFile || cityBytes % CityRecord::RecordLength != 0) return CityFileName;
   const int64_t teamBytes = files[1].found.Size;
-  if (teamBytes % TeamRecord::RecordLength != 0) return damaged(TeamsFileName);
+  if (teamBytes % TeamRecord::RecordLength != 0) return TeamsFileName;
   // Every team the city file names needs its record in TEAMS.
   RecordFile city(LeagueFilePath(CityFileName), CityRecord::RecordLength);
   CityRecord record;
@@ -311,7 +306,7 @@ bool CheckLeagueFiles(std::optional<CityNames>* cityNames) {
     names[t] = CityNameOf(record);
     if (t <= cityRecords && !Trim(record.LocationName).empty() &&
         teamBytes < TeamFileRecordNumber(t) * TeamRecord::RecordLength)
-      return damaged(TeamsFileName);
+      return TeamsFileName;
   }
   // The league's files of whole records that the games, the reports and the playoffs read and
   // write back: each is written a whole record at a time, so a length that is not a whole
@@ -322,16 +317,32 @@ bool CheckLeagueFiles(std::optional<CityNames>* cityNames) {
     if (!StatHostEntry(LeagueFilePath(layout.name), found) || !found.There) continue;
     if (!found.Regular || found.Size % layout.recordLength != 0 ||
         (layout.mostRecords > 0 && found.Size > layout.mostRecords * layout.recordLength))
-      return damaged(layout.name);
+      return layout.name;
   }
-  if (!GameLinesUsable()) return damaged(GameLinesFileName);
+  if (!GameLinesUsable()) return GameLinesFileName;
   if (cityNames) *cityNames = std::move(names);
-  return true;
+  return nullptr;
+}
+
+// LeagueFilesUsable, handing out the city names as FindDamagedLeagueFile does.
+bool CheckLeagueFiles(std::optional<CityNames>* cityNames) {
+  const char* name = FindDamagedLeagueFile(cityNames);
+  if (name == nullptr) return true;
+  ShowMessage("The league file " + LeagueFilePath(name) + " is missing or damaged.\r\n" +
+                  "The league was not opened. Restore the file from a backup, or choose another league.",
+              "Damaged League", MsgButtons::Ok, MsgIcon::Exclamation);
+  return false;
 }
 
 }  // namespace
 
 bool LeagueFilesUsable() { return CheckLeagueFiles(nullptr); }
+
+std::optional<std::string> DamagedLeagueFile() {
+  const char* name = FindDamagedLeagueFile(nullptr);
+  if (name == nullptr) return std::nullopt;
+  return std::string(name);
+}
 
 namespace {
 

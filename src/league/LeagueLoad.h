@@ -7,6 +7,7 @@
 // The tables by team number that also serve the team slots (TeamCityNames, LeagueTeams,
 // TeamMiscRecords, GamePlans) live in League; the rest of what the load fills is here.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "league/LeagueState.h"
@@ -108,6 +109,9 @@ bool SettleSaveJournal(const std::string& folderWinPath);
 // holding none of the three is a new league and passes; so does a missing folder, which the
 // open offers to create.
 bool LeagueFilesUsable();
+// The check above without a word to the user: the name of the first league file found missing
+// or damaged, or nothing when the files pass.
+std::optional<std::string> DamagedLeagueFile();
 // Rebuilds TeamNameList from "TEAMS" for every team number in use.
 void BuildTeamNameList();
 // Writes TeamCityNames (trailing blanks removed, in memory too) as records 1 to 192 of

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "league/DataTree.h"
+#include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/PlayerRecords.h"
@@ -102,7 +104,8 @@ struct PlayerSums {
   long long rushAttempts = 0, rushYards = 0, passAttempts = 0, completions = 0, passYards = 0, receptions = 0,
             receivingYards = 0, punts = 0, puntYards = 0, puntReturns = 0, puntReturnYards = 0, kickReturns = 0,
             kickReturnYards = 0, fieldGoalAttempts = 0, fieldGoalsMade = 0, extraPointAttempts = 0,
-            extraPointsMade = 0, fumbles = 0, penalties = 0, interceptionsThrown = 0, timesSacked = 0;
+            extraPointsMade = 0, fumbles = 0, penalties = 0, interceptionsThrown = 0, timesSacked = 0, targets = 0,
+            targetsByDepth = 0, interceptedByDepth = 0;
 };
 
 PlayerSums SumBoxPlayers(const std::string& image, int side) {
@@ -130,6 +133,13 @@ PlayerSums SumBoxPlayers(const std::string& image, int side) {
     s.fumbles += l.Fumbles;
     s.interceptionsThrown += l.PassInterceptions;
     s.timesSacked += l.TimesSacked;
+    s.targets += l.ReceivingTargets;
+    // The pass rows by depth (screen to bomb, and the others): the receivers' targets of the
+    // balls caught or dropped, the passers' interceptions.
+    for (int row = 1; row <= 6; ++row) {
+      s.targetsByDepth += b.StatArrayA[row];
+      s.interceptedByDepth += b.ExtraArrayE[row];
+    }
     // A player's game penalties are kept only for a player who played.
     if (l.Games != 0) s.penalties += b.Penalties;
   }
@@ -170,6 +180,10 @@ void CheckBox(const std::string& name, const std::string& image, int quarterMinu
     out.Compare(where, "times sacked", t.TeamTimesSacked, p.timesSacked);
     out.Compare(where, "receptions", t.TeamPassCompletions, p.receptions);
     out.Compare(where, "receiving yards", t.TeamPassingYards, p.receivingYards);
+    // Every ball thrown to a receiver is his target once: caught, missed or intercepted.
+    if (p.targets != p.targetsByDepth + p.interceptedByDepth)
+      out.Add(where + " receiving targets " + std::to_string(p.targets) + ", targets by depth " +
+              std::to_string(p.targetsByDepth) + " and interceptions " + std::to_string(p.interceptedByDepth));
     out.Compare(where, "punts", t.TeamPunts, p.punts);
     out.Compare(where, "punt yards", t.TeamPuntYards, p.puntYards);
     out.Compare(where, "punt returns", t.TeamPuntReturns, p.puntReturns);
@@ -375,8 +389,120 @@ int SingleGameRecordLimit(int category) {
   }
 }
 
+namespace {
+
+// ---- Whether there is a league to check ----
+
+// The teams "TEAMS" holds in use (a location name in their record).
+std::set<int> TeamsInUse() {
+  std::set<int> teams;
+  RecordFile file(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    TeamRecord r;
+    file.ReadRecord(t, r);
+    if (!Trim(r.LocationName).empty()) teams.insert(t);
+  }
+  return teams;
+}
+
+// Why the league folder cannot be checked, or nothing: a folder without the city and team
+// files, or whose team file names no team, holds no league; a league file the program would
+// refuse to open, or a roster of a team in use that is missing or too short for its players'
+// records, cannot be read as the league.
+std::string WhyUnreadable() {
+  if (!FileExists(LeagueFilePath(CityFileName)) || !FileExists(LeagueFilePath(TeamsFileName)))
+    return "holds no league (no " + std::string(CityFileName) + " and " + TeamsFileName + " files)";
+  if (const auto damaged = DamagedLeagueFile()) return "the league file " + *damaged + " is missing or damaged";
+  const std::set<int> teams = TeamsInUse();
+  if (teams.empty()) return "holds no league (" + std::string(TeamsFileName) + " names no team)";
+  RecordFile file(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
+  for (int t : teams) {
+    TeamRecord team;
+    file.ReadRecord(t, team);
+    const std::string name = RosterFileName(t);
+    const std::string path = LeagueFilePath(name);
+    if (!FileExists(path)) return "the roster " + name + " of team " + std::to_string(t) + " is missing";
+    int64_t needed = 0;
+    for (int p = 1; p <= RosterSize; ++p)
+      for (PlayerRecordKind kind : {PlayerRecordKind::Identity, PlayerRecordKind::ReplayStats})
+        needed = std::max(needed, RosterRecordNumber(team.FormatWord, p, kind));
+    // Written a whole record at a time, a roster of part of a record was cut or added to.
+    const int64_t bytes = FileLength(path);
+    if (bytes < needed * PlayerRecordLength || bytes % PlayerRecordLength != 0)
+      return "the roster " + name + " of team " + std::to_string(t) + " is cut or damaged (" + std::to_string(bytes) +
+             " bytes, records of " + std::to_string(PlayerRecordLength) + " and at least " +
+             std::to_string(needed * PlayerRecordLength) + " bytes)";
+  }
+  return {};
+}
+
+// ---- The results of "SCORES" ----
+
+// The two lines of each game: the teams, the home team and the points of one line mirror the
+// other's, every team is one of the league's, and the game's box score holds the same teams
+// (visitors on side 1) and the same points. A scheduled game's result is held once.
+void CheckResults(const std::vector<ScoreRecord>& lines, const std::set<int>& teams, Reporter& out) {
+  const auto line = [](int game, int side) { return "SCORES game " + std::to_string(game) + " line " + std::to_string(side); };
+  std::map<int, int> scheduled;  // schedule row -> the first game of SCORES posted for it
+  for (std::size_t g = 0; g + 1 < lines.size(); g += 2) {
+    const int game = static_cast<int>(g / 2) + 1;
+    const ScoreRecord* side[3] = {nullptr, &lines[g], &lines[g + 1]};
+    for (int s = 1; s <= 2; ++s) {
+      const ScoreRecord& r = *side[s];
+      const ScoreRecord& o = *side[3 - s];
+      const std::pair<const char*, int> numbers[] = {
+          {"team", r.TeamNumber}, {"opponent", r.OpponentNumber}, {"home team", r.HomeTeamNumber}};
+      for (const auto& [what, number] : numbers)
+        if (teams.count(number) == 0)
+          out.Add(line(game, s) + " " + what + " " + std::to_string(number) + " is no team of " + TeamsFileName);
+      if (r.OpponentNumber != o.TeamNumber)
+        out.Add(line(game, s) + " opponent " + std::to_string(r.OpponentNumber) + ", the other line's team " +
+                std::to_string(o.TeamNumber));
+      if (r.OpponentPoints != o.Points)
+        out.Add(line(game, s) + " opponent points " + std::to_string(r.OpponentPoints) + ", the other line's points " +
+                std::to_string(o.Points));
+      const int home = s == 2 ? r.TeamNumber : r.OpponentNumber;
+      if (r.HomeTeamNumber != home)
+        out.Add(line(game, s) + " home team " + std::to_string(r.HomeTeamNumber) + ", the game's home team " +
+                std::to_string(home));
+      if (r.Side != s) out.Add(line(game, s) + " side " + std::to_string(r.Side) + ", written as side " + std::to_string(s));
+    }
+
+    const std::string name = BoxFileName(game, "L");
+    const auto bytes = ReadFileBytes(LeagueFilePath(name));
+    if (!bytes || bytes->size() < static_cast<std::size_t>(BoxFileMinimumBytes)) continue;  // told by the box check
+    for (int s = 1; s <= 2; ++s) {
+      const auto box = Decode<BoxTeamStateRecord>(*bytes, At(BoxHeaderLength, 1 + s));
+      if (box.TeamNumber != side[s]->TeamNumber)
+        out.Add(line(game, s) + " team " + std::to_string(side[s]->TeamNumber) + ", " + name + " side " +
+                std::to_string(s) + " team " + std::to_string(box.TeamNumber));
+      if (box.TeamScore != side[s]->Points)
+        out.Add(line(game, s) + " points " + std::to_string(side[s]->Points) + ", " + name + " side " +
+                std::to_string(s) + " score " + std::to_string(box.TeamScore));
+    }
+    // An imported game's schedule row is the row of the league it was played in.
+    const auto header = Decode<BoxHeaderRecord>(*bytes, At(BoxHeaderLength, 1));
+    const bool imported = Trim(side[1]->ImportedMarker) == "Y";
+    if (!imported && header.ScheduledGame == "Y" && header.SelectedScheduleGame > 0) {
+      const auto [first, added] = scheduled.emplace(header.SelectedScheduleGame, game);
+      if (!added)
+        out.Add("SCORES games " + std::to_string(first->second) + " and " + std::to_string(game) +
+                " are both results of scheduled game " + std::to_string(header.SelectedScheduleGame) + " (team " +
+                std::to_string(side[1]->TeamNumber) + " at team " + std::to_string(side[2]->TeamNumber) + ")");
+    }
+  }
+}
+
+}  // namespace
+
 IntegrityReport CheckLeagueIntegrity() {
   IntegrityReport report;
+  report.Unreadable = WhyUnreadable();
+  if (!report.Unreadable.empty()) {
+    // Nothing checked is no "nothing differs": a caller that reads only the differences hears it too.
+    report.Differences.push_back("The league cannot be checked: " + report.Unreadable);
+    return report;
+  }
   Reporter out(report);
 
   // The rules' quarter and overtime lengths tell the time a game runs.
@@ -394,9 +520,13 @@ IntegrityReport CheckLeagueIntegrity() {
   RecordFile scores(LeagueFilePath("SCORES"), ScoreRecord::RecordLength);
   const int64_t lines = scores.LengthBytes() / ScoreRecord::RecordLength;
   report.GamesInScores = static_cast<int>(lines / 2);
+  if (lines % 2 != 0)
+    out.Add("SCORES holds " + std::to_string(lines) + " lines, not two for each game: its last line has no other");
+  std::vector<ScoreRecord> results;
   for (int64_t n = 1; n <= lines; ++n) {
     ScoreRecord r;
     scores.ReadRecord(n, r);
+    results.push_back(r);
     Standing& st = standings[r.TeamNumber];
     if (r.Points > r.OpponentPoints) ++st.wins;
     else if (r.Points < r.OpponentPoints) ++st.losses;
@@ -411,10 +541,16 @@ IntegrityReport CheckLeagueIntegrity() {
       out.Add(name + " is missing");
       continue;
     }
+    if (bytes->size() < static_cast<std::size_t>(BoxFileMinimumBytes)) {
+      out.Add(name + " is cut short: " + std::to_string(bytes->size()) + " bytes of at least " +
+              std::to_string(BoxFileMinimumBytes));
+      continue;
+    }
     ++report.BoxesChecked;
     CheckBox(name, *bytes, quarterMinutes, overtimeMinutes, out);
   }
 
+  CheckResults(results, TeamsInUse(), out);
   CheckTeams(standings, report, out);
   CheckRecordBook(out);
   return report;

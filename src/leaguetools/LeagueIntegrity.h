@@ -4,8 +4,10 @@
 // receiving, punting, returns, kicking, fumbles, penalties), its score against its scoring
 // lines, its possession time against the time played and its drives against the clock; the
 // team records of "TEAMS" against the players' season lines of their rosters and against the
-// results in "SCORES"; and the team single-game records of "RECORDS" against what one game
-// can hold. It only reads: no file is created or changed.
+// results in "SCORES"; every team number of "SCORES" against "TEAMS", the other line of its
+// game and the game's box score; no scheduled game posted twice; and the team single-game
+// records of "RECORDS" against what one game can hold. It only reads: no file is created or
+// changed.
 #include <string>
 #include <vector>
 
@@ -15,6 +17,9 @@ struct IntegrityReport {
   int BoxesChecked = 0;  // box files read
   int TeamsChecked = 0;  // teams of "TEAMS" in use
   int GamesInScores = 0;
+  // Why the folder could not be checked (it holds no league, or a file the check reads is
+  // missing or damaged); empty when it was checked. Differences then holds this reason alone.
+  std::string Unreadable;
   // One line for each figure that differs, naming the file, the team and both figures.
   std::vector<std::string> Differences;
 };

@@ -173,7 +173,9 @@ BoxExtraStateRecord FillExtraState() {
   r.ResumedGame = G.ResumedGame;
   r.DrivePlays = B(G.DrivePlays);
   r.DriveYards = G.DriveYards;
-  r.GameSecondsElapsed = W(G.GameSecondsElapsed);
+  // The field keeps the drive's own clock: the one the engine runs play by play and the
+  // scoreboard and the drive lines show, so a resumed game shows its drive as it stood.
+  r.GameSecondsElapsed = W(G.DriveSecondsElapsed);
   r.OffenseFormation = B(G.OffenseFormation);
   r.DefenseFormation = B(G.DefenseFormation);
   if (G.YardsToGoal < 0) G.YardsToGoal = 0;
@@ -347,7 +349,10 @@ void ReadBoxScoreHeader(const std::vector<uint8_t>& image) {
 
   G.DrivePlays = x.DrivePlays <= 25 ? x.DrivePlays : 0;
   G.DriveYards = (x.DriveYards >= -22 && x.DriveYards <= 99) ? x.DriveYards : 0;
-  if (x.GameSecondsElapsed >= 0 && x.GameSecondsElapsed <= 900) G.GameSecondsElapsed = x.GameSecondsElapsed;
+  if (x.GameSecondsElapsed >= 0 && x.GameSecondsElapsed <= 900) {
+    G.DriveSecondsElapsed = x.GameSecondsElapsed;
+    G.GameSecondsElapsed = x.GameSecondsElapsed;
+  }
 
   Session.GameType = x.GameType;
   Session.CoachType[1] = x.CoachType1;

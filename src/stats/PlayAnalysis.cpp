@@ -50,7 +50,8 @@ void BookPassRow(int set, int side, int row, bool holdAttempts) {
     Add(passer.ExtraArrayF[row], 1);
   } else if (r == "X") {
     attempt();
-    Add(target.StatArrayA[row], 1);
+    // A spiked ball is thrown to nobody: the passer's attempt, but no receiver's target.
+    if (g.OffensePlayCall != "SPIKE") Add(target.StatArrayA[row], 1);
   } else if (r == "C") {
     attempt();
     Add(passer.ExtraArrayB[row], 1);

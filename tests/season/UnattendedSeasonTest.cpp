@@ -49,6 +49,7 @@
 #include "stats/GameFilm.h"
 #include "stats/LeaderBoards.h"
 #include "stats/SeasonSignature.h"
+#include "stats/TeamStatTables.h"
 #include "support/AutoplayWeeks.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -300,7 +301,7 @@ TEST_F(UnattendedSeason, AWholeSeasonPlayedThroughAddsUpAndItsRecordsFitOneGame)
 TEST_F(UnattendedSeason, AReturnerPastTheRecordBooksHoldKeepsHisYardsInTheSeason) {
   int weeks = 0;
   for (long k = 1; k <= Schedule.ScheduleGameCount; ++k) weeks = std::max<int>(weeks, Schedule.ScheduleGames[k].Week);
-  ASSERT_EQ(PlayThrough(weeks, 72), Schedule.ScheduleGameCount);
+  ASSERT_EQ(PlayThrough(weeks, 188), Schedule.ScheduleGameCount);
 
   const IntegrityReport report = CheckLeagueIntegrity();
   EXPECT_TRUE(report.Differences.empty()) << Joined(report.Differences);
@@ -494,6 +495,49 @@ TEST_F(UnattendedSeason, ThePreSnapClockStopsAtTheTwoMinuteWarningOnceAndThePoss
     }
   }
   EXPECT_GT(warnings, 10);
+}
+
+// A pass call that draws a foul before the snap (a false start, an encroachment) is a play
+// that never happened: nobody was thrown to. In every box of four weeks played through, a side's
+// receivers hold one target for each pass thrown but a spike (whose ball goes to nobody), and
+// the targets the box keeps by depth and the interceptions agree with them.
+TEST_F(UnattendedSeason, FourWeeksPlayedThroughCreditTargetsOnlyForPassesThrownToSomebody) {
+  const int games = PlayThrough(4, 20261219);
+  ASSERT_EQ(games, test::GamesOfWeeks(4));
+  RecordFile teams(Folders.LeagueFolder + TeamsFileName, TeamRecord::RecordLength);
+  int fouls = 0, attempts = 0;
+  for (int n = 1; n <= games; ++n) {
+    Game.GameFileName = BoxFileName(n, "L");
+    ASSERT_TRUE(LoadBoxScoreFile()) << Game.GameFileName;
+    for (int side = 1; side <= 2; ++side) {
+      TeamRecord team;
+      teams.ReadRecord(League.SlotTeamNumber[side], team);
+      const std::string abbreviation = Trim(team.Abbreviation);
+      ASSERT_FALSE(abbreviation.empty());
+      int spikes = 0;
+      for (int e = 1; e <= MaxPlayLogEntries; ++e) {
+        const std::string summary = Trim(Game.PlayLog[e].Summary);
+        if (summary.rfind(abbreviation + " ", 0) != 0) continue;
+        if (summary.find(" Spike X") != std::string::npos) ++spikes;
+        if (summary.find(" Pen ") != std::string::npos) ++fouls;
+      }
+      long long targets = 0, byDepth = 0, intercepted = 0;
+      for (int p = 1; p <= RosterSize; ++p) {
+        targets += League.SlotPlayerStats[GameStatSet][side][p].ReceivingTargets;
+        for (int row = 1; row <= 6; ++row) {
+          byDepth += League.SlotPlayerStatArrays[GameStatSet][side][p].StatArrayA[row];
+          intercepted += League.SlotPlayerExtraStats[GameStatSet][side][p].ExtraArrayE[row];
+        }
+      }
+      const int thrown = TeamStats.TeamPassAttempts[side];
+      attempts += thrown;
+      EXPECT_EQ(targets, thrown - spikes) << Game.GameFileName << " " << abbreviation << ": " << thrown
+                                          << " attempts, " << spikes << " spikes";
+      EXPECT_EQ(targets, byDepth + intercepted) << Game.GameFileName << " " << abbreviation << ": " << spikes << " spikes";
+    }
+  }
+  EXPECT_GT(attempts, 20 * games);
+  EXPECT_GT(fouls, 0) << "the week drew no foul";
 }
 
 // While a kickoff is in the air, every 1-in-90 roll: among them the roll that sends a deep

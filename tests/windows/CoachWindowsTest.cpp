@@ -10,6 +10,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -101,7 +104,8 @@ TEST_F(ExchangeWindowsTest, CoachExportedByTheMenuIsImportedIntoASecondLeague) {
         EXPECT_FALSE(w.isVisible());
       },
       [] { RunMenuCommand("ExportSubMenu(2)"); }));
-  EXPECT_EQ(test::Messages().log.back().text, "Finished Exporting Coaches!");
+  EXPECT_EQ(test::Messages().log.back().text, std::string("Finished Exporting Coaches!\r\rThe coach files are in the folder:\r\r") +
+                                                  test::FixtureLeagueFolder);
   const std::vector<std::string> files = ListFiles(test::FixtureLeagueFolder, "*.coa");
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(FileLength(std::string(test::FixtureLeagueFolder) + files[0]), 40964);
@@ -139,6 +143,70 @@ TEST_F(ExchangeWindowsTest, ClosingTheFolderChooserCancelsTheExport) {
                                                    [] { CoachExportCommand(); }));
   EXPECT_TRUE(ListFiles(test::FixtureLeagueFolder, "*.coa").empty());
   EXPECT_TRUE(test::Messages().log.empty());
+}
+
+// "Export To Downloads Folder" puts the coach files in the Downloads folder or nowhere: with no
+// such folder (or no user name to find it by) the button is disabled and its tip says why, and
+// the export writes nothing; with the folder there, every marked coach goes into it and the
+// closing message names it.
+TEST_F(ExchangeWindowsTest, ExportToDownloadsWritesOnlyIntoTheDownloadsFolderAndNamesIt) {
+  const std::string user = std::getenv("USER") != nullptr ? std::getenv("USER") : "";
+  ::setenv("username", "coachtester", 1);
+  const std::string downloads = "C:\\Users\\coachtester\\Downloads";
+  // Export Coaches, every team marked, the chooser acted on; the window left as the user would.
+  const auto exportAll = [](const std::function<void(FBExportOneCoach&)>& choose) {
+    return test::ActWhenShown<EXPORTCOACHESFORM>(
+        [&choose](EXPORTCOACHESFORM& w) {
+          Click(w, "Command3");
+          EXPECT_TRUE(test::ActWhenShown<FBExportOneCoach>(choose, [&w] { Click(w, "Command1"); }));
+          if (w.isVisible()) Click(w, "Command2");
+        },
+        [] { RunMenuCommand("ExportSubMenu(2)"); });
+  };
+  struct Case {
+    const char* what;
+    const char* username;
+    const char* tip;
+  };
+  const Case missing[] = {
+      {"no Downloads folder", "coachtester", "There is no Downloads folder C:\\Users\\coachtester\\Downloads."},
+      {"no user name", "", "There is no Downloads folder: the user's name is not known."},
+  };
+  for (const Case& c : missing) {
+    SCOPED_TRACE(c.what);
+    ::setenv("username", c.username, 1);
+    ::setenv("USER", c.username, 1);
+    const auto before = test::LeagueFolderFiles();
+    test::Messages().log.clear();
+    EXPECT_TRUE(exportAll([&c](FBExportOneCoach& chooser) {
+      auto* button = chooser.findChild<QPushButton*>("LookInDownloadsFolderCommand");
+      ASSERT_NE(button, nullptr);
+      EXPECT_FALSE(button->isEnabled());
+      EXPECT_EQ(KitCp(button->toolTip()), c.tip);
+      QTest::mouseClick(button, Qt::LeftButton);
+      EXPECT_TRUE(chooser.isVisible()) << "the disabled button chose no folder";
+      Click(chooser, "Command1");
+    }));
+    EXPECT_EQ(test::LeagueFolderFiles(), before) << "nothing written in the league folder";
+    EXPECT_TRUE(test::Messages().log.empty());
+  }
+  ::setenv("USER", user.c_str(), 1);
+  ::setenv("username", "coachtester", 1);
+
+  std::filesystem::create_directories(test::DriveC() / "Users" / "coachtester" / "Downloads");
+  test::Messages().log.clear();
+  EXPECT_TRUE(exportAll([](FBExportOneCoach& chooser) {
+    auto* button = chooser.findChild<QPushButton*>("LookInDownloadsFolderCommand");
+    EXPECT_TRUE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(chooser.isVisible());
+  }));
+  EXPECT_EQ(ListFiles(downloads + "\\", "*.coa").size(), static_cast<std::size_t>(test::FixtureLeagueTeams));
+  EXPECT_TRUE(ListFiles(test::FixtureLeagueFolder, "*.coa").empty());
+  ASSERT_FALSE(test::Messages().log.empty());
+  EXPECT_EQ(test::Messages().log.back().text,
+            "Finished Exporting Coaches!\r\rThe coach files are in the folder:\r\r" + downloads + "\\");
+  ::unsetenv("username");
 }
 
 TEST_F(ExchangeWindowsTest, TheRostersImportEntryCopiesAPlayerIn) {

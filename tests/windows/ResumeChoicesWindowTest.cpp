@@ -1,5 +1,5 @@
 // The saved-games list "Available Games": picking, deleting with the right mouse button,
-// clearing, and its layout.
+// clearing, its layout, and a game saved mid-drive resumed through it.
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -8,10 +8,23 @@
 #include <filesystem>
 #include <string>
 
+#include "coaching/SequencerServices.h"
+#include "coaching/SnapSequencer.h"
+#include "display/scoreboard/Scoreboard.h"
+#include "engine/GamePreparation.h"
+#include "engine/GameSnapshot.h"
 #include "engine/GameState.h"
 #include "league/DataTree.h"
+#include "league/ProgramSettings.h"
 #include "league/ProgramState.h"
+#include "league/SessionFlags.h"
+#include "mainwindow/GameResume.h"
 #include "mainwindow/windows/RESUMECHOICES.h"
+#include "platform/Dice.h"
+#include "platform/Texts.h"
+#include "platform/WindowOpener.h"
+#include "session/GameFormModel.h"
+#include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "windows/ModalWindowTesting.h"
 
@@ -102,6 +115,76 @@ TEST_F(ResumeChoicesWindow, FitsA1280By720ScreenWithoutOverlaps) {
         EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
             << shown[i]->objectName().toStdString() << " " << shown[j]->objectName().toStdString();
   }));
+}
+
+// A computer game saved in the middle of a drive (as a shown game with a human coach saves it)
+// and resumed by picking it in the list: the drive goes on with the plays, the yards and the
+// time it had, and the scoreboard's drive box reads as it read when the game was saved.
+TEST(ResumedDrive, AGameSavedMidDriveResumesWithItsDriveClock) {
+  test::WriteFixtureLeague(2);
+  ResetProgramState();
+  ASSERT_NO_FATAL_FAILURE(test::LoadFixtureGameTeams());
+  Session.CoachType[1] = "C";
+  Session.CoachType[2] = "C";
+  Session.GameSessionActive = "Y";
+  ProgramSettings.ComputerGameSpeed = "INSTANT";
+  Sequencer.FinishGame = [] { Game.GameFinished = "Y"; };
+  struct Drive {
+    int plays = 0, yards = 0, seconds = 0;
+    std::string shown;
+  } saved;
+  std::string snapshot;
+  int snaps = 0;
+  Sequencer.RunScrimmagePlay = [&, real = Sequencer.RunScrimmagePlay] {
+    real();
+    // The first moment past the opening snaps with a drive of some plays that has used time.
+    if (++snaps < 20 || !snapshot.empty() || Game.DrivePlays < 3 || Game.DriveSecondsElapsed < 60 ||
+        Game.GameQuarter > 4 || StartsWithNoCase(Game.PlayboxState, "KICK"))
+      return;
+    Game.InstantGame = "N";
+    Session.CoachType[1] = "H";
+    Game.SavedGameLabel = "CURRENT";
+    SaveGameSnapshot();
+    snapshot = Game.GameFileName.substr(Game.GameFileName.find_last_of('\\') + 1);
+    DisplayScoreboard();
+    saved = {Game.DrivePlays, Game.DriveYards, Game.DriveSecondsElapsed, GameForm.At("ScoreboardLabel", 9).Caption};
+    Session.CoachType[1] = "C";
+    Game.InstantGame = "Y";
+  };
+  SeedRandom(7);
+  PrepareGameTeams();
+  SetPlaybox();
+  ASSERT_FALSE(snapshot.empty()) << "no drive of three plays and a minute in the game";
+  const int s = saved.seconds % 60;
+  ASSERT_EQ(Trim(saved.shown), "Drive: " + std::to_string(saved.plays) + "-" + std::to_string(saved.yards) + "   " +
+                                   std::to_string(saved.seconds / 60) + ":" + (s < 10 ? "0" : "") + std::to_string(s));
+
+  // The program after the game: a fresh start, the snapshot picked in the list.
+  ResetProgramState();
+  Folders.LeagueFolder = test::FixtureLeagueFolder;
+  RegisterResumeChoices();
+  ClearOpenedWindowRequests();
+  EXPECT_TRUE(test::ActWhenShown<RESUMECHOICES>(
+      [&snapshot](RESUMECHOICES& w) {
+        QListWidget* games = w.findChild<QListWidget*>("File1");
+        QListWidgetItem* item = nullptr;
+        for (int r = 0; r < games->count(); ++r)
+          if (games->item(r)->text().toStdString() == snapshot) item = games->item(r);
+        ASSERT_NE(item, nullptr) << snapshot;
+        const QRect rect = games->visualItemRect(item);
+        QTest::mouseClick(games->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(games->viewport(), Qt::LeftButton, {}, rect.center());
+      },
+      [] { ResumeGame2026(); }));
+  ASSERT_EQ(Game.ResumedGame, "Y");
+  ASSERT_FALSE(OpenedWindowRequests().empty());
+  EXPECT_EQ(OpenedWindowRequests().back(), "GAMEFORM");
+  EXPECT_EQ(Game.DrivePlays, saved.plays);
+  EXPECT_EQ(Game.DriveYards, saved.yards);
+  EXPECT_EQ(Game.DriveSecondsElapsed, saved.seconds);
+  DisplayScoreboard();
+  EXPECT_EQ(GameForm.At("ScoreboardLabel", 9).Caption, saved.shown);
+  ClearRegisteredWindows();
 }
 
 }  // namespace

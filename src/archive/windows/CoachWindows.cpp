@@ -107,9 +107,10 @@ FBExportOneCoach::FBExportOneCoach(QWidget* parent) : QDialog(parent) {
       if (name == "Command2") {
         Choose(CoachDataFolder());
       } else if (name == "LookInDownloadsFolderCommand") {
-        // The list moves to the Downloads folder when there is one and exports from where it is.
+        // The files go to the Downloads folder or nowhere: without one the button is disabled,
+        // and the list's own folder (the league's, as the window opens) is never taken for it.
         const std::string downloads = CoachDownloadsFolder();
-        if (!downloads.empty()) folders_->SetPath(downloads);
+        if (downloads.empty() || !folders_->SetPath(downloads)) return;
         Choose(folders_->Path());
       } else if (name == "LookInLeagueFolderFolderCommand") {
         Choose(Folders.LeagueFolder);
@@ -121,6 +122,7 @@ FBExportOneCoach::FBExportOneCoach(QWidget* parent) : QDialog(parent) {
         Choose("CANCEL");
       }
     });
+    if (name == "LookInDownloadsFolderCommand") EnableWhileFolderExists(button, [] { return CoachDownloadsFolder(); });
   }
 }
 

@@ -74,7 +74,7 @@ namespace {
 class FolderPresenceWatch final : public QObject {
  public:
   FolderPresenceWatch(QPushButton* button, std::function<std::string()> folder)
-      : QObject(button), button_(button), folder_(std::move(folder)) {
+      : QObject(button), button_(button), folder_(std::move(folder)), tip_(button->toolTip()) {
     button->installEventFilter(this);
     Update();
   }
@@ -86,10 +86,15 @@ class FolderPresenceWatch final : public QObject {
  private:
   void Update() {
     const std::string folder = folder_();
-    button_->setEnabled(!folder.empty() && FolderExists(folder));
+    const bool there = !folder.empty() && FolderExists(folder);
+    button_->setEnabled(there);
+    if (there) button_->setToolTip(tip_);
+    else if (folder.empty()) button_->setToolTip(QStringLiteral("There is no Downloads folder: the user's name is not known."));
+    else button_->setToolTip(PackageText("There is no Downloads folder " + folder + "."));
   }
   QPushButton* button_;
   std::function<std::string()> folder_;
+  QString tip_;  // the button's own tip, shown while it is enabled
 };
 }  // namespace
 

@@ -40,7 +40,7 @@ inline QPushButton* PackageButton(QWidget* parent, const char* name, const std::
 
 // A button that moves a folder list to a folder that may not be there (the Downloads folder)
 // can do nothing without it: each time its window shows, it is enabled only while `folder`
-// names a folder that exists.
+// names a folder that exists. Disabled, its tip tells why: no such folder, or none known.
 void EnableWhileFolderExists(QPushButton* button, std::function<std::string()> folder);
 
 // The folder list: the folder's sub-folders under a "[..]" entry; choosing one moves into
