@@ -34,6 +34,7 @@
 #include "league/Playoffs.h"
 #include "mainwindow/windows/GAMESETUP.h"
 #include "reports/windows/STATREPORT.h"
+#include "roster/windows/FbRosters2021.h"
 #include "season/PlayoffFolder.h"
 #include "stats/windows/FBGameDoneQuickBox.h"
 #include "season/windows/FBPLAYOFFS.h"
@@ -481,7 +482,7 @@ TEST_F(LeagueLife, FromTheMenusToAChampionAndOnToTheNextSeasonsFirstWeek) {
   // ---- The roll: fictional rookies, a rookie draft on the dashboard, a free agent signed ----
   int rookieHumanPicks = 0;
   std::string signedName;
-  int rookiesOffered = 0;
+  int rookiesOffered = 0, afterRookieDraft = 0, afterSigning = 0;
   const bool rolled = test::ActWhenShown<FbLegacyLeague>(
       [&](FbLegacyLeague& w) {
         auto* real = Child<QRadioButton>(w, "RookieOption1");
@@ -494,7 +495,13 @@ TEST_F(LeagueLife, FromTheMenusToAChampionAndOnToTheNextSeasonsFirstWeek) {
               EXPECT_EQ(Folders.LeagueFolder, LifeSeason2Folder);
               rookiesOffered = AvailableAgents();
               rookieHumanPicks = RunTheDraft([&] { Click(d, "DraftCommand"); });
-              signedName = SignAFreeAgent([&] { Click(d, "DraftCommand"); });
+              afterRookieDraft = AvailableAgents();
+              // The dashboard's "Rosters", then the team board's "Free Agents".
+              const bool board = test::ActWhenShown<FbRosters2021>(
+                  [&](FbRosters2021& b) { signedName = SignAFreeAgent([&] { Click(b, "FreeAgentsCommand"); }); },
+                  [&] { Click(d, "RostersCommand"); });
+              EXPECT_TRUE(board) << "no team board";
+              afterSigning = AvailableAgents();
               Click(d, "ExitCommand");
             },
             [&] { Click(w, "RollCommand"); });
@@ -505,6 +512,10 @@ TEST_F(LeagueLife, FromTheMenusToAChampionAndOnToTheNextSeasonsFirstWeek) {
   ASSERT_EQ(Folders.LeagueFolder, LifeSeason2Folder);
   EXPECT_GE(rookiesOffered, RookieRounds * Teams);
   EXPECT_EQ(rookieHumanPicks, RookieRounds);
+  // Every pick of the rookie draft, the computer's and the human's, and the signing took a
+  // rookie out of the pool.
+  EXPECT_EQ(afterRookieDraft, rookiesOffered - RookieRounds * Teams);
+  EXPECT_EQ(afterSigning, afterRookieDraft - 1);
   EXPECT_FALSE(signedName.empty());
   ExpectTheLeagueAddsUp("roll");
 
