@@ -28,7 +28,6 @@ NewDraftLeagueState NewDraftLeague;
 
 namespace {
 
-constexpr int PoolTeam = 255;
 constexpr int NoColorCode = 255;
 
 std::string NoFolderLine() { return std::string(99, '-'); }
@@ -154,7 +153,7 @@ void CreateTeams(int divisions, int perDivision, int year) {
 // A rostered player made ready for the pool: available, no roles, lineups or depth orders
 // (the line's depth orders stay).
 void PrepareForPool(FreeAgentRecords& r) {
-  r.Id.TeamNumber = PoolTeam;
+  r.Id.TeamNumber = AvailableAgentTeam;
   r.Id.KickoffRole = 0;
   r.Id.LongSnapperRole = 0;
   r.Id.HolderRole = 0;

@@ -76,7 +76,6 @@ constexpr int ScoreRecordsPerGameBytes = 80;
 constexpr int SmallestKeptBoxFile = 10;
 constexpr int RegularSeasonFolderLength = 100;
 constexpr int InactiveStatus = 99;
-constexpr int FreeAgentTeamNumber = 255;
 constexpr int DefaultBackSetting = 3;
 constexpr int DeadBallEraYear = 1955;
 
@@ -443,7 +442,7 @@ bool ReleasePlayers() {
                              L.SlotPlayerRatings[1][p],
                              L.SlotPlayerTraits[1][p],
                              L.SlotPlayerUsage[1][p]};
-      agent.Id.TeamNumber = FreeAgentTeamNumber;
+      agent.Id.TeamNumber = AvailableAgentTeam;
       ClearAssignments(agent.Id, agent.Ratings, agent.Traits);
       // The pool holds him before his team lets him go: a failed write leaves him on the team.
       if (AppendFreeAgent(agent) == 0) {

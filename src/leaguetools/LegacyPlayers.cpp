@@ -309,7 +309,8 @@ bool EmptyAgentFiles() {
 bool AddRookie(const LegacyCatalogEntry& e) {
   FreeAgentRecords agent;
   agent.Id = e.Id;
-  agent.Id.TeamNumber = 0;
+  // On no team: the number every reader of the pool takes for a free agent.
+  agent.Id.TeamNumber = AvailableAgentTeam;
   agent.Real = e.Season;
   agent.Ratings = e.Ratings;
   agent.Traits = e.Traits;
@@ -360,7 +361,10 @@ int LegacyCatalogIndex::NextSeasonOf(const std::string& fullName, const std::str
 }
 
 void LegacyAging() {
-  const std::vector<LegacyCatalogEntry> catalog = ReadLegacyCatalog();
+  // The program's own catalog holds no player's next season: its players are fictional, and
+  // a league player who shares a name and college with one of them is someone else.
+  const std::vector<LegacyCatalogEntry> catalog =
+      LegacyCatalogIsFictional() ? std::vector<LegacyCatalogEntry>{} : ReadLegacyCatalog();
   const LegacyCatalogIndex index = LegacySnip(catalog);
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     if (!TeamInUse(t)) continue;
@@ -1231,6 +1235,9 @@ bool LegacyRetirePlayers() {
 bool LegacyRookiesREAL() {
   if (!EmptyAgentFiles()) return false;
   Folders.LeagueFolder = LegacyRoll.NewLeagueFolder;
+  AgentPool.AgentsLoaded = "N";
+  // The program's own catalog holds no real player: it gives no real rookies.
+  if (LegacyCatalogIsFictional()) return true;
   for (const LegacyCatalogEntry& e : ReadLegacyCatalog()) {
     if (e.Year() > LegacyRoll.LegacyNewSeasonYear) break;
     if (e.Year() == LegacyRoll.LegacyNewSeasonYear && Trim(e.Ratings.OriginalTeam) == "R")
@@ -1258,6 +1265,14 @@ bool LegacyRookiesFICTION() {
     const LegacyCatalogEntry& e = catalog[i];
     return Trim(e.Ratings.OriginalTeam) == "R" && e.Year() != 1982 && e.Year() != 1987 && e.Season.Games > 0;
   };
+  // A season year whose window holds no usable rookie (a league of a year the catalog does
+  // not reach) draws from the whole catalog instead.
+  bool windowQualifies = false;
+  for (std::size_t i : window) windowQualifies = windowQualifies || qualifies(i);
+  if (!windowQualifies) {
+    window.clear();
+    for (std::size_t i = 0; i < catalog.size(); ++i) window.push_back(i);
+  }
   auto randomEntry = [&]() -> const LegacyCatalogEntry& {
     if (window.empty()) return catalog[static_cast<std::size_t>(R(static_cast<int>(catalog.size())) - 1)];
     return catalog[window[static_cast<std::size_t>(R(static_cast<int>(window.size())) - 1)]];

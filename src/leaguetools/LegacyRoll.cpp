@@ -38,6 +38,7 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
+#include "program/DemoLeague.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "engine/lineups/LineupServices.h"
@@ -298,6 +299,12 @@ std::string LegacyNameFor(const std::string& oldName, int n, bool overwrite) {
 std::string LegacyCatalogPath() { return Folders.ProgramFolder + "\\" + LegacyCatalogFileName; }
 
 bool LegacyCatalogUsable() {
+  if (EnsureLegacyCatalog() == LegacyCatalogMade::NotWritten) {
+    ShowMessage("The rookie catalog " + LegacyCatalogPath() + " could not be written: the program folder " +
+                    Folders.ProgramFolder + " cannot be written to or is full.",
+                std::string("'") + LegacyCatalogFileName + "'file missing!", MsgButtons::Ok, MsgIcon::Critical);
+    return false;
+  }
   const int64_t entries = FileLength(LegacyCatalogPath()) / LegacyCatalogEntryBytes;
   if (entries >= LegacyCatalogLeastEntries) return true;
   ShowMessage(std::string("'") + LegacyCatalogFileName + "' file is missing from " + Folders.ProgramFolder + "!",
@@ -344,11 +351,16 @@ bool ActivateLegacyRoll(bool& realRookiesAvailable, std::string& realRookiesTip)
   bool mixed = false;
   for (int t = 1; t <= MaxTeamNumber; ++t)
     if (TeamInUse(t) && League.LeagueTeams[t].SeasonYear != firstYear) mixed = true;
-  realRookiesAvailable = !mixed && firstYear < EditionYear - 1;
-  realRookiesTip = mixed ? " Real Rookies Not Available For Mixed Era Leagues "
-                         : (realRookiesAvailable ? " Real Rookies Available " : " Real Rookies Not Available ");
+  // The program's own catalog is written first when there is none, so that what it holds
+  // decides whether real rookies can be offered.
+  const bool usable = LegacyCatalogUsable();
+  const bool fictionalCatalog = LegacyCatalogIsFictional();
+  realRookiesAvailable = !mixed && !fictionalCatalog && firstYear < EditionYear - 1;
+  realRookiesTip = mixed              ? " Real Rookies Not Available For Mixed Era Leagues "
+                   : fictionalCatalog ? FictionalCatalogTip
+                                      : (realRookiesAvailable ? " Real Rookies Available " : " Real Rookies Not Available ");
   LegacyRoll.FictionalRookies = !realRookiesAvailable;
-  if (!LegacyCatalogUsable()) return false;
+  if (!usable) return false;
   LegacyRoll.LegacyNewSeasonYear = firstYear + 1;
   LoadSchedule();
   LegacyRoll.SeasonNotFinished = false;
@@ -500,7 +512,9 @@ bool BuildNewSeason(const RollPlan& plan) {
   for (const std::string& name : ListFiles(plan.OldFolder, "*.SKD*"))
     if (!CopyFile(plan.OldFolder + name, plan.Build + name)) return false;
   if (!LegacyRetirePlayers()) return false;
-  if (!(LegacyRoll.FictionalRookies ? LegacyRookiesFICTION() : LegacyRookiesREAL())) return false;
+  // The program's own catalog only ever gives fictional rookies.
+  const bool fictional = LegacyRoll.FictionalRookies || LegacyCatalogIsFictional();
+  if (!(fictional ? LegacyRookiesFICTION() : LegacyRookiesREAL())) return false;
   League.CurrentStatSet = RealStatSet;
   LeagueTools.ResettingForPlayoffs = 0;
   if (!ResetStats() || !ResetUsage() || !RESETACTIVE()) return false;
@@ -702,6 +716,71 @@ void RemoveUnfinishedRolls(const std::string& parentWinPath) {
     if (FileExists(folder + UnfinishedRollFileName)) UndoUnfinishedRoll(folder);
   }
   ForgetFolderMappings();
+}
+
+
+// ---- The program's own catalog ----
+// The data tools build the catalog from the real seasons a user has; without it no league
+// could roll with rookies, so the program makes a catalog of fictional players, one team
+// season of each year the roll can draw its fictional rookies from, built as the demo
+// league's rosters are. Its entries carry a mark of their own, so that no reader takes them
+// for real players.
+
+
+namespace {
+
+// Byte 65 of the identity record: the kind of value in MarketValue. The data tools write "c"
+// (a career value); the program's own catalog writes "f" (fictional, no value).
+constexpr std::size_t CatalogValueLetterOffset = 65;
+constexpr uint8_t FictionalCatalogLetter = 'f';
+// The first season year the roll draws fictional rookies from.
+constexpr int FirstCatalogYear = 1950;
+constexpr uint64_t CatalogSeedBase = 0xCA7A100000ULL;
+
+}  // namespace
+
+std::vector<LegacyCatalogEntry> FictionalLegacyCatalog() {
+  std::vector<LegacyCatalogEntry> entries;
+  for (int year = FirstCatalogYear; year <= EditionYear - 1; ++year) {
+    for (const FreeAgentRecords& p : DemoSeasonPlayers(year, CatalogSeedBase + static_cast<uint64_t>(year))) {
+      LegacyCatalogEntry e;
+      e.Id = p.Id;
+      e.Season = p.Real;
+      e.Ratings = p.Ratings;
+      e.Traits = p.Traits;
+      e.Usage = p.Usage;
+      if (e.Id.Age < 18) e.Id.Age = 18;
+      e.Id.MarketValue = 0;
+      e.Id.Raw[CatalogValueLetterOffset] = FictionalCatalogLetter;
+      // Every season is its player's first: a fictional player has no career to follow.
+      e.Ratings.OriginalTeam = "R";
+      e.Ratings.OriginalTeamMarker = 22;
+      entries.push_back(e);
+    }
+  }
+  return entries;
+}
+
+bool LegacyCatalogIsFictional() {
+  if (!FileExists(LegacyCatalogPath())) return false;
+  RecordFile f(LegacyCatalogPath(), PlayerRecordLength);
+  if (!f.IsOpen() || f.LengthBytes() < PlayerRecordLength) return false;
+  PlayerIdentity first;
+  f.ReadRecord(1, first);
+  return first.Raw[CatalogValueLetterOffset] == FictionalCatalogLetter;
+}
+
+LegacyCatalogMade EnsureLegacyCatalog() {
+  const std::string path = LegacyCatalogPath();
+  if (FileExists(path)) return LegacyCatalogMade::AlreadyThere;
+  // Written beside its place and moved in whole: a write cut short leaves no catalog that a
+  // later start would take for the user's own.
+  const std::string part = path + ".part";
+  if (!WriteLegacyCatalog(part, FictionalLegacyCatalog()) || !RenameFile(part, path)) {
+    DeleteFile(part);
+    return LegacyCatalogMade::NotWritten;
+  }
+  return LegacyCatalogMade::Written;
 }
 
 }  // namespace gv

@@ -63,7 +63,15 @@ std::string LegacyNameFor(const std::string& oldName, int n, bool overwrite);
 // The catalog's path in the program folder.
 std::string LegacyCatalogPath();
 // True when the catalog holds more than 100 entries; else shows the missing-file message.
+// A program folder without any catalog first gets the program's own (EnsureLegacyCatalog).
 bool LegacyCatalogUsable();
+enum class LegacyCatalogMade { AlreadyThere, Written, NotWritten };
+// Writes the program's own catalog when the program folder holds none; a catalog that is
+// there (the data tools' above all) is never written over.
+LegacyCatalogMade EnsureLegacyCatalog();
+// True when the catalog is the program's own of fictional players: it names no real rookie.
+bool LegacyCatalogIsFictional();
+inline constexpr const char* FictionalCatalogTip = " Real Rookies Not Available: The Program's Own Catalog Holds Fictional Players Only ";
 
 // One catalog entry: the five records of a player season.
 struct LegacyCatalogEntry {
@@ -78,6 +86,9 @@ struct LegacyCatalogEntry {
 std::vector<LegacyCatalogEntry> ReadLegacyCatalog();
 // Writes entries as a catalog (the data tools and the tests build catalogs with it).
 bool WriteLegacyCatalog(const std::string& path, const std::vector<LegacyCatalogEntry>& entries);
+// The program's own catalog: fictional players, one team season of each year from 1950 to
+// the edition's last season, every entry a rookie season and marked fictional.
+std::vector<LegacyCatalogEntry> FictionalLegacyCatalog();
 
 // ---- The window's set-up ----
 // Activation: the playoff-module refusal, rookie availability, the catalog test, the new

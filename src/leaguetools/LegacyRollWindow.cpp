@@ -1,7 +1,5 @@
 #include "leaguetools/LegacyRollWindow.h"
 
-#include <cstdlib>
-
 #include "league/LeagueRules.h"
 #include "leaguetools/LegacyRoll.h"
 #include "leaguetools/WindowFit.h"
@@ -47,11 +45,6 @@ const Design Designs[] = {
     {"ExitCommand", "Button", "Cancel", 6760, 5640, 2000, 495},
 };
 
-bool DeveloperSetUp() {
-  const char* value = std::getenv("GRIDVANE_DEVELOPER");
-  return value != nullptr && std::string(value) == "1";
-}
-
 bool CatalogPasses() { return FileLength(LegacyCatalogPath()) / LegacyCatalogEntryBytes >= LegacyCatalogLeastEntries; }
 
 }  // namespace
@@ -84,9 +77,8 @@ void LoadLegacyRollWindow() {
   W.Size.Height = DesignHeight;
   W.Size.ScaleX = 1;
   W.Size.ScaleY = 1;
-  LegacyRoll.DraftRounds = 0;
-  LegacyRoll.RetirePlayers = false;
-  if (!DeveloperSetUp()) return;
+  // Every user gets the rookie draft's rounds and the retirement choice; the real-rookie
+  // option is chosen here and kept only where activation finds real rookies.
   W.Form.At("RetirePlayersCheck").Checked = true;
   LegacyRoll.RetirePlayers = true;
   W.Form.At("RookieOption1").Checked = true;
@@ -96,6 +88,8 @@ void LoadLegacyRollWindow() {
   W.Form.At("DraftRoundsList").Items = items;
   W.Form.At("DraftRoundsList").ListIndex = DefaultDraftRounds;
   LegacyRoll.DraftRounds = DefaultDraftRounds;
+  // The program's own catalog is written first when there is none.
+  EnsureLegacyCatalog();
   if (!CatalogPasses()) return;
   W.Size = FitWindowToScreen(DesignWidth, DesignHeight, FitFactor);
   ScaleControls(W.Form, W.Size, DesignFontPoints);

@@ -28,8 +28,8 @@ struct LegacyRollWindowState {
 
 extern LegacyRollWindowState LegacyRollWindow;
 
-// Load: the designed controls; with the developer set-up (GRIDVANE_DEVELOPER 1) the draft
-// rounds, the retirement check, the real-rookie option and, when the catalog passes, the fit.
+// Load: the designed controls, the draft rounds (15 chosen), the retirement check, the
+// real-rookie option and, when the catalog passes, the fit.
 void LoadLegacyRollWindow();
 // Each showing: the rookie availability, the catalog test, the option caption and the
 // unfinished-season label.

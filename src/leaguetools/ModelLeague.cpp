@@ -38,7 +38,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int FreeAgentMark = 255;
 constexpr int PoolRecords = 8;  // seven roster records and the usage record
 constexpr int GamePlanRecordLength = 10000;
 constexpr int GamePlanAdjustedByte = 2087;
@@ -194,7 +193,7 @@ bool BuildModelLeague(const std::string& original, const std::string& source, co
           e.Records[5] = EncodeRecord(e.Ratings);
           e.Records[5][33] = static_cast<uint8_t>(stamp);
         }
-        e.Id.TeamNumber = FreeAgentMark;
+        e.Id.TeamNumber = AvailableAgentTeam;
         e.Encode();
         e.Records[5][33] = static_cast<uint8_t>(stamp);
         pool.push_back(std::move(e));
@@ -229,7 +228,7 @@ bool BuildModelLeague(const std::string& original, const std::string& source, co
       const int oldYear = old.Real.SeasonYearOffset + 1850;
       bool found = false;
       for (PoolEntry& e : pool) {
-        if (e.Id.TeamNumber != FreeAgentMark) continue;
+        if (e.Id.TeamNumber != AvailableAgentTeam) continue;
         if (!ModelNameMatches(old.Id.FullName, e.Id.FullName)) continue;
         if (!ModelPositionMatches(old.Id.FullName, old.Id.OffensePosition, old.Id.DefensePosition,
                                   e.Id.OffensePosition, e.Id.DefensePosition))
@@ -256,7 +255,7 @@ bool BuildModelLeague(const std::string& original, const std::string& source, co
     std::vector<int> players(MaxTeamNumber + 1, 0);
     for (const PoolEntry& e : pool) {
       const int t = e.Id.TeamNumber;
-      if (t == 0 || t == FreeAgentMark || players[static_cast<std::size_t>(t)] >= RosterSize) continue;
+      if (t == 0 || t == AvailableAgentTeam || players[static_cast<std::size_t>(t)] >= RosterSize) continue;
       const int s = ++players[static_cast<std::size_t>(t)];
       RecordFile roster(build + RosterFileName(t), PlayerRecordLength);
       for (int k = 1; k <= PoolRecords; ++k)
@@ -282,7 +281,7 @@ bool BuildModelLeague(const std::string& original, const std::string& source, co
     RecordFile usage(build + "AGENTS-II", PlayerRecordLength);
     int64_t n = 0;
     for (const PoolEntry& e : pool) {
-      if (e.Id.TeamNumber != FreeAgentMark) continue;
+      if (e.Id.TeamNumber != AvailableAgentTeam) continue;
       ++n;
       for (int k = 0; k < 7; ++k) agents.Write(7 * n - 6 + k, e.Records[static_cast<std::size_t>(k)]);
       RecordBytes u = e.Records[7];

@@ -38,9 +38,10 @@ namespace gv {
 
 namespace {
 
-constexpr int Season = DemoLeagueSeason;
-// Games of the demo's real season and of its schedule.
-constexpr int SeasonGames = DemoLeagueSeasonGames;
+// The season the players are built for: the demo's own, or a year of the rookie catalog.
+int Season = DemoLeagueSeason;
+// Games of that real season (the demo's schedule has as many weeks).
+int SeasonGames = DemoLeagueSeasonGames;
 // The team slot the teams are built in.
 constexpr int BuildSlot = 3;
 // The seeds of the draws of each team's first load, apart from the rosters' seeds.
@@ -1612,6 +1613,43 @@ bool WriteDraftOrder(int teams, const std::vector<DemoTeamSeason>& seasons) {
 }
 
 }  // namespace
+
+std::vector<FreeAgentRecords> DemoSeasonPlayers(int seasonYear, uint64_t seed) {
+  struct Kept {
+    int season = Season, games = SeasonGames;
+    double sacks = LeagueSacksPerTeam;
+    int team = League.CurrentTeamNumber, slot = League.CurrentTeamSlot;
+    ~Kept() {
+      Season = season;
+      SeasonGames = games;
+      LeagueSacksPerTeam = sacks;
+      League.CurrentTeamNumber = team;
+      League.CurrentTeamSlot = slot;
+    }
+  } kept;
+  if (EraValue(Era.EraGamesPerSeason, 1, DemoLeagueSeason) == 0) LoadLeagueEraTable();
+  const int eraGames = EraValueNearest(Era.EraGamesPerSeason, 1, std::clamp(seasonYear, 0, static_cast<int>(EraLastYear)));
+  Season = seasonYear;
+  SeasonGames = eraGames > 0 ? eraGames : DemoLeagueSeasonGames;
+  // Two teams' seasons of that year, so the won-lost records even out; the players are the
+  // roster of one of them.
+  const int a = static_cast<int>(seed % DemoLeagueMaxTeams) + 1;
+  const int b = a % DemoLeagueMaxTeams + 1;
+  const std::vector<DemoTeamSeason> seasons = PlanDemoSeason(Season, SeasonGames, {Teams[a - 1].RealWins, Teams[b - 1].RealWins});
+  LeagueSacksPerTeam = (seasons[0].SacksMade + seasons[1].SacksMade) / 2.0;
+  DrawFromSourceScope draws(std::make_shared<DemoDiceSource>(seed));
+  BuildRoster(a, seasons[0], seed);
+  std::vector<FreeAgentRecords> players;
+  const int perTeam = static_cast<int>(std::size(Roster));
+  for (int p = 1; p <= perTeam; ++p) {
+    FreeAgentRecords player = SlotPlayerAsFreeAgent(BuildSlot, p);
+    player.Id.TeamNumber = AvailableAgentTeam;
+    player.Id.KickReturnerRole = player.Id.LongSnapperRole = player.Id.HolderRole = 0;
+    player.Ratings.TeamAbbreviation = "";
+    players.push_back(player);
+  }
+  return players;
+}
 
 bool WriteDemoLeague(const std::string& leagueFolder, int teams) {
   teams = std::clamp(teams, 1, DemoLeagueMaxTeams);

@@ -5,7 +5,11 @@
 // written through the program's own writers (SaveTeam, SaveLeagueRules), so it is exactly
 // what the program itself would write, and the same folder and team count always give the
 // same bytes.
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "draft/AgentPool.h"
 
 namespace gv {
 
@@ -34,5 +38,12 @@ inline constexpr int DemoLeagueDraftRounds = 7;
 // The draft class changes no team's roster, the schedule or any game. False when a file could not be written (the failure has been reported to the
 // user).
 bool WriteDemoLeague(const std::string& leagueFolder, int teams);
+
+// The players of one fictional team season of `seasonYear`, built as a demo team's roster is
+// (season lines of that year's games per season around its league averages, ratings, traits
+// and usage), each on no team (255) with that season as his real line. The same year and seed
+// always give the same players, and the program's dice are left where they were. Team slot 3
+// is used as scratch.
+std::vector<FreeAgentRecords> DemoSeasonPlayers(int seasonYear, uint64_t seed);
 
 }  // namespace gv

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "draft/AgentPool.h"
+#include "draft/DraftWindow.h"
+#include "league/Edition.h"
+#include "league/SessionFlags.h"
 #include "engine/GameState.h"
 #include "mainwindow/MainScreenState.h"
 #include "league/DataTree.h"
@@ -231,6 +235,20 @@ TEST_F(LegacyRollTest, ANeverRolledLeagueRollsToItsSecondSeason) {
     names.push_back(Trim(id.FullName));
   }
   EXPECT_EQ(names, (std::vector<std::string>{"Low,Al", "High,Bo", "Zero,Cy"}));
+  // The rookies are free agents as every reader of the pool takes them: on no team (255), and
+  // the draft window opens on them.
+  for (int n = 1; n <= 3; ++n) {
+    PlayerIdentity id;
+    agents.ReadRecord(7 * n - 6, id);
+    EXPECT_EQ(id.TeamNumber, AvailableAgentTeam) << names[static_cast<std::size_t>(n - 1)];
+  }
+  AgentPool.AgentsLoaded = "N";
+  Session.DraftFirstPassDone = 0;
+  test::Messages().log.clear();
+  DraftActivate();
+  EXPECT_FALSE(DraftWindow.Hidden);
+  EXPECT_FALSE(Asked("There are no free agents!"));
+  Session.DraftFirstPassDone = 0;
   for (int t = 1; t <= 3; ++t) {
     EXPECT_EQ(League.LeagueTeams[t].SeasonYear, 2025);
     EXPECT_EQ(League.LeagueTeams[t].Wins + League.LeagueTeams[t].Losses + League.LeagueTeams[t].Ties, 0);
@@ -637,6 +655,140 @@ TEST_F(LegacyRollTest, TheLegacyListsShowAsAReportAndAnEmptyListOnlyBeeps) {
   EXPECT_FALSE(ShowLegacyLog(RookiesFileName + std::string("x")));
   ASSERT_FALSE(test::Messages().log.empty());
   EXPECT_NE(test::Messages().log.back().text.find(RookiesFileName), std::string::npos);
+}
+
+// ---- The program's own catalog ----
+
+class OwnCatalogTest : public LegacyRollTest {
+ protected:
+  void SetUp() override {
+    LegacyRollTest::SetUp();
+    ASSERT_TRUE(DeleteFile(LegacyCatalogPath()));
+  }
+  // Rolls Pro (its teams' season year set to `year`) with the window's choices as they come.
+  bool RollProOf(int year) {
+    Folders.LeagueFolder = ProFolder;
+    LoadLeague();
+    for (int t = 1; t <= 3; ++t) {
+      test::LoadTeamInto(t, 1);
+      League.SlotTeam[1].SeasonYear = static_cast<int16_t>(year);
+      test::SaveTeamFrom(t, 1);
+    }
+    LoadLeague();
+    LoadLeagueRules();
+    LoadLegacyRollWindow();
+    ActivateLegacyRollWindow();
+    return RollToNewYear();
+  }
+};
+
+TEST_F(OwnCatalogTest, WithoutACatalogTheProgramWritesItsOwnOfFictionalPlayers) {
+  ASSERT_FALSE(FileExists(LegacyCatalogPath()));
+  Folders.LeagueFolder = ProFolder;
+  LoadLeague();
+  LoadLeagueRules();
+  LoadLegacyRollWindow();
+  ActivateLegacyRollWindow();
+  EXPECT_FALSE(Asked("'LegacyFootballRookies.dat' file is missing"));
+  ASSERT_TRUE(FileExists(LegacyCatalogPath()));
+  EXPECT_FALSE(FileExists(LegacyCatalogPath() + ".part"));
+  EXPECT_TRUE(LegacyCatalogIsFictional());
+  // Real rookies are never offered from it, and the tooltip says why.
+  const FormControl& real = LegacyRollWindow.Form.At("RookieOption1");
+  EXPECT_FALSE(real.Enabled);
+  EXPECT_EQ(real.ToolTip, FictionalCatalogTip);
+  EXPECT_TRUE(LegacyRollWindow.Form.At("RookieOption0").Checked);
+  EXPECT_TRUE(LegacyRoll.FictionalRookies);
+
+  // Every year of the roll's fictional window has rookies with a real-shaped season.
+  const std::vector<LegacyCatalogEntry> catalog = ReadLegacyCatalog();
+  std::map<int, int> rookiesOfYear;
+  int lastYear = 0;
+  for (const LegacyCatalogEntry& e : catalog) {
+    EXPECT_GE(e.Year(), lastYear);
+    lastYear = e.Year();
+    ASSERT_EQ(Trim(e.Ratings.OriginalTeam), "R");
+    EXPECT_GT(e.Season.Games, 0);
+    EXPECT_FALSE(Trim(e.Id.FullName).empty());
+    ++rookiesOfYear[e.Year()];
+  }
+  for (int year = 1950; year <= EditionYear - 1; ++year) EXPECT_GE(rookiesOfYear[year], 40) << year;
+  EXPECT_EQ(rookiesOfYear.begin()->first, 1950);
+  EXPECT_EQ(rookiesOfYear.rbegin()->first, EditionYear - 1);
+  int passers = 0, passYards = 0;
+  for (const LegacyCatalogEntry& e : catalog)
+    if (e.Year() == 1960 && e.Season.PassAttempts > 100) {
+      ++passers;
+      passYards += e.Season.PassYards;
+      EXPECT_LE(e.Season.Games, 12);
+    }
+  EXPECT_GE(passers, 1);
+  EXPECT_GT(passYards, 1000);
+}
+
+TEST_F(OwnCatalogTest, ACatalogThatIsThereIsNeverWrittenOver) {
+  // The user's own (from the data tools), however small: it stays as it is, byte for byte.
+  for (const int entries : {110, 100}) {
+    ASSERT_TRUE(WriteLegacyCatalog(LegacyCatalogPath(), Catalog(entries)));
+    const std::string before = Bytes(LegacyCatalogPath());
+    Folders.LeagueFolder = ProFolder;
+    LoadLeagueRules();
+    test::Messages().log.clear();
+    LoadLegacyRollWindow();
+    ActivateLegacyRollWindow();
+    EXPECT_EQ(Bytes(LegacyCatalogPath()), before) << entries;
+    EXPECT_FALSE(LegacyCatalogIsFictional());
+    EXPECT_EQ(Asked("'LegacyFootballRookies.dat' file is missing"), entries == 100) << entries;
+  }
+  // A real catalog offers the real rookies of a season it holds.
+  EXPECT_TRUE(LegacyRollWindow.Form.At("RookieOption1").Enabled);
+}
+
+TEST_F(OwnCatalogTest, EverySeasonYearRollsWithFictionalRookiesWhoAreFreeAgents) {
+  // Before the catalog's first year, inside its window, its last year, and beyond it.
+  for (const int year : {1930, 1946, 1980, EditionYear - 1, EditionYear + 20}) {
+    SCOPED_TRACE(year);
+    test::Messages().answers.clear();
+    ASSERT_TRUE(RollProOf(year));
+    ASSERT_EQ(Folders.LeagueFolder, Pro2Folder);
+    RecordFile agents(std::string(Pro2Folder) + "AGENTS", PlayerRecordLength);
+    const int64_t count = agents.LengthBytes() / 700;
+    EXPECT_GE(count, 20);  // 20 a team but those the salary rule drops
+    EXPECT_LE(count, 60);
+    for (int64_t n = 1; n <= count; ++n) {
+      PlayerIdentity id;
+      PlayerSeasonStats season;
+      agents.ReadRecord(7 * n - 6, id);
+      agents.ReadRecord(7 * n - 5, season);
+      EXPECT_EQ(id.TeamNumber, AvailableAgentTeam);
+      EXPECT_EQ(season.SeasonYearOffset + 1850, year + 1);
+      EXPECT_GE(id.Age, 20);
+      EXPECT_LE(id.Age, 25);
+    }
+    // The next roll of the same league writes over this one.
+    Folders.LeagueFolder = ProFolder;
+    LoadLeagueRules();
+    LeagueRules.LegacyRolled = 0;
+    LeagueRules.LegacySeason = 0;
+    ASSERT_TRUE(SaveLeagueRules());
+    test::Messages().answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+  }
+}
+
+TEST_F(OwnCatalogTest, AProgramFolderThatCannotBeWrittenIsToldAndNothingRolls) {
+  Folders.ProgramFolder = "C:\.gridvane\missing";
+  Folders.LeagueFolder = ProFolder;
+  LoadLeagueRules();
+  const auto before = test::LeagueFolderFiles();
+  test::Messages().log.clear();
+  EXPECT_FALSE(RollToNewYear());
+  ASSERT_FALSE(test::Messages().log.empty());
+  EXPECT_EQ(test::Messages().log.front().text,
+            "The rookie catalog " + LegacyCatalogPath() + " could not be written: the program folder " +
+                Folders.ProgramFolder + " cannot be written to or is full.");
+  EXPECT_FALSE(FileExists(LegacyCatalogPath()));
+  EXPECT_FALSE(FolderExists(Pro2Folder));
+  EXPECT_EQ(test::LeagueFolderFiles(), before);
 }
 
 }  // namespace

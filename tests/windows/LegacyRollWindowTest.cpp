@@ -104,14 +104,32 @@ TEST_F(LegacyRollWindowTest, TheLegacyCommandOpensTheFittedWindowWithTheDevelope
   EXPECT_EQ(LegacyRoll.DraftRounds, 15);
 }
 
-TEST_F(LegacyRollWindowTest, WithoutTheDeveloperSetUpTheListIsEmptyAndTheBoxClear) {
+TEST_F(LegacyRollWindowTest, EveryUserGetsTheDraftRoundsAndTheRetirementChoice) {
   unsetenv("GRIDVANE_DEVELOPER");
-  EXPECT_TRUE(OpenAndAct([] { OpenWindowByName("FbLegacyLeague"); }, [](FbLegacyLeague& w) {
-    EXPECT_EQ(w.findChild<QComboBox*>("DraftRoundsList")->count(), 0);
-    EXPECT_FALSE(w.findChild<QCheckBox*>("RetirePlayersCheck")->isChecked());
-    EXPECT_FALSE(LegacyRollWindow.Fitted);
+  EXPECT_TRUE(OpenAndAct([] { RunMainCaption("Legacy"); }, [](FbLegacyLeague& w) {
+    auto* rounds = w.findChild<QComboBox*>("DraftRoundsList");
+    ASSERT_EQ(rounds->count(), 51);
+    EXPECT_EQ(rounds->itemText(0), "---------");
+    EXPECT_EQ(rounds->itemText(50), "50");
+    EXPECT_EQ(rounds->currentText(), "15");
+    EXPECT_TRUE(w.findChild<QCheckBox*>("RetirePlayersCheck")->isChecked());
+    EXPECT_TRUE(LegacyRollWindow.Fitted);
   }));
-  EXPECT_EQ(LegacyRoll.DraftRounds, 0);
+  EXPECT_EQ(LegacyRoll.DraftRounds, 15);
+  EXPECT_TRUE(LegacyRoll.RetirePlayers);
+}
+
+TEST_F(LegacyRollWindowTest, WithoutACatalogTheWindowOffersFictionalRookiesOnlyAndSaysWhy) {
+  unsetenv("GRIDVANE_DEVELOPER");
+  ASSERT_TRUE(DeleteFile(LegacyCatalogPath()));
+  EXPECT_TRUE(OpenAndAct([] { RunMainCaption("Legacy"); }, [](FbLegacyLeague& w) {
+    auto* real = w.findChild<QRadioButton*>("RookieOption1");
+    EXPECT_FALSE(real->isEnabled());
+    EXPECT_EQ(real->toolTip().toStdString(), FictionalCatalogTip);
+    EXPECT_TRUE(w.findChild<QRadioButton*>("RookieOption0")->isChecked());
+  }));
+  EXPECT_TRUE(LegacyCatalogIsFictional());
+  for (const auto& m : test::Messages().log) EXPECT_EQ(m.text.find("is missing"), std::string::npos) << m.text;
 }
 
 TEST_F(LegacyRollWindowTest, RollToNewYearRollsTheLeagueAndHidesTheWindow) {

@@ -1,0 +1,571 @@
+// A league's whole life as a new user lives it, through the program's own windows and menu
+// commands with only the dice seeded: a draft league made from the menus with new teams and the
+// demo league's players, a draft with one human general manager, a generated schedule, the
+// season played, the playoffs to a champion, the roll to the next season with fictional rookies
+// and a rookie draft, a free agent signed and the new season's first week. After each stage the
+// league's figures add up, and they look like football.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/ProgramWindows.h"
+#include "display/sideviews/NowPlayingBox.h"
+#include "draft/AgentPool.h"
+#include "engine/FilmRecord.h"
+#include "engine/GameState.h"
+#include "league/CoachFiles.h"
+#include "league/Playoffs.h"
+#include "mainwindow/windows/GAMESETUP.h"
+#include "reports/windows/STATREPORT.h"
+#include "roster/windows/FbRosters2021.h"
+#include "season/PlayoffFolder.h"
+#include "stats/windows/FBGameDoneQuickBox.h"
+#include "season/windows/FBPLAYOFFS.h"
+#include "draft/DraftSettings.h"
+#include "draft/windows/FBDRAFTGENERALMANAGERS.h"
+#include "draft/windows/FBDRAFTORDER.h"
+#include "draft/DraftWindow.h"
+#include "draft/windows/FBGeneralManagerDashboard.h"
+#include "draft/windows/FBdraft.h"
+#include "draft/windows/NewDraftLeagueWindow.h"
+#include "league/DataTree.h"
+#include "league/DraftLog.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
+#include "league/Schedule.h"
+#include "league/SessionFlags.h"
+#include "league/TeamFiles.h"
+#include "leaguetools/LeagueIntegrity.h"
+#include "leaguetools/LegacyRoll.h"
+#include "leaguetools/windows/FbLegacyLeague.h"
+#include "mainwindow/MainCommands.h"
+#include "mainwindow/ProgramStart.h"
+#include "platform/Dice.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "platform/Texts.h"
+#include "program/DemoLeague.h"
+#include "season/windows/AUTOPLAYSKED.h"
+#include "season/windows/ScheduleWindows.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+#include "windows/ModalWindowTesting.h"
+
+namespace gv {
+namespace {
+
+constexpr const char* DemoFolder = "C:\\tolvenmark-data\\football\\Seasons\\Demo League\\";
+constexpr const char* LifeFolder = "C:\\tolvenmark-data\\football\\seasons\\Life\\";
+constexpr const char* LifeSeason2Folder = "C:\\tolvenmark-data\\football\\seasons\\Life-002\\";
+constexpr int Divisions = 2;
+constexpr int TeamsPerDivision = 2;
+constexpr int Teams = Divisions * TeamsPerDivision;
+constexpr int DraftRounds = 46;
+constexpr int RookieRounds = 2;
+constexpr int SeasonWeeks = 6;
+
+template <class T>
+T* Child(QWidget& w, const char* name) {
+  T* child = w.findChild<T*>(QString::fromLatin1(name));
+  EXPECT_NE(child, nullptr) << name;
+  return child;
+}
+
+void Click(QWidget& w, const char* name) {
+  auto* b = Child<QAbstractButton>(w, name);
+  if (b == nullptr) return;
+  QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
+void ChooseText(QComboBox* list, const QString& text) {
+  ASSERT_NE(list, nullptr);
+  const int index = list->findText(text);
+  ASSERT_GE(index, 0) << text.toStdString();
+  list->setCurrentIndex(index);
+  emit list->activated(index);
+}
+
+std::vector<int> TeamsInUse() {
+  LoadLeague();
+  std::vector<int> teams;
+  for (int t = 1; t <= MaxTeamNumber; ++t)
+    if (!Trim(League.TeamCityNames[t]).empty()) teams.push_back(t);
+  return teams;
+}
+
+// The players on team t's roster.
+std::vector<PlayerIdentity> Roster(int t) {
+  test::LoadTeamInto(t, 1);
+  std::vector<PlayerIdentity> players;
+  for (int p = 1; p <= RosterSize; ++p)
+    if (League.SlotPlayerIds[1][p].TeamNumber == t) players.push_back(League.SlotPlayerIds[1][p]);
+  return players;
+}
+
+// The pool's players still to be had.
+int AvailableAgents() {
+  RecordFile agents(LeagueFilePath(AgentsFileName), PlayerRecordLength);
+  int available = 0;
+  for (int k = 1; k <= AgentCountOfLength(agents.LengthBytes()); ++k) {
+    PlayerIdentity id;
+    agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::Identity), id);
+    if (id.TeamNumber == AvailableAgentTeam) ++available;
+  }
+  return available;
+}
+
+void ExpectTheLeagueAddsUp(const char* stage) {
+  const IntegrityReport report = CheckLeagueIntegrity();
+  EXPECT_EQ(report.TeamsChecked, Teams) << stage;
+  EXPECT_TRUE(report.Differences.empty()) << stage << ": " << report.Differences.size() << " differences, first "
+                                          << (report.Differences.empty() ? "" : report.Differences.front());
+}
+
+// The figures of the games the league folder holds look like football: points a team-game, the
+// completion rate of the passers' lines, and punts on 4th down only, unless the punting team's
+// plan asks for early-down punts (which no plan of a modern season does).
+void ExpectFootball(const char* stage, int teamGames) {
+  LoadLeague();
+  LoadSchedule();
+  long points = 0;
+  int counted = 0;
+  for (long g = 1; g <= Schedule.ScheduleGameCount; ++g) {
+    const ScheduleGame& game = Schedule.ScheduleGames[g];
+    if (game.Status != "P") continue;
+    const std::string score = Trim(game.FinalScore);
+    const std::size_t dash = score.find('-');
+    ASSERT_NE(dash, std::string::npos) << stage << ": " << score;
+    points += std::stol(score.substr(0, dash)) + std::stol(score.substr(dash + 1));
+    counted += 2;
+  }
+  ASSERT_EQ(counted, teamGames) << stage;
+  const double perTeamGame = static_cast<double>(points) / counted;
+  EXPECT_GE(perTeamGame, 10) << stage;
+  EXPECT_LE(perTeamGame, 35) << stage;
+
+  long attempts = 0, completions = 0;
+  std::map<std::string, int> teamOf;
+  std::map<int, int> earlyPuntsAllowed;
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    if (Trim(League.TeamCityNames[t]).empty()) continue;
+    teamOf[Trim(League.TeamCityNames[t])] = t;
+    TeamGamePlan plan;
+    ASSERT_TRUE(ReadGamePlan(t, plan)) << stage;
+    earlyPuntsAllowed[t] = plan.PuntOnEarlyDowns;
+    EXPECT_EQ(plan.PuntOnEarlyDowns, League.LeagueTeams[t].SeasonYear <= 1935 ? 1 : 0)
+        << stage << ": team " << t << " of " << League.LeagueTeams[t].SeasonYear;
+    test::LoadTeamInto(t, 1);
+    for (int p = 1; p <= RosterSize; ++p) {
+      if (League.SlotPlayerIds[1][p].TeamNumber != t) continue;
+      attempts += League.SlotPlayerStats[ReplayStatSet][1][p].PassAttempts;
+      completions += League.SlotPlayerStats[ReplayStatSet][1][p].PassCompletions;
+    }
+  }
+  ASSERT_GT(attempts, 0) << stage;
+  const double rate = 100.0 * completions / attempts;
+  EXPECT_GE(rate, 50) << stage;
+  EXPECT_LE(rate, 75) << stage;
+
+  int punts = 0, unaskedEarlyPunts = 0;
+  for (const std::string& name : ListFiles(Folders.LeagueFolder, "*.flm")) {
+    RecordFile film(Folders.LeagueFolder + name, FilmPlayRecord::RecordLength);
+    const int64_t plays = film.LengthBytes() / FilmPlayRecord::RecordLength;
+    for (int64_t k = 1; k <= plays; ++k) {
+      FilmPlayRecord play;
+      film.ReadRecord(k, play);
+      if (play.PlayKind != 3 || play.OffenseSide < 1 || play.OffenseSide > 2) continue;
+      ++punts;
+      const int team = teamOf[Trim(play.TeamLocationNames[play.OffenseSide])];
+      if (play.Down >= 1 && play.Down <= 3 && earlyPuntsAllowed[team] == 0) ++unaskedEarlyPunts;
+    }
+  }
+  EXPECT_GT(punts, 0) << stage;
+  EXPECT_EQ(unaskedEarlyPunts, 0) << stage << ": of " << punts << " punts";
+}
+
+class LeagueLife : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(WriteDemoLeague(DemoFolder, 8));
+    test::WriteHostFile("tolvenmark-data/football/football-Recent", std::string("\"") + DemoFolder + "\"\r\n");
+    StartProgram(test::DriveC() / "none");
+    test::SetScreen(1366, 768);
+    RegisterProgramWindows();
+    ProgramSettings.ComputerGameSpeed = "INSTANT";
+    SeedRandom(2026);
+    test::Messages().log.clear();
+  }
+  void TearDown() override { ClearRegisteredWindows(); }
+  int HumanTeam = 0;
+
+  bool Said(const std::string& text) {
+    for (const auto& m : test::Messages().log)
+      if (m.text == text) return true;
+    return false;
+  }
+
+  // Utilities > Create New Draft League: new teams, the demo league's players.
+  void CreateTheLeague() {
+    ASSERT_TRUE(test::ActWhenShown<FbCreateNewDraftLeague>(
+        [](FbCreateNewDraftLeague& w) {
+          Child<QLineEdit>(w, "LeagueFolderLabel")->setText("Life");
+          Child<QRadioButton>(w, "TeamOption2")->setChecked(true);
+          ChooseText(Child<QComboBox>(w, "DivisionsList"), QString::number(Divisions) + " Divisions");
+          ChooseText(Child<QComboBox>(w, "TeamsList"), QString::number(TeamsPerDivision) + " Teams/Division");
+          Child<QRadioButton>(w, "PlayerOptions1")->setChecked(true);
+          ChooseText(Child<QComboBox>(w, "PlayerFolderList"), "Demo League");
+          Click(w, "CreateCommand");
+          EXPECT_FALSE(w.isVisible());
+        },
+        [] { RunMenuCommand("CreateDraftLeagueMenu"); }));
+    ASSERT_EQ(Folders.LeagueFolder, LifeFolder);
+    ASSERT_EQ(TeamsInUse().size(), static_cast<std::size_t>(Teams));
+  }
+
+  // Draft > Draft Order: the rounds, then Tools > Set Random Draft Order.
+  void SetTheDraftOrder(int rounds) {
+    ASSERT_TRUE(test::ActWhenShown<FBDRAFTORDER>(
+        [rounds](FBDRAFTORDER& w) {
+          ChooseText(Child<QComboBox>(w, "RoundsList"), QString::number(rounds));
+          test::Messages().answers.push_back(MsgAnswer::Yes);
+          Child<QAction>(w, "RandomDraftOrderMenu")->trigger();
+          Click(w, "OkCommand");
+        },
+        [] { RunMenuCommand("DraftSubMenu(2)"); }));
+  }
+
+  // Organize > Schedule: the computer scheduler's weeks, games and division games, then Save.
+  void GenerateTheSchedule(int weeks) {
+    ASSERT_TRUE(test::ActWhenShown<SCHEDULEMENU>(
+        [weeks](SCHEDULEMENU& w) {
+          const auto type = [&](const char* name, const QString& text) {
+            auto* box = Child<QLineEdit>(w, name);
+            box->setText(text);
+            emit box->textEdited(text);
+          };
+          type("WEEKTEXT", QString::number(weeks));
+          type("GAMETEXT", QString::number(weeks));
+          type("DIVISIONTEXT", "2");
+          Click(w, "GENERATECommand");
+          Click(w, "SAVESKED");
+        },
+        [] { RunMenuCommand("SCHEDULELEAGUE"); }));
+    LoadSchedule();
+  }
+
+  // "Play", then in the scheduled-games window `command` ("PlayAllCommand" or, from week 1,
+  // "PlayWeekCommand") until the run ends; a halt at a key play is let go as the user would.
+  void PlayScheduledGames(const char* command) {
+    QTimer letGo;
+    letGo.setInterval(50);
+    QObject::connect(&letGo, &QTimer::timeout, [] {
+      if (NowPlayingBox.HighlightPauseOn == 1) NowPlayingContinue();
+    });
+    letGo.start();
+    ASSERT_TRUE(test::ActWhenShown<AUTOPLAYSKED>(
+        [command](AUTOPLAYSKED& w) {
+          auto* previous = Child<QPushButton>(w, "Command5");
+          while (Game.CurrentScheduleWeek > 1 && previous != nullptr) QTest::mouseClick(previous, Qt::LeftButton);
+          QTest::mouseClick(Child<QPushButton>(w, command), Qt::LeftButton);
+          QTRY_VERIFY_WITH_TIMEOUT(Session.AutoplayNextPending == "N" && Session.GameSessionActive == "N", 300000);
+        },
+        [] { RunMainCaption("Play"); }));
+    LoadSchedule();
+  }
+
+  // The playoff folder's "Play": the brackets window, two seeds a half, "Set Pairings", then
+  // each game with both coaches on the computer at instant speed. The champion's number.
+  int PlayThePlayoffs() {
+    int champion = 0;
+    // Each game's final score is read and closed with its "Ok", as the user does.
+    int finals = 0;
+    QTimer read;
+    read.setInterval(50);
+    QObject::connect(&read, &QTimer::timeout, [&finals] {
+      // The box score that follows is read and closed too.
+      if (auto* report = test::Shown<STATREPORT>()) {
+        QTest::keyClick(report, Qt::Key_Escape);
+        return;
+      }
+      if (auto* box = test::Shown<FBGameDoneQuickBox>())
+        for (auto* b : box->findChildren<QPushButton*>())
+          if (b->isVisible() && b->text() == "Ok") {
+            ++finals;
+            QTest::mouseClick(b, Qt::LeftButton);
+            return;
+          }
+    });
+    read.start();
+    int played = 0;
+    for (int g : {13, 14, 15}) {
+      // A game launched from the brackets window closes it: "Play" opens it again.
+      const bool shown = test::ActWhenShown<FBPLAYOFFS>(
+          [&](FBPLAYOFFS& w) {
+            if (g == 13) {
+              for (const auto& [list, entry] : {std::pair{1, 1}, {2, 2}, {9, 3}, {10, 4}}) {
+                auto* box = Child<QComboBox>(w, QString("TeamList_%1").arg(list).toLatin1().constData());
+                ASSERT_NE(box, nullptr);
+                ASSERT_GT(box->count(), entry);
+                box->setCurrentIndex(entry);
+                emit box->activated(entry);
+              }
+              Click(w, "PairingsCommand");
+            }
+            const bool set = test::ActWhenShown<GAMESETUP>(
+                [](GAMESETUP& setup) {
+                  for (const char* name : {"VISITORCOMPUTER", "HOMECOMPUTER", "InstantOption"})
+                    if (auto* option = Child<QRadioButton>(setup, name)) option->click();
+                  Click(setup, "Command2");
+                },
+                [&] { Click(w, QString("GameCommand_%1").arg(g).toLatin1().constData()); });
+            EXPECT_TRUE(set) << "game " << g;
+          },
+          [] { RunMainCaption("Play"); });
+      EXPECT_TRUE(shown) << "game " << g;
+      ++played;
+      // The game is over once its final score and its box score have been read.
+      EXPECT_TRUE(QTest::qWaitFor(
+          [&] {
+            return Session.GameSessionActive == "N" && finals == played && test::Shown<STATREPORT>() == nullptr &&
+                   test::Shown<FBGameDoneQuickBox>() == nullptr;
+          },
+          120000))
+          << "game " << g;
+    }
+    EXPECT_EQ(finals, 3);
+    LoadPlayoffs();
+    champion = Playoffs.PlayoffBrackets[Playoffs.CurrentPlayoffIndex].Winners[15];
+    return champion;
+  }
+
+  // The dashboard's "Draft" in free-agent mode: the human manager's team signs the first
+  // player of the pool's list. The player's name.
+  std::string SignAFreeAgent(const std::function<void()>& open) {
+    std::string name;
+    EXPECT_TRUE(test::ActWhenShown<FBdraft>(
+        [&](FBdraft& w) {
+          auto* views = Child<QComboBox>(w, "DraftOptionList");
+          views->setFocus();
+          QTest::keyClick(views, Qt::Key_End);
+          Click(w, "DraftOption(1)");
+          auto* teams = Child<QComboBox>(w, "TeamList");
+          const int row = teams->findText(QString::fromStdString(Trim(League.TeamCityNames[HumanTeam])), Qt::MatchStartsWith);
+          ASSERT_GE(row, 0);
+          teams->setCurrentIndex(row);
+          emit teams->activated(row);
+          auto* grid = Child<QTableWidget>(w, "Grid");
+          ASSERT_GT(grid->rowCount(), 1) << "no free agent listed";
+          QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 0)).center());
+          name = Child<QGroupBox>(w, "PlayerFrame")->title().toStdString();
+          Click(w, "DraftCommand");
+          Click(w, "Command1");
+        },
+        open));
+    // The frame names him as "First Last"; the roster keeps "Last,First".
+    const std::size_t blank = name.rfind(' ');
+    return blank == std::string::npos ? name : name.substr(blank + 1) + "," + name.substr(0, blank);
+  }
+
+  // Draft > General Managers: the first team of the list keeps its human manager.
+  int HandAllButOneToTheComputer() {
+    int human = 0;
+    EXPECT_TRUE(test::ActWhenShown<FBDRAFTGENERALMANAGERS>(
+        [&](FBDRAFTGENERALMANAGERS& w) {
+          auto* list = Child<QListWidget>(w, "TeamList");
+          ASSERT_NE(list, nullptr);
+          for (int row = 0; row < list->count(); ++row) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+            auto* option = Child<QRadioButton>(w, row == 0 ? "GMOption(1)" : "GMOption(2)");
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+            if (row == 0) human = DraftRun.PickedTeam;
+          }
+        },
+        [] { RunMenuCommand("DraftSubMenu(3)"); }));
+    return human;
+  }
+
+  // The draft window, round by round, until the draft is complete: the human manager picks the
+  // first player of the pool's list each time he is on the clock, the computer the others.
+  // Opened by `open` (the main window's "Draft" or the dashboard's).
+  int RunTheDraft(const std::function<void()>& open) {
+    int humanPicks = 0;
+    test::Messages().log.clear();
+    const bool acted = test::ActWhenShown<FBdraft>(
+        [&](FBdraft& w) {
+          // Every player of the pool listed, as the last view of the list shows them.
+          auto* views = Child<QComboBox>(w, "DraftOptionList");
+          views->setFocus();
+          QTest::keyClick(views, Qt::Key_End);
+          Click(w, "DraftOption(2)");
+          auto* grid = Child<QTableWidget>(w, "Grid");
+          auto* draft = Child<QPushButton>(w, "DraftCommand");
+          for (int step = 0; step < 4 * DraftRounds * Teams && !Said("Round-By-Round Draft Is Complete!"); ++step) {
+            Click(w, "ContinueCommand");
+            if (Said("Round-By-Round Draft Is Complete!")) break;
+            if (draft == nullptr || !draft->isEnabled() || grid == nullptr || grid->rowCount() < 2) continue;
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 0)).center());
+            Click(w, "DraftCommand");
+            ++humanPicks;
+          }
+          Click(w, "Command1");
+        },
+        open);
+    EXPECT_TRUE(acted) << "no draft window";
+    return humanPicks;
+  }
+};
+
+TEST_F(LeagueLife, FromTheMenusToAChampionAndOnToTheNextSeasonsFirstWeek) {
+  // ---- A new league from the menus ----
+  ASSERT_NO_FATAL_FAILURE(CreateTheLeague());
+  const std::vector<int> teams = TeamsInUse();
+  for (int t : teams) EXPECT_TRUE(Roster(t).empty()) << t;
+  const int pool = AvailableAgents();
+  ASSERT_GE(pool, DraftRounds * Teams);
+  ExpectTheLeagueAddsUp("new league");
+
+  // ---- The draft: one human general manager, the computer for the others ----
+  ASSERT_NO_FATAL_FAILURE(SetTheDraftOrder(DraftRounds));
+  HumanTeam = HandAllButOneToTheComputer();
+  ASSERT_NE(HumanTeam, 0);
+  const int humanPicks = RunTheDraft([] { RunMainCaption("Draft"); });
+  EXPECT_EQ(humanPicks, DraftRounds);
+  EXPECT_TRUE(Said("Round-By-Round Draft Is Complete!"));
+  for (int t : teams) EXPECT_EQ(Roster(t).size(), static_cast<std::size_t>(DraftRounds)) << t;
+  EXPECT_EQ(AvailableAgents(), pool - DraftRounds * Teams);
+  ExpectTheLeagueAddsUp("draft");
+
+  // ---- The schedule and the season ----
+  ASSERT_NO_FATAL_FAILURE(GenerateTheSchedule(SeasonWeeks));
+  ASSERT_EQ(Schedule.ScheduleGameCount, SeasonWeeks * Teams / 2);
+  ASSERT_NO_FATAL_FAILURE(PlayScheduledGames("PlayAllCommand"));
+  for (long g = 1; g <= Schedule.ScheduleGameCount; ++g) EXPECT_EQ(Schedule.ScheduleGames[g].Status, "P") << g;
+  ExpectTheLeagueAddsUp("regular season");
+  ExpectFootball("regular season", SeasonWeeks * Teams);
+  // Two players may share a name: each name keeps the ages of all who bear it.
+  std::map<std::string, std::multiset<int>> agesBefore;
+  for (int t : teams)
+    for (const PlayerIdentity& id : Roster(t)) agesBefore[Trim(id.FullName)].insert(id.Age);
+  std::map<int, int> winsBefore;
+  for (int t : teams) winsBefore[t] = League.LeagueTeams[t].Wins;
+
+  // ---- The playoffs to a champion ----
+  test::Messages().answers = {MsgAnswer::Yes};
+  RunMenuCommand("CreatePlayoffFolderMenu");
+  ASSERT_EQ(LeagueRules.PlayoffModule, 1);
+  const int champion = PlayThePlayoffs();
+  EXPECT_NE(champion, 0);
+  ExpectTheLeagueAddsUp("playoffs");
+  SeasonModeLabelClick();
+  ASSERT_EQ(Folders.LeagueFolder, LifeFolder);
+  ASSERT_EQ(LeagueRules.PlayoffModule, 0);
+
+  // ---- The roll: fictional rookies, a rookie draft on the dashboard, a free agent signed ----
+  int rookieHumanPicks = 0;
+  std::string signedName;
+  int rookiesOffered = 0, afterRookieDraft = 0, afterSigning = 0;
+  const bool rolled = test::ActWhenShown<FbLegacyLeague>(
+      [&](FbLegacyLeague& w) {
+        auto* real = Child<QRadioButton>(w, "RookieOption1");
+        EXPECT_FALSE(real->isEnabled());
+        EXPECT_TRUE(Child<QRadioButton>(w, "RookieOption0")->isChecked());
+        EXPECT_TRUE(Child<QCheckBox>(w, "RetirePlayersCheck")->isChecked());
+        ChooseText(Child<QComboBox>(w, "DraftRoundsList"), QString::number(RookieRounds));
+        const bool dashboard = test::ActWhenShown<FBGeneralManagerDashboard>(
+            [&](FBGeneralManagerDashboard& d) {
+              EXPECT_EQ(Folders.LeagueFolder, LifeSeason2Folder);
+              rookiesOffered = AvailableAgents();
+              rookieHumanPicks = RunTheDraft([&] { Click(d, "DraftCommand"); });
+              afterRookieDraft = AvailableAgents();
+              // The dashboard's "Rosters", then the team board's "Free Agents".
+              const bool board = test::ActWhenShown<FbRosters2021>(
+                  [&](FbRosters2021& b) { signedName = SignAFreeAgent([&] { Click(b, "FreeAgentsCommand"); }); },
+                  [&] { Click(d, "RostersCommand"); });
+              EXPECT_TRUE(board) << "no team board";
+              afterSigning = AvailableAgents();
+              Click(d, "ExitCommand");
+            },
+            [&] { Click(w, "RollCommand"); });
+        EXPECT_TRUE(dashboard) << "the dashboard did not open on the new season";
+      },
+      [] { RunMainCaption("Legacy"); });
+  ASSERT_TRUE(rolled);
+  ASSERT_EQ(Folders.LeagueFolder, LifeSeason2Folder);
+  EXPECT_GE(rookiesOffered, RookieRounds * Teams);
+  EXPECT_EQ(rookieHumanPicks, RookieRounds);
+  // Every pick of the rookie draft, the computer's and the human's, and the signing took a
+  // rookie out of the pool.
+  EXPECT_EQ(afterRookieDraft, rookiesOffered - RookieRounds * Teams);
+  EXPECT_EQ(afterSigning, afterRookieDraft - 1);
+  EXPECT_FALSE(signedName.empty());
+  ExpectTheLeagueAddsUp("roll");
+
+  // The new season: every rostered player a year older, statistics and records at zero.
+  LoadLeague();
+  int aged = 0, signedFound = 0;
+  for (int t : teams) {
+    EXPECT_EQ(League.LeagueTeams[t].Wins + League.LeagueTeams[t].Losses + League.LeagueTeams[t].Ties, 0) << t;
+    test::LoadTeamInto(t, 1);
+    for (int p = 1; p <= RosterSize; ++p) {
+      const PlayerIdentity& id = League.SlotPlayerIds[1][p];
+      if (id.TeamNumber != t) continue;
+      const PlayerSeasonStats& replay = League.SlotPlayerStats[ReplayStatSet][1][p];
+      EXPECT_EQ(replay.Games, 0) << id.FullName;
+      EXPECT_EQ(replay.PassAttempts + replay.RushAttempts + replay.Receptions + replay.Tackles, 0) << id.FullName;
+      const auto before = agesBefore.find(Trim(id.FullName));
+      if (before != agesBefore.end()) {
+        EXPECT_GE(before->second.count(id.Age - 1), 1u) << id.FullName << " aged " << int(id.Age);
+        ++aged;
+      }
+      if (Trim(id.FullName) == signedName) ++signedFound;
+    }
+  }
+  EXPECT_GE(aged, DraftRounds * Teams * 3 / 4);
+  EXPECT_EQ(signedFound, 1) << signedName;
+  // The old season keeps its records.
+  {
+    Folders.LeagueFolder = LifeFolder;
+    LoadLeague();
+    for (int t : teams) EXPECT_EQ(League.LeagueTeams[t].Wins, winsBefore[t]) << t;
+    LoadSchedule();
+    for (long g = 1; g <= Schedule.ScheduleGameCount; ++g) EXPECT_EQ(Schedule.ScheduleGames[g].Status, "P") << g;
+    ExpectTheLeagueAddsUp("old season after the roll");
+    Folders.LeagueFolder = LifeSeason2Folder;
+    LoadLeague();
+    ASSERT_TRUE(LoadLeagueRules());
+  }
+
+  // ---- The new season's first week ----
+  ASSERT_NO_FATAL_FAILURE(PlayScheduledGames("PlayWeekCommand"));
+  int played = 0;
+  for (long g = 1; g <= Schedule.ScheduleGameCount; ++g) {
+    if (Schedule.ScheduleGames[g].Status != "P") continue;
+    ++played;
+    EXPECT_EQ(Schedule.ScheduleGames[g].Week, 1) << g;
+  }
+  EXPECT_EQ(played, Teams / 2);
+  ExpectTheLeagueAddsUp("season 2 week 1");
+  ExpectFootball("season 2 week 1", Teams);
+}
+
+}  // namespace
+}  // namespace gv
