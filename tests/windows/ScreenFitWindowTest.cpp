@@ -19,6 +19,7 @@
 #include "engine/GameState.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/windows/GAMEFORM.h"
+#include "session/GameFormModel.h"
 #include "draft/windows/DraftWindows.h"
 #include "draft/windows/FBdraft.h"
 #include "league/DataTree.h"
