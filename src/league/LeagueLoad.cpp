@@ -18,6 +18,7 @@
 #include "league/CoachFiles.h"
 #include "league/DataTree.h"
 #include "league/Edition.h"
+#include "league/LeagueFileContents.h"
 #include "league/LeagueLoadServices.h"
 #include "league/TeamLoadServices.h"
 #include "league/LeagueRules.h"
@@ -253,6 +254,9 @@ bool GameLinesUsable() {
   return true;
 }
 
+// The file the last check named as damaged.
+std::string g_lastDamagedFile;
+
 // LeagueFilesUsable, handing out the names of CITY's records 1 to 192 when it read them
 // (a whole usable file; records past its end read as zero bytes).
 bool CheckLeagueFiles(std::optional<CityNames>* cityNames) {
@@ -279,6 +283,7 @@ bool CheckLeagueFiles(std::optional<CityNames>* cityNames) {
   if (!anyThere) return true;
 
   const auto damaged = [](const char* name) {
+    g_lastDamagedFile = LeagueFilePath(name);
     ShowMessage("The league file " + LeagueFilePath(name) + " is missing or damaged.\r\n" +
                     "The league was not opened. Restore the file from a backup, or choose another league.",
                 "Damaged League", MsgButtons::Ok, MsgIcon::Exclamation);
@@ -306,8 +311,12 @@ bool CheckLeagueFiles(std::optional<CityNames>* cityNames) {
   CityRecord record;
   CityNames names;
   const int64_t cityRecords = cityBytes / CityRecord::RecordLength;
+  std::array<uint8_t, CityRecord::RecordLength> cityRecordBytes{};
   for (int t = 1; t <= MaxTeamNumber; ++t) {
-    city.ReadRecord(t, record);
+    city.Read(t, cityRecordBytes.data());
+    // A name of characters no writer writes is no team's: the city file is what is damaged.
+    if (t <= cityRecords && !StoredTextAsWritten(cityRecordBytes.data(), cityRecordBytes.size())) return damaged(CityFileName);
+    DecodeRecord(cityRecordBytes.data(), record);
     names[t] = CityNameOf(record);
     if (t <= cityRecords && !Trim(record.LocationName).empty() &&
         teamBytes < TeamFileRecordNumber(t) * TeamRecord::RecordLength)
@@ -325,13 +334,43 @@ bool CheckLeagueFiles(std::optional<CityNames>* cityNames) {
       return damaged(layout.name);
   }
   if (!GameLinesUsable()) return damaged(GameLinesFileName);
+  // Of the right length, a file may still hold what no writer of this program writes (another
+  // program's file, random bytes): taken in, the opening and the next game would write over it.
+  const std::string notAsWritten =
+      FirstLeagueFileNotAsWritten([&](int t) { return t <= cityRecords && !names[t].empty(); });
+  if (!notAsWritten.empty()) return damaged(notAsWritten.c_str());
   if (cityNames) *cityNames = std::move(names);
   return true;
 }
 
 }  // namespace
 
-bool LeagueFilesUsable() { return CheckLeagueFiles(nullptr); }
+namespace {
+
+// The check of the league folder's files, remembering a refusal of the folder (and forgetting
+// it once the folder passes).
+bool CheckAndNoteLeagueFiles(std::optional<CityNames>* cityNames) {
+  g_lastDamagedFile.clear();
+  const bool usable = CheckLeagueFiles(cityNames);
+  if (!usable) {
+    LeagueTables.OpenRefusedFolder = Folders.LeagueFolder;
+    LeagueTables.OpenRefusedFile = g_lastDamagedFile;
+  } else if (EqualNoCase(LeagueTables.OpenRefusedFolder, Folders.LeagueFolder)) {
+    LeagueTables.OpenRefusedFolder.clear();
+    LeagueTables.OpenRefusedFile.clear();
+  }
+  return usable;
+}
+
+}  // namespace
+
+bool LeagueFilesUsable() { return CheckAndNoteLeagueFiles(nullptr); }
+
+std::string LeagueOpenRefusedFile() {
+  const LeagueTablesState& t = LeagueTables;
+  if (t.OpenRefusedFolder.empty() || !EqualNoCase(t.OpenRefusedFolder, Folders.LeagueFolder)) return {};
+  return t.OpenRefusedFile;
+}
 
 namespace {
 
@@ -889,7 +928,7 @@ void LoadLeague() {
   // and one left by a posting made final only goes.
   if (!Folders.ProgramFolder.empty()) SettleSaveJournal(Left(Folders.ProgramFolder, 1) + ":" + DataTreeRoot + "\\");
   std::optional<CityNames> cityNames;
-  if (!CheckLeagueFiles(&cityNames)) return;
+  if (!CheckAndNoteLeagueFiles(&cityNames)) return;
 
   for (int t = 1; t <= MaxTeamNumber; ++t) LeagueTables.TeamDivision[t] = DivisionOfTeamNumber(t);
 

@@ -82,6 +82,9 @@ struct LeagueTablesState {
   std::string CheckedFileFolder;
   std::string CheckedFileName;
   int CheckedFileFound = 0;
+  // The folder whose last check of its files refused it, and the file it named (program paths).
+  std::string OpenRefusedFolder;
+  std::string OpenRefusedFile;
 };
 
 extern LeagueTablesState LeagueTables;
@@ -108,6 +111,10 @@ bool SettleSaveJournal(const std::string& folderWinPath);
 // holding none of the three is a new league and passes; so does a missing folder, which the
 // open offers to create.
 bool LeagueFilesUsable();
+// The league file the last opening of the league folder refused (as a program path), while
+// the league folder is still that folder and no opening of it went through since; empty
+// otherwise. A team of a refused league is not loaded: a game would write over its files.
+std::string LeagueOpenRefusedFile();
 // Rebuilds TeamNameList from "TEAMS" for every team number in use.
 void BuildTeamNameList();
 // Writes TeamCityNames (trailing blanks removed, in memory too) as records 1 to 192 of
