@@ -1,10 +1,13 @@
 #include "league/LeagueFileContents.h"
 
+#include <array>
 #include <cstring>
 #include <vector>
 
 #include "league/CoachFiles.h"
 #include "league/LeagueLoad.h"
+#include "league/LeagueState.h"
+#include "league/PlayerRecords.h"
 #include "league/RecordBook.h"
 #include "league/TeamFiles.h"
 #include "platform/Paths.h"
@@ -113,6 +116,29 @@ bool StoredFileAsWritten(const StoredRecordLayout& layout, const std::function<b
   return true;
 }
 
+// A player's identity record: his names and positions.
+const StoredRecordLayout& PlayerIdentityLayout() {
+  static const StoredRecordLayout layout{"", PlayerRecordLength, {{10, 20}, {30, 10}, {50, 5}, {55, 5}, {60, 5}}, {}};
+  return layout;
+}
+
+// Whether the identity records of `players` players of a roster are as written; `recordOf` gives a player's identity record. A record past the
+// file's end reads as zero bytes.
+bool PlayerFileAsWritten(const std::string& path, int players, const std::function<int64_t(int)>& recordOf) {
+  if (!FileExists(path)) return true;
+  RecordFile file(path, PlayerRecordLength);
+  if (!file.IsOpen()) return true;
+  const int64_t present = file.LengthBytes() / PlayerRecordLength;
+  std::array<uint8_t, PlayerRecordLength> bytes{};
+  for (int p = 1; p <= players; ++p) {
+    const int64_t n = recordOf(p);
+    if (n < 1 || n > present) continue;
+    file.Read(n, bytes.data());
+    if (!StoredRecordAsWritten(bytes.data(), PlayerIdentityLayout())) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool StoredTextAsWritten(const uint8_t* field, std::size_t width) {
@@ -128,6 +154,20 @@ std::string FirstLeagueFileNotAsWritten(const std::function<bool(int team)>& inU
   for (const StoredRecordLayout* layout : {&TeamsLayout(), &CoachesLayout(), &GamePlansLayout(), &TeamMiscLayout()})
     if (!StoredFileAsWritten(*layout, inUse, false)) return layout->name;
   if (!StoredFileAsWritten(RecordBookLayout(), inUse, true)) return RecordBookLayout().name;
+  // The players of each team in use, in the layout its team record names.
+  {
+    RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
+    std::array<uint8_t, TeamRecord::RecordLength> team{};
+    for (int t = 1; t <= MaxTeamNumber; ++t) {
+      if (!inUse(t)) continue;
+      teams.Read(TeamFileRecordNumber(t), team.data());
+      const auto formatWord = static_cast<int16_t>(static_cast<uint16_t>(team[416] | team[417] << 8));
+      const std::string roster = RosterFileName(t);
+      if (!PlayerFileAsWritten(LeagueFilePath(roster), RosterSize,
+                               [&](int p) { return RosterRecordNumber(formatWord, p, PlayerRecordKind::Identity); }))
+        return roster;
+    }
+  }
   return {};
 }
 

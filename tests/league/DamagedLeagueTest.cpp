@@ -261,7 +261,7 @@ TEST_F(DamagedLeague, EachDamagedFileOfWholeRecordsIsNamedAtTheOpenAndNothingCha
 // is named at the open, and neither the open nor the next game (Play Through, which opens the
 // league again for each game) writes over it or anything else of the league.
 TEST_F(DamagedLeague, AFileOfItsOwnLengthHoldingRandomBytesIsNamedAndKeptThroughTheNextGame) {
-  const char* files[] = {"CITY", "TEAMS", "FbCoaches", "FbGameplan", "TEAMMISC", "RECORDS"};
+  const char* files[] = {"CITY", "TEAMS", "FbCoaches", "FbGameplan", "TEAMMISC", "RECORDS", "FB3.1"};
   for (const char* file : files) {
     test::RestoreFixtureLeague();
     RecordBooks.RecordBookFolder = Folders.LeagueFolder;
@@ -297,7 +297,8 @@ TEST_F(DamagedLeague, AFileOfItsOwnLengthHoldingRandomBytesIsNamedAndKeptThrough
 // Each value the check reads, at the writers' limit and on both sides of it: a text field's
 // characters (the blank up, the delete character and other control characters out, nothing
 // read past a zero byte), the base formations, the team a plan was written for and the
-// league caliber. Written in team 1's records (the record book's first entry).
+// league caliber, a player's names and positions. Written in team 1's records (the record
+// book's first entry, the first player of team 1's roster).
 TEST_F(DamagedLeague, EachCheckedValueIsTakenAtItsLimitAndNamedPastIt) {
   struct Case {
     const char* file;
@@ -306,6 +307,9 @@ TEST_F(DamagedLeague, EachCheckedValueIsTakenAtItsLimitAndNamedPastIt) {
     bool named;
   };
   const std::string c1F(1, '\x1F'), c7F(1, '\x7F'), c80(1, '\x80'), cFF(1, '\xFF'), zeroThen1F("\0\x1F", 2);
+  // The full name of player 1 of team 1's roster (the fixture's rosters are of the current layout).
+  const std::size_t firstPlayerName =
+      static_cast<std::size_t>(RosterRecordNumber(RosterFormat2004, 1, PlayerRecordKind::Identity) - 1) * PlayerRecordLength + 10;
   const Case cases[] = {
       {"CITY", 3, " ", false},           {"CITY", 3, c1F, true},            {"CITY", 3, "~", false},
       {"CITY", 3, c7F, true},            {"CITY", 3, c80, false},
@@ -319,6 +323,8 @@ TEST_F(DamagedLeague, EachCheckedValueIsTakenAtItsLimitAndNamedPastIt) {
       {"TEAMMISC", 527, std::string(1, '\x01'), false},  {"TEAMMISC", 527, std::string(1, '\x02'), true},
       {"TEAMMISC", 16, c1F, true},       {"TEAMMISC", 16, "L", false},
       {"RECORDS", 2, c1F, true},         {"RECORDS", 2, " ", false},        {"RECORDS", 15, c7F, true},
+      {"FB3.1", firstPlayerName, c1F, true}, {"FB3.1", firstPlayerName, "Z", false},
+      {"FB3.1", firstPlayerName + 40, c7F, true},  // his offensive position
   };
   for (const Case& c : cases) {
     const std::string what = std::string(c.file) + " byte " + std::to_string(c.at) + " = " +
