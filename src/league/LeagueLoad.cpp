@@ -18,6 +18,7 @@
 #include "league/CoachFiles.h"
 #include "league/DataTree.h"
 #include "league/Edition.h"
+#include "league/LeagueFileContents.h"
 #include "league/LeagueLoadServices.h"
 #include "league/TeamLoadServices.h"
 #include "league/LeagueRules.h"
@@ -253,16 +254,19 @@ bool GameLinesUsable() {
   return true;
 }
 
+// The file the last check named as damaged.
+std::string g_lastDamagedFile;
+
 // The first league file that is missing or damaged, or nothing when the league's files can be
 // read; hands out the names of CITY's records 1 to 192 when it read them (a whole usable file;
 // records past its end read as zero bytes).
-const char* FindDamagedLeagueFile(std::optional<CityNames>* cityNames) {
+std::optional<std::string> FindDamagedLeagueFile(std::optional<CityNames>* cityNames) {
   // One look at each path tells what is there (the check runs at every opening).
   HostEntry folder;
-  if (!StatHostEntry(Folders.LeagueFolder, folder) || !folder.Folder) return nullptr;
+  if (!StatHostEntry(Folders.LeagueFolder, folder) || !folder.Folder) return std::nullopt;
   // The program folder the league fell back to holds no league: its blank city file without a
   // team file is no damage.
-  if (LeagueFolderIsBareProgramFolder()) return nullptr;
+  if (LeagueFolderIsBareProgramFolder()) return std::nullopt;
   struct LeagueFile {
     const char* name;
     bool ready = false;  // the drive is ready and the path names a file
@@ -277,7 +281,7 @@ const char* FindDamagedLeagueFile(std::optional<CityNames>* cityNames) {
     const bool division = f.name == DivisionFileName;
     anyThere = anyThere || (f.ready && f.found.There && (!division || !f.found.Regular));
   }
-  if (!anyThere) return nullptr;
+  if (!anyThere) return std::nullopt;
 
   for (const LeagueFile& f : files) {
     // A league without its division file gets the default names written; anything else
@@ -301,8 +305,12 @@ const char* FindDamagedLeagueFile(std::optional<CityNames>* cityNames) {
   CityRecord record;
   CityNames names;
   const int64_t cityRecords = cityBytes / CityRecord::RecordLength;
+  std::array<uint8_t, CityRecord::RecordLength> cityRecordBytes{};
   for (int t = 1; t <= MaxTeamNumber; ++t) {
-    city.ReadRecord(t, record);
+    city.Read(t, cityRecordBytes.data());
+    // A name of characters no writer writes is no team's: the city file is what is damaged.
+    if (t <= cityRecords && !StoredTextAsWritten(cityRecordBytes.data(), cityRecordBytes.size())) return std::string(CityFileName);
+    DecodeRecord(cityRecordBytes.data(), record);
     names[t] = CityNameOf(record);
     if (t <= cityRecords && !Trim(record.LocationName).empty() &&
         teamBytes < TeamFileRecordNumber(t) * TeamRecord::RecordLength)
@@ -319,16 +327,22 @@ const char* FindDamagedLeagueFile(std::optional<CityNames>* cityNames) {
         (layout.mostRecords > 0 && found.Size > layout.mostRecords * layout.recordLength))
       return layout.name;
   }
-  if (!GameLinesUsable()) return GameLinesFileName;
+  if (!GameLinesUsable()) return std::string(GameLinesFileName);
+  // Of the right length, a file may still hold what no writer of this program writes (another
+  // program's file, random bytes): taken in, the opening and the next game would write over it.
+  const std::string notAsWritten =
+      FirstLeagueFileNotAsWritten([&](int t) { return t <= cityRecords && !names[t].empty(); });
+  if (!notAsWritten.empty()) return notAsWritten;
   if (cityNames) *cityNames = std::move(names);
-  return nullptr;
+  return std::nullopt;
 }
 
 // LeagueFilesUsable, handing out the city names as FindDamagedLeagueFile does.
 bool CheckLeagueFiles(std::optional<CityNames>* cityNames) {
-  const char* name = FindDamagedLeagueFile(cityNames);
-  if (name == nullptr) return true;
-  ShowMessage("The league file " + LeagueFilePath(name) + " is missing or damaged.\r\n" +
+  const std::optional<std::string> name = FindDamagedLeagueFile(cityNames);
+  if (!name) return true;
+  g_lastDamagedFile = LeagueFilePath(*name);
+  ShowMessage("The league file " + LeagueFilePath(*name) + " is missing or damaged.\r\n" +
                   "The league was not opened. Restore the file from a backup, or choose another league.",
               "Damaged League", MsgButtons::Ok, MsgIcon::Exclamation);
   return false;
@@ -336,13 +350,34 @@ bool CheckLeagueFiles(std::optional<CityNames>* cityNames) {
 
 }  // namespace
 
-bool LeagueFilesUsable() { return CheckLeagueFiles(nullptr); }
+namespace {
 
-std::optional<std::string> DamagedLeagueFile() {
-  const char* name = FindDamagedLeagueFile(nullptr);
-  if (name == nullptr) return std::nullopt;
-  return std::string(name);
+// The check of the league folder's files, remembering a refusal of the folder (and forgetting
+// it once the folder passes).
+bool CheckAndNoteLeagueFiles(std::optional<CityNames>* cityNames) {
+  g_lastDamagedFile.clear();
+  const bool usable = CheckLeagueFiles(cityNames);
+  if (!usable) {
+    LeagueTables.OpenRefusedFolder = Folders.LeagueFolder;
+    LeagueTables.OpenRefusedFile = g_lastDamagedFile;
+  } else if (EqualNoCase(LeagueTables.OpenRefusedFolder, Folders.LeagueFolder)) {
+    LeagueTables.OpenRefusedFolder.clear();
+    LeagueTables.OpenRefusedFile.clear();
+  }
+  return usable;
 }
+
+}  // namespace
+
+bool LeagueFilesUsable() { return CheckAndNoteLeagueFiles(nullptr); }
+
+std::string LeagueOpenRefusedFile() {
+  const LeagueTablesState& t = LeagueTables;
+  if (t.OpenRefusedFolder.empty() || !EqualNoCase(t.OpenRefusedFolder, Folders.LeagueFolder)) return {};
+  return t.OpenRefusedFile;
+}
+
+std::optional<std::string> DamagedLeagueFile() { return FindDamagedLeagueFile(nullptr); }
 
 namespace {
 
@@ -900,7 +935,7 @@ void LoadLeague() {
   // and one left by a posting made final only goes.
   if (!Folders.ProgramFolder.empty()) SettleSaveJournal(Left(Folders.ProgramFolder, 1) + ":" + DataTreeRoot + "\\");
   std::optional<CityNames> cityNames;
-  if (!CheckLeagueFiles(&cityNames)) return;
+  if (!CheckAndNoteLeagueFiles(&cityNames)) return;
 
   for (int t = 1; t <= MaxTeamNumber; ++t) LeagueTables.TeamDivision[t] = DivisionOfTeamNumber(t);
 

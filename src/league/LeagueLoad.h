@@ -83,6 +83,9 @@ struct LeagueTablesState {
   std::string CheckedFileFolder;
   std::string CheckedFileName;
   int CheckedFileFound = 0;
+  // The folder whose last check of its files refused it, and the file it named (program paths).
+  std::string OpenRefusedFolder;
+  std::string OpenRefusedFile;
 };
 
 extern LeagueTablesState LeagueTables;
@@ -112,6 +115,10 @@ bool LeagueFilesUsable();
 // The check above without a word to the user: the name of the first league file found missing
 // or damaged, or nothing when the files pass.
 std::optional<std::string> DamagedLeagueFile();
+// The league file the last opening of the league folder refused (as a program path), while
+// the league folder is still that folder and no opening of it went through since; empty
+// otherwise. A team of a refused league is not loaded: a game would write over its files.
+std::string LeagueOpenRefusedFile();
 // Rebuilds TeamNameList from "TEAMS" for every team number in use.
 void BuildTeamNameList();
 // Writes TeamCityNames (trailing blanks removed, in memory too) as records 1 to 192 of

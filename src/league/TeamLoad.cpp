@@ -10,6 +10,7 @@
 #include "league/CoachFiles.h"
 #include "league/CoachLoad.h"
 #include "league/DataTree.h"
+#include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFileBytes.h"
@@ -201,6 +202,15 @@ void LoadTeam() {
   // 1. Guard.
   if (t < 1 || t > MaxTeamNumber || s < 1 || s > TeamSlotCount) return;
   if (L.SlotTeamNumber[s] > MaxTeamNumber) return;
+  // A league whose opening refused a damaged file is not played in: a game would write over
+  // that file and post into the league around it. The file is named again.
+  if (const std::string refused = LeagueOpenRefusedFile(); !refused.empty()) {
+    ShowMessage("The league file " + refused + " is missing or damaged.\r\n" +
+                    "The team was not loaded. Restore the file from a backup.",
+                "Damaged League", MsgButtons::Ok, MsgIcon::Exclamation);
+    L.SlotRosterRefused[s] = t;
+    return;
+  }
   // A roster file that fits neither layout, or not the one its team record names, would be
   // misread and then rewritten half empty: the team is not loaded at all.
   CheckedTeamRecord checked;

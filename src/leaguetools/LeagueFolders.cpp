@@ -97,9 +97,16 @@ class UnfinishedCopyNote {
     // wait for the next copy into the same folder.
     WriteFileBytes(UnfinishedCopyNotePath(), ParentFolder(target) + "\r\n");
   }
-  ~UnfinishedCopyNote() { DeleteFile(UnfinishedCopyNotePath()); }
+  ~UnfinishedCopyNote() {
+    if (!kept_) DeleteFile(UnfinishedCopyNotePath());
+  }
+  // The note stays for the next start: the target's old contents are set aside beside it.
+  void Keep() { kept_ = true; }
   UnfinishedCopyNote(const UnfinishedCopyNote&) = delete;
   UnfinishedCopyNote& operator=(const UnfinishedCopyNote&) = delete;
+
+ private:
+  bool kept_ = false;
 };
 
 // The league's files copied over the folder `to`: the copy is made beside it, with the files
@@ -112,9 +119,12 @@ bool ReplaceWithLeagueCopy(const std::string& from, const std::string& to) {
   const bool existed = FolderExists(to);
   UnfinishedCopyNote note(to);
   ForgetFailedWrite();
+  bool leftAside = false;
   if (ReplaceFolderContents(
-          to, true, [&](const std::string& build) { return CopyFolderFiles(from, build, failed); }, error))
+          to, true, [&](const std::string& build) { return CopyFolderFiles(from, build, failed); }, error,
+          &leftAside))
     return true;
+  if (leftAside) note.Keep();
   std::string what = error;
   if (!failed.empty()) {
     const FailedWrite write = FirstFailedWrite();
@@ -122,7 +132,8 @@ bool ReplaceWithLeagueCopy(const std::string& from, const std::string& to) {
            (write.hostPath.empty() ? std::string("the copy was not whole") : SaveErrorText(write.error)) + ").";
   }
   ForgetFailedWrite();
-  const std::string left = existed ? "the league and the folder " + to + " are as they were."
+  const std::string left = leftAside ? "the league is as it was."
+                           : existed ? "the league and the folder " + to + " are as they were."
                                    : "the league is as it was, and the folder " + to + " was not made.";
   ShowMessage(what + " The copy stopped here: " + left, "Copy Failed!", MsgButtons::Ok, MsgIcon::Critical);
   return false;
@@ -160,6 +171,12 @@ std::string SeasonsFolder() { return Left(Folders.ProgramFolder, 2) + SeasonsPat
 bool BackupLeague(const std::string& targetFolder) {
   const std::string source = WithFinalBackslash(Folders.LeagueFolder);
   const std::string target = WithFinalBackslash(targetFolder);
+  // A backup an earlier run left set aside comes back before the folder is looked at.
+  if (std::string aside; !PutSetAsideFolderBack(target, aside)) {
+    ShowMessage(aside + " The backup was not made: the league is as it was.", "Backup League", MsgButtons::Ok,
+                MsgIcon::Critical);
+    return false;
+  }
   if (!FolderExists(target)) {
     ShowMessage("The folder " + target + " could not be found.", "Backup League", MsgButtons::Ok, MsgIcon::Critical);
     return false;
@@ -196,6 +213,11 @@ std::string ProposedCopyFolder() {
 bool CopyDataBase(const std::string& typedFolder) {
   std::string target = RTrim(typedFolder);
   const bool typedAsFolder = EndsWith(target, "\\");
+  if (std::string aside; !PutSetAsideFolderBack(target, aside)) {
+    ShowMessage(aside + " The copy was not made: the league is as it was.", "Copy Failed!", MsgButtons::Ok,
+                MsgIcon::Critical);
+    return false;
+  }
   if ((typedAsFolder && FolderHoldsFiles(target)) || (!typedAsFolder && FileExists(target))) {
     ShowMessage(target + " already exists!", FolderExistsTitle, MsgButtons::Ok, MsgIcon::Critical);
     return false;
@@ -331,6 +353,10 @@ bool CreateBlankLeague() {
     return false;
   }
   const std::string path = SeasonsFolder() + B.FolderName;
+  if (std::string aside; !PutSetAsideFolderBack(path, aside)) {
+    ShowMessage(aside + " No league was made.", InvalidChoiceTitle, MsgButtons::Ok, MsgIcon::Critical);
+    return false;
+  }
   const auto host = MapPath(path);
   std::error_code ec;
   if (!host || fs::exists(fs::symlink_status(*host, ec))) {

@@ -399,22 +399,10 @@ void RollSyncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
-// Every file of a finished build reaches the disk before the build takes its place.
-void RollSyncTree(const fs::path& root) {
-  std::error_code ec;
-  for (auto it = fs::directory_iterator(root, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    if (!it->is_regular_file(ec) || it->is_symlink(ec)) continue;
-    const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) continue;
-    ::fsync(fd);
-    ::close(fd);
-  }
-  RollSyncFolder(root);
-}
 
 bool RollRename(const fs::path& from, const fs::path& to) {
   CountLowLevelWrite();
-  if (::rename(from.c_str(), to.c_str()) == 0) return true;
+  if (RenameFolder(from.native(), to.native())) return true;
   NoteFailedWrite(to.native(), errno);
   return false;
 }
@@ -465,8 +453,11 @@ bool UndoUnfinishedRoll(const std::string& seasonFolder) {
   // The unfinished season becomes a build (a kill from here on leaves it to the start's clearing
   // of builds, which also puts the replaced folder back), then the replaced folder returns.
   if (!RollRename(*target, *build)) return false;
-  if (fs::is_directory(*aside, ec)) RollRename(*aside, *target);
+  // A replaced folder that cannot come back stays aside, whole, for the next start: the league
+  // is not as before until it is back.
+  const bool putBack = !fs::is_directory(*aside, ec) || RollRename(*aside, *target);
   fs::remove_all(*build, ec);
+  if (!putBack) return false;
   RollSyncFolder(target->parent_path());
   return true;
 }
@@ -554,14 +545,23 @@ bool PutNewSeasonInPlace(const RollPlan& plan, const std::optional<std::string>&
   const auto target = MapPath(RollTrimmed(plan.NewFolder));
   const auto aside = MapPath(RollTrimmed(plan.NewFolder) + ".gvold");
   if (!build || !target || !aside) return false;
-  RollSyncTree(*build);
+  // A build that may not all be on the disk does not take the season's place.
+  std::string unsynced;
+  int syncError = 0;
+  if (!SyncFolderBuild(build->native(), unsynced, syncError)) {
+    NoteFailedWrite(unsynced, syncError);
+    return false;
+  }
   std::error_code ec;
-  fs::remove_all(*aside, ec);
-  // A folder written over steps aside first; it comes back if the roll does not finish.
+  // A folder written over steps aside first; it comes back if the roll does not finish. What
+  // an earlier run left aside is only deleted beside its folder (the roll put it back first).
   const bool replacing = fs::exists(*target, ec);
+  if (replacing) fs::remove_all(*aside, ec);
+  else if (fs::exists(fs::symlink_status(*aside, ec))) return false;
   if (replacing && !RollRename(*target, *aside)) return false;
   if (!RollRename(*build, *target)) {
-    if (replacing) ::rename(aside->c_str(), target->c_str());
+    // Not back, the replaced season stays aside whole and the next start puts it back.
+    if (replacing && !RollRename(*aside, *target)) undone = false;
     return false;
   }
   RollSyncFolder(target->parent_path());
@@ -608,6 +608,13 @@ bool RollToNewYear() {
   const int n = LegacyTargetSeason(LeagueRules.LegacySeason, overwrite);
   const std::string oldFolder = Folders.LeagueFolder;
   const std::string newFolder = LegacyFolderFor(oldFolder, n, overwrite);
+  // A season folder an earlier run left set aside comes back before the roll looks at it.
+  if (std::string aside; !PutSetAsideFolderBack(newFolder, aside)) {
+    ShowMessage("The roll to season " + std::to_string(n) + " stopped: " + aside +
+                    "\r\n\r\nNothing of the new season was made: the league is as it was before the roll.",
+                RollStoppedTitle, MsgButtons::Ok, MsgIcon::Critical);
+    return false;
+  }
   if (!Ask("Create Season " + std::to_string(n) + " for this league?", "Please Confirm!")) {
     LoadLeagueRules();
     return false;

@@ -461,6 +461,11 @@ bool RunModelLeague() {
   const std::string oldFolder = WithBackslash(M.OldText);
   const std::string source = WithBackslash(M.SourceText);
   const std::string newFolder = WithBackslash(typedNew);
+  // A folder an earlier run left set aside comes back before it is looked at.
+  if (std::string aside; !PutSetAsideFolderBack(newFolder, aside)) {
+    ShowMessage(aside + " No league was made.", "No League Made!", MsgButtons::Ok, MsgIcon::Critical);
+    return false;
+  }
   // The question comes before anything is written.
   const bool overwrite = FolderExists(newFolder);
   if (overwrite) {

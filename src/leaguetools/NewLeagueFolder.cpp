@@ -37,6 +37,7 @@ bool BuildNewLeagueFolder(const std::string& finalFolder, bool keepFiles,
   ForgetFailedWrite();
   bool made = false;
   std::string error, stepSaid;
+  bool leftAside = false;
   {
     // The build tells nothing itself: a failure is told once, here, and nothing is said about
     // files of a league that is not kept.
@@ -54,7 +55,7 @@ bool BuildNewLeagueFolder(const std::string& finalFolder, bool keepFiles,
           // A write that failed fails the league, whether or not its step stopped there.
           return FirstFailedWrite().hostPath.empty();
         },
-        error);
+        error, &leftAside);
     held.Release();
     if (made) held.Held().ShowHeld();
     else stepSaid = held.Held().LastWarning();
@@ -82,6 +83,11 @@ bool BuildNewLeagueFolder(const std::string& finalFolder, bool keepFiles,
     what = error;
   } else {
     what = "it could not be written.";
+  }
+  if (leftAside) {
+    std::string shown = finalFolder;
+    while (shown.size() > 3 && shown.back() == '\\') shown.pop_back();
+    what += " Its old contents are kept as " + shown + ".gvold and are put back when the program next starts.";
   }
   ShowMessage("The league " + finalFolder + " was not made: " + what + "\r\n\r\nNo league was made: " +
                   Folders.LeagueFolder + " is still the active league.",

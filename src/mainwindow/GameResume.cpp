@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "engine/FilmRecord.h"
 #include "engine/GamePreparation.h"
@@ -232,16 +234,44 @@ bool ValidSlotTeam(int side) {
 
 // Whether the snapshot's two teams are two teams of this league: numbers whose records in the
 // league's "CITY" name a location (a blank record is a number not in use).
-bool TwoTeamsOfThisLeague() {
+// Whether team numbers `visitor` and `home` are two teams of this league.
+bool TwoTeamsOfThisLeague(int visitor, int home) {
   RecordFile city(Folders.LeagueFolder + CityFileName, CityRecord::RecordLength);
-  for (int side = 1; side <= GameSideCount; ++side) {
-    if (!ValidSlotTeam(side)) return false;
+  for (const int team : {visitor, home}) {
+    if (team < 1 || team > MaxTeamNumber) return false;
     CityRecord record;
-    city.ReadRecord(League.SlotTeamNumber[side], record);
+    city.ReadRecord(team, record);
     if (Trim(record.LocationName).empty()) return false;
   }
-  return League.SlotTeamNumber[1] != League.SlotTeamNumber[2];
+  return visitor != home;
 }
+
+bool TwoTeamsOfThisLeague() {
+  for (int side = 1; side <= GameSideCount; ++side)
+    if (!ValidSlotTeam(side)) return false;
+  return TwoTeamsOfThisLeague(League.SlotTeamNumber[1], League.SlotTeamNumber[2]);
+}
+
+// What the snapshot's own bytes say of it before anything of it is read: a count of filmed
+// plays no game makes is damage of the snapshot itself (its film is judged by that count), and
+// so are teams that are not two of this league's (16-bit numbers in its team records).
+enum class SnapshotBytesFault { None, Damaged, NotThisLeaguesTeams };
+SnapshotBytesFault SnapshotOwnBytesFault(const std::string& path) {
+  const int plays = BoxFileStoredFilmPlays(path);
+  if (plays < 0 || plays > MaxFilmRecords) return SnapshotBytesFault::Damaged;
+  const std::optional<std::string> bytes = ReadFileBytes(path);
+  if (!bytes) return SnapshotBytesFault::Damaged;
+  int teams[GameSideCount + 1] = {};
+  for (int side = 1; side <= GameSideCount; ++side) {
+    const std::size_t at = static_cast<std::size_t>(100 * side + 5);
+    if (at + 1 >= bytes->size()) return SnapshotBytesFault::Damaged;
+    teams[side] = static_cast<uint8_t>((*bytes)[at]) | static_cast<uint8_t>((*bytes)[at + 1]) << 8;
+  }
+  return TwoTeamsOfThisLeague(teams[1], teams[2]) ? SnapshotBytesFault::None : SnapshotBytesFault::NotThisLeaguesTeams;
+}
+
+constexpr const char* NotThisLeaguesTeamsText =
+    " is corrupt! Its teams are not two teams of this league. The league was left as it was.";
 
 }  // namespace
 
@@ -423,6 +453,13 @@ void ResumeGame2026() {
     ShowMessage("The game file " + G.GameFileName + " is corrupt!", "", MsgButtons::Ok, MsgIcon::None);
     return;
   }
+  // The snapshot is judged before its film: the film is judged by what the snapshot says of it.
+  if (const SnapshotBytesFault fault = SnapshotOwnBytesFault(path); fault != SnapshotBytesFault::None) {
+    ShowMessage("The game file " + G.GameFileName +
+                    (fault == SnapshotBytesFault::Damaged ? std::string(" is corrupt!") : NotThisLeaguesTeamsText),
+                "", MsgButtons::Ok, MsgIcon::None);
+    return;
+  }
   // The film goes with the snapshot: a damaged one refuses the resume before anything changes,
   // where the game would otherwise go on with a part of it and write it over at the next save.
   const std::string filmName = Left(G.GameFileName, static_cast<int>(G.GameFileName.size()) - 3) + "HA2";
@@ -456,9 +493,7 @@ void ResumeGame2026() {
   if (!TwoTeamsOfThisLeague()) {
     Session.ResumingSavedGame = "N";
     G.ResumedGame = "N";
-    ShowMessage("The game file " + G.GameFileName +
-                    " is corrupt! Its teams are not two teams of this league. The league was left as it was.",
-                "", MsgButtons::Ok, MsgIcon::None);
+    ShowMessage("The game file " + G.GameFileName + NotThisLeaguesTeamsText, "", MsgButtons::Ok, MsgIcon::None);
     return;
   }
   // A copy of a game whose result the league holds already would post it a second time.

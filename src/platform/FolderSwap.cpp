@@ -41,18 +41,57 @@ void FolderSwapSync(const fs::path& folder) {
   ::close(fd);
 }
 
-// The files of a finished build reach the disk before the build takes the target's place.
-void FolderSwapSyncTree(const fs::path& root) {
+// One file or folder of a finished build put on the disk; false (errno set) when the disk
+// says it may not be there.
+bool FolderSwapSyncOne(const fs::path& path, bool folder) {
+  if (FolderSyncFaultHere()) return false;
+  const int fd = ::open(path.c_str(), (folder ? O_DIRECTORY : O_NOFOLLOW) | O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return true;  // gone or unreadable: nothing of ours to put on the disk
+  const bool synced = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+  const int why = errno;
+  ::close(fd);
+  errno = why;
+  return synced;
+}
+}  // namespace
+
+bool SyncFolderBuild(const std::string& buildHostPath, std::string& failedHostPath, int& why) {
+  const fs::path root(buildHostPath);
   std::error_code ec;
   for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec)) {
-    if (!it->is_regular_file(ec) || it->is_symlink(ec)) continue;
-    const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) continue;
-    ::fsync(fd);
-    ::close(fd);
+    const bool folder = it->is_directory(ec) && !it->is_symlink(ec);
+    if (!folder && (!it->is_regular_file(ec) || it->is_symlink(ec))) continue;
+    if (!FolderSwapSyncOne(it->path(), folder)) {
+      failedHostPath = it->path().native();
+      why = errno;
+      return false;
+    }
   }
-  FolderSwapSync(root);
+  if (!FolderSwapSyncOne(root, true)) {
+    failedHostPath = root.native();
+    why = errno;
+    return false;
+  }
+  return true;
+}
+
+bool RenameFolder(const std::string& fromHostPath, const std::string& toHostPath) {
+  if (FolderRenameFaultHere()) return false;
+  return ::rename(fromHostPath.c_str(), toHostPath.c_str()) == 0;
+}
+
+namespace {
+
+// The two folders exchanged in one step; false with errno EINVAL where the file system has no
+// exchange.
+bool FolderSwapExchange(const fs::path& a, const fs::path& b) {
+  if (FolderRenameFaultHere()) return false;
+  if (!FolderExchangeAvailable()) {
+    errno = EINVAL;
+    return false;
+  }
+  return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
 }
 
 bool FolderSwapCopyOld(const fs::path& from, const fs::path& to, std::string& error, int& why) {
@@ -78,6 +117,24 @@ bool FolderSwapCopyOld(const fs::path& from, const fs::path& to, std::string& er
 
 }  // namespace
 
+bool PutSetAsideFolderBack(const std::string& targetWinPath, std::string& error) {
+  const std::string target = FolderSwapTrimmed(targetWinPath);
+  const auto targetHost = MapPath(target);
+  const auto oldHost = MapPath(target + kFolderSwapOldSuffix);
+  if (!targetHost || !oldHost) return true;
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(*targetHost, ec)) || !fs::is_directory(fs::symlink_status(*oldHost, ec))) return true;
+  if (RenameFolder(oldHost->native(), targetHost->native())) {
+    FolderSwapSync(targetHost->parent_path());
+    return true;
+  }
+  const int why = errno;
+  NoteFailedWrite(targetHost->native(), why);
+  error = "The folder " + target + " was set aside as " + target + kFolderSwapOldSuffix +
+          " by a run that did not finish, and could not be put back (" + SaveErrorText(why) + ").";
+  return false;
+}
+
 std::string FolderBuildPath(const std::string& targetWinPath) {
   return FolderSwapTrimmed(targetWinPath) + kFolderSwapBuildSuffix + "\\";
 }
@@ -91,6 +148,7 @@ std::string ShownBuildFilePath(const std::string& hostPath,
   for (const auto& [winFolder, shown] : folders) {
     const auto host = MapPath(trimmed(winFolder));
     if (!host) continue;
+    if (hostPath == host->native()) return trimmed(shown);
     const std::string prefix = host->native() + "/";
     if (hostPath.compare(0, prefix.size(), prefix) != 0) continue;
     std::string rest = hostPath.substr(prefix.size());
@@ -101,7 +159,9 @@ std::string ShownBuildFilePath(const std::string& hostPath,
 }
 
 bool ReplaceFolderContents(const std::string& targetWinPath, bool startFromTarget,
-                           const std::function<bool(const std::string& buildWinPath)>& fill, std::string& error) {
+                           const std::function<bool(const std::string& buildWinPath)>& fill, std::string& error,
+                           bool* leftAside) {
+  if (leftAside) *leftAside = false;
   const std::string target = FolderSwapTrimmed(targetWinPath);
   const auto targetHost = MapPath(target);
   const auto buildHost = MapPath(target + kFolderSwapBuildSuffix);
@@ -112,9 +172,12 @@ bool ReplaceFolderContents(const std::string& targetWinPath, bool startFromTarge
   }
   std::error_code ec;
   // A run killed while its old folder stood aside (no exchange on this file system) gets
-  // that folder back; anything else a killed run left beside the target is not part of any
-  // folder the program uses.
-  if (!fs::exists(*targetHost, ec) && fs::is_directory(*oldHost, ec)) ::rename(oldHost->c_str(), targetHost->c_str());
+  // that folder back, and nothing is built while it cannot come back; anything else a killed
+  // run left beside the target is not part of any folder the program uses.
+  if (!PutSetAsideFolderBack(targetWinPath, error)) {
+    if (leftAside) *leftAside = true;
+    return false;
+  }
   fs::remove_all(*buildHost, ec);
   fs::remove_all(*oldHost, ec);
   ec.clear();
@@ -131,18 +194,28 @@ bool ReplaceFolderContents(const std::string& targetWinPath, bool startFromTarge
   bool ok = !startFromTarget || !targetExists || FolderSwapCopyOld(*targetHost, *buildHost, failed, why);
   if (!ok) error = "The file " + failed + " of " + targetWinPath + " could not be copied (" + SaveErrorText(why) + ").";
   ok = ok && fill(target + kFolderSwapBuildSuffix + "\\");
+  bool oldStaysAside = false;
   if (ok) {
-    FolderSwapSyncTree(*buildHost);
+    // A build that may not all be on the disk does not take the target's place.
+    std::string unsynced;
+    int syncError = 0;
+    if (!SyncFolderBuild(buildHost->native(), unsynced, syncError)) {
+      ok = false;
+      NoteFailedWrite(unsynced, syncError);
+      error = "The folder " + targetWinPath + " could not be replaced (" + SaveErrorText(syncError) + ").";
+    }
+  }
+  if (ok) {
     CountLowLevelWrite();
     int renameError = 0;
     const auto renamed = [&renameError](const fs::path& from, const fs::path& to) {
-      if (::rename(from.c_str(), to.c_str()) == 0) return true;
+      if (RenameFolder(from.native(), to.native())) return true;
       renameError = errno;
       return false;
     };
     if (!targetExists) {
       ok = renamed(*buildHost, *targetHost);
-    } else if (::renameat2(AT_FDCWD, buildHost->c_str(), AT_FDCWD, targetHost->c_str(), RENAME_EXCHANGE) == 0) {
+    } else if (FolderSwapExchange(*buildHost, *targetHost)) {
       // The build's name now holds the old contents.
     } else if (errno == EINVAL || errno == ENOSYS) {
       // A file system without the exchange: the old folder steps aside first.
@@ -150,7 +223,9 @@ bool ReplaceFolderContents(const std::string& targetWinPath, bool startFromTarge
       if (ok) {
         CountLowLevelWrite();
         ok = renamed(*buildHost, *targetHost);
-        if (!ok) ::rename(oldHost->c_str(), targetHost->c_str());
+        // The old contents come back; where they cannot, they stay aside whole for the next
+        // start (or the next run over this folder) to put back, and are never deleted.
+        if (!ok && !RenameFolder(oldHost->native(), targetHost->native())) oldStaysAside = true;
       }
     } else {
       renameError = errno;
@@ -159,12 +234,16 @@ bool ReplaceFolderContents(const std::string& targetWinPath, bool startFromTarge
     if (!ok && error.empty()) {
       NoteFailedWrite(targetHost->native(), renameError);
       error = "The folder " + targetWinPath + " could not be replaced (" + SaveErrorText(renameError) + ").";
+      if (oldStaysAside)
+        error += " Its old contents are kept as " + target + kFolderSwapOldSuffix +
+                 " and are put back when the program next starts.";
     }
     if (ok) FolderSwapSync(targetHost->parent_path());
   }
+  if (leftAside) *leftAside = oldStaysAside;
   // The old contents after a swap, or the unfinished build.
   fs::remove_all(*buildHost, ec);
-  fs::remove_all(*oldHost, ec);
+  if (!oldStaysAside) fs::remove_all(*oldHost, ec);
   return ok;
 }
 
@@ -184,14 +263,16 @@ void RemoveLeftoverFolderBuilds(const std::string& parentWinPath) {
     if (endsWith(build)) builds.push_back(entry.path());
     if (endsWith(old)) olds.push_back(entry.path());
   }
+  for (const fs::path& p : builds) fs::remove_all(p, ec);
   for (const fs::path& p : olds) {
-    // The old contents of a target a killed run left without its folder come back.
+    // The old contents of a target a killed run left without its folder come back; while
+    // they cannot, they stay as they are (the only copy of that folder). Beside a target in
+    // its place they are what a finished swap replaced.
     const std::string name = p.filename().string();
     const fs::path target = p.parent_path() / name.substr(0, name.size() - old.size());
-    if (!fs::exists(target, ec)) ::rename(p.c_str(), target.c_str());
+    if (!fs::exists(fs::symlink_status(target, ec)) && !RenameFolder(p.native(), target.native())) continue;
+    fs::remove_all(p, ec);
   }
-  for (const fs::path& p : builds) fs::remove_all(p, ec);
-  for (const fs::path& p : olds) fs::remove_all(p, ec);
   FolderSwapSync(*parent);
 }
 

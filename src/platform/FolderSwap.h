@@ -29,8 +29,27 @@ std::string ShownBuildFilePath(const std::string& hostPath,
 // target is left as it was. False, with `error` set when `fill` left it empty, when the
 // target was not replaced; `error` then names what failed and why, and the failed write is
 // noted (NoteFailedWrite).
+// A target set aside by an earlier run that did not finish (see PutSetAsideFolderBack) is put
+// back first; while it cannot be, nothing is built. `leftAside`, when given, tells whether a
+// failure left the target's old contents set aside beside it (whole, never deleted: the next
+// start puts them back), which `error` then says.
 bool ReplaceFolderContents(const std::string& targetWinPath, bool startFromTarget,
-                           const std::function<bool(const std::string& buildWinPath)>& fill, std::string& error);
+                           const std::function<bool(const std::string& buildWinPath)>& fill, std::string& error,
+                           bool* leftAside = nullptr);
+
+// Puts back the contents of `targetWinPath` that a run killed between its two renames left
+// set aside beside it (the target's name with ".gvold") with nothing in the target's place.
+// Called by every command that writes over a folder by name, before it looks at the folder.
+// False, with `error` naming the folder and why, when they are there and could not be put back
+// (they stay as they are).
+bool PutSetAsideFolderBack(const std::string& targetWinPath, std::string& error);
+
+// Puts every file and folder of a finished build (a host path) on the disk. False at the first
+// the disk did not take, which `failedHostPath` and `why` then name.
+bool SyncFolderBuild(const std::string& buildHostPath, std::string& failedHostPath, int& why);
+
+// Renames a folder (host paths) as the folder swaps do. False with errno set.
+bool RenameFolder(const std::string& fromHostPath, const std::string& toHostPath);
 
 // Clears what killed replacements left in `parentWinPath` (a program path with a final
 // backslash): a folder whose contents were set aside with no exchange on the file system

@@ -1923,6 +1923,49 @@ void SetCommitFaultPoint(int64_t n, int error) {
   g_commitFaultError = error;
 }
 
+namespace {
+int64_t g_renameFaultCountdown = 0;
+int64_t g_renameFaultsLeft = 0;
+int g_renameFaultError = 0;
+WriteFaultHandler g_renameFaultHandler = nullptr;
+int64_t g_folderSyncFaultCountdown = 0;
+int g_folderSyncFaultError = 0;
+bool g_folderExchange = true;
+}  // namespace
+
+void SetRenameFaultPoint(int64_t n, int error, int64_t count, WriteFaultHandler handler) {
+  g_renameFaultCountdown = n;
+  g_renameFaultsLeft = n > 0 ? count : 0;
+  g_renameFaultError = error;
+  g_renameFaultHandler = handler;
+}
+
+void SetFolderSyncFaultPoint(int64_t n, int error) {
+  g_folderSyncFaultCountdown = n;
+  g_folderSyncFaultError = error;
+}
+
+void SetFolderExchange(bool available) { g_folderExchange = available; }
+
+bool FolderRenameFaultHere() {
+  if (g_renameFaultCountdown > 0) {
+    if (--g_renameFaultCountdown > 0) return false;
+    if (g_renameFaultHandler) g_renameFaultHandler();
+  }
+  if (g_renameFaultsLeft <= 0) return false;
+  --g_renameFaultsLeft;
+  errno = g_renameFaultError;
+  return true;
+}
+
+bool FolderSyncFaultHere() {
+  if (g_folderSyncFaultCountdown <= 0 || --g_folderSyncFaultCountdown != 0) return false;
+  errno = g_folderSyncFaultError;
+  return true;
+}
+
+bool FolderExchangeAvailable() { return g_folderExchange; }
+
 void SetWriteFaultPoint(int64_t n, WriteFaultHandler handler) {
   g_faultCountdown = n;
   g_faultHandler = handler;

@@ -211,6 +211,23 @@ void SetSyncFaultPoint(int64_t n, int error);
 // The same for the commit itself: the n-th commit from now whose files have all reached the
 // disk fails to delete its first folder's journal (the step that makes the save final).
 void SetCommitFaultPoint(int64_t n, int error);
+// Failure injection for tests: from the n-th rename a folder swap makes from now (n >= 1; the
+// exchange of two folders counts as one), `count` renames fail with the system's error `error`,
+// as a disk that stops taking changes would; `handler`, when given, is called first at the n-th
+// (a crash test ends the process there, between two renames). 0 turns it off.
+void SetRenameFaultPoint(int64_t n, int error, int64_t count = 1, WriteFaultHandler handler = nullptr);
+// The same for the syncs that put a finished folder build on the disk before it takes its
+// target's place: the n-th from now fails with `error`.
+void SetFolderSyncFaultPoint(int64_t n, int error);
+// For tests: whether the file system may exchange two folders in one step (on by default);
+// off, a folder swap sets the old folder aside and renames the new one in, as on a file system
+// without the exchange.
+void SetFolderExchange(bool available);
+// Called by the folder swaps before each rename (and exchange) and each sync of a build: true,
+// with errno set, when the test's fault point fails it.
+bool FolderRenameFaultHere();
+bool FolderSyncFaultHere();
+bool FolderExchangeAvailable();
 // For tests of killed processes only: the journal's writes skip fsync (what a killed
 // process wrote is kept by the system; only a power loss needs the flush). On by default.
 void SetDiskSync(bool on);

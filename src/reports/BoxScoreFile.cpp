@@ -662,13 +662,15 @@ bool WriteBoxScoreFile() {
   return WriteFileBytes(BoxFilePath(), std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
 }
 
-int BoxFileFilmPlays(std::string_view winPath) {
+int BoxFileStoredFilmPlays(std::string_view winPath) {
   const auto read = ReadFileBytes(winPath);
   const std::size_t at = At(GameInfoBlock::RecordLength, 15) + 4950;
   if (!read || read->size() < at + 2) return 0;
   const auto low = static_cast<uint8_t>((*read)[at]), high = static_cast<uint8_t>((*read)[at + 1]);
-  return std::max(0, static_cast<int>(static_cast<int16_t>(static_cast<uint16_t>(low | (high << 8)))));
+  return static_cast<int>(static_cast<int16_t>(static_cast<uint16_t>(low | (high << 8))));
 }
+
+int BoxFileFilmPlays(std::string_view winPath) { return std::max(0, BoxFileStoredFilmPlays(winPath)); }
 
 bool LoadBoxScoreFile() {
   const std::string path = BoxFilePath();

@@ -224,6 +224,8 @@ bool LoadBoxScoreFile();
 // (the film's length when its text refers to the film); 0 when it records none, or the file
 // cannot be read or is too short to hold the block.
 int BoxFileFilmPlays(std::string_view winPath);
+// The same as the file holds it, a negative count included (a game writes 0 to MaxFilmRecords).
+int BoxFileStoredFilmPlays(std::string_view winPath);
 
 // Replaces both sides' rushing, passing, return and fumble totals by the sums of the players'
 // game lines when a side's sums of rushing or passing attempts or yards (below 200 attempts,

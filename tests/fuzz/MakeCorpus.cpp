@@ -64,6 +64,18 @@ void LeagueOpenSeeds() {
   Seed("league_open", "teams-cut-inside-a-record", JoinParts({city, teams.substr(0, 500), division}));
   Seed("league_open", "division-unclosed-quote", JoinParts({city, teams, "\"North\r\n\"East\",\"West"}));
   Seed("league_open", "all-empty", JoinParts({"", "", ""}));
+  // Files of their own length holding what no writer writes: random bytes of the record book,
+  // a control character in a plan's font name, a league caliber past its two choices.
+  const std::string records = fuzz::OriginalLeagueFile("RECORDS");
+  std::string random(records.empty() ? std::size_t{60000} : records.size(), '\0');
+  uint32_t state = 20261219;
+  for (char& c : random) {
+    state = state * 1664525u + 1013904223u;
+    c = static_cast<char>(state >> 24);
+  }
+  Seed("league_open", "records-random-of-its-length", JoinParts({city, teams, division, "R" + random}));
+  Seed("league_open", "gameplan-control-character", JoinParts({city, teams, division, "", fuzz::EditAt(1950, 0x1F)}));
+  Seed("league_open", "teammisc-caliber-past-its-limit", JoinParts({city, teams, division, "", "", fuzz::EditAt(527, 2)}));
 }
 
 void TeamLoadSeeds() {

@@ -23,6 +23,7 @@
 #include "platform/Texts.h"
 #include "stats/GameFilm.h"
 #include "stats/LeaderBoards.h"
+#include "support/AutoplayWeeks.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 
@@ -251,6 +252,107 @@ TEST_F(DamagedLeague, EachDamagedFileOfWholeRecordsIsNamedAtTheOpenAndNothingCha
       }
       fs::remove_all(LeagueHost());
     }
+  }
+}
+
+// ---- Files of the right length holding what no writer writes ----
+
+// Random bytes of a file's own length: every file the opening reads records of and writes back
+// is named at the open, and neither the open nor the next game (Play Through, which opens the
+// league again for each game) writes over it or anything else of the league.
+TEST_F(DamagedLeague, AFileOfItsOwnLengthHoldingRandomBytesIsNamedAndKeptThroughTheNextGame) {
+  const char* files[] = {"CITY", "TEAMS", "FbCoaches", "FbGameplan", "TEAMMISC", "RECORDS", "FB3.1"};
+  for (const char* file : files) {
+    test::RestoreFixtureLeague();
+    RecordBooks.RecordBookFolder = Folders.LeagueFolder;
+    RecordBooks.RecordBook[1][1].Holder = "Holder,A";
+    ASSERT_TRUE(SaveRecordBook());
+    const fs::path host = LeagueHost() / file;
+    ASSERT_TRUE(fs::exists(host)) << file;
+    ASSERT_NO_FATAL_FAILURE(test::OpenLeagueAtTheScheduledGames()) << file;
+    ASSERT_TRUE(WriteFileBytes(Folders.LeagueFolder + file, ForeignBytes(fs::file_size(host)))) << file;
+    const auto before = test::LeagueFolderFiles();
+    const std::string named = "The league file " + Folders.LeagueFolder + file + " is missing or damaged";
+    test::Messages().log.clear();
+    LoadLeague();
+    ASSERT_EQ(test::Messages().log.size(), 1u) << file;
+    EXPECT_EQ(test::Messages().log[0].text.rfind(named, 0), 0u) << file << ": " << test::Messages().log[0].text;
+    EXPECT_EQ(test::LeagueFolderFiles(), before) << file << ": the open wrote";
+    test::Messages().log.clear();
+    test::PlayThroughWeek(1, 20261219);
+    bool toldTheFile = false;
+    for (const auto& m : test::Messages().log) toldTheFile = toldTheFile || m.text.rfind(named, 0) == 0;
+    EXPECT_TRUE(toldTheFile) << file << ": the next game did not name the file";
+    // No game is posted (the run's marks of its games in the schedule aside).
+    const auto after = test::LeagueFolderFiles();
+    EXPECT_EQ(after.at(file), before.at(file)) << file << ": the next game wrote over it";
+    for (const auto& [name, bytes] : before)
+      if (name != "SKED" && name != "SKED2")
+        EXPECT_TRUE(after.count(name) && after.at(name) == bytes) << file << ": the next game changed " << name;
+    for (const auto& [name, bytes] : after) EXPECT_TRUE(before.count(name)) << file << ": the next game wrote " << name;
+    fs::remove_all(LeagueHost());
+  }
+}
+
+// Each value the check reads, at the writers' limit and on both sides of it: a text field's
+// characters (the blank up, the delete character and other control characters out, nothing
+// read past a zero byte), the base formations, the team a plan was written for and the
+// league caliber, a player's names and positions. Written in team 1's records (the record
+// book's first entry, the first player of team 1's roster).
+TEST_F(DamagedLeague, EachCheckedValueIsTakenAtItsLimitAndNamedPastIt) {
+  struct Case {
+    const char* file;
+    std::size_t at;
+    std::string bytes;
+    bool named;
+  };
+  const std::string c1F(1, '\x1F'), c7F(1, '\x7F'), c80(1, '\x80'), cFF(1, '\xFF'), zeroThen1F("\0\x1F", 2);
+  // The full name of player 1 of team 1's roster (the fixture's rosters are of the current layout).
+  const std::size_t firstPlayerName =
+      static_cast<std::size_t>(RosterRecordNumber(RosterFormat2004, 1, PlayerRecordKind::Identity) - 1) * PlayerRecordLength + 10;
+  const Case cases[] = {
+      {"CITY", 3, " ", false},           {"CITY", 3, c1F, true},            {"CITY", 3, "~", false},
+      {"CITY", 3, c7F, true},            {"CITY", 3, c80, false},
+      {"TEAMS", 15, " ", false},         {"TEAMS", 15, c1F, true},          {"TEAMS", 15, c7F, true},
+      {"TEAMS", 15, cFF, false},         {"TEAMS", 15, zeroThen1F, false},  {"TEAMS", 385, c1F, true},
+      {"FbCoaches", 1392, c1F, true},    {"FbCoaches", 1392, "A", false},
+      {"FbGameplan", 3, std::string(1, '\x0C'), false},  {"FbGameplan", 3, std::string(1, '\x0D'), true},
+      {"FbGameplan", 4, std::string(1, '\x0F'), false},  {"FbGameplan", 4, std::string(1, '\x10'), true},
+      {"FbGameplan", 1970, std::string(1, '\xC0'), false}, {"FbGameplan", 1970, std::string(1, '\xC1'), true},
+      {"FbGameplan", 1950, c1F, true},   {"FbGameplan", 3870, c7F, true},
+      {"TEAMMISC", 527, std::string(1, '\x01'), false},  {"TEAMMISC", 527, std::string(1, '\x02'), true},
+      {"TEAMMISC", 16, c1F, true},       {"TEAMMISC", 16, "L", false},
+      {"RECORDS", 2, c1F, true},         {"RECORDS", 2, " ", false},        {"RECORDS", 15, c7F, true},
+      {"FB3.1", firstPlayerName, c1F, true}, {"FB3.1", firstPlayerName, "Z", false},
+      {"FB3.1", firstPlayerName + 40, c7F, true},  // his offensive position
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.file) + " byte " + std::to_string(c.at) + " = " +
+                             std::to_string(static_cast<uint8_t>(c.bytes[0]));
+    test::RestoreFixtureLeague();
+    RecordBooks.RecordBookFolder = Folders.LeagueFolder;
+    RecordBooks.RecordBook[1][1].Holder = "Holder,A";
+    ASSERT_TRUE(SaveRecordBook());
+    LoadLeague();  // what a first opening writes, written before the check is tried
+    std::string bytes = ReadFileBytes(Folders.LeagueFolder + c.file).value_or("");
+    ASSERT_GE(bytes.size(), c.at + c.bytes.size()) << what;
+    bytes.replace(c.at, c.bytes.size(), c.bytes);
+    ASSERT_TRUE(WriteFileBytes(Folders.LeagueFolder + c.file, bytes)) << what;
+    const auto before = test::LeagueFolderFiles();
+    test::Messages().log.clear();
+    League.TeamCityNames[1].clear();
+    LoadLeague();
+    if (c.named) {
+      ASSERT_EQ(test::Messages().log.size(), 1u) << what;
+      EXPECT_EQ(test::Messages().log[0].text.rfind("The league file " + Folders.LeagueFolder + c.file + " is missing or damaged", 0), 0u)
+          << what << ": " << test::Messages().log[0].text;
+      EXPECT_EQ(test::LeagueFolderFiles(), before) << what;
+      EXPECT_TRUE(League.TeamCityNames[1].empty()) << what << ": the league was opened";
+    } else {
+      EXPECT_TRUE(test::Messages().log.empty()) << what << ": " << test::Messages().log.front().text;
+      EXPECT_FALSE(League.TeamCityNames[1].empty()) << what << ": the league was not opened";
+    }
+    fs::remove_all(LeagueHost());
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -33,6 +34,17 @@ namespace gv {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+
+// A miscellany record of an older league, every byte `fill`, but with its texts blank and its
+// league caliber 0, as any writer leaves them (a record with other bytes there was written by
+// no writer, and the opening names the file instead of upgrading it).
+Bytes OlderMiscRecord(uint8_t fill) {
+  Bytes misc(TeamMisc::RecordLength, fill);
+  const std::pair<std::size_t, std::size_t> texts[] = {{16, 40}, {151, 18}, {179, 9}, {550, 24}, {830, 60}, {890, 90}};
+  for (const auto& [at, width] : texts) std::fill_n(misc.begin() + static_cast<std::ptrdiff_t>(at), width, ' ');
+  misc[527] = 0;
+  return misc;
+}
 using test::Get16;
 using test::Put16;
 using test::Put8;
@@ -544,11 +556,11 @@ TEST_F(LeagueLoadTest, EveryTeamsMiscellanyAndRecordAreItsOwnWhileEarlierOnesAre
     for (const int t : {2, 5, 9, 40}) league[t] = TeamLine{"Town " + std::to_string(t)};
     PutLeague(league);
     for (const int t : c.unmarkedBefore) {
-      Bytes misc(TeamMisc::RecordLength, static_cast<uint8_t>(t));
+      Bytes misc = OlderMiscRecord(static_cast<uint8_t>(t));
       test::PutFileRecord(TeamMiscFileName, TeamMisc::RecordLength, t, misc);
     }
     for (const int t : c.markedBefore) {
-      Bytes misc(TeamMisc::RecordLength, static_cast<uint8_t>(t));
+      Bytes misc = OlderMiscRecord(static_cast<uint8_t>(t));
       misc[530] = 99;
       test::PutFileRecord(TeamMiscFileName, TeamMisc::RecordLength, t, misc);
     }
@@ -576,7 +588,7 @@ TEST_F(LeagueLoadTest, GamePlansAndTeamMiscellanyOfTeamsInUseAreUpgradedOnce) {
     plan->DashboardComputerCoach = 1;
     plan->TeamNumber = static_cast<uint8_t>(t);
     ASSERT_TRUE(WriteGamePlan(t, *plan));
-    test::PutFileRecord(TeamMiscFileName, TeamMisc::RecordLength, t, Bytes(TeamMisc::RecordLength, 7));
+    test::PutFileRecord(TeamMiscFileName, TeamMisc::RecordLength, t, OlderMiscRecord(7));
   }
   LoadLeague();
   Bytes plan = test::FileRecord("FbGameplan", TeamGamePlan::RecordLength, 2);

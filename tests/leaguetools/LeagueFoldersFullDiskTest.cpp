@@ -262,6 +262,122 @@ TEST_F(LeagueFolderCommands, ACopyKilledAtAnyWriteLeavesNoHalfMadeFolderAfterThe
   }
 }
 
+// The backup's folder swap on a disk that fails a rename or a sync of the finished copy: the
+// older backup stays whole, and the message says where it is. Renames count the exchange of the
+// two folders; without the exchange (as on some file systems) the older backup steps aside
+// (rename 2), the copy takes its name (rename 3), and on a failure the older backup comes back
+// (rename 4).
+struct SwapFaultCase {
+  const char* what;
+  bool exchange;             // the file system exchanges two folders in one step
+  int64_t renameAt, renames;  // the renames that fail (none when renameAt is 0)
+  int64_t syncAt;             // the sync of the copy that fails (none when 0)
+  bool leftAside;            // the older backup is left beside its folder until the next start
+};
+
+TEST_F(LeagueFolderCommands, ARenameOrSyncOfTheBackupsFolderSwapFailingLeavesTheOlderBackupWholeAndSaysWhere) {
+  const FolderCommand& c = FolderCommands[0];
+  ASSERT_NO_FATAL_FAILURE(c.prepareShelf());
+  const fs::path kept = test::DriveC() / "shelf-before";
+  fs::remove_all(kept);
+  fs::copy(shelf_, kept, fs::copy_options::recursive);
+  const Tree before = test::ReadHostTree(shelf_);
+  const SwapFaultCase cases[] = {
+      {"the copy's first sync", true, 0, 0, 1, false},
+      {"a later file's sync of the copy", true, 0, 0, 5, false},
+      {"the exchange", true, 1, 1, 0, false},
+      {"the older backup stepping aside", false, 2, 1, 0, false},
+      {"the copy taking the folder's name", false, 3, 1, 0, false},
+      {"the copy taking the folder's name, and the older backup coming back", false, 3, 2, 0, true},
+  };
+  for (const SwapFaultCase& f : cases) {
+    fs::remove_all(shelf_);
+    fs::copy(kept, shelf_, fs::copy_options::recursive);
+    const Run r = RunCommand(c, [&] {
+      SetFolderExchange(f.exchange);
+      SetRenameFaultPoint(f.renameAt, EIO, f.renames);
+      SetFolderSyncFaultPoint(f.syncAt, EIO);
+    });
+    ASSERT_TRUE(r.told.finished) << f.what;
+    EXPECT_EQ(r.told.told.find(BackupDone), std::string::npos) << f.what << ":\n" << r.told.told;
+    EXPECT_EQ(r.told.messages, 1) << f.what << ":\n" << r.told.told;
+    EXPECT_NE(r.told.told.find("could not be replaced (the disk reported an error)"), std::string::npos)
+        << f.what << ":\n" << r.told.told;
+    const Tree left = test::ReadHostTree(shelf_);
+    if (!f.leftAside) {
+      EXPECT_NE(r.told.told.find(c.leftAsItWas), std::string::npos) << f.what << ":\n" << r.told.told;
+      EXPECT_TRUE(left == before) << f.what << ": the shelf holds\n" << Listing(left);
+      continue;
+    }
+    // Not back yet: said so, kept whole beside its folder, and back after the next start.
+    EXPECT_EQ(r.told.told.find(c.leftAsItWas), std::string::npos) << f.what << ":\n" << r.told.told;
+    EXPECT_NE(r.told.told.find("kept as C:\\Shelf\\Backup.gvold and are put back when the program next starts"),
+              std::string::npos)
+        << f.what << ":\n" << r.told.told;
+    Tree aside;
+    for (const auto& [path, bytes] : TreeOf(before, c.target)) aside["Backup.gvold" + path.substr(6)] = bytes;
+    EXPECT_TRUE(TreeOf(left, "C:\\Shelf\\Backup.gvold\\") == aside) << f.what << ": the shelf holds\n" << Listing(left);
+    ASSERT_TRUE(test::RunInChild([] {
+      ResetProgramState();
+      StartProgram(test::DriveC() / "none");
+    })) << f.what;
+    const Tree started = test::ReadHostTree(shelf_);
+    EXPECT_TRUE(started == before) << f.what << ": after the next start the shelf holds\n" << Listing(started);
+  }
+}
+
+[[noreturn]] void EndTheSwapNow() { ::_exit(0); }
+
+// Killed between the two renames of a swap without the exchange, the older backup is left as
+// Backup.gvold with no Backup beside it: the next start, or the next backup into that folder,
+// puts it back, and neither deletes it.
+TEST_F(LeagueFolderCommands, AnOlderBackupLeftAsideByAKillBetweenTwoRenamesIsPutBackNeverDeleted) {
+  const FolderCommand& c = FolderCommands[0];
+  ASSERT_NO_FATAL_FAILURE(c.prepareShelf());
+  const fs::path kept = test::DriveC() / "shelf-before";
+  fs::remove_all(kept);
+  fs::copy(shelf_, kept, fs::copy_options::recursive);
+  const Tree before = test::ReadHostTree(shelf_);
+  const auto killBetweenTheRenames = [&] {
+    fs::remove_all(shelf_);
+    fs::copy(kept, shelf_, fs::copy_options::recursive);
+    EXPECT_FALSE(RunCommand(c, [] {
+                   SetFolderExchange(false);
+                   SetRenameFaultPoint(3, 0, 0, EndTheSwapNow);
+                 }).told.finished);
+    const Tree killed = test::ReadHostTree(shelf_);
+    EXPECT_TRUE(killed.count("Backup.gvold/NOTES.TXT") && !killed.count("Backup/")) << Listing(killed);
+  };
+  const std::pair<const char*, std::function<void()>> next[] = {
+      {"the next start",
+       [] {
+         ASSERT_TRUE(test::RunInChild([] {
+           ResetProgramState();
+           StartProgram(test::DriveC() / "none");
+         }));
+       }},
+      {"the next backup", [&] {
+         const Run r = RunCommand(c);
+         ASSERT_TRUE(r.told.finished);
+         EXPECT_NE(r.told.told.find(BackupDone), std::string::npos) << r.told.told;
+       }},
+  };
+  for (const auto& [what, run] : next) {
+    ASSERT_NO_FATAL_FAILURE(killBetweenTheRenames());
+    ASSERT_NO_FATAL_FAILURE(run());
+    const Tree left = test::ReadHostTree(shelf_);
+    for (const auto& [path, bytes] : left)
+      EXPECT_EQ(path.find(".gvold"), std::string::npos) << what << " left " << path;
+    if (std::string(what) == "the next start") {
+      EXPECT_TRUE(left == before) << what << ": the shelf holds\n" << Listing(left);
+    } else {
+      // The backup is made over the older one, keeping the user's own file in it.
+      ASSERT_TRUE(left.count("Backup/NOTES.TXT")) << what << ": the shelf holds\n" << Listing(left);
+      EXPECT_EQ(left.at("Backup/NOTES.TXT"), "the user's own file");
+    }
+  }
+}
+
 // ---- Delete Season Folder ----
 
 constexpr const char* OldSeason = "C:\\tolvenmark-data\\football\\seasons\\Old Season";

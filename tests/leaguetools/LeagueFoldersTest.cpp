@@ -155,6 +155,25 @@ TEST_F(LeagueFoldersTest, BlankLeagueNamesAreChecked) {
   EXPECT_FALSE(FolderExists("C:\\tolvenmark-data\\football\\Elsewhere"));
 }
 
+// A season folder a kill between the two renames of a folder swap left set aside (its name with
+// ".gvold", nothing in its place) is put back by a new league made under its name, which then
+// finds the name taken; it is never written over or deleted.
+TEST_F(LeagueFoldersTest, ABlankLeagueUnderTheNameOfASeasonLeftAsideByAKillPutsItBackAndIsRefused) {
+  ASSERT_TRUE(MakeFolder(std::string(Seasons) + "Old Season.gvold"));
+  ASSERT_TRUE(WriteFileBytes(std::string(Seasons) + "Old Season.gvold\\NOTES.TXT", "the season before"));
+  const fs::path aside = *MapPath(std::string(Seasons) + "Old Season.gvold");
+  const std::string active = Folders.LeagueFolder;
+  BlankLeague.FolderName = "Old Season";
+  BlankLeague.Divisions = 0;
+  BlankLeague.TeamsPerDivision = 4;
+  EXPECT_FALSE(CreateBlankLeague());
+  EXPECT_EQ(LastMessage().text, std::string("'") + Seasons + "Old Season' Already Exists!");
+  EXPECT_EQ(Folders.LeagueFolder, active);
+  EXPECT_FALSE(fs::exists(aside));
+  EXPECT_EQ(ReadFileBytes(std::string(Seasons) + "Old Season\\NOTES.TXT").value_or(""), "the season before");
+  EXPECT_FALSE(FileExists(std::string(Seasons) + "Old Season\\CITY")) << "the season was written over";
+}
+
 // ---- Delete ----
 
 TEST_F(LeagueFoldersTest, DeletionRefusesTheSeasonsFolderOutsideFoldersAndTheActiveLeague) {

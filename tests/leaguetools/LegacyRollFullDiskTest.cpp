@@ -340,5 +340,112 @@ TEST_F(RollAllOrNothing, KilledAtAnyOfItsWritesTheNextStartLeavesTheLeagueAsItWa
   EXPECT_GT(leftovers, 0) << "no kill left anything for the start to clear";
 }
 
+// A roll over a season folder that already holds a season: the old season steps aside (rename
+// 1), the new one takes its name (rename 2), and on a failure the old one comes back (rename 3).
+class RollOverASeason : public RollAllOrNothing {
+ protected:
+  void SetUp() override {
+    RollAllOrNothing::SetUp();
+    if (HasFatalFailure()) return;
+    const fs::path season = seasonsHost_ / RollNewName;
+    fs::create_directory(season);
+    std::ofstream(season / "NOTES.TXT", std::ios::binary) << "the user's notes on the season before";
+    fs::remove_all(pristine_);
+    fs::copy(seasonsHost_, pristine_, fs::copy_options::recursive);
+    before_ = test::ReadHostTree(pristine_);
+  }
+  void TearDown() override {
+    SetRenameFaultPoint(0, 0);
+    SetFolderSyncFaultPoint(0, 0);
+    RollAllOrNothing::TearDown();
+  }
+  // No season folder is set aside or half built beside the seasons.
+  static void ExpectNoneAside(const RollTree& tree, const std::string& when) {
+    for (const std::string& name : SeasonFolders(tree))
+      EXPECT_TRUE(name == RollOldName || name == RollNewName) << when << ": the seasons folder holds " << name;
+  }
+};
+
+struct RollRenameCase {
+  const char* what;
+  int64_t at, count;  // the renames that fail (none when at is 0)
+  int64_t syncAt;     // the sync of the built season that fails (none when 0)
+  bool leftAside;     // the replaced season stays aside until the next start
+};
+
+TEST_F(RollOverASeason, ARenameOrSyncFailingLeavesTheReplacedSeasonInItsPlaceOrSaysItIsPutBackAtTheNextStart) {
+  const RollRenameCase cases[] = {
+      {"the built season's first sync", 0, 0, 1, false},
+      {"the season before stepping aside", 1, 1, 0, false},
+      {"the new season taking its name", 2, 1, 0, false},
+      {"the new season taking its name, and the season before coming back", 2, 2, 0, true},
+  };
+  for (const RollRenameCase& c : cases) {
+    ASSERT_NO_FATAL_FAILURE(PutSeasonsBack());
+    SetRenameFaultPoint(c.at, EIO, c.count);
+    SetFolderSyncFaultPoint(c.syncAt, EIO);
+    std::string told;
+    EXPECT_TRUE(RollInChild(0, nullptr, told)) << c.what;
+    SetRenameFaultPoint(0, 0);
+    SetFolderSyncFaultPoint(0, 0);
+    std::size_t lines = 0;
+    for (char ch : told) lines += ch == '\n';
+    EXPECT_EQ(lines, 1u) << c.what << ": the user was told\n" << told;
+    EXPECT_NE(told.find(RollStoppedText), std::string::npos) << c.what << ": the user was told\n" << told;
+    EXPECT_NE(told.find("(the disk reported an error)"), std::string::npos) << c.what << ": the user was told\n" << told;
+    const RollTree left = test::ReadHostTree(seasonsHost_);
+    if (!c.leftAside) {
+      EXPECT_NE(told.find(RollAsBeforeText), std::string::npos) << c.what << ": the user was told\n" << told;
+      EXPECT_TRUE(left == before_) << c.what << ": the seasons folder holds "
+                                   << ::testing::PrintToString(SeasonFolders(left));
+      continue;
+    }
+    EXPECT_EQ(told.find(RollAsBeforeText), std::string::npos) << c.what << ": the user was told\n" << told;
+    EXPECT_NE(told.find("put back as it was before the roll when the program next starts"), std::string::npos)
+        << c.what << ": the user was told\n" << told;
+    EXPECT_TRUE(Under(left, std::string(RollNewName) + ".gvold") == Under(before_, RollNewName))
+        << c.what << ": the season before is not kept whole aside";
+    StartTheProgramAgain();
+    const RollTree started = test::ReadHostTree(seasonsHost_);
+    ExpectNoneAside(started, c.what);
+    EXPECT_TRUE(Under(started, RollNewName) == Under(before_, RollNewName)) << c.what << ": the season before is not back";
+    EXPECT_TRUE(Under(started, RollOldName) == Under(before_, RollOldName)) << c.what << ": the old league changed";
+  }
+}
+
+// Killed between its two renames, the roll leaves the season before set aside with no season
+// folder in its place: the next start puts it back, and so does the next roll over that name
+// (which then asks before writing over it, and keeps what the roll does not write); neither
+// deletes it.
+TEST_F(RollOverASeason, ASeasonLeftAsideByAKillBetweenTheTwoRenamesIsPutBackNeverDeleted) {
+  for (const bool byTheStart : {true, false}) {
+    const std::string when = byTheStart ? "the next start" : "the next roll";
+    ASSERT_NO_FATAL_FAILURE(PutSeasonsBack());
+    SetRenameFaultPoint(2, 0, 0, EndTheRollNow);
+    std::string told;
+    EXPECT_FALSE(RollInChild(0, nullptr, told)) << "the roll was not killed";
+    SetRenameFaultPoint(0, 0);
+    const RollTree killed = test::ReadHostTree(seasonsHost_);
+    ASSERT_TRUE(Under(killed, RollNewName).empty() &&
+                Under(killed, std::string(RollNewName) + ".gvold") == Under(before_, RollNewName))
+        << "the kill left " << ::testing::PrintToString(SeasonFolders(killed));
+    if (byTheStart) {
+      StartTheProgramAgain();
+      const RollTree started = test::ReadHostTree(seasonsHost_);
+      ExpectNoneAside(started, when);
+      EXPECT_TRUE(Under(started, RollNewName) == Under(before_, RollNewName)) << when << ": the season before is not back";
+      continue;
+    }
+    test::Messages().log.clear();
+    EXPECT_TRUE(RollInChild(0, nullptr, told)) << when;
+    EXPECT_NE(told.find(RollReadyText), std::string::npos) << when << ": the user was told\n" << told;
+    const RollTree rolled = test::ReadHostTree(seasonsHost_);
+    ExpectNoneAside(rolled, when);
+    const RollTree season = Under(rolled, RollNewName);
+    ASSERT_TRUE(season.count("NOTES.TXT")) << when << ": the season written over lost the user's file";
+    EXPECT_EQ(season.at("NOTES.TXT"), "the user's notes on the season before");
+  }
+}
+
 }  // namespace
 }  // namespace gv

@@ -454,6 +454,68 @@ TEST_F(WholeResume, ADamagedFilmIsNamedAndTheResumeRefusedBeforeAnythingChanges)
   }
 }
 
+// A snapshot is judged before its film, which is judged by the plays the snapshot says it
+// filmed: a snapshot whose own bytes are damaged (random bytes of its length, a play count no
+// game films) is the file named, not its film, and nothing changes.
+TEST_F(WholeResume, ADamagedSnapshotIsTheFileNamedNotItsFilm) {
+  const std::string path = std::string(test::FixtureLeagueFolder) + snapshot_;
+  const std::string film = snapshot_.substr(0, snapshot_.size() - 3) + "HA2";
+  const std::string written = ReadFileBytes(path).value();
+  const int plays = BoxFileFilmPlays(path);
+  ASSERT_GT(plays, 10);
+  // Where the snapshot keeps its film's play count (16 bits, in its game information block).
+  const std::size_t countAt = 14 * static_cast<std::size_t>(GameInfoBlock::RecordLength) + 4950;
+  ASSERT_EQ(static_cast<uint8_t>(written[countAt]) | static_cast<uint8_t>(written[countAt + 1]) << 8, plays);
+  const auto withCount = [&](int count) {
+    std::string bytes = written;
+    bytes[countAt] = static_cast<char>(count & 0xFF);
+    bytes[countAt + 1] = static_cast<char>((count >> 8) & 0xFF);
+    return bytes;
+  };
+  std::string random(written.size(), '\0');
+  uint32_t state = 20261219;
+  for (char& c : random) {
+    state = state * 1664525u + 1013904223u;
+    c = static_cast<char>(state >> 24);
+  }
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string named;  // the file the message names ("" when the game resumes)
+  };
+  const Case cases[] = {
+      {"random bytes of its length", random, snapshot_},
+      {"a play count below zero", withCount(-1), snapshot_},
+      {"one play past the most a game films", withCount(MaxFilmRecords + 1), snapshot_},
+      {"the most a game films, more than its film holds", withCount(MaxFilmRecords), film},
+      {"one play more than its film holds", withCount(plays + 1), film},
+      {"as written", written, ""},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(WriteFileBytes(path, c.bytes)) << c.what;
+    const std::map<std::string, std::string> before = test::LeagueFolderFiles();
+    test::Messages().log.clear();
+    ClearOpenedWindowRequests();
+    Session.ResumingSavedGame = "N";
+    Game.ResumedGame = "N";
+    League.SlotTeamNumber[1] = 7;
+    ResumeSnapshot(snapshot_);
+    if (!c.named.empty()) {
+      ASSERT_EQ(test::Messages().log.size(), 1u) << c.what;
+      EXPECT_EQ(test::Messages().log[0].text.rfind("The game file " + c.named + " is corrupt!", 0), 0u)
+          << c.what << ": " << test::Messages().log[0].text;
+      EXPECT_EQ(League.SlotTeamNumber[1], 7) << c.what;
+      EXPECT_EQ(Game.ResumedGame, "N") << c.what;
+      EXPECT_TRUE(OpenedWindowRequests().empty()) << c.what;
+    } else {
+      for (const auto& shown : test::Messages().log) EXPECT_EQ(shown.text.find("corrupt"), std::string::npos) << c.what;
+      EXPECT_EQ(Game.ResumedGame, "Y") << c.what;
+    }
+    EXPECT_EQ(test::LeagueFolderFiles(), before) << c.what << ": a resume writes no league file";
+    Session.ResumingSavedGame = "N";
+  }
+}
+
 // A snapshot's teams are numbers in its box records: a snapshot copied from another league, or
 // damaged, may name a team this league does not have, or one team on both sides. Loading such a
 // team would write its plans into the league; the resume is refused instead and says why.

@@ -18,6 +18,7 @@
 #include "platform/ForcedWrites.h"
 #include "platform/JournalAhead.h"
 #include "platform/JournalRecords.h"
+#include "platform/JournalReset.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "support/SmallDisk.h"
@@ -1063,6 +1064,46 @@ TEST_F(JournalTest, ASyncOrTheCommitFailingAfterTheWritesRollsBackAndNamesTheFil
     EXPECT_GT(o.failed.find(" ("), 0u) << "sync " << k << ": no file is named: " << o.failed;
   }
   EXPECT_GE(syncs, 2) << "the journal and the files reach the disk apart";
+}
+
+// A file can fail twice in one save: its sync fails, and then the rollback cannot put it back
+// (the disk has no room for a deleted file's old bytes). The user is told each file once.
+TEST_F(JournalTest, AFileThatFailsTwiceInOneSaveIsNamedOnce) {
+  const auto before = FolderFiles();
+  const fs::path folder = test::DriveC() / "save";
+  test::SmallDisk disk;
+  ASSERT_TRUE(disk.Mount(folder, 8 << 20)) << "the small disk cannot be made: " << disk.problem;
+  int twice = 0;
+  for (int k = 1; k <= 12; ++k) {
+    ResetSaveJournal();
+    ASSERT_TRUE(disk.LeaveFree(4 << 20)) << disk.problem;
+    PutFolderFiles(before);
+    std::string failed;
+    bool committed = false, asBefore = true;
+    {
+      SaveTransaction tx(kFolder);
+      WriteEverything();
+      ASSERT_TRUE(disk.LeaveFree(0)) << disk.problem;
+      SetSyncFaultPoint(k, ENOSPC);
+      committed = tx.Commit();
+      SetSyncFaultPoint(0, 0);
+      failed = tx.FailedFiles();
+      asBefore = tx.LeftAsBefore();
+    }
+    if (committed) break;
+    std::map<std::string, int> named;
+    for (std::size_t at = 0; at < failed.size();) {
+      const std::size_t open = failed.find(" (", at);
+      ASSERT_NE(open, std::string::npos) << failed;
+      ++named[failed.substr(at, open - at)];
+      const std::size_t next = failed.find("), ", open);
+      at = next == std::string::npos ? failed.size() : next + 3;
+    }
+    for (const auto& [name, times] : named) EXPECT_EQ(times, 1) << "sync " << k << ": " << failed;
+    if (!asBefore && named.count("OLD")) ++twice;
+  }
+  ResetSaveJournal();
+  EXPECT_GE(twice, 1) << "no save failed at a file's sync and again at its rollback";
 }
 
 // A rollback the disk cannot finish (it has no room for a deleted file's old bytes) leaves its

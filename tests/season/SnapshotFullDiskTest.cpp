@@ -230,11 +230,32 @@ TEST_F(SnapshotFullDisk, WithTheDiskLeftFullTheSnapshotSaysSoOnceAndThePostingsM
     const int64_t writes = CountTheSnapshotsWrites();
     ASSERT_GT(writes, 20);
     const auto before = LeagueFilesBesideSnapshots(test::LeagueFolderFiles());
-    int toldOnce = 0;
+    int toldOnce = 0, notPutBack = 0;
     const std::vector<int64_t> points = test::FillPoints(writes);
+    const fs::path snapshotLeft = test::DriveC() / "snapshot-left";
     for (const int64_t n : points) {
       ASSERT_NO_FATAL_FAILURE(PutLeagueBeforeTheSnapshot(disk, pristine));
-      const PlayedOn o = FillAndPlayOn(n, [] {});
+      fs::remove(snapshotLeft);
+      const PlayedOn o = FillAndPlayOn(n, [&] {
+        // Right after the snap's snapshots: whether the pair the message names is as it was
+        // before them, with no save of it left to finish.
+        for (const auto& m : test::Messages().log) {
+          const std::size_t at = m.text.find(std::string(SnapshotNotSaved) + " \"");
+          if (at == std::string::npos) continue;
+          const std::size_t from = at + std::string(SnapshotNotSaved).size() + 2;
+          const std::string name = m.text.substr(from, m.text.find('"', from) - from);
+          const auto now = test::LeagueFolderFiles();
+          const auto then = test::ReadHostTree(pristine);
+          bool same = now.count(JournalFileName) == 0;
+          for (const char* ext : {".HAL", ".HA2"}) {
+            const auto a = now.find(name + ext);
+            const auto b = then.find(name + ext);
+            same = same && (a == now.end()) == (b == then.end()) && (a == now.end() || a->second == b->second);
+          }
+          std::ofstream(snapshotLeft) << (same ? "as before" : "not as before");
+          break;
+        }
+      });
       if (inChild_) return;
       const std::string when = "full from write " + std::to_string(n) + " of " + std::to_string(writes);
       ASSERT_TRUE(o.finished) << when << ": the game did not reach its end\n" << o.told;
@@ -245,6 +266,17 @@ TEST_F(SnapshotFullDisk, WithTheDiskLeftFullTheSnapshotSaysSoOnceAndThePostingsM
         ++snapshotMessages;
       EXPECT_LE(snapshotMessages, 1u) << when << ": the snapshots not saved flooded the user:\n" << o.told;
       if (snapshotMessages == 1) ++toldOnce;
+      // The message says truly whether the situation saved under that name before is kept.
+      const std::string pair = test::ReadWholeHostFile(snapshotLeft);
+      if (snapshotMessages == 1) {
+        EXPECT_NE(pair, "") << when;
+        const bool saysKept = o.told.find("the situation saved under that name before is kept") != std::string::npos;
+        EXPECT_EQ(saysKept, pair == "as before") << when << ": the snapshot's files are " << pair << ", and the user was told\n" << o.told;
+        if (pair == "not as before") {
+          ++notPutBack;
+          EXPECT_NE(o.told.find("are put back at the next save that finds room"), std::string::npos) << when << ":\n" << o.told;
+        }
+      }
       ASSERT_NE(o.told.find(GameNotPosted), std::string::npos) << when << ": the game is said to be posted\n" << o.told;
       EXPECT_NE(o.told.find(NoSpaceLeft), std::string::npos) << when << ": the message does not say why\n" << o.told;
       const auto left = test::LeagueFolderFiles();
@@ -274,6 +306,7 @@ TEST_F(SnapshotFullDisk, WithTheDiskLeftFullTheSnapshotSaysSoOnceAndThePostingsM
       if (::testing::Test::HasFailure()) return;
     }
     EXPECT_GE(toldOnce, static_cast<int64_t>(points.size()) / 2) << "the snapshots on a full disk should say once that they are not saved";
+    EXPECT_GE(notPutBack, 1) << "no snapshot on the full disk left its rollback unfinished";
   });
 }
 
