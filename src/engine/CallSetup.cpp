@@ -397,8 +397,10 @@ bool SetUpPlayCall() {
   g.InjuryOnPlay = "N";
   g.InjuredSlot = 0;
   g.PasserScrambled = "N";
-  // Already "Y" after the first snap: compared rather than rewritten at every snap.
-  if (Session.GameSessionActive != "Y"sv) Session.GameSessionActive = "Y";
+  // Already "Y" after the first snap: compared rather than rewritten at every snap. A game
+  // already posted (finished inside a play's own pass, its last snap set up after the posting)
+  // does not open its session again: the main page would take it for a game still running.
+  if (Session.GameSessionActive != "Y"sv && g.GameFinished != "Y"sv) Session.GameSessionActive = "Y";
   g.BustedPlayOdds = g.PlayCategory == 1 || g.PlayCategory == 2 ? 600 : 0;
   g.FieldGoalResult.clear();
   g.KickResultCode.clear();

@@ -412,9 +412,14 @@ std::set<int> TeamsInUse() {
 std::string WhyUnreadable() {
   if (!FileExists(LeagueFilePath(CityFileName)) || !FileExists(LeagueFilePath(TeamsFileName)))
     return "holds no league (no " + std::string(CityFileName) + " and " + TeamsFileName + " files)";
-  if (const auto damaged = DamagedLeagueFile()) return "the league file " + *damaged + " is missing or damaged";
+  // A damaged city or team file is named first; a whole team file that names no team holds no
+  // league, whatever its teams' other files hold.
+  const auto damaged = DamagedLeagueFile();
+  const auto why = [&] { return "the league file " + *damaged + " is missing or damaged"; };
+  if (damaged && (*damaged == CityFileName || *damaged == TeamsFileName)) return why();
   const std::set<int> teams = TeamsInUse();
   if (teams.empty()) return "holds no league (" + std::string(TeamsFileName) + " names no team)";
+  if (damaged) return why();
   RecordFile file(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
   for (int t : teams) {
     TeamRecord team;

@@ -38,7 +38,6 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
-#include "program/DemoLeague.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "engine/lineups/LineupServices.h"
@@ -746,10 +745,14 @@ constexpr uint64_t CatalogSeedBase = 0xCA7A100000ULL;
 
 }  // namespace
 
+LegacyRollServicesState LegacyRollServices;
+
 std::vector<LegacyCatalogEntry> FictionalLegacyCatalog() {
   std::vector<LegacyCatalogEntry> entries;
+  if (!LegacyRollServices.FictionalSeasonPlayers) return entries;
   for (int year = FirstCatalogYear; year <= EditionYear - 1; ++year) {
-    for (const FreeAgentRecords& p : DemoSeasonPlayers(year, CatalogSeedBase + static_cast<uint64_t>(year))) {
+    for (const FreeAgentRecords& p :
+         LegacyRollServices.FictionalSeasonPlayers(year, CatalogSeedBase + static_cast<uint64_t>(year))) {
       LegacyCatalogEntry e;
       e.Id = p.Id;
       e.Season = p.Real;

@@ -15,9 +15,11 @@
 // folder in LegacyRoll.NewLeagueFolder and on LegacyRoll.LegacyNewSeasonYear; the data tools
 // set both and call them directly. The window (FbLegacyLeague) only sets the choices below.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "draft/AgentPool.h"
 #include "league/PlayerRecords.h"
 
 namespace gv {
@@ -89,6 +91,13 @@ bool WriteLegacyCatalog(const std::string& path, const std::vector<LegacyCatalog
 // The program's own catalog: fictional players, one team season of each year from 1950 to
 // the edition's last season, every entry a rookie season and marked fictional.
 std::vector<LegacyCatalogEntry> FictionalLegacyCatalog();
+
+// The writer of one season's fictional players the catalog is made of (the demo league's
+// generator, installed by the composition root); without one the catalog is empty.
+struct LegacyRollServicesState {
+  std::function<std::vector<FreeAgentRecords>(int seasonYear, uint64_t seed)> FictionalSeasonPlayers;
+};
+extern LegacyRollServicesState LegacyRollServices;
 
 // ---- The window's set-up ----
 // Activation: the playoff-module refusal, rookie availability, the catalog test, the new

@@ -51,6 +51,7 @@
 #include "display/video/PlayVideo.h"
 #include "session/GameFormModel.h"
 #include "league/FictionNames.h"
+#include "leaguetools/LegacyRoll.h"
 #include "leaguetools/LeagueFolders.h"
 #include "leaguetools/LeagueTools.h"
 #include "leaguetools/LeagueToolsWindow.h"
@@ -210,6 +211,7 @@
 #include "gamewindow/GameScreenRoutines.h"
 #include "reports/GameEndRoutines.h"
 #include "internet/PeerMessageRoutines.h"
+#include "program/DemoLeague.h"
 
 namespace gv {
 
@@ -470,6 +472,8 @@ void InstallCoreServices() {
   InstallRosterLoadRoutines();
   InstallDraftLoadRoutines();
   InstallHistoryLoadRoutines();
+  // The rookie catalog the roll writes when none is there is made of the demo league's players.
+  LegacyRollServices.FictionalSeasonPlayers = DemoSeasonPlayers;
 }
 
 void ResetProgramState() {

@@ -3,6 +3,7 @@
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/UsageLevels.h"
+#include "league/StandIns.h"
 #include "platform/Texts.h"
 #include "stats/StatLines.h"
 
@@ -25,8 +26,9 @@ int TrackerDepth(const std::string& call) {
 bool HookAndLateral() { return Game.OffensePlayCall == "MEDIUM" && Game.PassRoute == "LADDER"; }
 bool TouchdownWithoutFumble() { return Game.TouchdownScored == "Y" && Game.FumbleResult == "N"; }
 
+// The rows of a short team's empty place go to its stand-in, as its game line does.
 void BookRunRow(int set, int side, int runner, int row) {
-  PlayerStatArrays& a = ArrayLine(set, side, runner);
+  PlayerStatArrays& a = ArrayLine(set, side, BookedPlayer(side, runner));
   const int yards = Game.YardsGained;
   if (a.StatArrayE[row] > 250) a.StatArrayE[row] = 250;  // runs of the row stop at 251
   Add(a.StatArrayE[row], 1);
@@ -39,8 +41,8 @@ void BookRunRow(int set, int side, int runner, int row) {
 // rows at 251 (the third-down and fourth-quarter rows have no cap).
 void BookPassRow(int set, int side, int row, bool holdAttempts) {
   const GameState& g = Game;
-  PlayerExtraStats& passer = ExtraLine(set, side, g.PasserSlot);
-  PlayerStatArrays& target = ArrayLine(set, side, g.BallCarrier);
+  PlayerExtraStats& passer = ExtraLine(set, side, BookedPlayer(side, g.PasserSlot));
+  PlayerStatArrays& target = ArrayLine(set, side, BookedPlayer(side, g.BallCarrier));
   auto attempt = [&] {
     if (holdAttempts && passer.ExtraArrayA[row] > 250) passer.ExtraArrayA[row] = 250;
     Add(passer.ExtraArrayA[row], 1);
@@ -62,7 +64,7 @@ void BookPassRow(int set, int side, int row, bool holdAttempts) {
     Add(target.StatArrayC[row], g.YardsGained);
     if (TouchdownWithoutFumble()) {
       const int scorer = HookAndLateral() && g.LateralReceiver > 0 ? g.LateralReceiver : g.BallCarrier;
-      Add(ArrayLine(set, side, scorer).StatArrayD[row], 1);
+      Add(ArrayLine(set, side, BookedPlayer(side, scorer)).StatArrayD[row], 1);
     }
   } else if (r == "I") {
     attempt();

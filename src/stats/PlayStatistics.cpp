@@ -425,7 +425,9 @@ void BookPass(const SnapSides& s) {
     g.PassDropped = "N";
   }
   const GameCode& r = g.PassResult;
-  if (r != "K") Add(GameLine(s.off, g.BallCarrier).ReceivingTargets, 1);
+  // A spike is thrown to nobody: no receiver's target, also on a short team whose empty places
+  // have a stand-in.
+  if (r != "K" && g.OffensePlayCall != "SPIKE") Add(GameLine(s.off, g.BallCarrier).ReceivingTargets, 1);
   const int passer = g.OffensePlayCall == "FAKEPASS" ? RoleOf(League.Punter, s.off) : g.PasserSlot;
   if (g.ContestedCatch == 1) Add(GameLine(s.def, g.DeflectorSlot).PassesDeflected, 1);
   if (g.TippedPass == "Y") Add(GameLine(s.def, g.TippedPassDefender).PassesDeflected, 1);
