@@ -201,6 +201,8 @@ void LoadTeam() {
   // 1. Guard.
   if (t < 1 || t > MaxTeamNumber || s < 1 || s > TeamSlotCount) return;
   if (L.SlotTeamNumber[s] > MaxTeamNumber) return;
+  // No league open: there is no team to read, and nothing of one is written.
+  if (NoLeagueOpen()) return;
   // A roster file that fits neither layout, or not the one its team record names, would be
   // misread and then rewritten half empty: the team is not loaded at all.
   CheckedTeamRecord checked;
