@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QMessageBox>
 #include <QScreen>
 
 #include <cstdio>
@@ -6,6 +7,8 @@
 
 #include "app/ProgramWindows.h"
 #include "app/ToolUsage.h"
+#include "league/Edition.h"
+#include "mainwindow/DriveLock.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/windows/MAINMENU.h"
 
@@ -33,7 +36,17 @@ int main(int argc, char** argv) {
                  "Nothing was changed.\n");
     return 1;
   }
+  // Before anything is written: a second program on the same data folder would write the same
+  // league as the first.
+  const gv::DriveClaim claim = gv::ClaimProgramDrive();
   QApplication app(argc, argv);
+  if (!claim.held) {
+    std::fprintf(stderr, "gridvane: %s\nNothing was changed.\n", claim.refusal.c_str());
+    // A box on a screen nobody sees would keep the program waiting for ever.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+      QMessageBox::warning(nullptr, QString::fromUtf8(gv::ProductName), QString::fromStdString(claim.refusal));
+    return 1;
+  }
   // The desktop matches the running program's windows to its menu entry and icon by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("gridvane"));
   gv::StartProgramWithWindows();

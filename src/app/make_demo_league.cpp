@@ -5,6 +5,7 @@
 
 #include "app/ToolUsage.h"
 #include "league/DataTree.h"
+#include "mainwindow/DriveLock.h"
 #include "program/DemoLeague.h"
 #include "program/ProgramState.h"
 #include "platform/Paths.h"
@@ -19,6 +20,12 @@ int main(int argc, char** argv) {
                  "user's data folder) and puts it first in the list of recent seasons, so the program\n"
                  "opens on it. It takes no arguments.\n");
     return out == stdout ? 0 : 2;
+  }
+  // The running program would write the same recent list and could open the same league.
+  const DriveClaim claim = ClaimProgramDrive();
+  if (!claim.held) {
+    std::fprintf(stderr, "%s\nNothing was changed.\n", claim.refusal.c_str());
+    return 1;
   }
   // The demo's teams are loaded as the program loads them: with the game's, the roster's and
   // the draft's routines behind the load's services.

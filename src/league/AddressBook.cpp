@@ -22,6 +22,8 @@ void RefreshScreenName() { AddressBooks.MyScreenName = Trim(ProgramSettings.Inte
 
 void LoadAddressBook() {
   AddressBooks.LeagueAddressBook = AddressBookRecord{};
+  // No league open: its book is the empty one, and nothing is looked for.
+  if (NoLeagueOpen()) return;
   // The league folder is only read here: an unusable one is never swapped for another.
   const std::string folder = EndsWith(Folders.LeagueFolder, "\\") ? Folders.LeagueFolder : Folders.LeagueFolder + "\\";
   const std::string path = folder + AddressBookFileName;

@@ -117,12 +117,18 @@ void LoadRecentFolderList() {
   AppendFileBytes(file, "");
   for (auto& entry : Folders.RecentLeagueFolders) entry.clear();
   const std::vector<std::string> items = ReadQuotedItems(file);
-  for (long k = 1; k <= RecentListSize + 1 && k <= static_cast<long>(items.size()); ++k) {
-    Folders.RecentLeagueFolders[k] = items[static_cast<std::size_t>(k - 1)];
+  // A line that cannot name a league folder (a damaged file's bytes, a path too short to be
+  // one) is passed over, as the save drops it.
+  long k = 0;
+  for (const std::string& item : items) {
+    if (k == RecentListSize + 1) break;
+    if (UsableRecentEntry(item)) Folders.RecentLeagueFolders[++k] = item;
   }
-  Folders.LeagueFolder = Folders.RecentLeagueFolders[1];
+  // An empty list leaves the league that is open as it is; a program just started has none,
+  // and then opens none (never a league made of the program folder). A league folder that is
+  // missing is not made again behind the user's back: the settings' check asks.
+  if (!Folders.RecentLeagueFolders[1].empty()) Folders.LeagueFolder = Folders.RecentLeagueFolders[1];
   NormalizeLeagueFolderPath();
-  MakeQuietly(Folders.LeagueFolder);
 }
 
 void SaveRecentFolderList() {
@@ -139,8 +145,10 @@ void SaveRecentFolderList() {
     if (!repeated) text += QuotedLine({list[k]});
   }
   WriteFileBytes(RecentListPath(), text);
-  Folders.LeagueFolder = list[1];
-  MakeQuietly(Folders.LeagueFolder);
+  // An empty list leaves the league that is open as it is (see the load).
+  if (!list[1].empty()) Folders.LeagueFolder = list[1];
+  NormalizeLeagueFolderPath();
+  if (!NoLeagueOpen()) MakeQuietly(Folders.LeagueFolder);
   SetPlayerPhotoFolder();
 }
 
@@ -148,21 +156,38 @@ void NormalizeLeagueFolderPath() {
   std::string& folder = Folders.LeagueFolder;
   if (!EndsWith(folder, "\\")) folder += "\\";
   if (EndsWith(folder, "\\\\")) folder.pop_back();
-  if (Trim(folder).size() < 5) {
-    folder = CurDir();
-    if (Trim(folder).size() < 5) folder = Folders.ProgramFolder;
-  }
+  // Too short to name a league folder: no league is open. The program folder is never taken
+  // for one either, so nothing of a league is written beside the program's own files.
+  if (Trim(folder).size() < 5) folder.clear();
+  const auto bare = [](std::string path) {
+    while (!path.empty() && path.back() == '\\') path.pop_back();
+    return path;
+  };
+  // The program's own folder, not the current one it was last taken from: a league folder
+  // made current for a while is still a league folder.
+  if (!folder.empty() && EqualNoCase(bare(folder), bare(DefaultProgramFolder()))) folder.clear();
 }
 
-bool LeagueFolderIsBareProgramFolder() {
-  const auto bare = [](std::string folder) {
-    while (!folder.empty() && folder.back() == '\\') folder.pop_back();
-    return folder;
-  };
-  if (Folders.ProgramFolder.empty() || !EqualNoCase(bare(Folders.LeagueFolder), bare(Folders.ProgramFolder)))
-    return false;
-  const std::string folder = bare(Folders.LeagueFolder) + "\\";
-  return !FileExists(folder + "TEAMS");
+bool NoLeagueOpen() { return Trim(Folders.LeagueFolder).empty(); }
+
+void CloseLeagueFolder() { Folders.LeagueFolder.clear(); }
+
+void DeclineLeagueFolder() {
+  if (!LeagueFolderDeclined()) Folders.DeclinedLeagueFolders.push_back(Folders.LeagueFolder);
+  CloseLeagueFolder();
+}
+
+bool LeagueFolderDeclined() {
+  for (const std::string& d : Folders.DeclinedLeagueFolders)
+    if (EqualNoCase(d, Folders.LeagueFolder)) return true;
+  return false;
+}
+
+bool UsableRecentEntry(const std::string& entry) {
+  if (entry.size() <= 10) return false;
+  for (char c : entry)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+  return true;
 }
 
 void SetPlayerPhotoFolder() {

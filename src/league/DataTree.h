@@ -1,6 +1,7 @@
 #pragma once
 // The data drive, the shared data tree, the recent-league list and the league folder path.
 #include <string>
+#include <vector>
 
 #include "platform/OneBased.h"
 
@@ -18,6 +19,8 @@ struct FolderState {
   std::string FolderToMake;
   std::string FolderToProbe;
   int FolderProbeResult = 0;
+  // Missing league folders the user chose not to make again in this run (asked about once).
+  std::vector<std::string> DeclinedLeagueFolders;
 };
 
 extern FolderState Folders;
@@ -34,11 +37,18 @@ void CreateDataFolders();
 void LoadRecentFolderList();
 void SaveRecentFolderList();
 void NormalizeLeagueFolderPath();
-// True when the active league folder is the program folder (where the league falls back to
-// once the recent-league list is cleared) and no league lives there: it has no team file. Such
-// a folder is shown as an empty league, without a name; no team or schedule file is made up
-// in it.
-bool LeagueFolderIsBareProgramFolder();
+// True when no league is open: the recent-league list named none (or only a folder the user
+// chose not to make again). Nothing of a league is then read or written anywhere.
+bool NoLeagueOpen();
+// Opens no league from now on (the main screen says so).
+void CloseLeagueFolder();
+// The active league folder is missing and the user chose not to make it again: no league is
+// open, and that folder is not asked about again in this run.
+void DeclineLeagueFolder();
+bool LeagueFolderDeclined();
+// Whether a line of the recent-league list can name a league folder: longer than 10
+// characters, with no control character in it.
+bool UsableRecentEntry(const std::string& entry);
 void SetPlayerPhotoFolder();
 void ResolvePlayerPhotoFolder();
 // The callers' promotion of a chosen folder to entry 1 (entry 50 falls off), then the save.

@@ -190,10 +190,8 @@ bool LoadCityNames(const std::optional<CityNames>& checked) {
 }
 
 bool LoadTeamRecords() {
-  // A new league gets its (empty) team file with its city file; the program folder, where the
-  // league falls back to without one, gets none: it reads as a league without teams.
-  if (!FileExists(LeagueFilePath(TeamsFileName)) && FolderExists(Folders.LeagueFolder) &&
-      !LeagueFolderIsBareProgramFolder())
+  // A new league gets its (empty) team file with its city file.
+  if (!NoLeagueOpen() && !FileExists(LeagueFilePath(TeamsFileName)) && FolderExists(Folders.LeagueFolder))
     WriteFileBytes(LeagueFilePath(TeamsFileName), "");
   RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
   if (!teams.IsOpen()) return false;
@@ -261,12 +259,11 @@ std::string g_lastDamagedFile;
 // read; hands out the names of CITY's records 1 to 192 when it read them (a whole usable file;
 // records past its end read as zero bytes).
 std::optional<std::string> FindDamagedLeagueFile(std::optional<CityNames>* cityNames) {
+  // No league open: there is nothing to check, and nothing is read.
+  if (NoLeagueOpen()) return std::nullopt;
   // One look at each path tells what is there (the check runs at every opening).
   HostEntry folder;
   if (!StatHostEntry(Folders.LeagueFolder, folder) || !folder.Folder) return std::nullopt;
-  // The program folder the league fell back to holds no league: its blank city file without a
-  // team file is no damage.
-  if (LeagueFolderIsBareProgramFolder()) return std::nullopt;
   struct LeagueFile {
     const char* name;
     bool ready = false;  // the drive is ready and the path names a file
@@ -382,11 +379,18 @@ std::optional<std::string> DamagedLeagueFile() { return FindDamagedLeagueFile(nu
 namespace {
 
 void AskToCreateMissingLeagueFolder() {
+  // Asked once a run: a folder the user chose not to make again leaves no league open.
+  if (LeagueFolderDeclined()) {
+    CloseLeagueFolder();
+    return;
+  }
   const MsgAnswer answer = ShowMessage("Can't Find " + Folders.LeagueFolder + "!\r\nCreate It Now?",
                                        "Missing League Folder!", MsgButtons::YesNo, MsgIcon::None);
   if (answer == MsgAnswer::Yes) {
     Folders.FolderToMake = Folders.LeagueFolder;
     MakeFolderQuietly();
+  } else {
+    DeclineLeagueFolder();
   }
 }
 
@@ -922,11 +926,18 @@ void LoadLeague() {
   if (Session.GameSessionActive == "Y") return;
 
   std::string& folder = Folders.LeagueFolder;
-  if (Trim(folder).size() < 5) {
-    folder = CurDir();
-    if (Trim(folder).size() < 5) folder = Folders.ProgramFolder;
-  }
   NormalizeLeagueFolderPath();
+  if (NoLeagueOpen()) {
+    // No league is open: the tables hold no team, and nothing is read or written.
+    for (int t = 1; t <= MaxTeamNumber; ++t) {
+      League.TeamCityNames[t].clear();
+      League.LeagueTeams[t] = TeamRecord{};
+      LeagueTables.TeamNameList[t].clear();
+      LeagueTables.TeamAbbreviations[t].clear();
+    }
+    League.TeamNamesLeagueFolder.clear();
+    return;
+  }
   // A save the program could not finish is rolled back before anything is read; a journal
   // that cannot be applied, or is not this folder's own, is named and the user decides.
   if (!SettleSaveJournal(folder)) return;
@@ -968,6 +979,7 @@ void LoadLeague() {
 }
 
 bool SaveCityFile() {
+  if (NoLeagueOpen()) return true;  // no league, no names to keep
   RecordFile city(LeagueFilePath(CityFileName), CityRecord::RecordLength);
   if (!city.IsOpen()) return false;
   CityRecord record;
@@ -984,7 +996,7 @@ bool SaveCityFile() {
 }
 
 void EnsureDivisionFile() {
-  if (!ChDir(Folders.LeagueFolder)) {
+  if (NoLeagueOpen() || !ChDir(Folders.LeagueFolder)) {
     BackToProgramFolder();
     return;
   }
@@ -1007,7 +1019,7 @@ void EnsureDivisionFile() {
 }
 
 void SaveDivisionFile() {
-  if (ChDir(Folders.LeagueFolder)) {
+  if (!NoLeagueOpen() && ChDir(Folders.LeagueFolder)) {
     SaveTransaction save(Folders.LeagueFolder);
     if (WriteFileBytes(LeagueFilePath(DivisionFileName), DivisionFileText())) save.Commit();
   }

@@ -77,6 +77,12 @@ bool LoadLeagueRules() {
   // During a game, or as an internet client, the rules in memory are the running game's.
   if (RulesHooks.GameSessionActive() || RulesHooks.InternetClientActive()) return true;
   RulesDerived.LeagueFolderName = LeagueFolderNameOf(Folders.LeagueFolder);
+  // No league open: the rules are the defaults, kept in memory only.
+  if (NoLeagueOpen()) {
+    LeagueRules = LeagueRulesRecord{};
+    ApplyLeagueRulesDefaults();
+    return true;
+  }
   LeagueRulesRecord record;
   std::vector<uint8_t> stored;
   bool wholeRecordStored = false;
@@ -99,6 +105,7 @@ bool LoadLeagueRules() {
 }
 
 bool SaveLeagueRules() {
+  if (NoLeagueOpen()) return false;
   SaveTransaction save(Folders.LeagueFolder);
   bool written = false;
   {

@@ -299,16 +299,6 @@ void SaveProgramSettings() {
 
 namespace {
 
-// An unusable league folder falls back to the current folder, then to the program folder.
-void FallBackLeagueFolder() {
-  std::string& folder = Folders.LeagueFolder;
-  if (Trim(folder).size() < 5) {
-    folder = CurDir();
-    if (Trim(folder).size() < 5) folder = Folders.ProgramFolder;
-  }
-  NormalizeLeagueFolderPath();
-}
-
 void ReadSettingsAndSounds() {
   {
     RecordFile file(SettingsFileName(), ProgramSettingsRecord::RecordLength);
@@ -319,12 +309,17 @@ void ReadSettingsAndSounds() {
 }
 
 // The league folder must be one the program can work in; a missing one is created or
-// given up for the program folder, as the user chooses.
+// given up, as the user chooses. Given up, no league is open (never the program folder).
 void CheckLeagueFolder() {
-  FallBackLeagueFolder();
+  NormalizeLeagueFolderPath();
+  if (NoLeagueOpen()) return;
   const bool reachable = ChDir(Folders.LeagueFolder);
   ChDir(Folders.ProgramFolder);
   if (reachable) return;
+  if (LeagueFolderDeclined()) {
+    CloseLeagueFolder();
+    return;
+  }
   const MsgAnswer answer =
       ShowMessage("Unable To Locate League Folder: " + Folders.LeagueFolder + "!\r\nCreate It Now?",
                   "Missing League Folder!", MsgButtons::YesNo, MsgIcon::Question);
@@ -332,7 +327,7 @@ void CheckLeagueFolder() {
     Folders.FolderToMake = Folders.LeagueFolder;
     MakeFolderQuietly();
   } else {
-    Folders.LeagueFolder = Folders.ProgramFolder;
+    DeclineLeagueFolder();
   }
   ProgramSettings.SavedLeagueFolder = Folders.LeagueFolder;
   ChDir(Folders.ProgramFolder);
@@ -350,7 +345,10 @@ void InitializeProgramSettings() {
   BuildOrdinalTexts();
 
   Folders.ProgramFolder = CurDir();
-  FallBackLeagueFolder();
+  // The settings live in the program folder: one missing (removed behind the program's back)
+  // is made again, so the preferences are kept.
+  MakeFolder(Folders.ProgramFolder);
+  NormalizeLeagueFolderPath();
 
   LoadLeagueEraTable();
   InitFormationTables();
@@ -361,7 +359,7 @@ void InitializeProgramSettings() {
   CheckLeagueFolder();
   ApplySecondSettingsDefaults();
 
-  FallBackLeagueFolder();
+  NormalizeLeagueFolderPath();
   // The box-score layout stays as the user chose it (the repairs above keep it valid).
   BuildRouteRangeCodes();
 }

@@ -304,7 +304,6 @@ void ApplySecondSettingsDefaults() {
   if (!ZeroOrOne(S.ShowMidfieldLogo)) S.ShowMidfieldLogo = 0;
   if (S.PbpPauseBetweenPlays > 10) S.PbpPauseBetweenPlays = 5;
   if (S.ComputerGameSpeed != "REGULAR") S.ComputerGameSpeed = "INSTANT";
-  if (Trim(Folders.LeagueFolder).empty()) Folders.LeagueFolder = Folders.ProgramFolder;
   if (S.ShortPbp > 1) S.ShortPbp = 0;
   if (S.PbpBackColor == S.PbpForeColor) {
     S.PbpBackColor = 16777215;  // black text on white

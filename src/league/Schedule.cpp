@@ -40,14 +40,8 @@ constexpr int LastWeek = 50;
 std::string SkedPath() { return Folders.LeagueFolder + "SKED"; }
 std::string Sked2Path() { return Folders.LeagueFolder + "SKED2"; }
 
-// An unusable league folder falls back to the current folder, then to the program folder.
-void ResolveLeagueFolder() {
-  if (Trim(Folders.LeagueFolder).size() < 5) {
-    Folders.LeagueFolder = CurDir();
-    if (Trim(Folders.LeagueFolder).size() < 5) Folders.LeagueFolder = Folders.ProgramFolder;
-  }
-  NormalizeLeagueFolderPath();
-}
+// An unusable league folder means no league is open (never the program folder).
+void ResolveLeagueFolder() { NormalizeLeagueFolderPath(); }
 
 void MakeProgramFolderCurrent() {
   if (Folders.ProgramFolder.empty()) return;
@@ -415,8 +409,8 @@ void LoadSchedule() {
   // What is in memory now comes from the files, not from the last save.
   ForgetSavedSchedule();
   ResolveLeagueFolder();
-  if (LeagueFolderIsBareProgramFolder()) {
-    // No league, no schedule: nothing is read or converted there.
+  if (NoLeagueOpen()) {
+    // No league, no schedule: nothing is read or converted.
     ForgetLoadedScheduleFiles();
     ClearGames(1);
     Schedule.ScheduleGameCount = 0;
@@ -516,9 +510,9 @@ bool SaveSchedule() {
     MakeProgramFolderCurrent();
     return false;
   }
-  // The program folder without a league holds no schedule, and gets none made up: with no
-  // games there is nothing to save.
-  if (LeagueFolderIsBareProgramFolder()) {
+  // Without a league there is no schedule, and none is made up: with no games there is
+  // nothing to save.
+  if (NoLeagueOpen()) {
     MakeProgramFolderCurrent();
     return Schedule.ScheduleGameCount == 0;
   }

@@ -20,9 +20,9 @@ void SetOpeningSeasonList() {
   c.OpeningSeasonListText.clear();
   const std::string seasons = SeasonsFolderOf(Left(CurDir(), 2));
   if (!DriveReady(Left(seasons, 2))) {
-    // The seasons folder cannot be read: the program folder becomes the league, with the
-    // settings read again, and the main screen is rebuilt from it.
-    Folders.LeagueFolder = Folders.ProgramFolder;
+    // The seasons folder cannot be read: no league is open (the program folder is never
+    // taken for one), the settings are read again and the main screen is rebuilt.
+    CloseLeagueFolder();
     SaveProgramSettings();
     InitializeProgramSettings();
     SharedScreen.SkipNewsRebuild = false;

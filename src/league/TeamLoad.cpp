@@ -202,6 +202,8 @@ void LoadTeam() {
   // 1. Guard.
   if (t < 1 || t > MaxTeamNumber || s < 1 || s > TeamSlotCount) return;
   if (L.SlotTeamNumber[s] > MaxTeamNumber) return;
+  // No league open: there is no team to read, and nothing of one is written.
+  if (NoLeagueOpen()) return;
   // A league whose opening refused a damaged file is not played in: a game would write over
   // that file and post into the league around it. The file is named again.
   if (const std::string refused = LeagueOpenRefusedFile(); !refused.empty()) {

@@ -356,6 +356,8 @@ std::vector<FileAhead> TeamSaveFiles(int t) {
 }  // namespace
 
 bool SaveTeamFiles() {
+  // No league open: no team of it is in a slot, and no team file is written anywhere.
+  if (NoLeagueOpen()) return false;
   // A team whose roster the load refused is not in its slot: nothing may overwrite its files.
   // The user is pointed at the file that made the load refuse it.
   {

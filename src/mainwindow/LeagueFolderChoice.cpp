@@ -205,9 +205,9 @@ void ClickMainRecentList(int entry) {
 }
 
 void ClearRecentSeasonList() {
+  // Only the list goes: the league that is open stays open, and nothing else is written.
   WriteFileBytes(RecentListPath(), "");
   for (auto& entry : Folders.RecentLeagueFolders) entry.clear();
-  SaveRecentFolderList();
   ShowMessage("List Cleared!", "", MsgButtons::Ok, MsgIcon::None);
 }
 

@@ -199,6 +199,8 @@ void ClearUnfinishedFolderBuilds() {
 }
 
 void StartProgram(const std::filesystem::path& shippedResources) {
+  // The league opened is the one the recent-league list names first, or none.
+  CloseLeagueFolder();
   PrepareProgramFolder(shippedResources);
   ChDrive("C:");
   ChDir(DefaultProgramFolder());
@@ -284,7 +286,7 @@ namespace {
 
 // Whether the league folder holds a league with teams, sound enough to open.
 bool LeagueToOpenAtFirstStart() {
-  if (!FileExists(LeagueFilePath(CityFileName)) || !LeagueFilesUsable()) return false;
+  if (NoLeagueOpen() || !FileExists(LeagueFilePath(CityFileName)) || !LeagueFilesUsable()) return false;
   RecordFile city(LeagueFilePath(CityFileName), CityRecord::RecordLength);
   const int64_t records = std::min<int64_t>(city.CountRecords(), MaxTeamNumber);
   for (int64_t t = 1; t <= records; ++t) {
@@ -317,8 +319,8 @@ bool OfferSeasonInstallAtFirstStart() {
 // ---- News page at start-up ----
 
 std::string LeagueFolderShownName(const std::string& leagueFolder) {
-  // The program folder the league fell back to, with no league in it, is no league to name.
-  if (EqualNoCase(leagueFolder, Folders.LeagueFolder) && LeagueFolderIsBareProgramFolder()) return "";
+  // Without a league the main screen says so, where the league's name would be.
+  if (Trim(leagueFolder).empty()) return NoLeagueOpenCaption;
   const std::string seasons = Folders.DataDrive + DataTreeRoot + "\\Seasons\\";
   std::string name = leagueFolder;
   if (name.size() > seasons.size() && StartsWithNoCase(name, seasons)) name = name.substr(seasons.size());

@@ -89,6 +89,8 @@ bool PrepareNewsPage();
 // The league folder as the main screen names it: the part after the seasons folder, without
 // the final backslash (the whole folder when it lies elsewhere).
 std::string LeagueFolderShownName(const std::string& leagueFolder);
+// What the main screen shows for the league's name while no league is open.
+inline constexpr const char* NoLeagueOpenCaption = "No league is open";
 // The recent-league list as the main screen shows it: each folder longer than 3 characters,
 // in order, as its first three characters, "..." and its last folder name.
 std::vector<std::string> RecentListEntries();

@@ -514,6 +514,9 @@ std::optional<std::string> MapTextAfterMissedGuess(std::string_view winPath) {
 }
 
 bool ChDir(std::string_view winPath) {
+  // No path names no folder (not the current one): a league folder left empty is never
+  // taken for the folder the program is in.
+  if (winPath.empty()) return false;
   const std::string abs = AbsolutePath(winPath);
   if (!FolderExists(abs)) return false;
   CurrentFolders& f = Folders();

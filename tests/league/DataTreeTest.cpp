@@ -96,7 +96,8 @@ TEST_F(DataTreeTest, RecentListOfSixtyLinesSavesBackAsFifty) {
   EXPECT_EQ(Folders.RecentLeagueFolders[1], "C:\\tolvenmark-data\\football\\Seasons\\League1\\");
   EXPECT_EQ(Folders.RecentLeagueFolders[51], "C:\\tolvenmark-data\\football\\Seasons\\League51\\");
   EXPECT_EQ(Folders.LeagueFolder, "C:\\tolvenmark-data\\football\\Seasons\\League1\\");
-  EXPECT_TRUE(fs::is_directory(test::DriveC() / "tolvenmark-data/football/Seasons/League1"));
+  // A league folder that is gone is not made again by the load (the settings' check asks).
+  EXPECT_FALSE(fs::exists(test::DriveC() / "tolvenmark-data/football/Seasons/League1"));
   SaveRecentFolderList();
   const auto lines = ReadQuotedLines("C:\\tolvenmark-data\\football\\football-Recent");
   EXPECT_EQ(lines.size(), 50u);
@@ -126,8 +127,10 @@ TEST_F(DataTreeTest, LeagueFolderPathIsNormalised) {
       {"C:\\Leagues\\X", "C:\\Leagues\\X\\"},
       {"C:\\Leagues\\X\\\\", "C:\\Leagues\\X\\"},
       {"C:\\Leagues\\X\\", "C:\\Leagues\\X\\"},
-      {"C:\\", "C:\\.gridvane"},  // a drive and a backslash: the current folder (not normalised again)
-      {"", "C:\\.gridvane"},
+      // Too short to be a league folder: no league (never the program folder).
+      {"C:\\", ""},
+      {"", ""},
+      {"C:", ""},
   };
   for (const Case& c : cases) {
     Folders.LeagueFolder = c.in;

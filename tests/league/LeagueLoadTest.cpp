@@ -507,16 +507,25 @@ TEST_F(LeagueLoadTest, AMissingLeagueFolderIsOfferedForCreationAndTheLoadEnds) {
   for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
     test::Messages().log.clear();
     test::Messages().answers.push_back(answer);
-    Folders.LeagueFolder = "C:\\lost league";
+    const std::string lost = answer == MsgAnswer::No ? "C:\\lost league" : "C:\\lost league 2";
+    Folders.LeagueFolder = lost;
     League.TeamCityNames[3] = "Stale";
     LoadLeague();
     ASSERT_EQ(test::Messages().log.size(), 1u);
     const auto& shown = test::Messages().log[0];
     EXPECT_EQ(shown.title, "Missing League Folder!");
-    EXPECT_EQ(shown.text, "Can't Find C:\\lost league\\!\r\nCreate It Now?");
+    EXPECT_EQ(shown.text, "Can't Find " + lost + "\\!\r\nCreate It Now?");
     EXPECT_EQ(shown.buttons, MsgButtons::YesNo);
-    EXPECT_EQ(FolderExists("C:\\lost league"), answer == MsgAnswer::Yes);
-    EXPECT_FALSE(FileExists("C:\\lost league\\CITY"));
+    EXPECT_EQ(FolderExists(lost), answer == MsgAnswer::Yes);
+    EXPECT_FALSE(FileExists(lost + "\\CITY"));
+    // Declined, no league is open (never the program folder); the next load asks no more.
+    EXPECT_EQ(Folders.LeagueFolder, answer == MsgAnswer::No ? "" : lost + "\\");
+    if (answer == MsgAnswer::No) {
+      Folders.LeagueFolder = lost;
+      LoadLeague();
+      EXPECT_EQ(test::Messages().log.size(), 1u);
+      EXPECT_EQ(Folders.LeagueFolder, "");
+    }
     // The tables stand as far as they were filled.
     EXPECT_EQ(League.TeamCityNames[3], "");
     EXPECT_EQ(LeagueTables.TeamDivision[9], 4);
@@ -524,12 +533,14 @@ TEST_F(LeagueLoadTest, AMissingLeagueFolderIsOfferedForCreationAndTheLoadEnds) {
   }
 }
 
-TEST_F(LeagueLoadTest, AnUnusableLeagueFolderFallsBackToTheCurrentFolder) {
+TEST_F(LeagueLoadTest, AnUnusableLeagueFolderOpensNoLeagueAndWritesNothing) {
   ChDir("C:\\lg");
   Folders.LeagueFolder = "C:";
   LoadLeague();
-  EXPECT_EQ(Folders.LeagueFolder, "C:\\lg\\");
-  EXPECT_TRUE(FileExists("C:\\lg\\CITY"));
+  EXPECT_EQ(Folders.LeagueFolder, "");
+  EXPECT_FALSE(FileExists("C:\\lg\\CITY"));
+  EXPECT_FALSE(FileExists("C:\\.gridvane\\CITY"));
+  EXPECT_FALSE(FileExists("C:\\CITY"));
 }
 
 // ---- One-time upgrades ----

@@ -591,11 +591,12 @@ TEST_F(ProgramSettingsTest, ARefereeWindowOffTheScreenIsCentredAgain) {
 
 // --- folders ------------------------------------------------------------------------------
 
-TEST_F(ProgramSettingsTest, FillsTheDriveAndTheLeagueFolder) {
+TEST_F(ProgramSettingsTest, FillsTheDriveAndOpensNoLeagueWithoutARecentOne) {
   InitializeProgramSettings();
   EXPECT_EQ(Folders.DataDrive, "C:");
   EXPECT_EQ(Folders.ProgramFolder, "C:\\.gridvane");
-  EXPECT_EQ(Folders.LeagueFolder, "C:\\.gridvane\\");
+  // The program folder is never taken for a league.
+  EXPECT_EQ(Folders.LeagueFolder, "");
   EXPECT_EQ(CurDir(), "C:\\.gridvane");
 }
 
@@ -609,7 +610,7 @@ class MissingLeagueFolderTest : public ProgramSettingsTest {
   }
 };
 
-TEST_F(MissingLeagueFolderTest, AnsweringNoFallsBackToTheProgramFolder) {
+TEST_F(MissingLeagueFolderTest, AnsweringNoOpensNoLeagueAndIsNotAskedAgain) {
   test::Messages().answers.push_back(MsgAnswer::No);
   InitializeProgramSettings();
   ASSERT_EQ(test::Messages().log.size(), 1u);
@@ -617,10 +618,15 @@ TEST_F(MissingLeagueFolderTest, AnsweringNoFallsBackToTheProgramFolder) {
   EXPECT_EQ(shown.text, "Unable To Locate League Folder: " + missing + "!\r\nCreate It Now?");
   EXPECT_EQ(shown.title, "Missing League Folder!");
   EXPECT_EQ(shown.buttons, MsgButtons::YesNo);
-  EXPECT_EQ(Folders.LeagueFolder, "C:\\.gridvane\\");
-  EXPECT_EQ(ProgramSettings.SavedLeagueFolder, "C:\\.gridvane");
-  EXPECT_EQ(TextAt(SettingsFile(), 191, 12), "C:\\.gridvane");
+  EXPECT_EQ(Folders.LeagueFolder, "");
+  EXPECT_EQ(ProgramSettings.SavedLeagueFolder, "");
+  EXPECT_NE(TextAt(SettingsFile(), 191, 12), "C:\\.gridvane");
   EXPECT_EQ(CurDir(), "C:\\.gridvane");
+  EXPECT_FALSE(FolderExists(missing));
+  // The settings read again (the next activation) ask no more, and open no league.
+  InitializeProgramSettings();
+  EXPECT_EQ(test::Messages().log.size(), 1u);
+  EXPECT_EQ(Folders.LeagueFolder, "");
 }
 
 TEST_F(MissingLeagueFolderTest, AnsweringYesKeepsTheFolder) {

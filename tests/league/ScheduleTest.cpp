@@ -552,14 +552,14 @@ TEST_F(ScheduleFiles, LoadAndSaveEndWithTheProgramFolderCurrent) {
   EXPECT_EQ(CurDir(), "C:\\.gridvane");
 }
 
-TEST_F(ScheduleFiles, AnUnusableLeagueFolderFallsBackToTheCurrentFolder) {
+TEST_F(ScheduleFiles, AnUnusableLeagueFolderOpensNoLeagueAndReadsNoSchedule) {
   Folders.LeagueFolder = "C:";
   ChDir("C:\\league");
   WriteSked(Bytes(EncodeRecord(Game(4, 1, 2))));
   LoadSchedule();
-  EXPECT_EQ(Folders.LeagueFolder, "C:\\league\\");
-  ASSERT_EQ(Schedule.ScheduleGameCount, 1);
-  EXPECT_EQ(Schedule.ScheduleGames[1].Week, 4);
+  // The current folder is not taken for the league.
+  EXPECT_EQ(Folders.LeagueFolder, "");
+  EXPECT_EQ(Schedule.ScheduleGameCount, 0);
 }
 
 // ---- the older layout ----

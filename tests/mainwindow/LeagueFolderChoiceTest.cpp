@@ -307,6 +307,7 @@ TEST_F(LeagueFolderChoiceTest, ChangingTheDriveMovesTheDataTreeThere) {
 }
 
 TEST_F(LeagueFolderChoiceTest, ClearingTheRecentListEmptiesItsFile) {
+  const std::string open = Folders.LeagueFolder;
   ClearRecentSeasonList();
   EXPECT_EQ(test::ReadHostFile(kRecentFile), "");
   EXPECT_TRUE(std::filesystem::exists(test::DriveC() / kRecentFile));
@@ -315,8 +316,8 @@ TEST_F(LeagueFolderChoiceTest, ClearingTheRecentListEmptiesItsFile) {
   EXPECT_EQ(test::Messages().log[0].text, "List Cleared!");
   EXPECT_EQ(test::Messages().log[0].title, "");
   EXPECT_EQ(test::Messages().log[0].buttons, MsgButtons::Ok);
-  // The empty first entry is the league folder until the main screen's next refresh.
-  EXPECT_EQ(Folders.LeagueFolder, "");
+  // The league that is open stays open.
+  EXPECT_EQ(Folders.LeagueFolder, open);
 }
 
 TEST_F(LeagueFolderChoiceTest, TheSeasonFolderNamesAreGatheredFromTheSeasonsFolder) {

@@ -40,11 +40,11 @@ TEST(ProgramStart, OpensTheLeagueAtTheTopOfTheRecentList) {
   EXPECT_EQ(CurDir(), Folders.ProgramFolder);
 }
 
-TEST(ProgramStart, AFirstRunOpensTheProgramFolderAsItsLeague) {
+TEST(ProgramStart, AFirstRunOpensNoLeagueAndWritesNoLeagueFileInTheProgramFolder) {
   StartProgram(test::DriveC() / "none");
-  EXPECT_EQ(Folders.LeagueFolder, "C:\\.gridvane\\");
-  EXPECT_EQ(test::ReadHostFile(".gridvane/CITY"), std::string(2880, ' '));
-  EXPECT_TRUE(FileExists("C:\\.gridvane\\DIVISION"));
+  EXPECT_EQ(Folders.LeagueFolder, "");
+  for (const char* file : {"CITY", "TEAMS", "DIVISION", "FbRules", "FbGameplan", "SKED"})
+    EXPECT_FALSE(FileExists(std::string("C:\\.gridvane\\") + file)) << file;
   EXPECT_TRUE(test::Messages().log.empty());
 }
 

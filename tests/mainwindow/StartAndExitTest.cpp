@@ -170,7 +170,8 @@ TEST_F(Activation, TheFirstActivationUnpacksTheMediaAfterSavingItsMarkerAndOffer
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(zip_->calls[i].archive, order[i]);
     EXPECT_EQ(zip_->calls[i].markerOnDisk, 71) << i;
-    EXPECT_EQ(zip_->calls[i].leagueFolder, "C:\\.gridvane\\") << i;
+    // No league is open at a first start, and the unpacking opens none.
+    EXPECT_EQ(zip_->calls[i].leagueFolder, "") << i;
   }
   EXPECT_EQ(offered, 1);
   EXPECT_EQ(seasonMarkerWhileShown, 0);  // saved only after the window closed

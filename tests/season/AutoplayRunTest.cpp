@@ -1,6 +1,7 @@
 // The unattended run of the scheduled-games window without a screen: the order of the marked
 // games, the marking and stopping commands, the highlight-pause commands and whole instant
 // games of the fixture league posted into its schedule.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -326,9 +327,11 @@ struct PlayedGame {
 class AutoplayAtBothSpeeds : public AutoplayGames {
  protected:
   PlayedGame Play(const char* speed) {
-    // A fresh program, as it starts: its settings and tables first.
+    // A fresh program, as it starts: its settings and tables first. Each round plays on a
+    // league written afresh, without the game the round before posted.
     ResetProgramState();
     InitializeProgramSettings();
+    std::filesystem::remove_all(test::DriveC() / "tolvenmark-data/football/Seasons/Fixture League");
     SetUp();
     ProgramSettings.ComputerGameSpeed = speed;
     EndOfGameServices.ShowGameOver = [] {};

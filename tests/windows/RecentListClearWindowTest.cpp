@@ -1,6 +1,6 @@
-// Utilities > "Clear List Of Recent Seasons" through the main window: the list is emptied,
-// and the folder the main screen falls back to (the program folder) is shown as holding no
-// league: no league files are made up there, now or after the program starts again.
+// Utilities > "Clear List Of Recent Seasons" through the main window: the list is emptied, the
+// open league stays open, and after a new start no league is open: no league files are made up
+// in the program folder, now or after the program starts again.
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
@@ -79,15 +79,15 @@ TEST(ClearRecentSeasons, TheMenuItemEmptiesTheListAndMakesUpNoLeagueInTheProgram
     window->PaintNews();
     QTest::qWait(50);
     EXPECT_EQ(window->findChild<QListWidget*>("RecentList")->count(), 0);
-    EXPECT_EQ(window->findChild<QLabel*>("LeagueFolderLabel")->text(), "");
+    EXPECT_EQ(window->findChild<QLabel*>("LeagueFolderLabel")->text(), "Demo League");
     EXPECT_EQ(LeagueFilesInProgramFolder(), before);
   }
-  // The program started again opens on the same empty list, and still writes nothing there.
+  // The program started again finds the list empty: no league is open, and nothing is written.
   StartProgram(test::DriveC() / "none");
   {
     std::unique_ptr<MAINMENU> window = ShownMainWindow();
     QTest::qWait(50);
-    EXPECT_EQ(window->findChild<QLabel*>("LeagueFolderLabel")->text(), "");
+    EXPECT_EQ(window->findChild<QLabel*>("LeagueFolderLabel")->text(), "No league is open");
     EXPECT_EQ(LeagueFilesInProgramFolder(), before);
   }
   // The demo league itself is untouched.

@@ -37,6 +37,7 @@
 #include "platform/qt/ScreenFit.h"
 #include "season/AutoplayLayout.h"
 #include "season/windows/AUTOPLAYSKED.h"
+#include "session/GameFormModel.h"
 #include "stats/GameDone.h"
 #include "stats/windows/FBGameDoneQuickBox.h"
 #include "stats/windows/GAMEDONEFORM.h"

@@ -8,9 +8,13 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
+
+#include <algorithm>
+#include <vector>
 
 #include "league/DataTree.h"
 #include "league/Edition.h"
@@ -145,9 +149,34 @@ void MAINMENU::ExitTheProgram() {
   }
 }
 
+// Asks every other shown window of the program to close, the game window first: one that
+// refuses (the user said No to ending the game in progress) keeps the program running. Windows
+// that agreed before it stay closed.
+bool MAINMENU::OtherWindowsClosed() {
+  std::vector<QPointer<QWidget>> shown;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w == this || !w->isVisible()) continue;
+    const Qt::WindowType type = w->windowType();
+    if (type != Qt::Window && type != Qt::Dialog) continue;
+    shown.emplace_back(w);
+  }
+  std::stable_partition(shown.begin(), shown.end(),
+                        [](const QPointer<QWidget>& w) { return w->objectName() == "GAMEFORM"; });
+  for (const QPointer<QWidget>& w : shown) {
+    // Closing one window may have closed or hidden another already.
+    if (w.isNull() || !w->isVisible()) continue;
+    if (!w->close()) return false;
+  }
+  return true;
+}
+
 void MAINMENU::closeEvent(QCloseEvent* event) {
-  // The close box (or the desktop) ends the run and never is refused; after the exit
-  // itself nothing more is cleaned up.
+  // The close box (or the desktop) ends the run once every other window agreed to close;
+  // after the exit itself nothing more is cleaned up.
+  if (!finished_ && !OtherWindowsClosed()) {
+    event->ignore();
+    return;
+  }
   event->accept();
   if (!finished_) {
     finished_ = true;

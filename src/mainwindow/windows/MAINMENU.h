@@ -70,6 +70,7 @@ class MAINMENU : public QMainWindow {
 
  private:
   // ---- Start, activation, news page and exit ----
+  bool OtherWindowsClosed();
   QLabel* leagueLabel_ = nullptr;
   bool finished_ = false;
   bool activatedOnce_ = false;

@@ -1,0 +1,87 @@
+// One program per data folder, with the built program itself: a second one started on the drive
+// the first runs on is told so and leaves with nothing written; once the first has been killed,
+// the next one starts as usual.
+#include <QProcess>
+#include <QTest>
+
+#include <csignal>
+#include <string>
+
+#include "support/BuildFolders.h"
+#include "support/SmallDisk.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+std::string Marker() { return test::ReadHostFile("Football-Status"); }
+
+void StartOnTestDrive(QProcess& program) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("GRIDVANE_DRIVE", QString::fromStdString(test::DriveC().string()));
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  program.setProcessEnvironment(env);
+  program.start(QString::fromStdString(test::BuiltProgram("GRIDVANE_TEST_PROGRAM").string()), {});
+  ASSERT_TRUE(program.waitForStarted(10000));
+}
+
+// Waits until the program has marked its run open and then stopped writing to the drive.
+void WaitUntilStartedAndIdle(QProcess& program) {
+  ASSERT_TRUE(QTest::qWaitFor([] { return Marker() == "\"Open\"\r\n"; }, 30000));
+  test::HostTree last = test::ReadHostTree(test::DriveC());
+  bool still = false;
+  for (int i = 0; i < 60 && !still && program.state() == QProcess::Running; ++i) {
+    QTest::qWait(500);
+    test::HostTree now = test::ReadHostTree(test::DriveC());
+    still = now == last;
+    last = std::move(now);
+  }
+  ASSERT_TRUE(still) << "the program kept writing";
+  ASSERT_EQ(program.state(), QProcess::Running);
+}
+
+TEST(OneProgramPerDrive, ASecondProgramIsToldAndWritesNothingAndAKilledOneLocksNobodyOut) {
+  QProcess first;
+  ASSERT_NO_FATAL_FAILURE(StartOnTestDrive(first));
+  ASSERT_NO_FATAL_FAILURE(WaitUntilStartedAndIdle(first));
+  const test::HostTree before = test::ReadHostTree(test::DriveC());
+
+  QProcess second;
+  ASSERT_NO_FATAL_FAILURE(StartOnTestDrive(second));
+  ASSERT_TRUE(second.waitForFinished(30000));
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 1);
+  const std::string told = second.readAllStandardError().toStdString();
+  EXPECT_NE(told.find("already using the data folder " + test::DriveC().string()), std::string::npos) << told;
+  EXPECT_NE(told.find("Nothing was changed."), std::string::npos) << told;
+  EXPECT_EQ(test::ReadHostTree(test::DriveC()), before);
+  EXPECT_EQ(first.state(), QProcess::Running);
+
+  // The demo league maker would write the recent list under the running program: it is told
+  // the same.
+  QProcess demo;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("GRIDVANE_DRIVE", QString::fromStdString(test::DriveC().string()));
+  demo.setProcessEnvironment(env);
+  demo.start(QString::fromStdString((test::BuiltProgram("GRIDVANE_TEST_PROGRAM").parent_path() / "gridvane_demo").string()),
+             {});
+  ASSERT_TRUE(demo.waitForFinished(60000));
+  EXPECT_EQ(demo.exitCode(), 1);
+  EXPECT_NE(demo.readAllStandardError().toStdString().find("already using the data folder"), std::string::npos);
+  EXPECT_EQ(test::ReadHostTree(test::DriveC()), before);
+
+  // The first one dies without its exit: the system drops its lock, and the next start runs.
+  ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
+  ASSERT_TRUE(first.waitForFinished(10000));
+  EXPECT_EQ(Marker(), "\"Open\"\r\n");
+  std::filesystem::remove(test::DriveC() / "Football-Status");
+  QProcess third;
+  ASSERT_NO_FATAL_FAILURE(StartOnTestDrive(third));
+  ASSERT_NO_FATAL_FAILURE(WaitUntilStartedAndIdle(third));
+  EXPECT_EQ(third.state(), QProcess::Running);
+  third.kill();
+  third.waitForFinished(10000);
+}
+
+}  // namespace
+}  // namespace gv
