@@ -217,6 +217,12 @@ class LeagueLife : public ::testing::Test {
   void TearDown() override { ClearRegisteredWindows(); }
   int HumanTeam = 0;
 
+  // A player as the roll finds him again: a rookie may bear a veteran's name, but hardly his
+  // positions as well.
+  static std::string AgeKey(const PlayerIdentity& id) {
+    return Trim(id.FullName) + "|" + Trim(id.OffensePosition) + "|" + Trim(id.DefensePosition);
+  }
+
   bool Said(const std::string& text) {
     for (const auto& m : test::Messages().log)
       if (m.text == text) return true;
@@ -464,7 +470,7 @@ TEST_F(LeagueLife, FromTheMenusToAChampionAndOnToTheNextSeasonsFirstWeek) {
   // Two players may share a name: each name keeps the ages of all who bear it.
   std::map<std::string, std::multiset<int>> agesBefore;
   for (int t : teams)
-    for (const PlayerIdentity& id : Roster(t)) agesBefore[Trim(id.FullName)].insert(id.Age);
+    for (const PlayerIdentity& id : Roster(t)) agesBefore[AgeKey(id)].insert(id.Age);
   std::map<int, int> winsBefore;
   for (int t : teams) winsBefore[t] = League.LeagueTeams[t].Wins;
 
@@ -531,7 +537,7 @@ TEST_F(LeagueLife, FromTheMenusToAChampionAndOnToTheNextSeasonsFirstWeek) {
       const PlayerSeasonStats& replay = League.SlotPlayerStats[ReplayStatSet][1][p];
       EXPECT_EQ(replay.Games, 0) << id.FullName;
       EXPECT_EQ(replay.PassAttempts + replay.RushAttempts + replay.Receptions + replay.Tackles, 0) << id.FullName;
-      const auto before = agesBefore.find(Trim(id.FullName));
+      const auto before = agesBefore.find(AgeKey(id));
       if (before != agesBefore.end()) {
         EXPECT_GE(before->second.count(id.Age - 1), 1u) << id.FullName << " aged " << int(id.Age);
         ++aged;
@@ -540,7 +546,8 @@ TEST_F(LeagueLife, FromTheMenusToAChampionAndOnToTheNextSeasonsFirstWeek) {
     }
   }
   EXPECT_GE(aged, DraftRounds * Teams * 3 / 4);
-  EXPECT_EQ(signedFound, 1) << signedName;
+  // A rookie may share the signed player's name: the pool's count above tells him apart.
+  EXPECT_GE(signedFound, 1) << signedName;
   // The old season keeps its records.
   {
     Folders.LeagueFolder = LifeFolder;

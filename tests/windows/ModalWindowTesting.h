@@ -25,16 +25,21 @@ Window* Shown() {
 
 // Runs `open`, which shows a window of that class modally, and runs `act` on the window while
 // it is shown. True when the window was shown and `act` ran.
+// The timer is this call's own: when `open` shows no window, it goes with the call instead of
+// firing later, inside another test, on what this call has left.
 template <class Window>
 bool ActWhenShown(const std::function<void(Window&)>& act, const std::function<void()>& open) {
   bool acted = false;
-  QTimer::singleShot(0, [&] {
+  QTimer shown;
+  shown.setSingleShot(true);
+  QObject::connect(&shown, &QTimer::timeout, [&] {
     Window* window = Shown<Window>();
     if (window == nullptr) return;
     acted = true;
     act(*window);
     if (window->isVisible()) QTest::keyClick(window, Qt::Key_Escape);
   });
+  shown.start(0);
   open();
   return acted;
 }
