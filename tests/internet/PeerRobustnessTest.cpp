@@ -236,31 +236,37 @@ TEST_F(HostAgainstStrangers, TheCallersNameIsShownAsWrittenNeverAsMarkup) {
       << peer::Output(host);
 }
 
-TEST(AcceptedCallerTest, AVersionBoxOpenWhenTheCallerLeavesIsAnsweredAndTheHostGoesOnHosting) {
+TEST(AcceptedCallerTest, AVersionBoxOpenWhenTheCallerLeavesIsAnsweredAndTheHostHostsAgain) {
   const fs::path root = test::DriveC() / "accepted";
   fs::create_directories(root);
   // The host's user presses Accept, and answers each box 2 s after it shows: the caller has
   // long gone by then.
   peer::Process host = peer::Start({"window-host", (root / "port").string(), test::BuiltResourcesFolder().string(),
                                     "2000", "1", "120"},
-                                   root / "host", root / "host.txt");
+                                   root / "host", root / "host.txt", {"GRIDVANE_PEER_MAIN_WINDOW=1"});
   ASSERT_GT(host.pid, 0);
   const std::string text = peer::ReadPort(root / "port", 60s);
   ASSERT_FALSE(text.empty()) << peer::Output(host);
   const int port = std::stoi(text);
   for (int round = 1; round <= 2; ++round) {
     const int from = static_cast<int>(peer::Lines(host).size());
+    if (round == 2) {
+      // The ended session stopped the hosting: the user hosts again from his main window.
+      std::ofstream(root / "host" / "press") << "MAINMENU HostGameSession\n";
+      ASSERT_GE(peer::WaitForLine(host, "listening " + text, 20s, from), 0) << peer::Output(host);
+    }
     {
       peer::Raw raw;
       ASSERT_TRUE(raw.Connect(port));
       ASSERT_EQ(raw.Read(20, 10s), KindOnlyMessage("ID-REQUEST")) << peer::Output(host);
       ASSERT_TRUE(raw.Send(HereIsMyNameMessage("Caller")));
-      ASSERT_EQ(raw.Read(20, 20s), KindOnlyMessage("CALLACCEPTED")) << peer::Output(host);
-      // Accepted: the version is answered, and the caller's own version is shown.
+      ASSERT_EQ(raw.Read(40, 20s), KindOnlyMessage("CALLACCEPTED") + KindOnlyMessage("REQUEST-EXE-DATE"))
+          << peer::Output(host);
+      // Accepted: the version is answered, and the caller's own version, another, is shown.
       ASSERT_TRUE(raw.Send(KindOnlyMessage("REQUEST-EXE-DATE") + VersionAnswerMessage("Version: 1-1-2000")));
       const std::string answer = raw.Read(70, 10s);
       EXPECT_EQ(RTrim(answer.substr(0, 20)), "OPPONENT-EXE-DATE") << peer::Output(host);
-      ASSERT_GE(peer::WaitForLine(host, "box Verify Game File Date: ", 10s, from, true), 0) << peer::Output(host);
+      ASSERT_GE(peer::WaitForLine(host, "box Different Program Versions: ", 10s, from, true), 0) << peer::Output(host);
     }
     // The caller has closed with the box open.
     EXPECT_GE(peer::WaitForLine(host, "box Disconnected!: You Are No Longer Connected To Your Opponent!", 20s, from), 0)
@@ -292,6 +298,9 @@ class ClientAgainstAHost : public test::LeagueFixture {
     ASSERT_EQ(RTrim(name.substr(0, 20)), "HERE IS MY NAME") << peer::Output(client);
     ASSERT_TRUE(host.Send(KindOnlyMessage("CALLACCEPTED")));
     ASSERT_GE(peer::WaitForLine(client, "client Y", 20s), 0) << peer::Output(client);
+    // The client asks the host's version at once: the same as its own.
+    ASSERT_EQ(host.Read(20, 20s), KindOnlyMessage("REQUEST-EXE-DATE")) << peer::Output(client);
+    ASSERT_TRUE(host.Send(VersionAnswerMessage(LocalVersionText())));
   }
   void TearDown() override { peer::Stop(client); }
 
@@ -503,13 +512,13 @@ std::string FilesThatDiffer(const std::map<std::string, std::string>& a, const s
   return names;
 }
 
-TEST(TwoProgramsTest, AKilledClientIsToldOnTheHostWhichKeepsHostingAndAKilledHostIsToldOnTheClient) {
+TEST(TwoProgramsTest, AKilledClientIsToldOnTheHostWhichHostsAgainAndAKilledHostIsToldOnTheClient) {
   const fs::path root = test::DriveC() / "killed";
   fs::create_directories(root);
   const std::string resources = test::BuiltResourcesFolder().string();
   // The host's user presses Accept and answers each box after 300 ms.
   peer::Process host = peer::Start({"window-host", (root / "port").string(), resources, "300", "1", "150"},
-                                   root / "host", root / "host.txt");
+                                   root / "host", root / "host.txt", {"GRIDVANE_PEER_MAIN_WINDOW=1"});
   ASSERT_GT(host.pid, 0);
   const std::string port = peer::ReadPort(root / "port", 60s);
   ASSERT_FALSE(port.empty()) << peer::Output(host);
@@ -532,7 +541,11 @@ TEST(TwoProgramsTest, AKilledClientIsToldOnTheHostWhichKeepsHostingAndAKilledHos
   EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
   EXPECT_TRUE(FilesUnder(root / "host") == before) << "the host's files changed";
 
-  // The host goes on hosting: the next caller is let in, and then the host is killed.
+  // The session took the hosting with it; the user hosts again from his main window: the next
+  // caller is let in, and then the host is killed.
+  EXPECT_EQ(peer::LastValue(host, "listening"), "no") << peer::Output(host);
+  std::ofstream(root / "host" / "press") << "MAINMENU HostGameSession\n";
+  ASSERT_GE(peer::WaitForLine(host, "listening " + port, 20s, from), 0) << peer::Output(host);
   peer::Process second =
       peer::Start({"window-client", port, "Second", resources, "150"}, root / "second", root / "second.txt");
   ASSERT_GE(peer::WaitForLine(host, "host Y", 60s, from), 0) << peer::Output(host) << peer::Output(second);
@@ -802,14 +815,16 @@ class HostedGame : public ::testing::Test {
     EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
   }
 
-  // A caller while the host's game window is still open, after its client was lost: the call
-  // is turned away as busy (the caller is told the call was declined), and no call box opens
-  // over the game.
+  // A caller while the host's game window is still open, after its client was lost: the host
+  // stopped listening with the session, so the call reaches nothing (the caller is told it
+  // found no host, never that somebody declined it), and no call box opens over the game.
   void ExpectTheNextCallerTurnedAwayOverTheGame(int from) {
     ASSERT_EQ(peer::WaitForLine(host, "hidden GAMEFORM", 0s, from), -1) << "the host's game window closed";
     peer::Process next = peer::Start({"window-client", port, "Next", test::BuiltResourcesFolder().string(), "120"},
                                      root / "next", root / "next.txt");
-    EXPECT_GE(peer::WaitForLine(next, "box Call declined!: Call declined!", 60s), 0) << peer::Output(next);
+    EXPECT_GE(peer::WaitForLine(next, "box You are either not connected to the internet or your firewall is blocking game access!: ", 60s, 0, true), 0) << peer::Output(next);
+    EXPECT_EQ(peer::WaitForLine(next, "box Call declined!", 0s, 0, true), -1) << peer::Output(next);
+    EXPECT_EQ(peer::LastValue(host, "listening"), "no") << peer::Output(host);
     std::this_thread::sleep_for(1s);
     EXPECT_EQ(peer::WaitForLine(host, "shown FbInternetHost", 0s, from), -1) << peer::Output(host);
     EXPECT_EQ(peer::WaitForLine(host, "accept on", 0s, from), -1) << peer::Output(host);

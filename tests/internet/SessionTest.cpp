@@ -82,8 +82,10 @@ TEST_F(HostSessionTest, ACallIsAnsweredNamedAndAccepted) {
   EXPECT_TRUE(InternetSession.Host.Visible);
 
   HostAccept();
-  ASSERT_EQ(sock->sent.size(), 2u);
+  ASSERT_EQ(sock->sent.size(), 3u);
   EXPECT_EQ(sock->sent[1], "CALLACCEPTED" + std::string(8, ' '));
+  // The caller's version is asked before any game goes.
+  EXPECT_EQ(sock->sent[2], KindOnlyMessage("REQUEST-EXE-DATE"));
   EXPECT_EQ(Game.InternetHostActive, "Y");
   EXPECT_EQ(SharedScreen.MessageLabelCaption, " Internet Host ");
   EXPECT_FALSE(MenuItemEnabled("HostGameSession"));
@@ -112,6 +114,10 @@ TEST_F(HostSessionTest, AfterADeclineOrACloseANewCallIsAnswered) {
   EXPECT_EQ(Game.InternetHostActive, "N");
   EXPECT_EQ(Game.LocalTurnToAct, "Y");
   EXPECT_FALSE(MenuItemEnabled("InternetChat"));
+  // The ended session took the hosting with it: the user hosts again for the next call.
+  EXPECT_FALSE(sock->Listening());
+  ShowHostWindow();
+  EXPECT_TRUE(sock->Listening());
 
   const std::size_t before = sock->sent.size();
   sock->Call();
@@ -152,6 +158,7 @@ TEST_F(HostSessionTest, ACallWhileTheLineIsHeldIsTurnedAwayBusyAndTheHolderKeeps
 
   // A game played here: no call is taken over it.
   EndInternetPlay(InternetEnd::LocalDisconnect);
+  ShowHostWindow();
   bool gameShown = true;
   RegisterWindow("GAMEFORM", {nullptr, [&] { return gameShown; }});
   sock->Call();
@@ -293,6 +300,7 @@ TEST_F(ClientSessionTest, ADeclinedCallIsToldAndClosed) {
   ShowClientWindow();
   FakePeerSocket& s = Connect("127.0.0.1");
   s.AnswerConnect(true);
+  s.Receive(KindOnlyMessage("ID-REQUEST"));
   // Whatever follows DECLINED in the same pass is not handled.
   s.Receive(KindOnlyMessage("DECLINED") + KindOnlyMessage("CALLACCEPTED"));
   EXPECT_EQ(LastText(), "Call declined!");
@@ -450,7 +458,9 @@ TEST(MainInternetMenuTest, DisconnectClosesTheSessionOnYes) {
   EXPECT_EQ(log.back().title, "Disconnected!");
   EXPECT_EQ(Game.InternetHostActive, "N");
   EXPECT_EQ(Game.LocalTurnToAct, "Y");
-  EXPECT_EQ(s->State(), PeerSocketState::Listening);
+  // The host's port is closed with the session.
+  EXPECT_EQ(s->State(), PeerSocketState::Closed);
+  EXPECT_FALSE(s->Listening());
   EXPECT_FALSE(PeerConnectionOpen());
 }
 

@@ -81,8 +81,8 @@ void FbInternetHost::Refresh() {
 }
 
 void FbInternetHost::closeEvent(QCloseEvent* event) {
-  // Closing only hides the window: it keeps listening.
-  InternetSession.Host.Visible = false;
+  // Closing the window stops hosting: the port closes and no call reopens it.
+  HostWindowClosed();
   event->accept();
 }
 
@@ -230,6 +230,12 @@ void RegisterInternetWindows() {
   };
   InternetSession.RefreshCallWindow = [] {
     if (g_call) g_call->Refresh();
+  };
+  InternetSession.RaiseClientWindow = [] {
+    if (g_client && g_client->isVisible()) {
+      g_client->raise();
+      g_client->activateWindow();
+    }
   };
 }
 

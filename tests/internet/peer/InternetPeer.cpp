@@ -57,10 +57,16 @@
 //                                   (3 unless told; the rules window offers 1 to 20).
 //   GRIDVANE_PEER_PRIVATE_NETWORK=1 the program runs in a network of its own with no
 //                                   connection (not even the loopback one up).
+//   GRIDVANE_PEER_BOX_NO=<title>    the user answers the box of that title with "No".
+//   GRIDVANE_PEER_LEAVE=<window>    the playing user leaves that window as it is (he neither
+//                                   presses nor closes anything in it).
+// The watcher also prints "listening <port>" / "listening no" for the host's port, and
+// "front NAME" for the window in front (the active one).
 // The test makes the user press a control by writing "WINDOW CONTROL" (a window's button, or
 // "MAINMENU <item>" for a main-window menu item, "MAINMENU -" for a click on the main window
 // alone) to the file "press" of the drive; the user presses it if he can ("press WINDOW
-// CONTROL"), else "press WINDOW CONTROL off" is printed.
+// CONTROL"), else "press WINDOW CONTROL off" is printed. "WINDOW close" closes the window
+// with its title bar's close button.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
@@ -144,12 +150,21 @@ int RunHost(QCoreApplication& app, const std::string& portFile, int calls) {
   ShowHostWindow();
   PeerSocket* sock = InternetSession.ServerSock.get();
   if (sock == nullptr || !sock->Listening()) return 3;
-  sock->Closed = [&] {
-    HostSocketClosed();
-    ++closed;
-    Say("closed " + std::to_string(closed));
-    if (closed >= calls) QTimer::singleShot(0, [&app] { app.exit(0); });
+  // Hosting again takes the same port.
+  InternetSession.ListenPort = sock->LocalPort();
+  std::function<void()> watchCloses;
+  watchCloses = [&] {
+    sock->Closed = [&] {
+      HostSocketClosed();
+      ++closed;
+      Say("closed " + std::to_string(closed));
+      if (closed >= calls) return QTimer::singleShot(0, [&app] { app.exit(0); });
+      // The ended session stopped the hosting: the user hosts again for the next caller.
+      ShowHostWindow();
+      watchCloses();
+    };
   };
+  watchCloses();
   {
     std::ofstream out(portFile + ".part");
     out << sock->LocalPort() << "\n";
@@ -243,6 +258,12 @@ class Watcher {
     }
     for (const bool on : SharedScreen.MainCommandEnabled) all = all && on;
     Track("menus", all ? "all" : "held");
+    {
+      PeerSocket* sock = InternetSession.ServerSock.get();
+      Track("listening", sock && sock->Listening() ? std::to_string(sock->LocalPort()) : "no");
+      QWidget* front = QApplication::activeWindow();
+      Track("front", front ? front->objectName().toStdString() : "none");
+    }
     if (MainWindow != nullptr) {
       // The program offers to install a season on a drive without one: the user cancels it.
       for (QWidget* w : QApplication::topLevelWidgets())
@@ -319,6 +340,14 @@ class Watcher {
     }
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (!w->isVisible() || w->objectName().toStdString() != window) continue;
+      if (control == "close") {
+        Say("press " + what);
+        QPointer<QWidget> held(w);
+        QTimer::singleShot(0, [held] {
+          if (!held.isNull()) held->close();
+        });
+        return;
+      }
       auto* b = w->findChild<QAbstractButton*>(QString::fromStdString(control));
       if (b == nullptr || !b->isVisible() || !b->isEnabled()) break;
       Say("press " + what);
@@ -430,8 +459,12 @@ class Watcher {
     QPointer<QMessageBox> held(box);
     QTimer::singleShot(pressAfter_, [held] {
       if (held.isNull() || !held->isVisible()) return;
-      // A tied game ends there: the user plays no overtime.
-      QAbstractButton* no = held->windowTitle() == QLatin1String("Play Overtime?") ? held->button(QMessageBox::No) : nullptr;
+      // A tied game ends there: the user plays no overtime; and he answers No to the box the
+      // test names.
+      const char* answerNo = std::getenv("GRIDVANE_PEER_BOX_NO");
+      const bool sayNo = held->windowTitle() == QLatin1String("Play Overtime?") ||
+                         (answerNo != nullptr && held->windowTitle() == QLatin1String(answerNo));
+      QAbstractButton* no = sayNo ? held->button(QMessageBox::No) : nullptr;
       if (QAbstractButton* button = no ? no : held->defaultButton() ? held->defaultButton() : held->buttons().value(0))
         button->click();
     });
@@ -465,7 +498,8 @@ class Player {
       return;
     }
     if (QWidget* over = QApplication::activeModalWidget()) {
-      AnswerWindow(*over);
+      const char* leave = std::getenv("GRIDVANE_PEER_LEAVE");
+      if (leave == nullptr || over->objectName() != QLatin1String(leave)) AnswerWindow(*over);
       return;
     }
     QWidget* game = Shown("GAMEFORM");
@@ -737,6 +771,8 @@ int RunWindowHost(QApplication& app, const std::string& portFile, const std::str
   ShowHostWindow();
   PeerSocket* sock = InternetSession.ServerSock.get();
   if (sock == nullptr || !sock->Listening()) return 3;
+  // Hosting again (Host Game Session after a session ended) takes the same port.
+  InternetSession.ListenPort = sock->LocalPort();
   {
     std::ofstream out(portFile + ".part");
     out << sock->LocalPort() << "\n";
@@ -761,14 +797,17 @@ int RunWindowClient(QApplication& app, int port, const std::string& name, const 
   StartWindowedProgram(resources);
   ProgramSettings.InternetScreenName = name;
   InternetSession.CallPort = port;
-  ShowClientWindow();
-  InternetSession.Client.IPText = "127.0.0.1";
-  InternetSession.RefreshClientWindow();
-  FbInternetClient* window = LoadedInternetClient();
-  if (window == nullptr) return 3;
-  auto* connect = window->findChild<QPushButton*>(QStringLiteral("CONNECTCommand"));
-  if (connect == nullptr) return 3;
-  QTimer::singleShot(0, connect, [connect] { connect->click(); });
+  // The user opens the client window once the program runs (a box it shows is answered as
+  // he would), then connects.
+  QTimer::singleShot(0, [&app] {
+    ShowClientWindow();
+    InternetSession.Client.IPText = "127.0.0.1";
+    InternetSession.RefreshClientWindow();
+    FbInternetClient* window = LoadedInternetClient();
+    auto* connect = window ? window->findChild<QPushButton*>(QStringLiteral("CONNECTCommand")) : nullptr;
+    if (connect == nullptr) return app.exit(3);
+    QTimer::singleShot(0, connect, [connect] { connect->click(); });
+  });
   const char* press = std::getenv("GRIDVANE_PEER_BOX_PRESS_MS");
   return RunWindowed(app, press ? std::atoi(press) : 0, false, play);
 }
