@@ -799,7 +799,9 @@ int RunWindowClient(QApplication& app, int port, const std::string& name, const 
   InternetSession.CallPort = port;
   // The user opens the client window once the program runs (a box it shows is answered as
   // he would), then connects.
-  QTimer::singleShot(0, [&app] {
+  QTimer::singleShot(0, [&app, name] {
+    // The user's screen name, over the one the main window's start-up read from the settings.
+    ProgramSettings.InternetScreenName = name;
     ShowClientWindow();
     InternetSession.Client.IPText = "127.0.0.1";
     InternetSession.RefreshClientWindow();
