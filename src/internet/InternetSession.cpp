@@ -593,10 +593,13 @@ void ActivateCallWindow() {
 }
 
 void CallWindowChooseSide(int clientSide) {
-  // The caller may have gone while the choice was shown: nobody is there to coach the side.
-  if (!Connected(S().ServerSock) || Game.InternetHostActive != "Y") {
-    if (Game.InternetHostActive == "Y") EndInternetPlay(InternetEnd::PeerLost);
-    CallWindowDecline();
+  // The session ended while the choice was shown: nobody is there to coach the side, and the
+  // launch goes with the session, as when the window closed at its end.
+  if (Game.InternetHostActive != "Y") {
+    Game.InternetSetupDone = "Y";
+    Game.GameSetupCancelled = 1;
+    S().Call.Visible = false;
+    S().RefreshCallWindow();
     return;
   }
   Game.InternetHostActive = "Y";

@@ -354,6 +354,30 @@ TEST_F(CallWindowTest, ChoosingTheVisitorsSendsTheGameInOrder) {
   EXPECT_FALSE(InternetSession.Call.Visible);
 }
 
+// The caller leaves while the team choice is up: the window closes with the session and the
+// launch is called off; a side chosen after the end makes no host of this computer again.
+TEST_F(CallWindowTest, ASessionThatEndsDuringTheChoiceClosesItAndCallsTheLaunchOff) {
+  for (const bool pressedAfter : {false, true}) {
+    SCOPED_TRACE(pressedAfter ? "a side pressed after the end" : "the end alone");
+    ShowHostWindow();
+    FakePeerSocket* s = HeadlessPeers()->Last();
+    s->Call();
+    s->Receive(HereIsMyNameMessage("Bob"));
+    HostAccept();
+    Game.GameSetupCancelled = 0;
+    ActivateCallWindow();
+    InternetLink.Sent.clear();
+    s->PeerCloses();
+    if (pressedAfter) CallWindowChooseSide(1);
+    EXPECT_FALSE(InternetSession.Call.Visible);
+    EXPECT_EQ(Game.GameSetupCancelled, 1);
+    EXPECT_EQ(Game.InternetHostActive, "N");
+    EXPECT_EQ(Game.InternetClientTeamSide, 0);
+    EXPECT_TRUE(SentKinds().empty());
+    EXPECT_FALSE(s->Listening());
+  }
+}
+
 TEST_F(CallWindowTest, DecliningPlaysTheGameHereAndKeepsTheConnection) {
   ShowHostWindow();
   FakePeerSocket* s = HeadlessPeers()->Last();

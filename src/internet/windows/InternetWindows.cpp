@@ -183,6 +183,8 @@ FBINTERNETCALL::FBINTERNETCALL(QWidget* parent) : QDialog(parent) {
   connect(command1_, &QPushButton::clicked, this, [] { CallWindowChooseSide(1); });
   connect(command2_, &QPushButton::clicked, this, [] { CallWindowChooseSide(2); });
   connect(decline_, &QPushButton::clicked, this, [] { CallWindowDecline(); });
+  // However the window closes, the session no longer counts it as open.
+  connect(this, &QDialog::finished, this, [] { InternetSession.Call.Visible = false; });
 }
 
 void FBINTERNETCALL::Activate() {

@@ -61,7 +61,8 @@
 //   GRIDVANE_PEER_LEAVE=<window>    the playing user leaves that window as it is (he neither
 //                                   presses nor closes anything in it).
 // The watcher also prints "listening <port>" / "listening no" for the host's port, and
-// "front NAME" for the window in front (the active one).
+// "front NAME" for the window in front (the active one), and "header TEXT" for the play-by-play
+// panel's header (the defence's call) each time it changes.
 // The test makes the user press a control by writing "WINDOW CONTROL" (a window's button, or
 // "MAINMENU <item>" for a main-window menu item, "MAINMENU -" for a click on the main window
 // alone) to the file "press" of the drive; the user presses it if he can ("press WINDOW
@@ -421,8 +422,13 @@ class Watcher {
     Track("coverbuttons", shown.empty() ? "none" : shown);
     Track("overlap", over.empty() ? "none" : over.substr(1));
   }
-  // Each line of the play-by-play panel, once as it is written.
+  // Each line of the play-by-play panel, once as it is written; and the header above it (the
+  // defence's call), "header TEXT" each time it changes.
   void LookAtPlayByPlay(QWidget& game) {
+    if (auto* header = game.findChild<QLabel*>(QStringLiteral("PbpDefenseLabel")); header && header->isVisible()) {
+      const std::string text = header->text().simplified().toStdString();
+      if (!text.empty()) Track("header", text);
+    }
     for (int i = 0; i <= 30; ++i) {
       auto* label = game.findChild<QLabel*>(i == 0 ? QStringLiteral("PbpLabel") : QStringLiteral("PbpLabel(%1)").arg(i));
       if (label == nullptr) continue;
