@@ -555,6 +555,7 @@ void ClientMessage(const std::string& kind, const std::string& m) {
   // The rest belongs to a game the host has sent.
   if (g.InternetSetupDone != "Y") return Drop(kind);
   if (kind == "GAMEDONE") return ClientGameDone();
+  if (kind == "FINAL-BOX") return (void)IntFinalBox(m);
   if (kind == "METER") {
     ReceiveFatigueMeter(m);
   } else if (kind == "SCOUT") {

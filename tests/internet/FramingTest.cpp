@@ -75,7 +75,7 @@ class FramingTest : public ::testing::Test {
 
 TEST(MessageCatalogueTest, EachReceiverKnowsItsDirectionAndBoth) {
   EXPECT_EQ(KnownKindCount(PeerSide::Host), 36);
-  EXPECT_EQ(KnownKindCount(PeerSide::Client), 33);
+  EXPECT_EQ(KnownKindCount(PeerSide::Client), 34);
   struct Case {
     PeerSide side;
     const char* kind;

@@ -42,7 +42,8 @@
 //       decision window's own answer (receive; the first penalty that is the user's to choose
 //       declined, the others accepted; in the first audible window a pass to a wide receiver
 //       other than the one called double-clicked, later ones continued with the original
-//       call). Prints "audible ..." for the new call, "pbp ..." for each play-by-play line the
+//       call; with GRIDVANE_PEER_DEFENSE_AUDIBLE=1, in the first defensive audible window the
+//       loosest cover depth offered, then Continue). Prints "audible ..." and "defense audible ..." for the new call, "pbp ..." for each play-by-play line the
 //       game window shows, "situation ..." for down, distance and spot, "referee ..." for the
 //       flag's window as its user sees it, and "user stops" once the session has ended (the
 //       user then plays no more; the boxes are still answered).
@@ -58,6 +59,9 @@
 //   GRIDVANE_PEER_PRIVATE_NETWORK=1 the program runs in a network of its own with no
 //                                   connection (not even the loopback one up).
 //   GRIDVANE_PEER_BOX_NO=<title>    the user answers the box of that title with "No".
+//   GRIDVANE_PEER_OVERTIME=1        the user answers "Yes" to "Play Overtime?".
+//   GRIDVANE_PEER_VIEW_BOX=1        at the game's end the user opens its box score and reads it
+//                                   (the watcher prints "boxgrid ...", "boxline ..." and "boxend").
 //   GRIDVANE_PEER_LEAVE=<window>    the playing user leaves that window as it is (he neither
 //                                   presses nor closes anything in it).
 // The watcher also prints "listening <port>" / "listening no" for the host's port, and
@@ -76,6 +80,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <map>
@@ -99,6 +104,8 @@
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/StandingsPanel.h"
 #include "platform/Paths.h"
+#include "platform/HostPaths.h"
+#include "platform/ReportText.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/ProgramStart.h"
 #include "platform/Dice.h"
@@ -246,6 +253,7 @@ class Watcher {
       if (w->objectName() == QLatin1String("GAMEFORM")) LookAtCoverButtons(*w);
       if (w->objectName() == QLatin1String("GAMEFORM")) LookAtPlayByPlay(*w);
       if (w->objectName() == QLatin1String("REFEREE")) LookAtReferee(*w);
+      if (w->objectName() == QLatin1String("STATREPORT")) LookAtReport(*w);
     }
     Track("situation", Situation());
     QWidget* modal = QApplication::activeModalWidget();
@@ -439,6 +447,29 @@ class Watcher {
       if (!text.empty()) Say("pbp " + text);
     }
   }
+  // A box score the report window shows, once per showing: "boxgrid ..." for each row of its
+  // line-score grid, then "boxline ..." for each line of the report it shows, and "boxend".
+  void LookAtReport(QWidget& w) {
+    if (Report.ReportKind.rfind("BOXSCORE", 0) != 0) return;
+    const std::string key = Report.ReportKind + "|" + Report.ReportFilePath;
+    if (key == reportShown_) return;
+    reportShown_ = key;
+    if (auto* grid = w.findChild<QTableWidget*>(QStringLiteral("ScoreGrid")); grid && grid->isVisible())
+      for (int r = 0; r < grid->rowCount(); ++r) {
+        std::string row;
+        for (int c = 0; c < grid->columnCount(); ++c)
+          row += std::string(c ? " | " : "") + (grid->item(r, c) ? grid->item(r, c)->text().toStdString() : "");
+        Say("boxgrid " + row);
+      }
+    if (const auto file = MapPath(Report.ReportFilePath)) {
+      std::ifstream in(*file);
+      for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        Say("boxline " + line);
+      }
+    }
+    Say("boxend");
+  }
   // The flag's window as its user sees it: the foul, what the buttons offer and whose choice it is.
   void LookAtReferee(QWidget& w) {
     std::string seen;
@@ -468,8 +499,11 @@ class Watcher {
       // A tied game ends there: the user plays no overtime; and he answers No to the box the
       // test names.
       const char* answerNo = std::getenv("GRIDVANE_PEER_BOX_NO");
-      const bool sayNo = held->windowTitle() == QLatin1String("Play Overtime?") ||
-                         (answerNo != nullptr && held->windowTitle() == QLatin1String(answerNo));
+      const bool overtime = held->windowTitle() == QLatin1String("Play Overtime?");
+      // With GRIDVANE_PEER_OVERTIME set the user plays it.
+      if (overtime && EnvSet("GRIDVANE_PEER_OVERTIME"))
+        if (QAbstractButton* yes = held->button(QMessageBox::Yes)) return yes->click();
+      const bool sayNo = overtime || (answerNo != nullptr && held->windowTitle() == QLatin1String(answerNo));
       QAbstractButton* no = sayNo ? held->button(QMessageBox::No) : nullptr;
       if (QAbstractButton* button = no ? no : held->defaultButton() ? held->defaultButton() : held->buttons().value(0))
         button->click();
@@ -489,6 +523,7 @@ class Watcher {
   std::set<QMessageBox*> boxes_;
   std::map<std::string, std::string> values_;
   std::map<int, std::string> pbp_;
+  std::string reportShown_;
 };
 
 // Plays as a user through the windows' own controls.
@@ -629,12 +664,24 @@ class Player {
       return (void)Click(w, "Command2");
     }
     if (name == "FbPreGame") return (void)Click(w, "HideOpeningScreen");
+    // With GRIDVANE_PEER_VIEW_BOX set the user opens the game's box score from the game-over
+    // window and reads it: the report window stays as it is.
+    if (EnvSet("GRIDVANE_PEER_VIEW_BOX")) {
+      if (name == "STATREPORT") return;
+      if (name == "GAMEDONEFORM" && !boxViewed_ && Click(w, "Command2")) {
+        boxViewed_ = true;
+        return;
+      }
+    }
     if (name == "FbUpcomingGamePreview") return (void)Click(w, "PlayNowCommand");
     // Windows the other side may close first: the user takes a moment.
     if (++looks_ % 10 != 0) return;
     if (name == "COINTOSS" || name == "SECONDHALF") return (void)Click(w, "RECEIVECommand");
     if (name == "REFEREE") return AnswerReferee(w);
     if (name == "FbAudible" && !audibled_ && CallAudible(w)) return;
+    if (name == "FbAudibleDefense" && !defenseAudibled_ && EnvSet("GRIDVANE_PEER_DEFENSE_AUDIBLE") &&
+        CallDefenseAudible(w))
+      return;
     for (const char* button : {"ACCEPT", "CancelCommand", "AudibleContinueCommand", "NoCommand", "TimeNowCommand",
                                "Command1"})
       if (Click(w, button)) return;
@@ -693,6 +740,19 @@ class Player {
     }
     return false;
   }
+  // The defence's audible window, once: the user picks a cover depth other than the one
+  // chosen (the loosest offered), then continues on his next look.
+  bool CallDefenseAudible(QWidget& w) {
+    auto* depths = w.findChild<QListWidget*>(QStringLiteral("DefenseList_1"));
+    if (depths == nullptr || !depths->isVisible() || depths->count() < 2) return false;
+    int row = depths->count() - 1;
+    for (int i = 0; i < depths->count(); ++i)
+      if (depths->item(i)->text().contains(QLatin1String("Loose"), Qt::CaseInsensitive)) row = i;
+    if (row == depths->currentRow()) row = 0;
+    defenseAudibled_ = true;
+    Say("defense audible " + depths->item(row)->text().toStdString());
+    return ClickRow(w, QStringLiteral("DefenseList_1"), row);
+  }
   // Two presses of the left button at `at` in `w`, as the mouse gives a double click.
   static void DoubleClick(QWidget* w, QPoint at) {
     QPointer<QWidget> held(w);
@@ -714,6 +774,8 @@ class Player {
   bool inSession_ = false;
   bool stopped_ = false;
   bool audibled_ = false;
+  bool defenseAudibled_ = false;
+  bool boxViewed_ = false;
   int still_ = 0;
   int looks_ = 0;
   int defenseCalls_ = 0;
