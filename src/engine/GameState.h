@@ -220,6 +220,9 @@ struct GameState {
   // Internet play.
   GameCode InternetHostActive = "N";
   int32_t InternetHostTeamSide = 0;
+  // On the internet client at the end of the host's game: "Y" when the host's line score shows
+  // the teams' records (a league game), as the host's final box said; empty otherwise.
+  std::string PeerBoxShowsRecords;
   int32_t WaitingForDefenseAudible = 0;
   int32_t HostCallValid = 0;
   int32_t PeerBallCarrier = 0;

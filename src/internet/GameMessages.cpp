@@ -429,6 +429,7 @@ void ClientGameDone() {
   g.InternetSetupDone = "N";
   InternetSession.ClientGameOpen = false;
   ShowGameOver();
+  g.PeerBoxShowsRecords.clear();
   // The client's tables held the host's teams: its own league comes back.
   Session.GameSessionActive = "N";
   LoadLeague();

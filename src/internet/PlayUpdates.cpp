@@ -91,7 +91,14 @@ std::string BuildFinalBoxMessage() {
     for (int q = 1; q <= 7; ++q)
       r.QuarterScores[static_cast<std::size_t>(7 * (s - 1) + q - 1)] = UpdatesByte(g.QuarterScores[s][q]);
     r.TeamScore[static_cast<std::size_t>(s - 1)] = UpdatesByte(g.TeamScore[s]);
+    // The record the posting gives the team, as the host's box prints it.
+    const TeamRecord& t = League.SlotTeam[s];
+    const int own = g.TeamScore[s], opp = g.TeamScore[3 - s];
+    r.Records[static_cast<std::size_t>(3 * (s - 1))] = UpdatesByte(t.Wins + (own > opp ? 1 : 0));
+    r.Records[static_cast<std::size_t>(3 * (s - 1) + 1)] = UpdatesByte(t.Losses + (own < opp ? 1 : 0));
+    r.Records[static_cast<std::size_t>(3 * (s - 1) + 2)] = UpdatesByte(t.Ties + (own == opp ? 1 : 0));
   }
+  r.ShowsRecords = Session.GameType == "L" ? "Y" : "N";
   const int drives = std::clamp(g.DriveLineCount, 0, MaxDriveLines);
   r.DriveLineCount = static_cast<uint8_t>(drives);
   for (int i = 1; i <= drives; ++i) {
@@ -124,7 +131,13 @@ bool IntFinalBox(const std::string& message) {
       League.TeamMiscRecords[team].TimeOfPossession[1] = r.TimeOfPossession[static_cast<std::size_t>(s - 1)];
     for (int q = 1; q <= 7; ++q) g.QuarterScores[s][q] = r.QuarterScores[static_cast<std::size_t>(7 * (s - 1) + q - 1)];
     g.TeamScore[s] = r.TeamScore[static_cast<std::size_t>(s - 1)];
+    // The client's tables hold the host's teams until its own league comes back.
+    TeamRecord& t = League.SlotTeam[s];
+    t.Wins = r.Records[static_cast<std::size_t>(3 * (s - 1))];
+    t.Losses = r.Records[static_cast<std::size_t>(3 * (s - 1) + 1)];
+    t.Ties = r.Records[static_cast<std::size_t>(3 * (s - 1) + 2)];
   }
+  g.PeerBoxShowsRecords = r.ShowsRecords == "Y" ? "Y" : "";
   g.DriveLineCount = r.DriveLineCount;
   for (int i = 1; i <= MaxDriveLines; ++i) {
     const bool kept = i <= r.DriveLineCount;

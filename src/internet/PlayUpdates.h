@@ -48,9 +48,9 @@ void Fields(IO& io, ScoreboardMessage& r) {
 // host holds it when the game ends (sent just before GAMEDONE): the periods played, overtime
 // included, the times of possession and the period scores that decide the line score, and
 // every drive and scoring line with its film record.
-inline constexpr int32_t FinalBoxLength = 10455;
+inline constexpr int32_t FinalBoxLength = 10462;
 struct FinalBoxMessage {
-  static constexpr int RecordLength = 10455;
+  static constexpr int RecordLength = 10462;
   std::string Kind = "FINAL-BOX";
   uint8_t GameQuarter = 0;
   std::array<double, 2> TimeOfPossession{};
@@ -62,6 +62,10 @@ struct FinalBoxMessage {
   uint8_t ScoringLineCount = 0;
   std::array<std::string, 50> ScoringLines;
   std::array<int32_t, 50> ScoringLineFilmRecord{};
+  // "Y" when the host's line score shows the teams' records (a league game), and each side's
+  // record after this game: wins, losses, ties.
+  std::string ShowsRecords;
+  std::array<uint8_t, 6> Records{};
 };
 
 template <class IO>
@@ -78,6 +82,8 @@ void Fields(IO& io, FinalBoxMessage& r) {
   io.U8(5254, r.ScoringLineCount);
   for (std::size_t i = 0; i < 50; ++i) io.Text(5255 + 100 * i, 100, r.ScoringLines[i]);
   for (std::size_t i = 0; i < 50; ++i) io.I32(10255 + 4 * i, r.ScoringLineFilmRecord[i]);
+  io.Text(10455, 1, r.ShowsRecords);
+  io.Bytes(10456, r.Records);
 }
 
 inline constexpr int32_t StatsUpdateLength = 2785;
