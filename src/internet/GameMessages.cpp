@@ -430,6 +430,7 @@ void ClientGameDone() {
   InternetSession.ClientGameOpen = false;
   ShowGameOver();
   g.PeerBoxShowsRecords.clear();
+  g.PeerFinalQuarter = 0;
   // The client's tables held the host's teams: its own league comes back.
   Session.GameSessionActive = "N";
   LoadLeague();
@@ -440,6 +441,8 @@ void ClientGameComing(const std::string& m) {
   g.InternetMessage = m.substr(20);
   if (!IntGameSetup(g.InternetMessage)) return;
   InternetSession.ClientGameOpen = true;
+  g.PeerFinalQuarter = 0;
+  g.PeerBoxShowsRecords.clear();
   g.ResumedGame = "Y";
   g.GameAbandoned = 0;
   OpenWindowByName("GAMEFORM");

@@ -789,6 +789,9 @@ void EndInternetPlay(InternetEnd how, const std::string& what) {
     SharedScreen.MessageLabelVisible = false;
   }
   if (wasClient) {
+    // What the host's final box said belongs to its game alone.
+    Game.PeerFinalQuarter = 0;
+    Game.PeerBoxShowsRecords.clear();
     // The host's game goes with the session.
     if (clientGame) {
       S().ClientGameOpen = false;

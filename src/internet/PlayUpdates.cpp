@@ -124,7 +124,7 @@ bool IntFinalBox(const std::string& message) {
     return false;
   }
   GameState& g = Game;
-  g.GameQuarter = r.GameQuarter;
+  g.PeerFinalQuarter = r.GameQuarter;
   for (int s = 1; s <= 2; ++s) {
     const int team = League.SlotTeamNumber[s];
     if (team >= 1 && team <= MaxTeamNumber)

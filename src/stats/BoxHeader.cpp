@@ -77,7 +77,7 @@ void PrintHeadingLine(LineComposer& line) {
 // Periods shown in the line score: the quarters played, an overtime period only when the
 // game went past regulation time and a side scored in it.
 int LineScorePeriods() {
-  int n = Game.GameQuarter;
+  int n = BoxQuarter(Game);
   if (n > 4) {
     n = std::max(n - 1, 1);
     // A side that scored in overtime played it, whatever the league's quarter length (a game
