@@ -220,6 +220,12 @@ struct GameState {
   // Internet play.
   GameCode InternetHostActive = "N";
   int32_t InternetHostTeamSide = 0;
+  // On the internet client at the end of the host's game: "Y" when the host's line score shows
+  // the teams' records (a league game), as the host's final box said; empty otherwise. And the
+  // host's quarter when the game ended (0 otherwise), which the box's periods follow while the
+  // client's own scoreboard keeps the quarter it showed.
+  std::string PeerBoxShowsRecords;
+  int32_t PeerFinalQuarter = 0;
   int32_t WaitingForDefenseAudible = 0;
   int32_t HostCallValid = 0;
   int32_t PeerBallCarrier = 0;
@@ -989,6 +995,10 @@ struct GameState {
 };
 
 extern GameState Game;
+
+// The quarter a game's box counts its periods from: the host's final one on an internet client
+// at Game Over, else the game's own.
+inline int BoxQuarter(const GameState& g) { return g.PeerFinalQuarter > 0 ? g.PeerFinalQuarter : g.GameQuarter; }
 
 }  // namespace gv
 

@@ -429,6 +429,8 @@ void ClientGameDone() {
   g.InternetSetupDone = "N";
   InternetSession.ClientGameOpen = false;
   ShowGameOver();
+  g.PeerBoxShowsRecords.clear();
+  g.PeerFinalQuarter = 0;
   // The client's tables held the host's teams: its own league comes back.
   Session.GameSessionActive = "N";
   LoadLeague();
@@ -439,6 +441,8 @@ void ClientGameComing(const std::string& m) {
   g.InternetMessage = m.substr(20);
   if (!IntGameSetup(g.InternetMessage)) return;
   InternetSession.ClientGameOpen = true;
+  g.PeerFinalQuarter = 0;
+  g.PeerBoxShowsRecords.clear();
   g.ResumedGame = "Y";
   g.GameAbandoned = 0;
   OpenWindowByName("GAMEFORM");
@@ -555,6 +559,7 @@ void ClientMessage(const std::string& kind, const std::string& m) {
   // The rest belongs to a game the host has sent.
   if (g.InternetSetupDone != "Y") return Drop(kind);
   if (kind == "GAMEDONE") return ClientGameDone();
+  if (kind == "FINAL-BOX") return (void)IntFinalBox(m);
   if (kind == "METER") {
     ReceiveFatigueMeter(m);
   } else if (kind == "SCOUT") {

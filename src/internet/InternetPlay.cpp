@@ -20,6 +20,7 @@
 #include "internet/GameMessages.h"
 #include "internet/InternetCatalogue.h"
 #include "internet/InternetSession.h"
+#include "internet/PlayUpdates.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
@@ -619,6 +620,8 @@ void SendPenaltyDecision() {
 void SendGameDone() {
   if (!PlayHosting() || g_gameDoneSent) return;
   g_gameDoneSent = true;
+  // The client's game-over box is the host's: what it reads goes first, as the game ended.
+  SendRawMessage(HostSocketRoute, BuildFinalBoxMessage());
   SendRawMessage(HostSocketRoute, KindOnlyMessage("GAMEDONE"));
 }
 

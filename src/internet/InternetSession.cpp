@@ -86,6 +86,17 @@ bool HandleVersionMessages(const std::string& kind, const std::string& message) 
   }
   if (kind == "OPPONENT-EXE-DATE") {
     const std::string theirs = Trim(ReadMessage<VersionMessage>(message).VersionText);
+    if (S().VersionCheckPending) {
+      // The check made when the call was accepted: the user hears of it only when the two
+      // programs differ.
+      S().VersionCheckPending = false;
+      const std::string mine = Trim(LocalVersionText());
+      if (theirs != mine) {
+        KeepSessionNote(VersionMismatchMessage(mine, theirs));
+        Services().messages->Note(VersionMismatchMessage(mine, theirs), VersionMismatchTitle);
+      }
+      return true;
+    }
     // Shown without waiting: the socket goes on reading under it.
     Services().messages->Note("Your Game File: " + Trim(LocalVersionText()) + "\r\r" + "Your Opponent: " + theirs,
                               "Verify Game File Date");
@@ -153,6 +164,7 @@ bool HandleHostMessage(const std::string& kind, const std::string& message) {
 
 bool HandleClientMessage(const std::string& kind, const std::string& message) {
   if (kind == "ID-REQUEST") {
+    S().ClientNameAsked = true;
     SendOnClientSocket(HereIsMyNameMessage(ProgramSettings.InternetScreenName));
   } else if (kind == "CALLACCEPTED") {
     PlaySessionSound("grv cheer 3.wav");
@@ -173,7 +185,12 @@ bool HandleClientMessage(const std::string& kind, const std::string& message) {
     S().Client.Visible = false;
     S().RefreshClientWindow();
     MainWindowHooks.PaintNews();
+    // The host's program is asked its version before it sends any game.
+    S().VersionCheckPending = true;
+    SendOnClientSocket(KindOnlyMessage("REQUEST-EXE-DATE"));
   } else if (kind == "DECLINED") {
+    // A host that never asked the name turned the call away unheard: nobody declined it.
+    const bool declined = S().ClientNameAsked;
     S().Client.ConnectEnabled = true;
     S().Client.IPText.clear();
     ClearFlagsAndSides();
@@ -181,7 +198,10 @@ bool HandleClientMessage(const std::string& kind, const std::string& message) {
     ResetClientWindow();
     S().Client.Visible = false;
     S().RefreshClientWindow();
-    Services().messages->Note("Call declined!", "Call declined!");
+    if (declined)
+      Services().messages->Note("Call declined!", "Call declined!");
+    else
+      Services().messages->Note(HostBusyMessage, HostBusyTitle);
     return false;
   } else if (!HandleVersionMessages(kind, message)) {
     const auto handlers = S().Handlers;
@@ -388,6 +408,9 @@ void HostAccept() {
   S().CallerAccepted = true;
   ApplyInternetSessionMenus();
   SendOnHostSocket(KindOnlyMessage("CALLACCEPTED"));
+  // The caller's program is asked its version before any game is sent to it.
+  S().VersionCheckPending = true;
+  SendOnHostSocket(KindOnlyMessage("REQUEST-EXE-DATE"));
   S().Host.Visible = false;
   S().RefreshHostWindow();
   MainWindowHooks.PaintNews();
@@ -411,9 +434,47 @@ void HostSocketClosed() {
     EndInternetPlay(InternetEnd::PeerLost);
     return;
   }
-  // A caller that was never let in went away: the host waits for the next one.
+  // A caller that was never let in went away: the host waits for the next one, and its user
+  // sees that the caller he was asked about is gone.
+  const std::string name = S().InternetOpponentName;
   if (S().ServerSock) S().ServerSock->Close();
   ResetHostWindow();
+  if (!name.empty()) {
+    S().Host.MessageLabel = " '" + name + "' hung up. ";
+    S().RefreshHostWindow();
+  }
+}
+
+bool HostListening() { return S().Host.Loaded && S().ServerSock && S().ServerSock->Listening(); }
+
+void StopHosting() {
+  if (S().ServerSock) {
+    S().ServerSock->StopListening();
+    S().ServerSock->Close();
+  }
+  // "Host Game Session" loads the window again and so listens again.
+  S().Host.Loaded = false;
+  S().CallerAccepted = false;
+  S().InternetOpponentName.clear();
+  S().Host.AcceptEnabled = false;
+  S().Host.DeclineEnabled = false;
+  S().Host.MessageLabel.clear();
+  S().Host.Visible = false;
+  S().RefreshHostWindow();
+}
+
+void HostWindowClosed() {
+  // A caller still waiting for the answer is told it was declined.
+  if (Game.InternetHostActive != "Y" && !S().CallerAccepted && Connected(S().ServerSock) &&
+      !S().InternetOpponentName.empty())
+    SendOnHostSocket(KindOnlyMessage("DECLINED"));
+  // A session already accepted goes on; only the waiting for calls ends.
+  if (Game.InternetHostActive == "Y" || S().CallerAccepted) {
+    if (S().ServerSock) S().ServerSock->StopListening();
+    S().Host.Visible = false;
+    return;
+  }
+  StopHosting();
 }
 
 // ---- Client ----
@@ -437,6 +498,9 @@ void ActivateClientWindow() {
                     MsgButtons::YesNo) == MsgAnswer::Yes) {
       ChooseSetupTab(4);
       OpenWindowByName("GAMESETUP");
+    } else {
+      // The user stays with the call he was placing: its window comes back in front.
+      S().RaiseClientWindow();
     }
   }
 }
@@ -469,6 +533,7 @@ void ClientConnect() {
     ShowMessage("Please enter a valid IP address!", "Please enter a valid IP address!");
     return;
   }
+  S().ClientNameAsked = false;
   PeerSocket& sock = NewSocket(S().ClientSock);
   sock.DataArrival = [] { ReceivePass(PeerSide::Client); };
   sock.Connected = [] { ClientSocketConnected(); };
@@ -528,6 +593,15 @@ void ActivateCallWindow() {
 }
 
 void CallWindowChooseSide(int clientSide) {
+  // The session ended while the choice was shown: nobody is there to coach the side, and the
+  // launch goes with the session, as when the window closed at its end.
+  if (Game.InternetHostActive != "Y") {
+    Game.InternetSetupDone = "Y";
+    Game.GameSetupCancelled = 1;
+    S().Call.Visible = false;
+    S().RefreshCallWindow();
+    return;
+  }
   Game.InternetHostActive = "Y";
   Game.InternetClientTeamSide = clientSide;
   Game.InternetHostTeamSide = clientSide == 1 ? 2 : 1;
@@ -546,6 +620,8 @@ void CallWindowDecline() {
 void InternetOpponentChosen() {
   {
     BusyPointerScope busy;
+    // The users hear of two different versions before the game goes.
+    if (S().VersionCheckPending) WaitForPeer([] { return !InternetSession.VersionCheckPending; }, 5000);
     SendGameComing();
     SendFatigueMeter();
     SendScoutData();
@@ -557,7 +633,21 @@ void InternetOpponentChosen() {
 // ---- Main window ----
 
 void InternetDisconnectCommand() {
-  if (Game.InternetHostActive != "Y" && Game.InternetClientActive != "Y") {
+  const bool session = Game.InternetHostActive == "Y" || Game.InternetClientActive == "Y";
+  // A call placed and not answered yet, or a port listened on: ending them is a disconnect too.
+  const bool calling = !session && S().ClientSock && S().ClientSock->State() != PeerSocketState::Closed;
+  const bool hosting = !session && HostListening();
+  if (calling || hosting) {
+    if (ShowMessage("Disconnect from the internet?", "Disconnect from the internet?", MsgButtons::YesNo,
+                    MsgIcon::Critical) != MsgAnswer::Yes)
+      return;
+    if (calling) ClientCancel();
+    if (hosting) HostWindowClosed();
+    ApplyInternetSessionMenus();
+    MainWindowHooks.PaintNews();
+    return;
+  }
+  if (!session) {
     ShowMessage("You are not connected to an internet opponent!", "You are not connected to an internet opponent!");
     return;
   }
@@ -666,12 +756,22 @@ void EndInternetPlay(InternetEnd how, const std::string& what) {
     Session.CoachType[1] = "H";
     Session.CoachType[2] = "H";
   }
-  // Nothing more may reach the peer: the connection closes (the peer sees its close event).
-  // A host goes on listening for the next call.
-  if (S().ServerSock) S().ServerSock->Close();
+  S().VersionCheckPending = false;
+  // Nothing more may reach the peer: the connection closes (the peer sees its close event),
+  // and a host stops listening: the next session is hosted anew from the menu.
   if (S().ClientSock) S().ClientSock->Close();
-  ResetHostWindow();
   ResetClientWindow();
+  if (wasHost || S().Host.Loaded) StopHosting();
+  else if (S().ServerSock) S().ServerSock->Close();
+  ResetHostWindow();
+  // The team choice of a game being launched closes, and the launch with it: nothing of that
+  // game was played, and the user is back where he launched it.
+  if (S().Call.Visible) {
+    Game.InternetSetupDone = "Y";
+    Game.GameSetupCancelled = 1;
+    S().Call.Visible = false;
+    S().RefreshCallWindow();
+  }
   // Every menu and main button the session held comes back; a game still played here keeps
   // the ones its own window holds.
   if (WindowVisible("FbInternetChat")) S().HideChatWindow();
@@ -689,6 +789,9 @@ void EndInternetPlay(InternetEnd how, const std::string& what) {
     SharedScreen.MessageLabelVisible = false;
   }
   if (wasClient) {
+    // What the host's final box said belongs to its game alone.
+    Game.PeerFinalQuarter = 0;
+    Game.PeerBoxShowsRecords.clear();
     // The host's game goes with the session.
     if (clientGame) {
       S().ClientGameOpen = false;
@@ -711,6 +814,11 @@ void EndForBadMessage(const std::string& kind) {
 }
 
 std::string LocalVersionText() { return ProgramVersionLabel(); }
+
+std::string VersionMismatchMessage(const std::string& mine, const std::string& theirs) {
+  return "Your opponent's program is another version than yours: a game between them may not be played "
+         "alike on both computers.\r\rYour Game File: " + mine + "\r\rYour Opponent: " + theirs;
+}
 
 void PlaySessionSound(const std::string& wavName) {
   bool known = false;

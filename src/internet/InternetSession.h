@@ -96,6 +96,12 @@ struct InternetSessionState {
   // The client shows a game the host sent (GAME-COMING applied, no GAMEDONE yet): its tables
   // hold the host's teams.
   bool ClientGameOpen = false;
+  // The host asked this caller's name (ID-REQUEST came): only a host that took the call asks,
+  // so a DECLINED before it is a host that could not take any call, not a user who declined.
+  bool ClientNameAsked = false;
+  // The versions are compared once a call is accepted, on each side, before any game is sent:
+  // the other side's version was asked and its answer has not come yet.
+  bool VersionCheckPending = false;
 
   // ---- Seams ----
   // The game's messages beyond the session's own.
@@ -106,6 +112,8 @@ struct InternetSessionState {
   std::function<void()> RefreshHostWindow = [] {};
   std::function<void()> RefreshClientWindow = [] {};
   std::function<void()> RefreshCallWindow = [] {};
+  // The client window comes to the front (after a box shown over it).
+  std::function<void()> RaiseClientWindow = [] {};
 };
 extern InternetSessionState InternetSession;
 
@@ -156,6 +164,13 @@ void HostAccept();   // "Accept Call"
 void HostDecline();  // "Decline Call"
 // The client closed the connection.
 void HostSocketClosed();
+// The host window is closed by its user: a caller waiting for an answer is declined and the
+// port is no longer listened on; "Host Game Session" listens again.
+void HostWindowClosed();
+// This computer stops hosting: the port closes and no call reaches it any more.
+void StopHosting();
+// This computer listens for calls (the host window loaded and its port open).
+bool HostListening();
 
 // ---- Client ----
 // "Join Game Session": the client window, activated.
@@ -209,6 +224,13 @@ enum class InternetEnd {
 void EndInternetPlay(InternetEnd how, const std::string& what = "");
 // The message of every ending.
 inline constexpr const char* DisconnectedMessage = "You Are No Longer Connected To Your Opponent!";
+// What a caller is told when the host could not take any call (a session or a game on there).
+inline constexpr const char* HostBusyMessage =
+    "The host cannot take a call now: another caller or a game holds the line. Try again later.";
+inline constexpr const char* HostBusyTitle = "Host Busy";
+// What each side is told when the two programs are of different versions.
+std::string VersionMismatchMessage(const std::string& mine, const std::string& theirs);
+inline constexpr const char* VersionMismatchTitle = "Different Program Versions";
 // A peer's message that does not hold what the game can take: the session ends, telling the
 // user which message it was; nothing of it is taken.
 void EndForBadMessage(const std::string& kind);

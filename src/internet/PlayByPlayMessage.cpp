@@ -9,6 +9,7 @@
 #include "display/video/PlayVideo.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
+#include "engine/SnapHelpers.h"
 #include "engine/specialteams/KickoffState.h"
 #include "engine/specialteams/PuntState.h"
 #include "session/GameFormModel.h"
@@ -390,6 +391,24 @@ bool IntGetPBP(const std::string& message) {
   // Before the first snap a side may have no formation yet: the client's stays.
   if (r.OffenseFormation >= 1) g.OffenseFormation = r.OffenseFormation;
   if (r.DefenseFormation >= 1) g.DefenseFormation = r.DefenseFormation;
+  // The header over the play names the target's cover depth as the host worked it out (the
+  // client runs no snap of its own): the target's place among the offence's first six, and
+  // the depth the defence's call, audible included, gave him.
+  {
+    const int off = r.PlayOffenseSide;
+    for (int k = 1; k <= 6; ++k)
+      if (g.BallCarrier != 0 && snap::OffensePlayerAt(off, g.OffenseFormation, k) == g.BallCarrier) g.BallCarrierSlot = k;
+    const int target = g.BallCarrierSlot;
+    if (target >= 1 && target <= LineupSlotCount) {
+      std::string depth(g.CoverageDepth.view());
+      if (depth == "CUSTOM" && g.CoverageType == "MAN" && snap::ValidRosterSlot(g.BallCarrier) &&
+          PbpSideOk(off)) {
+        static const char* const names[] = {"NORMAL", "TIGHT", "LOOSE"};
+        depth = names[std::clamp(g.PlayerCoverageSetting[off][g.BallCarrier], 0, 2)];
+      }
+      g.ReceiverCoverageDepth[target] = depth;
+    }
+  }
   g.ShortKickLength = r.ShortKickLength;
   Kickoff.KickoffReturnerIndex = r.KickoffReturnerIndex;
   g.SackerSlot = r.SackerSlot;

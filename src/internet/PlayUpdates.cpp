@@ -23,6 +23,7 @@
 namespace gv {
 
 GV_RECORD_FIELDS(ScoreboardMessage)
+GV_RECORD_FIELDS(FinalBoxMessage)
 GV_RECORD_FIELDS(StatsUpdateMessage)
 
 namespace {
@@ -77,6 +78,79 @@ std::string BuildScoreboardMessage() {
   // The drive box's time: the drive's own clock, which the client cannot run itself.
   r.GameSecondsElapsed = UpdatesI16(g.DriveSecondsElapsed);
   return UpdatesImage(r, ScoreboardLength);
+}
+
+std::string BuildFinalBoxMessage() {
+  const GameState& g = Game;
+  FinalBoxMessage r;
+  r.GameQuarter = UpdatesByte(g.GameQuarter);
+  for (int s = 1; s <= 2; ++s) {
+    const int team = League.SlotTeamNumber[s];
+    if (team >= 1 && team <= MaxTeamNumber)
+      r.TimeOfPossession[static_cast<std::size_t>(s - 1)] = League.TeamMiscRecords[team].TimeOfPossession[1];
+    for (int q = 1; q <= 7; ++q)
+      r.QuarterScores[static_cast<std::size_t>(7 * (s - 1) + q - 1)] = UpdatesByte(g.QuarterScores[s][q]);
+    r.TeamScore[static_cast<std::size_t>(s - 1)] = UpdatesByte(g.TeamScore[s]);
+    // The record the posting gives the team, as the host's box prints it.
+    const TeamRecord& t = League.SlotTeam[s];
+    const int own = g.TeamScore[s], opp = g.TeamScore[3 - s];
+    r.Records[static_cast<std::size_t>(3 * (s - 1))] = UpdatesByte(t.Wins + (own > opp ? 1 : 0));
+    r.Records[static_cast<std::size_t>(3 * (s - 1) + 1)] = UpdatesByte(t.Losses + (own < opp ? 1 : 0));
+    r.Records[static_cast<std::size_t>(3 * (s - 1) + 2)] = UpdatesByte(t.Ties + (own == opp ? 1 : 0));
+  }
+  r.ShowsRecords = Session.GameType == "L" ? "Y" : "N";
+  const int drives = std::clamp(g.DriveLineCount, 0, MaxDriveLines);
+  r.DriveLineCount = static_cast<uint8_t>(drives);
+  for (int i = 1; i <= drives; ++i) {
+    r.DriveLines[static_cast<std::size_t>(i - 1)] = g.DriveLines[i];
+    r.DriveLineFilmRecord[static_cast<std::size_t>(i - 1)] = g.DriveLineFilmRecord[i];
+  }
+  const int scoring = std::clamp(g.ScoringLineCount, 0, MaxScoringLines);
+  r.ScoringLineCount = static_cast<uint8_t>(scoring);
+  for (int i = 1; i <= scoring; ++i) {
+    r.ScoringLines[static_cast<std::size_t>(i - 1)] = g.ScoringLines[i];
+    r.ScoringLineFilmRecord[static_cast<std::size_t>(i - 1)] = g.ScoringLineFilmRecord[i];
+  }
+  return UpdatesImage(r, FinalBoxLength);
+}
+
+bool IntFinalBox(const std::string& message) {
+  FinalBoxMessage r;
+  if (!UpdatesDecode(message, r) || r.GameQuarter < 1 || r.GameQuarter > 8 || r.DriveLineCount > MaxDriveLines ||
+      r.ScoringLineCount > MaxScoringLines ||
+      std::any_of(r.TimeOfPossession.begin(), r.TimeOfPossession.end(),
+                  [](double t) { return !std::isfinite(t) || t < 0 || t > 36000; })) {
+    NoteIgnoredMessage("FINAL-BOX");
+    return false;
+  }
+  GameState& g = Game;
+  g.PeerFinalQuarter = r.GameQuarter;
+  for (int s = 1; s <= 2; ++s) {
+    const int team = League.SlotTeamNumber[s];
+    if (team >= 1 && team <= MaxTeamNumber)
+      League.TeamMiscRecords[team].TimeOfPossession[1] = r.TimeOfPossession[static_cast<std::size_t>(s - 1)];
+    for (int q = 1; q <= 7; ++q) g.QuarterScores[s][q] = r.QuarterScores[static_cast<std::size_t>(7 * (s - 1) + q - 1)];
+    g.TeamScore[s] = r.TeamScore[static_cast<std::size_t>(s - 1)];
+    // The client's tables hold the host's teams until its own league comes back.
+    TeamRecord& t = League.SlotTeam[s];
+    t.Wins = r.Records[static_cast<std::size_t>(3 * (s - 1))];
+    t.Losses = r.Records[static_cast<std::size_t>(3 * (s - 1) + 1)];
+    t.Ties = r.Records[static_cast<std::size_t>(3 * (s - 1) + 2)];
+  }
+  g.PeerBoxShowsRecords = r.ShowsRecords == "Y" ? "Y" : "";
+  g.DriveLineCount = r.DriveLineCount;
+  for (int i = 1; i <= MaxDriveLines; ++i) {
+    const bool kept = i <= r.DriveLineCount;
+    g.DriveLines[i] = kept ? RTrim(r.DriveLines[static_cast<std::size_t>(i - 1)]) : std::string();
+    g.DriveLineFilmRecord[i] = kept ? r.DriveLineFilmRecord[static_cast<std::size_t>(i - 1)] : 0;
+  }
+  g.ScoringLineCount = r.ScoringLineCount;
+  for (int i = 1; i <= MaxScoringLines; ++i) {
+    const bool kept = i <= r.ScoringLineCount;
+    g.ScoringLines[i] = kept ? RTrim(r.ScoringLines[static_cast<std::size_t>(i - 1)]) : std::string();
+    g.ScoringLineFilmRecord[i] = kept ? r.ScoringLineFilmRecord[static_cast<std::size_t>(i - 1)] : 0;
+  }
+  return true;
 }
 
 void SendScoreboard() {

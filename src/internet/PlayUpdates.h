@@ -44,6 +44,48 @@ void Fields(IO& io, ScoreboardMessage& r) {
   io.I16(40, r.GameSecondsElapsed);
 }
 
+// FINAL-BOX: what the game-over box reads that the plays' updates do not carry whole, as the
+// host holds it when the game ends (sent just before GAMEDONE): the periods played, overtime
+// included, the times of possession and the period scores that decide the line score, and
+// every drive and scoring line with its film record.
+inline constexpr int32_t FinalBoxLength = 10462;
+struct FinalBoxMessage {
+  static constexpr int RecordLength = 10462;
+  std::string Kind = "FINAL-BOX";
+  uint8_t GameQuarter = 0;
+  std::array<double, 2> TimeOfPossession{};
+  std::array<uint8_t, 14> QuarterScores{};  // side 1 periods 1 to 7, then side 2
+  std::array<uint8_t, 2> TeamScore{};
+  uint8_t DriveLineCount = 0;
+  std::array<std::string, 50> DriveLines;
+  std::array<int32_t, 50> DriveLineFilmRecord{};
+  uint8_t ScoringLineCount = 0;
+  std::array<std::string, 50> ScoringLines;
+  std::array<int32_t, 50> ScoringLineFilmRecord{};
+  // "Y" when the host's line score shows the teams' records (a league game), and each side's
+  // record after this game: wins, losses, ties.
+  std::string ShowsRecords;
+  std::array<uint8_t, 6> Records{};
+};
+
+template <class IO>
+void Fields(IO& io, FinalBoxMessage& r) {
+  io.Text(0, 20, r.Kind);
+  io.U8(20, r.GameQuarter);
+  io.F64(21, r.TimeOfPossession[0]);
+  io.F64(29, r.TimeOfPossession[1]);
+  io.Bytes(37, r.QuarterScores);
+  io.Bytes(51, r.TeamScore);
+  io.U8(53, r.DriveLineCount);
+  for (std::size_t i = 0; i < 50; ++i) io.Text(54 + 100 * i, 100, r.DriveLines[i]);
+  for (std::size_t i = 0; i < 50; ++i) io.I32(5054 + 4 * i, r.DriveLineFilmRecord[i]);
+  io.U8(5254, r.ScoringLineCount);
+  for (std::size_t i = 0; i < 50; ++i) io.Text(5255 + 100 * i, 100, r.ScoringLines[i]);
+  for (std::size_t i = 0; i < 50; ++i) io.I32(10255 + 4 * i, r.ScoringLineFilmRecord[i]);
+  io.Text(10455, 1, r.ShowsRecords);
+  io.Bytes(10456, r.Records);
+}
+
 inline constexpr int32_t StatsUpdateLength = 2785;
 
 // UPDATE. Pairs are side 1 then side 2; per-player bytes are side 1 roster slots 1..100, then
@@ -205,6 +247,9 @@ void Fields(IO& io, StatsUpdateMessage& r) {
 // SCOREBOARD from the game state. A negative yards-to-go or yards-to-goal is sent as 0 and
 // set to 0 here too.
 std::string BuildScoreboardMessage();
+// FINAL-BOX from the game as it ended; the client takes it into its game for the box.
+std::string BuildFinalBoxMessage();
+bool IntFinalBox(const std::string& message);
 // Sends SCOREBOARD while this program hosts an internet game; nothing once the game is over.
 void SendScoreboard();
 // Sends one message the kick plays built (UPDATESPECIAL, SPECIAL-INJURY) while hosting.

@@ -292,6 +292,8 @@ bool PlayGameTeams() {
   }
 
   if (g.InternetHostActive == "Y") OpenWindowByName("FBINTERNETCALL");
+  // The session ended while the team was chosen: the launch goes no further.
+  if (g.GameSetupCancelled == 1) return false;
   OpenWindowByName("GAMESETUP");
   if (g.GameSetupCancelled == 1) return false;
 

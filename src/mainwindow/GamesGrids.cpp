@@ -213,6 +213,11 @@ void UpcomingGamesGridDblClick(int row) {
   if (gs.InternetHostActive == "Y") {
     Session.CoachType[1] = Session.CoachType[2] = "H";
     OpenWindowByName("FBINTERNETCALL");
+    // The session ended while the team was chosen: the launch goes no further.
+    if (gs.GameSetupCancelled == 1) {
+      Session.GameSessionActive = "N";
+      return;
+    }
   }
   OpenWindowByName("GAMESETUP");
   if (gs.GameSetupCancelled == 1) {

@@ -79,6 +79,8 @@ void FakePeerSocket::Receive(const std::string& chunk) {
 }
 
 void FakePeerSocket::Call() {
+  // Nobody listens: the system refuses the call before the program hears of it.
+  if (!listening_) return;
   callWaiting_ = true;
   if (ConnectionRequest) ConnectionRequest();
   // A call nobody took is dropped when the event has run, as a real listener drops it.

@@ -271,7 +271,7 @@ void BuildLineScore(int top) {
   ReportWindowState& W = ReportWindow;
   const GameState& G = Game;
   ReportLineScore& grid = W.LineScore;
-  int periods = G.GameQuarter;
+  int periods = BoxQuarter(G);
   for (int p = 5; p <= 20; ++p) {
     if (p > MaxScorePeriods) break;
     if (G.QuarterScores[1][p] != 0 || G.QuarterScores[2][p] != 0) periods = p + 1;

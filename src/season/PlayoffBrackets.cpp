@@ -250,7 +250,8 @@ void LaunchGame(int g) {
   View().WindowHidden = true;
   game.ResumedGame = "N";
   if (game.InternetHostActive == "Y") OpenWindowByName("FBINTERNETCALL");
-  OpenWindowByName("GAMESETUP");
+  // A session that ended while the team was chosen takes the launch with it.
+  if (game.GameSetupCancelled != 1) OpenWindowByName("GAMESETUP");
   // The session stays on while the game window plays; it ends with the game, or here when
   // the set-up was cancelled or the game was played at once.
   if (game.GameSetupCancelled == 1) {

@@ -77,10 +77,14 @@ void PrintHeadingLine(LineComposer& line) {
 // Periods shown in the line score: the quarters played, an overtime period only when the
 // game went past regulation time and a side scored in it.
 int LineScorePeriods() {
-  int n = Game.GameQuarter;
+  int n = BoxQuarter(Game);
   if (n > 4) {
     n = std::max(n - 1, 1);
-    if (MiscOf(1).TimeOfPossession[1] + MiscOf(2).TimeOfPossession[1] > 3600) n = ScorePeriods;
+    // A side that scored in overtime played it, whatever the league's quarter length (a game
+    // of short quarters never reaches 3600 seconds of possession).
+    if (MiscOf(1).TimeOfPossession[1] + MiscOf(2).TimeOfPossession[1] > 3600 ||
+        Game.QuarterScores[1][ScorePeriods] + Game.QuarterScores[2][ScorePeriods] > 0)
+      n = ScorePeriods;
     // The table keeps one overtime period.
     n = std::min(n, ScorePeriods);
     if (n >= 5 && Game.QuarterScores[1][n] == 0 && Game.QuarterScores[2][n] == 0) --n;
@@ -99,7 +103,7 @@ void PrintLineScore(LineComposer& line) {
       line.Put(Number(team.SeasonYear)).Put(" ").Put(location);
     else
       line.Put("   ").Put(location);
-    if (Session.GameType == "L") {
+    if (Session.GameType == "L" || Game.PeerBoxShowsRecords == "Y") {
       line.Put(" (").Put(Number(team.Wins)).Put("-").Put(Number(team.Losses));
       if (team.Ties > 0) line.Put("-").Put(Number(team.Ties));
       line.Put(")");

@@ -75,7 +75,7 @@ class FramingTest : public ::testing::Test {
 
 TEST(MessageCatalogueTest, EachReceiverKnowsItsDirectionAndBoth) {
   EXPECT_EQ(KnownKindCount(PeerSide::Host), 36);
-  EXPECT_EQ(KnownKindCount(PeerSide::Client), 33);
+  EXPECT_EQ(KnownKindCount(PeerSide::Client), 34);
   struct Case {
     PeerSide side;
     const char* kind;
@@ -136,9 +136,10 @@ TEST_F(FramingTest, TwoMessagesInOneChunkRunBothHandlersInOrderInOnePass) {
   sock.Receive(KindOnlyMessage("CALLACCEPTED") + VersionAnswerMessage("Version: 9-9-2026"));
   EXPECT_EQ(Game.InternetClientActive, "Y");
   ASSERT_EQ(messages->shown.size(), 1u);
-  // The version box came second: the session was already on when it showed.
-  EXPECT_EQ(messages->shown[0], "Your Game File: " + AboutWindow.CurrentFileLabel +
-                                    "\r\rYour Opponent: Version: 9-9-2026 | client Y");
+  // The version box came second: the session was already on when it showed (the versions
+  // differ, so the check made at the accepted call tells it).
+  EXPECT_EQ(messages->shown[0],
+            VersionMismatchMessage(AboutWindow.CurrentFileLabel, "Version: 9-9-2026") + " | client Y");
   // One arrival, one pass: two messages and the empty peek that ends the pass.
   EXPECT_EQ(sock.peeks - peeksBefore, 3);
   EXPECT_TRUE(sock.PeekData().empty());

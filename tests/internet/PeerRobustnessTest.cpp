@@ -236,31 +236,37 @@ TEST_F(HostAgainstStrangers, TheCallersNameIsShownAsWrittenNeverAsMarkup) {
       << peer::Output(host);
 }
 
-TEST(AcceptedCallerTest, AVersionBoxOpenWhenTheCallerLeavesIsAnsweredAndTheHostGoesOnHosting) {
+TEST(AcceptedCallerTest, AVersionBoxOpenWhenTheCallerLeavesIsAnsweredAndTheHostHostsAgain) {
   const fs::path root = test::DriveC() / "accepted";
   fs::create_directories(root);
   // The host's user presses Accept, and answers each box 2 s after it shows: the caller has
   // long gone by then.
   peer::Process host = peer::Start({"window-host", (root / "port").string(), test::BuiltResourcesFolder().string(),
                                     "2000", "1", "120"},
-                                   root / "host", root / "host.txt");
+                                   root / "host", root / "host.txt", {"GRIDVANE_PEER_MAIN_WINDOW=1"});
   ASSERT_GT(host.pid, 0);
   const std::string text = peer::ReadPort(root / "port", 60s);
   ASSERT_FALSE(text.empty()) << peer::Output(host);
   const int port = std::stoi(text);
   for (int round = 1; round <= 2; ++round) {
     const int from = static_cast<int>(peer::Lines(host).size());
+    if (round == 2) {
+      // The ended session stopped the hosting: the user hosts again from his main window.
+      std::ofstream(root / "host" / "press") << "MAINMENU HostGameSession\n";
+      ASSERT_GE(peer::WaitForLine(host, "listening " + text, 20s, from), 0) << peer::Output(host);
+    }
     {
       peer::Raw raw;
       ASSERT_TRUE(raw.Connect(port));
       ASSERT_EQ(raw.Read(20, 10s), KindOnlyMessage("ID-REQUEST")) << peer::Output(host);
       ASSERT_TRUE(raw.Send(HereIsMyNameMessage("Caller")));
-      ASSERT_EQ(raw.Read(20, 20s), KindOnlyMessage("CALLACCEPTED")) << peer::Output(host);
-      // Accepted: the version is answered, and the caller's own version is shown.
+      ASSERT_EQ(raw.Read(40, 20s), KindOnlyMessage("CALLACCEPTED") + KindOnlyMessage("REQUEST-EXE-DATE"))
+          << peer::Output(host);
+      // Accepted: the version is answered, and the caller's own version, another, is shown.
       ASSERT_TRUE(raw.Send(KindOnlyMessage("REQUEST-EXE-DATE") + VersionAnswerMessage("Version: 1-1-2000")));
       const std::string answer = raw.Read(70, 10s);
       EXPECT_EQ(RTrim(answer.substr(0, 20)), "OPPONENT-EXE-DATE") << peer::Output(host);
-      ASSERT_GE(peer::WaitForLine(host, "box Verify Game File Date: ", 10s, from, true), 0) << peer::Output(host);
+      ASSERT_GE(peer::WaitForLine(host, "box Different Program Versions: ", 10s, from, true), 0) << peer::Output(host);
     }
     // The caller has closed with the box open.
     EXPECT_GE(peer::WaitForLine(host, "box Disconnected!: You Are No Longer Connected To Your Opponent!", 20s, from), 0)
@@ -292,6 +298,9 @@ class ClientAgainstAHost : public test::LeagueFixture {
     ASSERT_EQ(RTrim(name.substr(0, 20)), "HERE IS MY NAME") << peer::Output(client);
     ASSERT_TRUE(host.Send(KindOnlyMessage("CALLACCEPTED")));
     ASSERT_GE(peer::WaitForLine(client, "client Y", 20s), 0) << peer::Output(client);
+    // The client asks the host's version at once: the same as its own.
+    ASSERT_EQ(host.Read(20, 20s), KindOnlyMessage("REQUEST-EXE-DATE")) << peer::Output(client);
+    ASSERT_TRUE(host.Send(VersionAnswerMessage(LocalVersionText())));
   }
   void TearDown() override { peer::Stop(client); }
 
@@ -503,13 +512,13 @@ std::string FilesThatDiffer(const std::map<std::string, std::string>& a, const s
   return names;
 }
 
-TEST(TwoProgramsTest, AKilledClientIsToldOnTheHostWhichKeepsHostingAndAKilledHostIsToldOnTheClient) {
+TEST(TwoProgramsTest, AKilledClientIsToldOnTheHostWhichHostsAgainAndAKilledHostIsToldOnTheClient) {
   const fs::path root = test::DriveC() / "killed";
   fs::create_directories(root);
   const std::string resources = test::BuiltResourcesFolder().string();
   // The host's user presses Accept and answers each box after 300 ms.
   peer::Process host = peer::Start({"window-host", (root / "port").string(), resources, "300", "1", "150"},
-                                   root / "host", root / "host.txt");
+                                   root / "host", root / "host.txt", {"GRIDVANE_PEER_MAIN_WINDOW=1"});
   ASSERT_GT(host.pid, 0);
   const std::string port = peer::ReadPort(root / "port", 60s);
   ASSERT_FALSE(port.empty()) << peer::Output(host);
@@ -532,7 +541,11 @@ TEST(TwoProgramsTest, AKilledClientIsToldOnTheHostWhichKeepsHostingAndAKilledHos
   EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
   EXPECT_TRUE(FilesUnder(root / "host") == before) << "the host's files changed";
 
-  // The host goes on hosting: the next caller is let in, and then the host is killed.
+  // The session took the hosting with it; the user hosts again from his main window: the next
+  // caller is let in, and then the host is killed.
+  EXPECT_EQ(peer::LastValue(host, "listening"), "no") << peer::Output(host);
+  std::ofstream(root / "host" / "press") << "MAINMENU HostGameSession\n";
+  ASSERT_GE(peer::WaitForLine(host, "listening " + port, 20s, from), 0) << peer::Output(host);
   peer::Process second =
       peer::Start({"window-client", port, "Second", resources, "150"}, root / "second", root / "second.txt");
   ASSERT_GE(peer::WaitForLine(host, "host Y", 60s, from), 0) << peer::Output(host) << peer::Output(second);
@@ -752,13 +765,22 @@ class HostedGame : public ::testing::Test {
     // The tests that only need the game in its second half play quarters of one minute: the
     // same plays, windows and halftime, with fewer snaps before it.
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const std::string minutes = test.find("InTheSecondHalf") != std::string::npos ? "1" : "3";
+    // The game that goes to overtime is that one too (its first 60 minutes end tied).
+    const bool overtime = test.find("Overtime") != std::string::npos;
+    const std::string minutes = test.find("InTheSecondHalf") != std::string::npos || overtime ? "1" : "3";
+    // The users of the test on audibles change their defence's call in its audible window.
+    const std::string defenseAudible = test.find("Audible") != std::string::npos ? "1" : "0";
+    // In the overtime game the host's user plays the overtime and both read the box at the end.
+    const std::string endOfGame = overtime ? "1" : "0";
     host = peer::Start({"window-host", (root / "port").string(), resources, "1500", "2", "600"}, root / "host",
-                       root / "host.txt", {"GRIDVANE_PEER_QUARTER_MINUTES=" + minutes});
+                       root / "host.txt",
+                       {"GRIDVANE_PEER_QUARTER_MINUTES=" + minutes, "GRIDVANE_PEER_DEFENSE_AUDIBLE=" + defenseAudible,
+                        "GRIDVANE_PEER_OVERTIME=" + endOfGame, "GRIDVANE_PEER_VIEW_BOX=" + endOfGame});
     ASSERT_GT(host.pid, 0);
     const std::string port = peer::ReadPort(root / "port", 60s);
     ASSERT_FALSE(port.empty()) << peer::Output(host);
-    client = peer::Start({"window-client-play", port, "Remote", resources, "600"}, root / "client", root / "client.txt");
+    client = peer::Start({"window-client-play", port, "Remote", resources, "600"}, root / "client", root / "client.txt",
+                         {"GRIDVANE_PEER_VIEW_BOX=" + endOfGame});
     this->port = port;
     ASSERT_GT(client.pid, 0);
   }
@@ -802,14 +824,16 @@ class HostedGame : public ::testing::Test {
     EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
   }
 
-  // A caller while the host's game window is still open, after its client was lost: the call
-  // is turned away as busy (the caller is told the call was declined), and no call box opens
-  // over the game.
+  // A caller while the host's game window is still open, after its client was lost: the host
+  // stopped listening with the session, so the call reaches nothing (the caller is told it
+  // found no host, never that somebody declined it), and no call box opens over the game.
   void ExpectTheNextCallerTurnedAwayOverTheGame(int from) {
     ASSERT_EQ(peer::WaitForLine(host, "hidden GAMEFORM", 0s, from), -1) << "the host's game window closed";
     peer::Process next = peer::Start({"window-client", port, "Next", test::BuiltResourcesFolder().string(), "120"},
                                      root / "next", root / "next.txt");
-    EXPECT_GE(peer::WaitForLine(next, "box Call declined!: Call declined!", 60s), 0) << peer::Output(next);
+    EXPECT_GE(peer::WaitForLine(next, "box You are either not connected to the internet or your firewall is blocking game access!: ", 60s, 0, true), 0) << peer::Output(next);
+    EXPECT_EQ(peer::WaitForLine(next, "box Call declined!", 0s, 0, true), -1) << peer::Output(next);
+    EXPECT_EQ(peer::LastValue(host, "listening"), "no") << peer::Output(host);
     std::this_thread::sleep_for(1s);
     EXPECT_EQ(peer::WaitForLine(host, "shown FbInternetHost", 0s, from), -1) << peer::Output(host);
     EXPECT_EQ(peer::WaitForLine(host, "accept on", 0s, from), -1) << peer::Output(host);
@@ -970,6 +994,122 @@ TEST_F(HostedGame, AHostKilledInTheSecondHalfIsToldOnTheClientWhichIsBackAtItsMa
   KillTheHostAndExpectTheClientBackAtItsMainWindow();
 }
 
+// The header over each play (the defence's call) is the same for both users: for each
+// play-by-play line both showed once, the header shown above it then. The number of lines
+// compared.
+std::size_t ExpectTheSameHeaders(const peer::Process& host, const peer::Process& client) {
+  // Each play-by-play line seen once, with the header above it.
+  const auto headers = [](const peer::Process& p) {
+    std::map<std::string, std::string> at;
+    std::map<std::string, int> times;
+    std::string header;
+    for (const std::string& l : peer::Lines(p)) {
+      if (l.rfind("header ", 0) == 0 && l != "header Please wait..") header = l.substr(7);
+      if (l.rfind("pbp ", 0) != 0) continue;
+      at[l] = header;
+      ++times[l];
+    }
+    for (const auto& [line, n] : times)
+      if (n > 1) at.erase(line);
+    return at;
+  };
+  const std::map<std::string, std::string> hostHeaders = headers(host), clientHeaders = headers(client);
+  std::size_t compared = 0;
+  for (const auto& [line, header] : hostHeaders) {
+    const auto other = clientHeaders.find(line);
+    if (other == clientHeaders.end()) continue;
+    ++compared;
+    EXPECT_EQ(header, other->second) << "above " << line;
+  }
+  return compared;
+}
+
+// The caller's offence changes its call in the audible window and the host's defence answers
+// with an audible of its own that changes its cover depth: on the plays up to a few snaps
+// after it, both users read the same calls above each play.
+TEST_F(HostedGame, BothUsersReadTheSameCallsAboveEachPlayAudiblesIncluded) {
+  ASSERT_NO_FATAL_FAILURE(PlayToTheKickoff());
+  ASSERT_GE(peer::WaitForLine(client, "audible ", 300s, 0, true), 0) << peer::Output(client);
+  const int audible = peer::WaitForLine(host, "defense audible ", 120s, 0, true);
+  ASSERT_GE(audible, 0) << peer::Output(host);
+  // Three more snaps seen by the client.
+  int at = peer::WaitForLine(client, "click FbAudibleDefense", 0s, 0, true);
+  at = std::max(at, peer::WaitForLine(client, "hidden FbAudible", 60s, 0));
+  for (int k = 0; k < 3 && at >= 0; ++k) at = peer::WaitForLine(client, "situation Q", 120s, at + 1, true);
+  ASSERT_GE(at, 0) << peer::Output(client);
+  std::this_thread::sleep_for(1s);
+  EXPECT_GE(ExpectTheSameHeaders(host, client), 5u) << "host:\n" << peer::Output(host) << "\nclient:\n"
+                                                          << peer::Output(client);
+}
+
+// The box score a user read at the end of the game (the watcher's "boxgrid" and "boxline"
+// lines up to "boxend"), in order, each without its prefix.
+std::vector<std::string> BoxRead(const peer::Process& p) {
+  std::vector<std::string> box;
+  for (const std::string& l : peer::Lines(p)) {
+    if (l == "boxend") break;
+    if (l.rfind("boxgrid ", 0) == 0) box.push_back("grid " + l.substr(8));
+    if (l.rfind("boxline ", 0) == 0) box.push_back(l.substr(8));
+  }
+  return box;
+}
+
+// The block of a box that starts with the line holding `title` (the line score's "Tot", a
+// summary's heading) and runs to the first blank line after it.
+std::vector<std::string> BoxBlock(const std::vector<std::string>& box, const std::string& title) {
+  std::vector<std::string> block;
+  for (const std::string& line : box) {
+    if (block.empty() && (line.rfind("grid ", 0) == 0 || line.find(title) == std::string::npos)) continue;
+    if (!block.empty() && Trim(line).empty()) break;
+    block.push_back(RTrim(line));
+  }
+  return block;
+}
+
+// The seeded game with quarters of one minute ends its 60 minutes tied; the host's user plays
+// the overtime, which the home side wins. At Game Over each user reads the box score: the
+// client's is the host's, line for line: the line score with every period, overtime included,
+// adding up to the total, the scoring summary and every drive of the drive summary.
+TEST_F(HostedGame, WonInOvertimeTheClientReadsTheHostsBox) {
+  ASSERT_NO_FATAL_FAILURE(PlayToTheKickoff());
+  ExpectBoth("quarter 5", 420s);
+  ASSERT_FALSE(HasFailure());
+  for (peer::Process* p : {&host, &client}) ASSERT_GE(peer::WaitForLine(*p, "boxend", 180s), 0) << peer::Output(*p);
+  const std::vector<std::string> hostBox = BoxRead(host), clientBox = BoxRead(client);
+  const std::string shown = peer::LastValue(host, "score");
+  EXPECT_EQ(peer::LastValue(client, "score"), shown);
+  const int visitor = std::atoi(shown.c_str()), home = std::atoi(shown.substr(shown.find('-') + 1).c_str());
+  EXPECT_NE(visitor, home) << "the overtime decided the game";
+  for (const char* title : {"Tot", "Scoring Summary", "Drive Summary"}) {
+    SCOPED_TRACE(title);
+    const std::vector<std::string> hostBlock = BoxBlock(hostBox, title), clientBlock = BoxBlock(clientBox, title);
+    ASSERT_FALSE(hostBlock.empty()) << peer::Output(host);
+    for (std::size_t i = 0; i < std::max(hostBlock.size(), clientBlock.size()); ++i)
+      EXPECT_EQ(i < clientBlock.size() ? clientBlock[i] : "(none)", i < hostBlock.size() ? hostBlock[i] : "(none)")
+          << "line " << i + 1;
+  }
+  // The host's line score: five periods, each side's adding up to its total.
+  const std::vector<std::string> lineScore = BoxBlock(hostBox, "Tot");
+  ASSERT_EQ(lineScore.size(), 3u);
+  EXPECT_NE(lineScore[0].find("   5"), std::string::npos) << lineScore[0];
+  for (int side = 1; side <= 2; ++side) {
+    std::stringstream row(lineScore[static_cast<std::size_t>(side)].substr(31));
+    std::vector<int> n;
+    for (int v; row >> v;) n.push_back(v);
+    ASSERT_EQ(n.size(), 6u) << lineScore[static_cast<std::size_t>(side)];
+    EXPECT_EQ(n[0] + n[1] + n[2] + n[3] + n[4], n[5]) << lineScore[static_cast<std::size_t>(side)];
+    EXPECT_EQ(n[5], side == 1 ? visitor : home);
+  }
+  EXPECT_GE(BoxBlock(hostBox, "Drive Summary").size(), 5u) << "the drives are listed";
+  // The grids of the report windows show the same periods.
+  std::vector<std::string> hostGrid, clientGrid;
+  for (const std::string& l : hostBox)
+    if (l.rfind("grid ", 0) == 0) hostGrid.push_back(l);
+  for (const std::string& l : clientBox)
+    if (l.rfind("grid ", 0) == 0) clientGrid.push_back(l);
+  EXPECT_EQ(clientGrid, hostGrid);
+}
+
 // ---- What the host's league posted ----
 
 std::string FileBytes(const fs::path& path) {
@@ -1095,6 +1235,9 @@ TEST_F(HostedGame, IsPlayedToTheEndThroughBothUsersWindowsAndTheHostsLeagueAddsU
     }
   }
   EXPECT_GE(audibles, 1) << "no audible\nhost:\n" << peer::Output(host) << "\nclient:\n" << peer::Output(client);
+
+  // Both users read the same calls above every play, audibles included.
+  EXPECT_GE(ExpectTheSameHeaders(host, client), 10u);
 
   // Whenever a user waited for the other's call he saw the waiting cover alone, never the
   // other side's calling panel with it.

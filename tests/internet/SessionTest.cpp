@@ -82,8 +82,10 @@ TEST_F(HostSessionTest, ACallIsAnsweredNamedAndAccepted) {
   EXPECT_TRUE(InternetSession.Host.Visible);
 
   HostAccept();
-  ASSERT_EQ(sock->sent.size(), 2u);
+  ASSERT_EQ(sock->sent.size(), 3u);
   EXPECT_EQ(sock->sent[1], "CALLACCEPTED" + std::string(8, ' '));
+  // The caller's version is asked before any game goes.
+  EXPECT_EQ(sock->sent[2], KindOnlyMessage("REQUEST-EXE-DATE"));
   EXPECT_EQ(Game.InternetHostActive, "Y");
   EXPECT_EQ(SharedScreen.MessageLabelCaption, " Internet Host ");
   EXPECT_FALSE(MenuItemEnabled("HostGameSession"));
@@ -112,6 +114,10 @@ TEST_F(HostSessionTest, AfterADeclineOrACloseANewCallIsAnswered) {
   EXPECT_EQ(Game.InternetHostActive, "N");
   EXPECT_EQ(Game.LocalTurnToAct, "Y");
   EXPECT_FALSE(MenuItemEnabled("InternetChat"));
+  // The ended session took the hosting with it: the user hosts again for the next call.
+  EXPECT_FALSE(sock->Listening());
+  ShowHostWindow();
+  EXPECT_TRUE(sock->Listening());
 
   const std::size_t before = sock->sent.size();
   sock->Call();
@@ -152,6 +158,7 @@ TEST_F(HostSessionTest, ACallWhileTheLineIsHeldIsTurnedAwayBusyAndTheHolderKeeps
 
   // A game played here: no call is taken over it.
   EndInternetPlay(InternetEnd::LocalDisconnect);
+  ShowHostWindow();
   bool gameShown = true;
   RegisterWindow("GAMEFORM", {nullptr, [&] { return gameShown; }});
   sock->Call();
@@ -293,6 +300,7 @@ TEST_F(ClientSessionTest, ADeclinedCallIsToldAndClosed) {
   ShowClientWindow();
   FakePeerSocket& s = Connect("127.0.0.1");
   s.AnswerConnect(true);
+  s.Receive(KindOnlyMessage("ID-REQUEST"));
   // Whatever follows DECLINED in the same pass is not handled.
   s.Receive(KindOnlyMessage("DECLINED") + KindOnlyMessage("CALLACCEPTED"));
   EXPECT_EQ(LastText(), "Call declined!");
@@ -344,6 +352,30 @@ TEST_F(CallWindowTest, ChoosingTheVisitorsSendsTheGameInOrder) {
   EXPECT_EQ(Session.CoachType[2], "H");
   EXPECT_EQ(SentKinds(), (std::vector<std::string>{"GAME-COMING", "METER", "SCOUT"}));
   EXPECT_FALSE(InternetSession.Call.Visible);
+}
+
+// The caller leaves while the team choice is up: the window closes with the session and the
+// launch is called off; a side chosen after the end makes no host of this computer again.
+TEST_F(CallWindowTest, ASessionThatEndsDuringTheChoiceClosesItAndCallsTheLaunchOff) {
+  for (const bool pressedAfter : {false, true}) {
+    SCOPED_TRACE(pressedAfter ? "a side pressed after the end" : "the end alone");
+    ShowHostWindow();
+    FakePeerSocket* s = HeadlessPeers()->Last();
+    s->Call();
+    s->Receive(HereIsMyNameMessage("Bob"));
+    HostAccept();
+    Game.GameSetupCancelled = 0;
+    ActivateCallWindow();
+    InternetLink.Sent.clear();
+    s->PeerCloses();
+    if (pressedAfter) CallWindowChooseSide(1);
+    EXPECT_FALSE(InternetSession.Call.Visible);
+    EXPECT_EQ(Game.GameSetupCancelled, 1);
+    EXPECT_EQ(Game.InternetHostActive, "N");
+    EXPECT_EQ(Game.InternetClientTeamSide, 0);
+    EXPECT_TRUE(SentKinds().empty());
+    EXPECT_FALSE(s->Listening());
+  }
 }
 
 TEST_F(CallWindowTest, DecliningPlaysTheGameHereAndKeepsTheConnection) {
@@ -450,7 +482,9 @@ TEST(MainInternetMenuTest, DisconnectClosesTheSessionOnYes) {
   EXPECT_EQ(log.back().title, "Disconnected!");
   EXPECT_EQ(Game.InternetHostActive, "N");
   EXPECT_EQ(Game.LocalTurnToAct, "Y");
-  EXPECT_EQ(s->State(), PeerSocketState::Listening);
+  // The host's port is closed with the session.
+  EXPECT_EQ(s->State(), PeerSocketState::Closed);
+  EXPECT_FALSE(s->Listening());
   EXPECT_FALSE(PeerConnectionOpen());
 }
 

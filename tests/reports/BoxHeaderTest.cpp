@@ -132,6 +132,9 @@ TEST_F(BoxHeader, PeriodsShownFollowTheQuarterPossessionAndOvertimeScoring) {
       {3, 900, 900, 0, 3},      {4, 1800, 1800, 0, 4},     {5, 1800, 1800, 0, 4},
       {6, 1850, 1850, 0, 4},    {6, 1850, 1850, 7, 5},     {6, 1800, 1800, 7, 5},
       {9, 1800, 1800, 0, 4},    {9, 1800, 1800, 3, 5},
+      // Quarters of one minute: an overtime scored in is shown though possession stays far
+      // under an hour.
+      {5, 150, 160, 3, 5},      {5, 150, 160, 0, 4},
   };
   for (const auto& c : cases) {
     Game.GameQuarter = c.quarter;

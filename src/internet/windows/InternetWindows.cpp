@@ -81,8 +81,8 @@ void FbInternetHost::Refresh() {
 }
 
 void FbInternetHost::closeEvent(QCloseEvent* event) {
-  // Closing only hides the window: it keeps listening.
-  InternetSession.Host.Visible = false;
+  // Closing the window stops hosting: the port closes and no call reopens it.
+  HostWindowClosed();
   event->accept();
 }
 
@@ -183,6 +183,8 @@ FBINTERNETCALL::FBINTERNETCALL(QWidget* parent) : QDialog(parent) {
   connect(command1_, &QPushButton::clicked, this, [] { CallWindowChooseSide(1); });
   connect(command2_, &QPushButton::clicked, this, [] { CallWindowChooseSide(2); });
   connect(decline_, &QPushButton::clicked, this, [] { CallWindowDecline(); });
+  // However the window closes, the session no longer counts it as open.
+  connect(this, &QDialog::finished, this, [] { InternetSession.Call.Visible = false; });
 }
 
 void FBINTERNETCALL::Activate() {
@@ -230,6 +232,12 @@ void RegisterInternetWindows() {
   };
   InternetSession.RefreshCallWindow = [] {
     if (g_call) g_call->Refresh();
+  };
+  InternetSession.RaiseClientWindow = [] {
+    if (g_client && g_client->isVisible()) {
+      g_client->raise();
+      g_client->activateWindow();
+    }
   };
 }
 

@@ -42,7 +42,8 @@
 //       decision window's own answer (receive; the first penalty that is the user's to choose
 //       declined, the others accepted; in the first audible window a pass to a wide receiver
 //       other than the one called double-clicked, later ones continued with the original
-//       call). Prints "audible ..." for the new call, "pbp ..." for each play-by-play line the
+//       call; with GRIDVANE_PEER_DEFENSE_AUDIBLE=1, in the first defensive audible window the
+//       loosest cover depth offered, then Continue). Prints "audible ..." and "defense audible ..." for the new call, "pbp ..." for each play-by-play line the
 //       game window shows, "situation ..." for down, distance and spot, "referee ..." for the
 //       flag's window as its user sees it, and "user stops" once the session has ended (the
 //       user then plays no more; the boxes are still answered).
@@ -57,10 +58,20 @@
 //                                   (3 unless told; the rules window offers 1 to 20).
 //   GRIDVANE_PEER_PRIVATE_NETWORK=1 the program runs in a network of its own with no
 //                                   connection (not even the loopback one up).
+//   GRIDVANE_PEER_BOX_NO=<title>    the user answers the box of that title with "No".
+//   GRIDVANE_PEER_OVERTIME=1        the user answers "Yes" to "Play Overtime?".
+//   GRIDVANE_PEER_VIEW_BOX=1        at the game's end the user opens its box score and reads it
+//                                   (the watcher prints "boxgrid ...", "boxline ..." and "boxend").
+//   GRIDVANE_PEER_LEAVE=<window>    the playing user leaves that window as it is (he neither
+//                                   presses nor closes anything in it).
+// The watcher also prints "listening <port>" / "listening no" for the host's port, and
+// "front NAME" for the window in front (the active one), and "header TEXT" for the play-by-play
+// panel's header (the defence's call) each time it changes.
 // The test makes the user press a control by writing "WINDOW CONTROL" (a window's button, or
 // "MAINMENU <item>" for a main-window menu item, "MAINMENU -" for a click on the main window
 // alone) to the file "press" of the drive; the user presses it if he can ("press WINDOW
-// CONTROL"), else "press WINDOW CONTROL off" is printed.
+// CONTROL"), else "press WINDOW CONTROL off" is printed. "WINDOW close" closes the window
+// with its title bar's close button.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
@@ -69,6 +80,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <map>
@@ -92,6 +104,8 @@
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/StandingsPanel.h"
 #include "platform/Paths.h"
+#include "platform/HostPaths.h"
+#include "platform/ReportText.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/ProgramStart.h"
 #include "platform/Dice.h"
@@ -144,12 +158,21 @@ int RunHost(QCoreApplication& app, const std::string& portFile, int calls) {
   ShowHostWindow();
   PeerSocket* sock = InternetSession.ServerSock.get();
   if (sock == nullptr || !sock->Listening()) return 3;
-  sock->Closed = [&] {
-    HostSocketClosed();
-    ++closed;
-    Say("closed " + std::to_string(closed));
-    if (closed >= calls) QTimer::singleShot(0, [&app] { app.exit(0); });
+  // Hosting again takes the same port.
+  InternetSession.ListenPort = sock->LocalPort();
+  std::function<void()> watchCloses;
+  watchCloses = [&] {
+    sock->Closed = [&] {
+      HostSocketClosed();
+      ++closed;
+      Say("closed " + std::to_string(closed));
+      if (closed >= calls) return QTimer::singleShot(0, [&app] { app.exit(0); });
+      // The ended session stopped the hosting: the user hosts again for the next caller.
+      ShowHostWindow();
+      watchCloses();
+    };
   };
+  watchCloses();
   {
     std::ofstream out(portFile + ".part");
     out << sock->LocalPort() << "\n";
@@ -230,6 +253,7 @@ class Watcher {
       if (w->objectName() == QLatin1String("GAMEFORM")) LookAtCoverButtons(*w);
       if (w->objectName() == QLatin1String("GAMEFORM")) LookAtPlayByPlay(*w);
       if (w->objectName() == QLatin1String("REFEREE")) LookAtReferee(*w);
+      if (w->objectName() == QLatin1String("STATREPORT")) LookAtReport(*w);
     }
     Track("situation", Situation());
     QWidget* modal = QApplication::activeModalWidget();
@@ -243,6 +267,12 @@ class Watcher {
     }
     for (const bool on : SharedScreen.MainCommandEnabled) all = all && on;
     Track("menus", all ? "all" : "held");
+    {
+      PeerSocket* sock = InternetSession.ServerSock.get();
+      Track("listening", sock && sock->Listening() ? std::to_string(sock->LocalPort()) : "no");
+      QWidget* front = QApplication::activeWindow();
+      Track("front", front ? front->objectName().toStdString() : "none");
+    }
     if (MainWindow != nullptr) {
       // The program offers to install a season on a drive without one: the user cancels it.
       for (QWidget* w : QApplication::topLevelWidgets())
@@ -319,6 +349,14 @@ class Watcher {
     }
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (!w->isVisible() || w->objectName().toStdString() != window) continue;
+      if (control == "close") {
+        Say("press " + what);
+        QPointer<QWidget> held(w);
+        QTimer::singleShot(0, [held] {
+          if (!held.isNull()) held->close();
+        });
+        return;
+      }
       auto* b = w->findChild<QAbstractButton*>(QString::fromStdString(control));
       if (b == nullptr || !b->isVisible() || !b->isEnabled()) break;
       Say("press " + what);
@@ -392,8 +430,13 @@ class Watcher {
     Track("coverbuttons", shown.empty() ? "none" : shown);
     Track("overlap", over.empty() ? "none" : over.substr(1));
   }
-  // Each line of the play-by-play panel, once as it is written.
+  // Each line of the play-by-play panel, once as it is written; and the header above it (the
+  // defence's call), "header TEXT" each time it changes.
   void LookAtPlayByPlay(QWidget& game) {
+    if (auto* header = game.findChild<QLabel*>(QStringLiteral("PbpDefenseLabel")); header && header->isVisible()) {
+      const std::string text = header->text().simplified().toStdString();
+      if (!text.empty()) Track("header", text);
+    }
     for (int i = 0; i <= 30; ++i) {
       auto* label = game.findChild<QLabel*>(i == 0 ? QStringLiteral("PbpLabel") : QStringLiteral("PbpLabel(%1)").arg(i));
       if (label == nullptr) continue;
@@ -403,6 +446,29 @@ class Watcher {
       was = text;
       if (!text.empty()) Say("pbp " + text);
     }
+  }
+  // A box score the report window shows, once per showing: "boxgrid ..." for each row of its
+  // line-score grid, then "boxline ..." for each line of the report it shows, and "boxend".
+  void LookAtReport(QWidget& w) {
+    if (Report.ReportKind.rfind("BOXSCORE", 0) != 0) return;
+    const std::string key = Report.ReportKind + "|" + Report.ReportFilePath;
+    if (key == reportShown_) return;
+    reportShown_ = key;
+    if (auto* grid = w.findChild<QTableWidget*>(QStringLiteral("ScoreGrid")); grid && grid->isVisible())
+      for (int r = 0; r < grid->rowCount(); ++r) {
+        std::string row;
+        for (int c = 0; c < grid->columnCount(); ++c)
+          row += std::string(c ? " | " : "") + (grid->item(r, c) ? grid->item(r, c)->text().toStdString() : "");
+        Say("boxgrid " + row);
+      }
+    if (const auto file = MapPath(Report.ReportFilePath)) {
+      std::ifstream in(*file);
+      for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        Say("boxline " + line);
+      }
+    }
+    Say("boxend");
   }
   // The flag's window as its user sees it: the foul, what the buttons offer and whose choice it is.
   void LookAtReferee(QWidget& w) {
@@ -430,8 +496,15 @@ class Watcher {
     QPointer<QMessageBox> held(box);
     QTimer::singleShot(pressAfter_, [held] {
       if (held.isNull() || !held->isVisible()) return;
-      // A tied game ends there: the user plays no overtime.
-      QAbstractButton* no = held->windowTitle() == QLatin1String("Play Overtime?") ? held->button(QMessageBox::No) : nullptr;
+      // A tied game ends there: the user plays no overtime; and he answers No to the box the
+      // test names.
+      const char* answerNo = std::getenv("GRIDVANE_PEER_BOX_NO");
+      const bool overtime = held->windowTitle() == QLatin1String("Play Overtime?");
+      // With GRIDVANE_PEER_OVERTIME set the user plays it.
+      if (overtime && EnvSet("GRIDVANE_PEER_OVERTIME"))
+        if (QAbstractButton* yes = held->button(QMessageBox::Yes)) return yes->click();
+      const bool sayNo = overtime || (answerNo != nullptr && held->windowTitle() == QLatin1String(answerNo));
+      QAbstractButton* no = sayNo ? held->button(QMessageBox::No) : nullptr;
       if (QAbstractButton* button = no ? no : held->defaultButton() ? held->defaultButton() : held->buttons().value(0))
         button->click();
     });
@@ -450,6 +523,7 @@ class Watcher {
   std::set<QMessageBox*> boxes_;
   std::map<std::string, std::string> values_;
   std::map<int, std::string> pbp_;
+  std::string reportShown_;
 };
 
 // Plays as a user through the windows' own controls.
@@ -465,7 +539,8 @@ class Player {
       return;
     }
     if (QWidget* over = QApplication::activeModalWidget()) {
-      AnswerWindow(*over);
+      const char* leave = std::getenv("GRIDVANE_PEER_LEAVE");
+      if (leave == nullptr || over->objectName() != QLatin1String(leave)) AnswerWindow(*over);
       return;
     }
     QWidget* game = Shown("GAMEFORM");
@@ -589,12 +664,24 @@ class Player {
       return (void)Click(w, "Command2");
     }
     if (name == "FbPreGame") return (void)Click(w, "HideOpeningScreen");
+    // With GRIDVANE_PEER_VIEW_BOX set the user opens the game's box score from the game-over
+    // window and reads it: the report window stays as it is.
+    if (EnvSet("GRIDVANE_PEER_VIEW_BOX")) {
+      if (name == "STATREPORT") return;
+      if (name == "GAMEDONEFORM" && !boxViewed_ && Click(w, "Command2")) {
+        boxViewed_ = true;
+        return;
+      }
+    }
     if (name == "FbUpcomingGamePreview") return (void)Click(w, "PlayNowCommand");
     // Windows the other side may close first: the user takes a moment.
     if (++looks_ % 10 != 0) return;
     if (name == "COINTOSS" || name == "SECONDHALF") return (void)Click(w, "RECEIVECommand");
     if (name == "REFEREE") return AnswerReferee(w);
     if (name == "FbAudible" && !audibled_ && CallAudible(w)) return;
+    if (name == "FbAudibleDefense" && !defenseAudibled_ && EnvSet("GRIDVANE_PEER_DEFENSE_AUDIBLE") &&
+        CallDefenseAudible(w))
+      return;
     for (const char* button : {"ACCEPT", "CancelCommand", "AudibleContinueCommand", "NoCommand", "TimeNowCommand",
                                "Command1"})
       if (Click(w, button)) return;
@@ -653,6 +740,19 @@ class Player {
     }
     return false;
   }
+  // The defence's audible window, once: the user picks a cover depth other than the one
+  // chosen (the loosest offered), then continues on his next look.
+  bool CallDefenseAudible(QWidget& w) {
+    auto* depths = w.findChild<QListWidget*>(QStringLiteral("DefenseList_1"));
+    if (depths == nullptr || !depths->isVisible() || depths->count() < 2) return false;
+    int row = depths->count() - 1;
+    for (int i = 0; i < depths->count(); ++i)
+      if (depths->item(i)->text().contains(QLatin1String("Loose"), Qt::CaseInsensitive)) row = i;
+    if (row == depths->currentRow()) row = 0;
+    defenseAudibled_ = true;
+    Say("defense audible " + depths->item(row)->text().toStdString());
+    return ClickRow(w, QStringLiteral("DefenseList_1"), row);
+  }
   // Two presses of the left button at `at` in `w`, as the mouse gives a double click.
   static void DoubleClick(QWidget* w, QPoint at) {
     QPointer<QWidget> held(w);
@@ -674,6 +774,8 @@ class Player {
   bool inSession_ = false;
   bool stopped_ = false;
   bool audibled_ = false;
+  bool defenseAudibled_ = false;
+  bool boxViewed_ = false;
   int still_ = 0;
   int looks_ = 0;
   int defenseCalls_ = 0;
@@ -737,6 +839,8 @@ int RunWindowHost(QApplication& app, const std::string& portFile, const std::str
   ShowHostWindow();
   PeerSocket* sock = InternetSession.ServerSock.get();
   if (sock == nullptr || !sock->Listening()) return 3;
+  // Hosting again (Host Game Session after a session ended) takes the same port.
+  InternetSession.ListenPort = sock->LocalPort();
   {
     std::ofstream out(portFile + ".part");
     out << sock->LocalPort() << "\n";
@@ -761,14 +865,19 @@ int RunWindowClient(QApplication& app, int port, const std::string& name, const 
   StartWindowedProgram(resources);
   ProgramSettings.InternetScreenName = name;
   InternetSession.CallPort = port;
-  ShowClientWindow();
-  InternetSession.Client.IPText = "127.0.0.1";
-  InternetSession.RefreshClientWindow();
-  FbInternetClient* window = LoadedInternetClient();
-  if (window == nullptr) return 3;
-  auto* connect = window->findChild<QPushButton*>(QStringLiteral("CONNECTCommand"));
-  if (connect == nullptr) return 3;
-  QTimer::singleShot(0, connect, [connect] { connect->click(); });
+  // The user opens the client window once the program runs (a box it shows is answered as
+  // he would), then connects.
+  QTimer::singleShot(0, [&app, name] {
+    // The user's screen name, over the one the main window's start-up read from the settings.
+    ProgramSettings.InternetScreenName = name;
+    ShowClientWindow();
+    InternetSession.Client.IPText = "127.0.0.1";
+    InternetSession.RefreshClientWindow();
+    FbInternetClient* window = LoadedInternetClient();
+    auto* connect = window ? window->findChild<QPushButton*>(QStringLiteral("CONNECTCommand")) : nullptr;
+    if (connect == nullptr) return app.exit(3);
+    QTimer::singleShot(0, connect, [connect] { connect->click(); });
+  });
   const char* press = std::getenv("GRIDVANE_PEER_BOX_PRESS_MS");
   return RunWindowed(app, press ? std::atoi(press) : 0, false, play);
 }
