@@ -32,7 +32,7 @@ if [ "${1:-}" = "--readme" ]; then
 fi
 out="${1:-$root/build/screenshots}"
 size="${2:-1600x1000}"
-jobs="${GRIDVANE_JOBS:-4}"
+jobs="${GRIDVANE_JOBS:-$(nproc)}"
 
 sudo_if_needed() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -51,7 +51,11 @@ build="${GRIDVANE_BUILD_DIR:-$root/build}"
 if [ -z "${GRIDVANE_BUILD_DIR:-}" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$build" -j "$jobs" --target gridvane gridvane_demo gridvane_screenshots mediagen
+# Two tours at once (the window tests run both sizes side by side) build in the same folder one
+# after the other.
+mkdir -p "$build"
+flock "$build/.screenshots-build.lock" \
+  cmake --build "$build" -j "$jobs" --target gridvane gridvane_demo gridvane_screenshots mediagen
 
 drive="$(mktemp -d)"
 display=""
@@ -66,14 +70,14 @@ export GRIDVANE_DRIVE="$drive"
 "$build/gridvane_demo" >/dev/null
 "$build/tools/mediagen/mediagen" --league "$drive/tolvenmark-data/football/Seasons/Demo League" >/dev/null
 
-# The first free display number from 90.
-for n in $(seq 90 120); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
-Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+# The X server takes the first free display number itself and tells it once it listens, so
+# that tours started side by side never pick the same one.
+displayfd="$drive/display"
+mkfifo "$displayfd"
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$displayfd" >/dev/null 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+read -r -t 30 number <"$displayfd" || { echo "the virtual X screen did not start" >&2; exit 1; }
+display=":$number"
 DISPLAY="$display" openbox >/dev/null 2>&1 &
 wm_pid=$!
 sleep 1

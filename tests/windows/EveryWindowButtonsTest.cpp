@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -35,6 +36,7 @@
 #include "program/DemoLeague.h"
 #include "roster/RosterWindow.h"
 #include "roster/windows/ROSTERFORM.h"
+#include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 #include "EveryButtonActs.h"
 #include "ModalWindowTesting.h"
@@ -44,12 +46,59 @@ namespace {
 
 const char* const WalkDemoFolder = "C:\\tolvenmark-data\\football\\Seasons\\Demo League\\";
 
+// The drive's files but the program's journal key, which each drive makes anew (a finished
+// write leaves no journal for it to matter to).
+test::HostTree WalkDriveFiles() {
+  test::HostTree files = test::ReadHostTree(test::DriveC());
+  files.erase(".gridvane/gridvane-journal.key");
+  return files;
+}
+
+// The demo league is written once in a test program and copied for each later walk: the files
+// the write made or changed on the drive are kept, and put back on a drive that is as the
+// first was before its write (otherwise the league is written again).
+bool PutWalkDemoLeague() {
+  struct Kept {
+    test::HostTree before, written;
+    std::vector<std::string> removed;
+    bool ready = false;
+  };
+  static Kept kept;
+  const test::HostTree before = WalkDriveFiles();
+  if (kept.ready && before == kept.before) {
+    for (const std::string& rel : kept.removed) std::filesystem::remove_all(test::DriveC() / rel);
+    for (const auto& [rel, bytes] : kept.written) {
+      const std::filesystem::path to = test::DriveC() / rel;
+      if (rel.back() == '/') {
+        std::filesystem::create_directories(to);
+        continue;
+      }
+      std::filesystem::create_directories(to.parent_path());
+      if (!(std::ofstream(to, std::ios::binary | std::ios::trunc) << bytes)) return false;
+    }
+    return true;
+  }
+  if (!WriteDemoLeague(WalkDemoFolder, 8)) return false;
+  kept.before = before;
+  kept.written.clear();
+  kept.removed.clear();
+  const test::HostTree after = WalkDriveFiles();
+  for (const auto& [rel, bytes] : after) {
+    const auto was = before.find(rel);
+    if (was == before.end() || was->second != bytes) kept.written.emplace(rel, bytes);
+  }
+  for (const auto& entry : before)
+    if (!after.count(entry.first)) kept.removed.push_back(entry.first);
+  kept.ready = true;
+  return true;
+}
+
 // The program as a user starts it on the demo league, with every window of the program.
 class EveryWindowButtons : public ::testing::Test {
  protected:
   void SetUp() override {
     StartProgram(test::DriveC() / "none");
-    ASSERT_TRUE(WriteDemoLeague(WalkDemoFolder, 8));
+    ASSERT_TRUE(PutWalkDemoLeague());
     test::WriteHostFile("tolvenmark-data/football/football-Recent", std::string("\"") + WalkDemoFolder + "\"\r\n");
     StartProgram(test::DriveC() / "none");
     test::SetScreen(1280, 800);

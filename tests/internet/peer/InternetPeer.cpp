@@ -527,6 +527,13 @@ class Watcher {
 };
 
 // Plays as a user through the windows' own controls.
+// The player looks at the windows as often as the watcher does: a game still for three looks
+// is one the other side has finished with, and a window the other side may close first is
+// answered after about a second (its number of looks).
+constexpr int PlayerLookMs = 25;
+constexpr int PlayerStillLooks = 3;
+constexpr int PlayerMomentLooks = 1000 / PlayerLookMs;
+
 class Player {
  public:
   void Step() {
@@ -548,7 +555,7 @@ class Player {
     const std::string now = Game.PlayboxState + "/" + std::to_string(Game.PlayLogCount);
     still_ = now == last_ ? still_ + 1 : 0;
     last_ = now;
-    if (still_ < 3) return;
+    if (still_ < PlayerStillLooks) return;
     for (const char* caption : {"Ready!", "Coin Toss"})
       if (QAbstractButton* b = Visible(*game, caption)) {
         Say(std::string("click GAMEFORM ") + caption);
@@ -675,7 +682,7 @@ class Player {
     }
     if (name == "FbUpcomingGamePreview") return (void)Click(w, "PlayNowCommand");
     // Windows the other side may close first: the user takes a moment.
-    if (++looks_ % 10 != 0) return;
+    if (++looks_ % PlayerMomentLooks != 0) return;
     if (name == "COINTOSS" || name == "SECONDHALF") return (void)Click(w, "RECEIVECommand");
     if (name == "REFEREE") return AnswerReferee(w);
     if (name == "FbAudible" && !audibled_ && CallAudible(w)) return;
@@ -810,7 +817,7 @@ int RunWindowed(QApplication& app, int pressBoxAfterMs, bool pressAccept, bool p
   QObject::connect(act, &QTimer::timeout, [&player, play] {
     if (play) player.Step();
   });
-  act->start(100);
+  act->start(PlayerLookMs);
   return app.exec();
 }
 
