@@ -328,7 +328,7 @@ void LoadFixtureGameTeams() {
   }
 }
 
-void PlayScheduledComputerGame(int scheduleGame, uint64_t dice, uint64_t presentation) {
+void PrepareScheduledComputerGame(int scheduleGame) {
   const ScheduleGame game = Schedule.ScheduleGames[scheduleGame];
   const int teams[3] = {0, game.VisitorTeam, game.HomeTeam};
   for (int side = 1; side <= 2; ++side) {
@@ -344,6 +344,10 @@ void PlayScheduledComputerGame(int scheduleGame, uint64_t dice, uint64_t present
   Game.SelectedScheduleGame = scheduleGame;
   ProgramSettings.ComputerGameSpeed = "INSTANT";
   EndOfGameServices.ShowGameOver = [] {};
+}
+
+void PlayScheduledComputerGame(int scheduleGame, uint64_t dice, uint64_t presentation) {
+  PrepareScheduledComputerGame(scheduleGame);
   SeedRandom(dice);
   SeedPresentation(presentation);
   PrepareGameTeams();

@@ -49,6 +49,10 @@ testing::AssertionResult ReadableAndOfItsSeason(int t, int year);
 // the game set-up does. Use under ASSERT_NO_FATAL_FAILURE.
 void LoadFixtureGameTeams();
 
+// The two teams of scheduled game `scheduleGame` loaded with their lineups, both coaches the
+// computer, the session a scheduled league game at instant speed with no Game Over box.
+void PrepareScheduledComputerGame(int scheduleGame);
+
 // Plays game `scheduleGame` of the schedule the program has loaded, as the program plays a
 // scheduled league game between two computer coaches at instant speed: both teams loaded with
 // their lineups built and filled, the dice and the presentation seeded, from the set-up to the

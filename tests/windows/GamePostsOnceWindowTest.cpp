@@ -116,20 +116,7 @@ class GamePostsOnce : public test::LeagueFixture {
   // snap and after a play ("Previous Play", "Current"). `posted` false: the user leaves the
   // game there (nothing of it is posted) and the program is started again on the league.
   void PlayWithCopies(bool posted) {
-    const ScheduleGame& e = Schedule.ScheduleGames[game_];
-    for (int side = 1; side <= 2; ++side) {
-      test::LoadTeamInto(side == 1 ? e.VisitorTeam : e.HomeTeam, side);
-      BuildTeamLineups();
-      AutofillTeamLineups();
-    }
-    Session.CoachType[1] = "C";
-    Session.CoachType[2] = "C";
-    Session.GameSessionActive = "Y";
-    Session.GameType = "L";
-    Game.ScheduledGame = "Y";
-    Game.SelectedScheduleGame = game_;
-    ProgramSettings.ComputerGameSpeed = "INSTANT";
-    EndOfGameServices.ShowGameOver = [] {};
+    test::PrepareScheduledComputerGame(game_);
     if (!posted) Sequencer.FinishGame = [] { Game.GameFinished = "Y"; };
     int snaps = 0;
     Sequencer.RunScrimmagePlay = [&snaps, real = Sequencer.RunScrimmagePlay] {

@@ -95,7 +95,10 @@ TEST_F(InternetWindowsTest, TheHostWindowAnswersACallAndAcceptsIt) {
   EXPECT_EQ(Child<QLabel>(*host, "MESSAGELABEL")->text().toStdString(), " 'Bob' would like to join a game session. ");
 
   QTest::mouseClick(accept, Qt::LeftButton);
-  EXPECT_EQ(sock->sent.back(), "CALLACCEPTED" + std::string(8, ' '));
+  // The call is accepted, and the caller's program is then asked its version before any game.
+  ASSERT_GE(sock->sent.size(), 2u);
+  EXPECT_EQ(sock->sent[sock->sent.size() - 2], "CALLACCEPTED" + std::string(8, ' '));
+  EXPECT_EQ(sock->sent.back(), "REQUEST-EXE-DATE" + std::string(4, ' '));
   EXPECT_EQ(SharedScreen.MessageLabelCaption, " Internet Host ");
   EXPECT_FALSE(host->isVisible());
 }
@@ -166,6 +169,8 @@ TEST_F(InternetWindowsTest, TheClientWindowRefusesAShortAddressAndOffersTheBook)
   ASSERT_NE(HeadlessPeers()->Last(), nullptr);
   EXPECT_EQ(HeadlessPeers()->Last()->connectedTo, "10.0.0.7:32019");
   HeadlessPeers()->Last()->AnswerConnect(true);
+  // The host asks the caller's name before its user can decline the call.
+  HeadlessPeers()->Last()->Receive(KindOnlyMessage("ID-REQUEST"));
   HeadlessPeers()->Last()->Receive(KindOnlyMessage("DECLINED"));
   EXPECT_EQ(test::Messages().log.back().text, "Call declined!");
   EXPECT_FALSE(client->isVisible());
