@@ -25,6 +25,7 @@
 #include <QPixmap>
 #include <QTableWidget>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -410,6 +411,19 @@ int GAMEFORM::PixelsDown(double twips) const {
 QWidget* GAMEFORM::Control(const std::string& name, int index) const {
   const auto found = controls_.find({name, index});
   return found == controls_.end() ? nullptr : found->second.widget;
+}
+
+void GAMEFORM::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    for (int k = 1; k <= 8; ++k) {
+      auto* button = qobject_cast<QAbstractButton*>(Control("SpecialCommand", k));
+      if (button != nullptr && button->isVisible() && button->isEnabled() && button->font().bold()) {
+        button->click();
+        return;
+      }
+    }
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 GAMEFORM::PaintedControl& GAMEFORM::Kept(const std::string& name, int index) {

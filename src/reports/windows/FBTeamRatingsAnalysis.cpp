@@ -70,7 +70,7 @@ FBTeamRatingsAnalysis::FBTeamRatingsAnalysis(QWidget* parent) : QDialog(parent) 
   defGrid_ = MakeGridTable(this);
   defGrid_->setObjectName(QStringLiteral("DEFgrid"));
   for (QTableWidget* grid : {offGrid_, defGrid_}) grid->setWordWrap(false);
-  ok_ = NamedButton(this, "Command1", "Ok");
+  ok_ = NamedDefaultButton(this, "Command1", "Ok");
 
   // Only the user's actions are connected; the painting blocks the controls' own signals.
   connect(sides_, &QTabWidget::currentChanged, this, [this](int index) {
