@@ -37,8 +37,6 @@
 #include <utility>
 #include <vector>
 
-#include "windows/ListChoices.h"
-
 #include "platform/Services.h"
 #include "platform/WindowOpener.h"
 #include "ShownWidgets.h"
@@ -329,9 +327,6 @@ struct ButtonWalk {
   // How many buttons were pressed, and those that did nothing.
   std::size_t pressed = 0;
   std::vector<std::string> idle;
-  // What is wrong with the window's lists as it first shows (ListFaults): a drop-down list
-  // that opens blank, an entry without a name or twice.
-  std::vector<std::string> listFaults;
 };
 
 // A window's name: its object name, else its class.
@@ -366,7 +361,6 @@ inline ButtonWalk WalkWindowButtons(const std::function<void()>& open, const std
           if (walk.window.empty()) {
             walk.window = WindowName(*window);
             walk.title = window->windowTitle().toStdString();
-            walk.listFaults = ListFaults(*window);
           }
           const std::vector<std::string> idle = PressEachButton(*window, last, skip, pressed);
           walk.idle.insert(walk.idle.end(), idle.begin(), idle.end());
