@@ -38,6 +38,8 @@
 #include "program/DemoLeague.h"
 #include "roster/RosterWindow.h"
 #include "roster/windows/ROSTERFORM.h"
+#include "league/SessionFlags.h"
+#include "season/windows/AUTOPLAYSKED.h"
 #include "support/TestSupport.h"
 #include "EveryButtonActs.h"
 #include "ModalWindowTesting.h"
@@ -588,6 +590,63 @@ TEST_F(EveryWindowButtons, EveryMenuOfTheMainWindowOpensWithAltAndItsOwnAccessKe
   QTest::keyClick(main_.get(), Qt::Key_P, Qt::AltModifier);
   EXPECT_TRUE(QTest::qWaitFor([&] { return play->isVisible(); }, 2000)) << "Alt+P did not open the Play menu";
   play->hide();
+}
+
+// The README tour's step 5 on the demo league once a week is played ("Play", Instant, "Play
+// Week 1"): the main window's "Standings", "Leaders" and "Team Stats" show their reports, and a
+// played game's "Box" in the scheduled-games window shows its box score.
+TEST_F(EveryWindowButtons, TheTourSReportsOpenFromTheMainWindowOnceAWeekIsPlayed) {
+  const auto mainButton = [&](const char* caption) -> QPushButton* {
+    for (QPushButton* b : main_->findChildren<QPushButton*>())
+      if (b->text() == QLatin1String(caption) && b->isVisible() && b->isEnabled()) return b;
+    return nullptr;
+  };
+  ASSERT_NE(mainButton("Play"), nullptr);
+  bool weekPlayed = false;
+  test::ActWhenShown<AUTOPLAYSKED>(
+      [&](AUTOPLAYSKED& w) {
+        for (QAction* a : w.findChildren<QAction*>())
+          if (a->text() == QLatin1String("Instant")) a->trigger();
+        auto* playWeek = w.findChild<QPushButton*>(QStringLiteral("PlayWeekCommand"));
+        ASSERT_NE(playWeek, nullptr);
+        EXPECT_EQ(playWeek->text(), "Play Week 1");
+        playWeek->click();
+        weekPlayed = QTest::qWaitFor([] { return Session.AutoplayNextPending == "N" && Session.GameSessionActive == "N"; },
+                                     300000);
+      },
+      [&] { mainButton("Play")->click(); });
+  ASSERT_TRUE(weekPlayed);
+  for (const char* caption : {"Standings", "Leaders", "Team Stats"}) {
+    QPushButton* button = mainButton(caption);
+    ASSERT_NE(button, nullptr) << caption;
+    std::vector<std::string> shown;
+    test::WindowShowWatch watch([&](QWidget& w) {
+      shown.push_back(test::WindowName(w));
+      QPointer<QWidget> window(&w);
+      QTimer::singleShot(0, [window] { test::CloseShownWindow(window); });
+    });
+    const test::PressWatch press(*main_, watch);
+    button->click();
+    QTest::qWait(50);
+    EXPECT_TRUE(press.Acted()) << "\"" << caption << "\" showed nothing";
+  }
+  bool boxShown = false;
+  test::ActWhenShown<AUTOPLAYSKED>(
+      [&](AUTOPLAYSKED& w) {
+        QPushButton* box = nullptr;
+        for (QPushButton* b : w.findChildren<QPushButton*>())
+          if (b->objectName().startsWith(QLatin1String("GameBoxCommand")) && b->isVisible() && b->isEnabled()) box = b;
+        ASSERT_NE(box, nullptr) << "no played game offers its box score";
+        test::WindowShowWatch watch([&](QWidget& shown) {
+          if (test::WindowName(shown) == "STATREPORT") boxShown = true;
+          QPointer<QWidget> window(&shown);
+          QTimer::singleShot(0, [window] { test::CloseShownWindow(window); });
+        });
+        box->click();
+        QTest::qWaitFor([&] { return boxShown; }, 5000);
+      },
+      [&] { mainButton("Play")->click(); });
+  EXPECT_TRUE(boxShown) << "a played game's \"Box\" showed no box score";
 }
 
 }  // namespace
