@@ -41,6 +41,7 @@
 #include "league/SessionFlags.h"
 #include "season/windows/AUTOPLAYSKED.h"
 #include "support/TestSupport.h"
+#include "DrawnTextCheck.h"
 #include "EveryButtonActs.h"
 #include "ModalWindowTesting.h"
 
@@ -324,9 +325,11 @@ TEST_P(EveryWindowButtonsOf, EveryButtonDoesWhatItSaysOrIsDisabled) {
       break;
   }
   test::Messages().log.clear();
+  const test::DrawnTextWatch drawn;
   const test::ButtonWalk walk = test::WalkWindowButtons(open, row.window);
   EXPECT_EQ(walk.window, row.window);
   EXPECT_EQ(walk.idle, std::vector<std::string>{}) << walk.window << " \"" << walk.title << "\"";
+  EXPECT_EQ(drawn.Misses(), std::vector<std::string>{}) << walk.window << " \"" << walk.title << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryWindowButtonsOf, ::testing::ValuesIn(WalkedWindows));
@@ -484,6 +487,8 @@ const LaunchedGame LaunchedGames[] = {
 // own, and the game window must open (it is then closed).
 TEST_P(EveryLaunchWindowButtonsOf, EveryButtonOnTheWayToAGameDoesWhatItSaysOrIsDisabled) {
   const LaunchedGame& row = GetParam();
+  // Every text the launch windows and the game window draw on the way shows whole.
+  const test::DrawnTextWatch drawn;
   if (row.given == WalkGiven::LeftGame)
     ASSERT_TRUE(GameWindowOpens([] { RunMenuCommand("League"); }, TeamGameSteps)) << "the game left to resume";
   const auto open = [&] { RunMenuCommand(row.command); };
@@ -498,6 +503,7 @@ TEST_P(EveryLaunchWindowButtonsOf, EveryButtonOnTheWayToAGameDoesWhatItSaysOrIsD
   const LaunchStep& last = row.steps.back();
   if (last.starting.empty()) EXPECT_TRUE(GameWindowOpens(open, row.steps)) << row.command;
   for (const std::string& start : last.starting) EXPECT_TRUE(GameWindowOpens(open, row.steps, start)) << row.command << " " << start;
+  EXPECT_EQ(drawn.Misses(), std::vector<std::string>{}) << row.command;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryLaunchWindowButtonsOf, ::testing::ValuesIn(LaunchedGames));

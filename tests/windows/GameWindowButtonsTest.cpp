@@ -48,6 +48,7 @@
 #include "session/GameFormModel.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
+#include "windows/DrawnTextCheck.h"
 #include "windows/EveryButtonActs.h"
 #include "windows/ModalWindowTesting.h"
 #include "windows/WatchedGame.h"
@@ -374,6 +375,7 @@ std::string Listed(const std::vector<std::string>& lines) {
 // Each panel's "CPU" is pressed last: the computer calls for that side, which moves the game on
 // to the defence's call and then to the snap.
 TEST_F(GameWindowButtons, EveryControlOfBothCallingPanelsActsOrIsDisabled) {
+  const test::DrawnTextWatch drawn;
   ASSERT_NO_FATAL_FAILURE(StartHumanGame(false));
   std::vector<std::string> log;
   ASSERT_TRUE(PlayUntil([] { return PanelWaits("OFFENSE", "OffenseFrame"); }, log)) << Listed(log);
@@ -392,17 +394,21 @@ TEST_F(GameWindowButtons, EveryControlOfBothCallingPanelsActsOrIsDisabled) {
   EXPECT_EQ(NotOpen(defence.idle), std::vector<std::string>{});
   for (int wait = 0; wait < 200 && Game.PlayLogCount == plays; ++wait) QTest::qWait(20);
   EXPECT_GT(Game.PlayLogCount, plays) << "the defence's CPU ran no snap";
+  // Every text the game window and the windows its panels open drew meanwhile shows whole.
+  EXPECT_EQ(drawn.Misses(), std::vector<std::string>{});
 }
 
 // Every item of the game window's menus while the offence's panel waits, with the windows they
 // open walked button by button.
 TEST_F(GameWindowButtons, EveryMenuItemOfTheGameWindowActsOrIsDisabled) {
+  const test::DrawnTextWatch drawn;
   ASSERT_NO_FATAL_FAILURE(StartHumanGame(true));
   std::vector<std::string> log;
   ASSERT_TRUE(PlayUntil([] { return PanelWaits("OFFENSE", "OffenseFrame"); }, log)) << Listed(log);
   const GameWindowWalk walk = WalkGameWindow(*LoadedGameForm(), WalkParts::Menus, {}, {});
   EXPECT_GT(walk.items, 20u);
   EXPECT_EQ(NotOpen(walk.idle), std::vector<std::string>{});
+  EXPECT_EQ(drawn.Misses(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ QTabBar* FormationTabs(QWidget* parent, const char* name) {
   auto* bar = Named(new QTabBar(parent), name);
   bar->setExpanding(false);
   bar->setUsesScrollButtons(true);
+  // A formation's name is shown whole: the bar scrolls rather than cutting its captions.
+  bar->setElideMode(Qt::ElideNone);
   bar->setDrawBase(false);
   return bar;
 }
