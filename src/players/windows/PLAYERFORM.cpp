@@ -37,6 +37,7 @@
 #include "platform/qt/GridTable.h"
 #include "platform/qt/ListItems.h"
 #include "platform/qt/StockPictures.h"
+#include "platform/qt/ScreenFit.h"
 #include "platform/qt/TextFit.h"
 #include "players/PlayerWindowState.h"
 
@@ -196,8 +197,18 @@ PLAYERFORM::PLAYERFORM(QWidget* parent) : QDialog(parent) {
 }
 
 double PLAYERFORM::Scale() const {
+  const double px = GridTwipsPerPixel;
+  // The window with its frame and title bar keeps inside what the desktop leaves free of the
+  // screen: a larger one would be shrunk to it and cut off its "Ok" and the ratings.
+  const auto framed = [this, px](double scale) {
+    const QRect area = ScreenArea();
+    const QMargins frame = WindowFrameMargins(*this);
+    const double across = (area.width() - frame.left() - frame.right()) / (PlayerFormDesignWidth / px);
+    const double down = (area.height() - frame.top() - frame.bottom()) / (PlayerFormDesignHeight / px);
+    return area.width() > 0 && area.height() > 0 && across > 0 && down > 0 ? std::min({scale, across, down}) : scale;
+  };
   // The fit the window's load worked out (98 % of the screen height at the design shape).
-  if (PlayerAnalysis.LayoutScaleY > 0 && PlayerAnalysis.FormHeight > 0) return PlayerAnalysis.LayoutScaleY;
+  if (PlayerAnalysis.LayoutScaleY > 0 && PlayerAnalysis.FormHeight > 0) return framed(PlayerAnalysis.LayoutScaleY);
   int w = WindowLook.ScreenPixelWidth, h = WindowLook.ScreenPixelHeight;
   if ((w <= 0 || h <= 0) && QGuiApplication::primaryScreen() != nullptr) {
     const QRect r = QGuiApplication::primaryScreen()->availableGeometry();
@@ -205,8 +216,7 @@ double PLAYERFORM::Scale() const {
     h = r.height();
   }
   if (w <= 0 || h <= 0) return 1.0;
-  const double px = GridTwipsPerPixel;
-  return std::min(w * 0.98 / (PlayerFormDesignWidth / px), h * 0.92 / (PlayerFormDesignHeight / px));
+  return framed(std::min(w * 0.98 / (PlayerFormDesignWidth / px), h * 0.92 / (PlayerFormDesignHeight / px)));
 }
 
 void PLAYERFORM::BuildHeader() {
