@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
+#include <QAbstractButton>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -38,16 +40,30 @@ inline bool& DrawnTextWatched() {
   static bool watched = false;
   return watched;
 }
+// Whether the watch also notes texts that something drawn after them covers.
+inline bool& DrawnTextCoversWatched() {
+  static bool watched = false;
+  return watched;
+}
+
+// What a watch looks for: texts cut by their rectangle and what shows of their widget, and
+// also, with Covers, texts a later sibling (a button, list, grid, drop-down, a filled widget, or
+// another label's letters) is drawn over.
+enum class DrawnTextLooks { Cuts, CutsAndCovers };
 
 // Watches from now on what is drawn (forgetting what was noted before) until it goes out of
-// scope; Misses() are the texts drawn cut meanwhile.
+// scope; Misses() are the texts drawn cut (and, when it looks for them, covered) meanwhile.
 class DrawnTextWatch {
  public:
-  DrawnTextWatch() {
+  explicit DrawnTextWatch(DrawnTextLooks looks = DrawnTextLooks::Cuts) {
     DrawnTextMisses().clear();
     DrawnTextWatched() = true;
+    DrawnTextCoversWatched() = looks == DrawnTextLooks::CutsAndCovers;
   }
-  ~DrawnTextWatch() { DrawnTextWatched() = false; }
+  ~DrawnTextWatch() {
+    DrawnTextWatched() = false;
+    DrawnTextCoversWatched() = false;
+  }
   DrawnTextWatch(const DrawnTextWatch&) = delete;
   DrawnTextWatch& operator=(const DrawnTextWatch&) = delete;
   std::vector<std::string> Misses() const {
@@ -156,6 +172,63 @@ class DrawnTextStyle : public QProxyStyle {
     return room;
   }
 
+  static std::string Named(const QWidget* x) {
+    return x->objectName().isEmpty() ? std::string(x->metaObject()->className()) : x->objectName().toStdString();
+  }
+
+  // The letters of a plain-text label as it lays them out, in its own terms; empty for a label
+  // showing no text (a picture, rich text).
+  static QRect LabelLetters(const QWidget* w) {
+    const auto* label = qobject_cast<const QLabel*>(w);
+    if (label == nullptr || label->text().trimmed().isEmpty() || !label->pixmap().isNull() ||
+        label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+      return {};
+    int flags = static_cast<int>(label->alignment());
+    if (label->wordWrap()) flags |= Qt::TextWordWrap;
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    return label->fontMetrics().boundingRect(room, flags | Qt::TextDontClip, label->text()).adjusted(0, 1, 0, -1);
+  }
+
+  // Whether `w` hides what lies under it where it stands: a control that paints its whole box,
+  // or a widget that fills its background.
+  static bool Opaque(const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) != nullptr || qobject_cast<const QAbstractScrollArea*>(w) != nullptr ||
+           qobject_cast<const QComboBox*>(w) != nullptr || w->autoFillBackground();
+  }
+
+  // What stands over `letters` (in `widget`'s terms) where the user should read them: a sibling
+  // of the widget or of one of its holders that is stacked above it and is opaque over a part
+  // of them, or whose own letters run into these. A list's or grid's cells lie under the view's
+  // own bars and headings by design: a view's insides are not judged against each other.
+  static std::string CoveredBy(const QWidget* widget, const QRect& letters) {
+    if (widget == nullptr || letters.isEmpty()) return {};
+    QRect mine = letters;
+    // A view's cells are laid out in its viewport's terms, and show only inside it.
+    if (const auto* view = qobject_cast<const QAbstractScrollArea*>(widget))
+      mine = mine.translated(view->viewport()->pos()).intersected(view->viewport()->geometry());
+    const QWidget* child = widget;
+    for (const QWidget* p = widget->parentWidget(); p != nullptr && !child->isWindow(); child = p, p = p->parentWidget()) {
+      mine.translate(child->pos());
+      if (qobject_cast<const QAbstractScrollArea*>(p) == nullptr && qobject_cast<const QComboBox*>(p) == nullptr) {
+        const QObjectList& siblings = p->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(child)) + 1; i > 0 && i < siblings.size(); ++i) {
+          const auto* over = qobject_cast<const QWidget*>(siblings[i]);
+          if (over == nullptr || over->isWindow() || !over->isVisible() || over->geometry().isEmpty()) continue;
+          if (over->testAttribute(Qt::WA_TransparentForMouseEvents) && !over->autoFillBackground()) continue;
+          // A panel opened over the text hides all of it, as a pop-up does: what the user
+          // reads is the panel. Only a text partly covered shows cut.
+          if (Opaque(over) && over->geometry().contains(mine)) return {};
+          if (Opaque(over) && over->geometry().intersects(mine)) return Named(over);
+          if (const QRect theirs = LabelLetters(over); !theirs.isEmpty() && theirs.translated(over->pos()).intersects(mine))
+            return Named(over) + " \"" + static_cast<const QLabel*>(over)->text().toStdString() + "\"";
+        }
+      }
+      mine = mine.intersected(p->rect());
+      if (mine.isEmpty()) return {};
+    }
+    return {};
+  }
+
   // `text` drawn in `rect` with `flags`: the user reads it whole when the letters lie inside what
   // shows of the widget (`shown`, else WidgetShown), and, where the drawing elides a text wider
   // than its rectangle (`elides`: a cell), when it is no wider than the rectangle.
@@ -186,6 +259,11 @@ class DrawnTextStyle : public QProxyStyle {
     } else if (letters.top() < room.top() - 1 || letters.bottom() > room.bottom() + 1) {
       why = "needs " + std::to_string(letters.height()) + " down, shows " +
             std::to_string(std::max(0, std::min(letters.bottom(), room.bottom()) - std::max(letters.top(), room.top()) + 1));
+    }
+    if (why.empty() && DrawnTextCoversWatched()) {
+      // A view's cell is judged by what of it shows in the view, a label by its letters.
+      const QRect seen = letters.intersected(room);
+      if (const std::string over = CoveredBy(widget, seen); !over.empty()) why = "covered by " + over;
     }
     if (why.empty()) return;
     DrawnTextMisses().insert(Where(widget) + ": \"" + drawn.toStdString() + "\" (" + why + ")");

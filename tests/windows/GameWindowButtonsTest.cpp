@@ -375,7 +375,7 @@ std::string Listed(const std::vector<std::string>& lines) {
 // Each panel's "CPU" is pressed last: the computer calls for that side, which moves the game on
 // to the defence's call and then to the snap.
 TEST_F(GameWindowButtons, EveryControlOfBothCallingPanelsActsOrIsDisabled) {
-  const test::DrawnTextWatch drawn;
+  const test::DrawnTextWatch drawn(test::DrawnTextLooks::CutsAndCovers);
   ASSERT_NO_FATAL_FAILURE(StartHumanGame(false));
   std::vector<std::string> log;
   ASSERT_TRUE(PlayUntil([] { return PanelWaits("OFFENSE", "OffenseFrame"); }, log)) << Listed(log);
@@ -395,7 +395,7 @@ TEST_F(GameWindowButtons, EveryControlOfBothCallingPanelsActsOrIsDisabled) {
   for (int wait = 0; wait < 200 && Game.PlayLogCount == plays; ++wait) QTest::qWait(20);
   EXPECT_GT(Game.PlayLogCount, plays) << "the defence's CPU ran no snap";
   // Every text the game window and the windows its panels open drew meanwhile shows whole.
-  EXPECT_EQ(drawn.Misses(), std::vector<std::string>{});
+  EXPECT_EQ(drawn.Misses(), std::vector<std::string>{}) << Listed(drawn.Misses());
 }
 
 // Every item of the game window's menus while the offence's panel waits, with the windows they
@@ -408,7 +408,7 @@ TEST_F(GameWindowButtons, EveryMenuItemOfTheGameWindowActsOrIsDisabled) {
   const GameWindowWalk walk = WalkGameWindow(*LoadedGameForm(), WalkParts::Menus, {}, {});
   EXPECT_GT(walk.items, 20u);
   EXPECT_EQ(NotOpen(walk.idle), std::vector<std::string>{});
-  EXPECT_EQ(drawn.Misses(), std::vector<std::string>{});
+  EXPECT_EQ(drawn.Misses(), std::vector<std::string>{}) << Listed(drawn.Misses());
 }
 
 }  // namespace
