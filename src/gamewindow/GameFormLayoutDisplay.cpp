@@ -378,7 +378,7 @@ std::string GameFormLayoutParent(const std::string& name, int index, bool* known
                            "TeamAnalysisPlayerImage", "Grid", "ImpactLabel", "ImpactGrid", "ScreenTabTeamLabel",
                            "ScreenTabStatsPicture"});
     in("InfoTab", {"ScoutDownAndDistanceLabel", "ScoutGrid", "AnalysisPicture", "OutGrid", "GameStatsPicture",
-                   "OffenseMatchUpPicture", "LineupGrid", "YtdGrid", "TeamRatingLabel"});
+                   "OffenseMatchUpPicture", "LineupGrid", "YtdGrid", "UsageGrid", "TeamRatingLabel"});
     in("HidePicture", {"HideImage", "HideLabel", "RecentPBPCommand"});
     in("SpectatorPicture", {"SpectatorPauseCommand", "SpectatorImage"});
     in("PenaltyFlagPicture", {"PenaltyFlagLabel"});

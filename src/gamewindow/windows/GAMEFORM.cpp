@@ -1106,6 +1106,11 @@ void GAMEFORM::Repaint() {
   if (QWidget* strip = Control("Picture1"))
     for (auto& [z, w] : stacking)
       if (w == strip) z = std::numeric_limits<int32_t>::max();
+  // The man coverage box the user opens on the field stands over the field's markers and
+  // names, which the field brings to the front as the players move, and under the strip.
+  if (QWidget* box = Control("MatchupPicture"))
+    for (auto& [z, w] : stacking)
+      if (w == box) z = std::numeric_limits<int32_t>::max() - 1;
   RaiseInStackingOrder(stacking);
   GameFormDefenseFrameAfterPaint(*this);
   PaintGameFormPlayerCard(*this);
@@ -1247,10 +1252,11 @@ void GAMEFORM::PaintGrid(QTableWidget& table, const std::string& name, int index
       if (back >= 0) item->setBackground(ModelColour(back));
     }
   }
-  // The lineups' shares of the grid are the design's; the names and positions shown decide
-  // what each column needs in the font's real sizes, and a grid too narrow for them all
-  // takes a smaller font rather than cutting them.
-  if (IsOneOf(name, {"LineupGrid", "InsetLineupGrid", "OutGrid"}) && GameForm.At(name, index).Visible) {
+  // The lineups' and the players' use grids' shares are the design's; the names and
+  // positions shown decide what each column needs in the font's real sizes, and a grid too
+  // narrow for them all takes a smaller font rather than cutting (or wrapping) them.
+  if (IsOneOf(name, {"LineupGrid", "InsetLineupGrid", "OutGrid", "UsageGrid", "YtdGrid"}) &&
+      GameForm.At(name, index).Visible) {
     // The window repaints often: the widths found hold while the texts, the room and the font do.
     const auto fitKey = [&table, &planned] {
       QString key = QString::number(table.contentsRect().width()) + '|' + table.font().toString();

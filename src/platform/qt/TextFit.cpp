@@ -116,7 +116,16 @@ void FitLabelTextInParent(QLabel& label) {
   // The part of the label's box its parent shows, in the label's own terms.
   const QRect shown = label.geometry().intersected(parent->rect());
   if (shown.isEmpty()) return;  // nothing of it is in sight
-  room = room.boundedTo(QSize(room.width() - (label.width() - shown.width()), room.height() - (label.height() - shown.height())));
+  // The text stands where its alignment puts it in the whole box: a centred text cut on one
+  // side needs as much room on the other, so it keeps whole in twice the nearer side's room.
+  const QRect part = shown.translated(-label.pos());
+  const Qt::Alignment align = label.alignment();
+  const auto aligned = [](bool centred, int length, int from, int to) {
+    return centred ? std::max(0, 2 * std::min(length / 2 - from, to + 1 - length / 2)) : to + 1 - from;
+  };
+  const int across = aligned((align & Qt::AlignHCenter) != 0, label.width(), part.left(), part.right());
+  const int down = aligned((align & Qt::AlignVCenter) != 0, label.height(), part.top(), part.bottom());
+  room = room.boundedTo(QSize(room.width() - (label.width() - across), room.height() - (label.height() - down)));
   const double fits = FittingPointSize(label.font(), ShownText(label), room.width(), room.height());
   if (label.font().pointSizeF() <= fits) return;
   QFont font = label.font();
