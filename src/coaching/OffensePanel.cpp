@@ -404,9 +404,7 @@ void PlayLists() {
     c.Width = width;
     c.Height = height;
   };
-  // The upper lists end above the specials' heading, which they would otherwise cover.
-  const double top12 = l1.Top + 1.01 * l1.Height;
-  const double w12 = 0.49 * l1.Width, h12 = std::min(0.65 * H, l3.Top - top12);
+  const double w12 = 0.49 * l1.Width, h12 = 0.65 * H, top12 = l1.Top + 1.01 * l1.Height;
   place(Control("PlayCallList", 1), l1.Left, top12, w12, h12);
   place(Control("PlayCallList", 2), l1.Left + l1.Width - w12 - 3, top12, w12, h12);
   place(Control("PlayCallList", 3), l2.Left, top12, w12, h12);

@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -37,7 +38,6 @@
 #include "platform/qt/GridTable.h"
 #include "platform/qt/ListItems.h"
 #include "platform/qt/StockPictures.h"
-#include "platform/qt/ScreenFit.h"
 #include "platform/qt/TextFit.h"
 #include "players/PlayerWindowState.h"
 
@@ -196,19 +196,9 @@ PLAYERFORM::PLAYERFORM(QWidget* parent) : QDialog(parent) {
   BuildHeader();
 }
 
-double PLAYERFORM::Scale() const {
-  const double px = GridTwipsPerPixel;
-  // The window with its frame and title bar keeps inside what the desktop leaves free of the
-  // screen: a larger one would be shrunk to it and cut off its "Ok" and the ratings.
-  const auto framed = [this, px](double scale) {
-    const QRect area = ScreenArea();
-    const QMargins frame = WindowFrameMargins(*this);
-    const double across = (area.width() - frame.left() - frame.right()) / (PlayerFormDesignWidth / px);
-    const double down = (area.height() - frame.top() - frame.bottom()) / (PlayerFormDesignHeight / px);
-    return area.width() > 0 && area.height() > 0 && across > 0 && down > 0 ? std::min({scale, across, down}) : scale;
-  };
+double PLAYERFORM::OpeningScale() const {
   // The fit the window's load worked out (98 % of the screen height at the design shape).
-  if (PlayerAnalysis.LayoutScaleY > 0 && PlayerAnalysis.FormHeight > 0) return framed(PlayerAnalysis.LayoutScaleY);
+  if (PlayerAnalysis.LayoutScaleY > 0 && PlayerAnalysis.FormHeight > 0) return PlayerAnalysis.LayoutScaleY;
   int w = WindowLook.ScreenPixelWidth, h = WindowLook.ScreenPixelHeight;
   if ((w <= 0 || h <= 0) && QGuiApplication::primaryScreen() != nullptr) {
     const QRect r = QGuiApplication::primaryScreen()->availableGeometry();
@@ -216,7 +206,26 @@ double PLAYERFORM::Scale() const {
     h = r.height();
   }
   if (w <= 0 || h <= 0) return 1.0;
-  return framed(std::min(w * 0.98 / (PlayerFormDesignWidth / px), h * 0.92 / (PlayerFormDesignHeight / px)));
+  const double px = GridTwipsPerPixel;
+  return std::min(w * 0.98 / (PlayerFormDesignWidth / px), h * 0.92 / (PlayerFormDesignHeight / px));
+}
+
+double PLAYERFORM::Scale() const {
+  // A window the desktop made smaller than it opened (its frame and title bar would not fit the
+  // screen's free part) draws its controls at its own size: else its "Ok" and its ratings
+  // would lie past its edges.
+  const double opening = OpeningScale();
+  const double px = GridTwipsPerPixel;
+  const QSize opened(static_cast<int>(PlayerFormDesignWidth / px * opening),
+                     static_cast<int>(PlayerFormDesignHeight / px * opening));
+  if (width() >= opened.width() && height() >= opened.height()) return opening;
+  const double across = width() / (PlayerFormDesignWidth / px), down = height() / (PlayerFormDesignHeight / px);
+  return across > 0 && down > 0 ? std::min({opening, across, down}) : opening;
+}
+
+void PLAYERFORM::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (activated_ && !drawing_ && !unloading_) Redraw();
 }
 
 void PLAYERFORM::BuildHeader() {
@@ -413,7 +422,8 @@ void PLAYERFORM::BuildCoachPage(QWidget* page) {
 void PLAYERFORM::Activate() {
   unloading_ = false;
   PlayerFormActivate();
-  const double s = Scale();
+  activated_ = true;
+  const double s = OpeningScale();
   resize(static_cast<int>(PlayerFormDesignWidth / GridTwipsPerPixel * s),
          static_cast<int>(PlayerFormDesignHeight / GridTwipsPerPixel * s));
   Redraw();
