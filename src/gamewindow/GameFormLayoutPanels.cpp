@@ -273,6 +273,10 @@ void LayOutOffensePanel() {
   punt.Left = lineup.Left;
   punt.Top = fg.Top;
   GameForm.BringToFront("PuntCommand");
+  // The formations list ends above the kick buttons' row (it scrolls), so no button stands over
+  // its entries; on a small screen the taller platoon list leaves it less room.
+  const double specialRoom = fg.Top - 30 * sy - special.Top;
+  if (specialRoom > 0 && special.Top + special.Height > fg.Top - 30 * sy) special.Height = specialRoom;
   for (int k = 1; k <= 6; ++k) {
     FormControl& p = Ctl("PlayerLabel", k);
     SetSize(p, 1990 * sx, 320 * sy);
