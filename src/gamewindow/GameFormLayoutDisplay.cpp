@@ -378,7 +378,7 @@ std::string GameFormLayoutParent(const std::string& name, int index, bool* known
                            "TeamAnalysisPlayerImage", "Grid", "ImpactLabel", "ImpactGrid", "ScreenTabTeamLabel",
                            "ScreenTabStatsPicture"});
     in("InfoTab", {"ScoutDownAndDistanceLabel", "ScoutGrid", "AnalysisPicture", "OutGrid", "GameStatsPicture",
-                   "OffenseMatchUpPicture", "LineupGrid", "YtdGrid", "TeamRatingLabel"});
+                   "OffenseMatchUpPicture", "LineupGrid", "YtdGrid", "UsageGrid", "TeamRatingLabel"});
     in("HidePicture", {"HideImage", "HideLabel", "RecentPBPCommand"});
     in("SpectatorPicture", {"SpectatorPauseCommand", "SpectatorImage"});
     in("PenaltyFlagPicture", {"PenaltyFlagLabel"});
@@ -391,6 +391,8 @@ std::string GameFormLayoutParent(const std::string& name, int index, bool* known
   if (name == "MeterWarningLabel") return index == 1 ? "DefenseFrame" : "OffenseFrame";
   // The grades under the "Line" tab's grids; those of the inset lineups stand on the field.
   if (name == "TeamRatingLabel" && index >= 3) return "";
+  // The tired players' lists stand beside the "Use" tab's grids, in the tab with them.
+  if (name == "InsetLineupGrid" && index >= 3) return "InfoTab";
   if (name == "MiscLabel") {
     if (index <= 3 || index == 7) return "DefenseOptionsFrame";
     if (index >= 11 && index <= 13) return "MatchupPicture";

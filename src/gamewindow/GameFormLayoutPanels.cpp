@@ -273,9 +273,13 @@ void LayOutOffensePanel() {
   punt.Left = lineup.Left;
   punt.Top = fg.Top;
   GameForm.BringToFront("PuntCommand");
+  // The formations list ends above the kick buttons' row (it scrolls), so no button stands over
+  // its entries; on a small screen the taller platoon list leaves it less room.
+  const double specialRoom = fg.Top - 30 * sy - special.Top;
+  if (specialRoom > 0 && special.Top + special.Height > fg.Top - 30 * sy) special.Height = specialRoom;
   for (int k = 1; k <= 6; ++k) {
     FormControl& p = Ctl("PlayerLabel", k);
-    SetSize(p, 2090 * sx, 320 * sy);
+    SetSize(p, 1990 * sx, 320 * sy);
     SetFont(p, 10.5);
     p.FontBold = true;
     if (k == 1) {
@@ -302,13 +306,17 @@ void LayOutOffensePanel() {
   clock.Height = 0.53 * panel.Height;
   clock.Left = Ctl("PlayerLabel", 6).Left;
   clock.Top = B - clock.Height - tl.Top;
+  // The wide toggles hold a check box's mark and its "W": a narrower box cuts the letter.
   FormControl& wide = Ctl("RbWideCheck", 1);
-  wide.Width = 333 * sx;
+  wide.Width = 450 * sx;
   wide.Height = Ctl("PlayerLabel", 1).Height;
   wide.FontSize = Ctl("PlayerLabel", 1).FontSize;
   for (int i = 2; i <= 3; ++i) Copy(Ctl("RbWideCheck", i), wide);
   for (int i = 1; i <= 3; ++i) Copy(Ctl("TeWideCheck", i), wide);
-  for (int i = 1; i <= 5; ++i) Copy(Ctl("ExtraPassBlockerLabel", i), wide);
+  for (int i = 1; i <= 5; ++i) {
+    Copy(Ctl("ExtraPassBlockerLabel", i), wide);
+    Ctl("ExtraPassBlockerLabel", i).Width = 333 * sx;
+  }
   FormControl& hurry = Ctl("HurryCheck");
   SetRect(hurry, 90 * sx, 250 * sy, 1410 * sx, 285 * sy);
   SetFont(hurry, 10);
@@ -323,6 +331,9 @@ void LayOutOffensePanel() {
   timeout.Left = clock.Width - 2.2 * timeout.Width - 90 * sx;
   timeout.Top = hurry.Top + 0.25 * hurry.Height;
   GameForm.BringToFront("OffenseTimeoutCommand");
+  // The tempo checks end short of the time-out button, which stands over them.
+  hurry.Width = std::min(hurry.Width, timeout.Left - 30 * sx - hurry.Left);
+  slow.Width = hurry.Width;
   FormControl& noPlay = Ctl("NoPlayCommand");
   SetSize(noPlay, 1.1 * timeout.Width, timeout.Height);
   noPlay.FontSize = timeout.FontSize - 1;
@@ -656,6 +667,9 @@ void LayOutMatchupPanel() {
   const double sx = SX(), sy = SY();
   FormControl& panel = Ctl("MatchupPicture");
   SetSize(panel, 7000 * sx, 5200 * sy);
+  // On the field, below the scoreboard strip, which stands over everything on the field.
+  panel.Left = 0;
+  panel.Top = StripHeight();
   FormControl& m = Ctl("ManCoverageMatchUpPreferencesLabel");
   SetRect(m, 40 * sx, 45 * sy, panel.Width - 80 * sx, 295 * sy);
   SetFont(m, 10);

@@ -292,6 +292,9 @@ void LoadLeagueToolsWindow() {
   W.Form.At("GeneralManagerList").Items = {"Human", "Computer"};
   W.Form.At("FileTypeList").Items = {".jpg", ".jpeg", ".bmp"};
   W.Form.At("FileTypeList").ListIndex = 0;
+  // The drop-down lists open on their first entry, not blank: the team type and general
+  // manager on "Pro" and "Human", the year on the hyphen line that sets no year.
+  for (const char* list : {"YearList", "TeamTypeList", "GeneralManagerList"}) W.Form.At(list).ListIndex = 0;
   W.Size = FitWindowToScreen(DesignWidth, DesignHeight, FitFactor, FitCap);
   ScaleControls(W.Form, W.Size, DesignFontPoints);
 }

@@ -12,7 +12,7 @@ namespace gv {
 
 const std::vector<MainMenuEntry>& MainMenuEntries() {
   static const std::vector<MainMenuEntry> entries = {
-      {"", "PlayMenu", "Play", true},
+      {"", "PlayMenu", "&Play", true},
       {"PlayMenu", "EXHIBITION", "Exhibition Game", false},
       {"PlayMenu", "SCENARIOGAME", "Scenario Game", false},
       {"PlayMenu", "RESUMEmenu", "Resume Game", false},
@@ -26,7 +26,7 @@ const std::vector<MainMenuEntry>& MainMenuEntries() {
       {"PlayoffsMenu", "UnscheduledPlayoffGamesMenu", "Unscheduled Playoff Games", false},
       {"PlayoffsMenu", "ScheduledPlayoffGamesMenu", "Scheduled Playoff Games", false},
 
-      {"", "OrganizeMenu", "Organize", true},
+      {"", "OrganizeMenu", "&Organize", true},
       {"OrganizeMenu", "TeamInformationMenu", "Team Information", false},
       {"OrganizeMenu", "TeamLogosMenu", "Team Graphics", false},
       {"OrganizeMenu", "TEAMS", "Teams And Rosters", false},
@@ -41,13 +41,13 @@ const std::vector<MainMenuEntry>& MainMenuEntries() {
       {"OrganizeMenu", "LeagueAddressBookMenu", "League Address Book", false},
       {"OrganizeMenu", "LEAGUENOTEBOOK", "League Notebook", false},
 
-      {"", "DraftMenu", "Draft", true},
+      {"", "DraftMenu", "Dra&ft", true},
       {"DraftMenu", "DraftSubMenu(1)", "Draft Players", false},
       {"DraftMenu", "DraftSubMenu(2)", "Modify Draft Order", false},
       {"DraftMenu", "DraftSubMenu(3)", "Modify General Managers", false},
       {"DraftMenu", "DraftSubMenu(4)", "Eligible Player Rules", false},
 
-      {"", "ReportsMenu", "Reports", true},
+      {"", "ReportsMenu", "&Reports", true},
       {"ReportsMenu", "TeamsReportsMenu", "Teams", true},
       {"TeamsReportsMenu", "TEAMSTATS", "Team Statistics", false},
       {"TeamsReportsMenu", "TEAMCOMPARE", "Team Comparison Charts", false},
@@ -101,7 +101,7 @@ const std::vector<MainMenuEntry>& MainMenuEntries() {
       {"ReportsMenu", "QuickLeagueReport", "Quick League Report", false},
       {"ReportsMenu", "PlyoffPictureMenu", "Playoff Picture", false},
 
-      {"", "InternetMenu", "Internet", true},
+      {"", "InternetMenu", "I&nternet", true},
       {"InternetMenu", "CreateWebsite", "Create Website", false},
       {"InternetMenu", "CheckForGameUpdates", "Service Updates", false},
       {"InternetMenu", "ShopForFootballSeasons", "Shop For Football Seasons", false},
@@ -117,18 +117,18 @@ const std::vector<MainMenuEntry>& MainMenuEntries() {
       {"InternetMenu", "OpenPort32019", "Open Windows Firewall Port 32019", false},
       {"InternetMenu", "ForwardPort32019", "Forward Port 32019 - Router", false},
 
-      {"", "ImportMenu", "Import", true},
+      {"", "ImportMenu", "&Import", true},
       {"ImportMenu", "ImportSubMenu(1)", "Games", false},
       {"ImportMenu", "ImportSubMenu(2)", "Coaches", false},
       {"ImportMenu", "ImportSubMenu(3)", "Team Colors, Nicknames, Logos, Stadiums", false},
       {"ImportMenu", "ImportSubMenu(4)", "Historical Colors", false},
 
-      {"", "ExportMenu", "Export", true},
+      {"", "ExportMenu", "&Export", true},
       {"ExportMenu", "ExportSubMenu(1)", "Games", false},
       {"ExportMenu", "ExportSubMenu(2)", "Coaches", false},
       {"ExportMenu", "ExportSubMenu(3)", "League Database", false},
 
-      {"", "UtilitiesMenu", "Utilities", true},
+      {"", "UtilitiesMenu", "&Utilities", true},
       {"UtilitiesMenu", "ZIPLEAGUEFILES", "Zip League Files", false},
       {"UtilitiesMenu", "ModelLeagueMenu", "Model League Tool", false},
       {"UtilitiesMenu", "CREATEBLANKLEAGUE", "Create B&lank League", false},
@@ -144,7 +144,7 @@ const std::vector<MainMenuEntry>& MainMenuEntries() {
       {"UtilitiesMenu", "DeletePlayerFormOriginalTeamReference", "Delete Original Team Reference From Player Form", false},
       {"UtilitiesMenu", "AssignStadiumPhotosMenu", "Assign Stadium Default Photos", false},
 
-      {"", "SetupMenu", "Setup", true},
+      {"", "SetupMenu", "&Setup", true},
       {"SetupMenu", "SetupSubMenu(1)", "Setup", false},
       {"SetupMenu", "SetupSubMenu(2)", "Install Season", false},
       {"SetupMenu", "SetupSubMenu(3)", "Active Season", false},
@@ -152,12 +152,12 @@ const std::vector<MainMenuEntry>& MainMenuEntries() {
       {"SetupMenu", "SetupSubMenu(5)", "Stadiums", false},
       {"SetupMenu", "SetupSubMenu(6)", "Custom Sounds", false},
 
-      {"", "InstallMenu", "Install", true},
+      {"", "InstallMenu", "Ins&tall", true},
       {"InstallMenu", "InstallSeasonMenu", "Season", false},
       {"InstallMenu", "ReinstallStadiumsPhotosMenu", "Reinstall Stadium Photos", false},
       {"InstallMenu", "ReinstallSoundFilesMenu", "Reinstall Sound Files", false},
 
-      {"", "UserModsMenu", "User Mods", true},
+      {"", "UserModsMenu", "User &Mods", true},
       {"UserModsMenu", "FBMTeamReferenceModTools", "FBM Team Reference Mod Tools", false},
       {"UserModsMenu", "CreateUserImageZipFilesMenu", "Create User Image Zip Files", false},
       {"UserModsMenu", "InstallUserImageZipFilesMenu", "Install User Image Zip Files", false},
@@ -165,7 +165,7 @@ const std::vector<MainMenuEntry>& MainMenuEntries() {
       {"PlayerPhotoAssignmentsMenu", "SavePhotoAssignmentsMenu", "Save Photo Assignments", false},
       {"PlayerPhotoAssignmentsMenu", "RestorePhotoAssignmentsMenu", "Restore Photo Assignments", false},
 
-      {"", "HelpMenu", "Help", true},
+      {"", "HelpMenu", "&Help", true},
       {"HelpMenu", "ManualMenu", "Football Manual", false},
       {"HelpMenu", "StrategyGuideMenu", "Football Strategy Guide", false},
       {"HelpMenu", "GridvaneKeyMenu", "Gridvane Key", false},

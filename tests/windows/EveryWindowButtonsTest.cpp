@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -23,12 +24,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/ProgramWindows.h"
+#include "engine/GameState.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/windows/MAINMENU.h"
@@ -36,8 +39,11 @@
 #include "program/DemoLeague.h"
 #include "roster/RosterWindow.h"
 #include "roster/windows/ROSTERFORM.h"
+#include "league/SessionFlags.h"
+#include "season/windows/AUTOPLAYSKED.h"
 #include "support/SmallDisk.h"
 #include "support/TestSupport.h"
+#include "DrawnTextCheck.h"
 #include "EveryButtonActs.h"
 #include "ModalWindowTesting.h"
 
@@ -368,9 +374,11 @@ TEST_P(EveryWindowButtonsOf, EveryButtonDoesWhatItSaysOrIsDisabled) {
       break;
   }
   test::Messages().log.clear();
+  const test::DrawnTextWatch drawn;
   const test::ButtonWalk walk = test::WalkWindowButtons(open, row.window);
   EXPECT_EQ(walk.window, row.window);
   EXPECT_EQ(walk.idle, std::vector<std::string>{}) << walk.window << " \"" << walk.title << "\"";
+  EXPECT_EQ(drawn.Misses(), std::vector<std::string>{}) << walk.window << " \"" << walk.title << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryWindowButtonsOf, ::testing::ValuesIn(WalkedWindows));
@@ -528,6 +536,8 @@ const LaunchedGame LaunchedGames[] = {
 // own, and the game window must open (it is then closed).
 TEST_P(EveryLaunchWindowButtonsOf, EveryButtonOnTheWayToAGameDoesWhatItSaysOrIsDisabled) {
   const LaunchedGame& row = GetParam();
+  // Every text the launch windows and the game window draw on the way shows whole.
+  const test::DrawnTextWatch drawn;
   if (row.given == WalkGiven::LeftGame)
     ASSERT_TRUE(GameWindowOpens([] { RunMenuCommand("League"); }, TeamGameSteps)) << "the game left to resume";
   const auto open = [&] { RunMenuCommand(row.command); };
@@ -542,9 +552,157 @@ TEST_P(EveryLaunchWindowButtonsOf, EveryButtonOnTheWayToAGameDoesWhatItSaysOrIsD
   const LaunchStep& last = row.steps.back();
   if (last.starting.empty()) EXPECT_TRUE(GameWindowOpens(open, row.steps)) << row.command;
   for (const std::string& start : last.starting) EXPECT_TRUE(GameWindowOpens(open, row.steps, start)) << row.command << " " << start;
+  EXPECT_EQ(drawn.Misses(), std::vector<std::string>{}) << row.command;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryLaunchWindowButtonsOf, ::testing::ValuesIn(LaunchedGames));
+
+
+// ---- Keys as a desktop user expects ----
+
+// Return pressed wherever the focus is in `window`, as the user presses it.
+void PressReturn(QWidget& window) {
+  QWidget* focus = QApplication::focusWidget();
+  QWidget* target = focus != nullptr && window.isAncestorOf(focus) ? focus : &window;
+  QTest::keyClick(target, Qt::Key_Return);
+}
+
+// The game window's bold play-calling button ("Ready!" before the kickoff), once shown.
+QPushButton* BoldCallingButton(QWidget& game) {
+  for (QPushButton* b : game.findChildren<QPushButton*>())
+    if (b->isVisible() && b->isEnabled() && b->font().bold() && b->text() == QLatin1String("Ready!")) return b;
+  return nullptr;
+}
+
+// On the way to an exhibition game the user presses only Return: the team choice's "Play"
+// (once two teams are chosen), the set-up window's "Ok", the preview's "Play", and in the game
+// window the rosters' bold "Ready!", which hands the choice to the other side.
+TEST_F(EveryWindowButtons, ReturnPressesTheObviousButtonOfEachWindowOnTheWayToAGame) {
+  std::vector<std::string> returned;
+  std::string stateBefore, stateAfter;
+  test::WindowShowWatch watch([&](QWidget& shown) {
+    const std::string name = test::WindowName(shown);
+    QPointer<QWidget> window(&shown);
+    if (name == "FbGameTeams" || name == "GAMESETUP" || name == "FbPreGame") {
+      QTimer::singleShot(0, [&, window, name] {
+        if (window.isNull() || !window->isVisible()) return;
+        if (name == "FbGameTeams") ChooseTwoTeams(*window);
+        returned.push_back(name);
+        PressReturn(*window);
+        // Return that did nothing leaves the window to the walk's way out.
+        if (!window.isNull() && window->isVisible()) {
+          returned.back() += " (stayed open)";
+          test::CloseShownWindow(window);
+        }
+      });
+    } else if (name == "GAMEFORM") {
+      QTimer::singleShot(0, [&, window] {
+        const bool ready = QTest::qWaitFor([&] { return window.isNull() || BoldCallingButton(*window) != nullptr; }, 10000);
+        if (ready && !window.isNull()) {
+          returned.push_back("GAMEFORM");
+          stateBefore = Game.PlayboxState;
+          PressReturn(*window);
+          QTest::qWaitFor([&] { return Game.PlayboxState != stateBefore; }, 5000);
+          stateAfter = Game.PlayboxState;
+        }
+        test::CloseShownWindow(window);
+      });
+    }
+  });
+  RunMenuCommand("EXHIBITION");
+  EXPECT_TRUE(QTest::qWaitFor([] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (test::WindowName(*w) == "GAMEFORM" && w->isVisible()) return false;
+    return true;
+  }, 5000));
+  ASSERT_GE(returned.size(), 3u) << ::testing::PrintToString(returned);
+  EXPECT_EQ(returned.front(), "FbGameTeams");
+  EXPECT_EQ(returned[1], "GAMESETUP");
+  EXPECT_EQ(returned.back(), "GAMEFORM") << ::testing::PrintToString(returned);
+  for (const std::string& r : returned) EXPECT_EQ(r.find("stayed open"), std::string::npos) << r;
+  EXPECT_EQ(stateBefore, "GAMESTART-1");
+  EXPECT_EQ(stateAfter, "GAMESTART-2") << "Return did not press \"Ready!\"";
+}
+
+// Each menu of the main window's bar carries an access key of its own, and Alt with it opens
+// that menu.
+TEST_F(EveryWindowButtons, EveryMenuOfTheMainWindowOpensWithAltAndItsOwnAccessKey) {
+  std::map<QString, QString> keys;
+  for (QAction* item : main_->menuBar()->actions()) {
+    if (item->menu() == nullptr) continue;
+    const QString title = item->menu()->title();
+    const QKeySequence key = QKeySequence::mnemonic(title);
+    EXPECT_FALSE(key.isEmpty()) << title.toStdString() << " has no access key";
+    if (key.isEmpty()) continue;
+    EXPECT_TRUE(keys.emplace(key.toString(), title).second)
+        << title.toStdString() << " and " << keys[key.toString()].toStdString() << " share " << key.toString().toStdString();
+  }
+  EXPECT_GE(keys.size(), 12u);
+  main_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+  auto* play = main_->menuBar()->findChild<QMenu*>(QStringLiteral("PlayMenu"));
+  ASSERT_NE(play, nullptr);
+  QTest::keyClick(main_.get(), Qt::Key_P, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return play->isVisible(); }, 2000)) << "Alt+P did not open the Play menu";
+  play->hide();
+}
+
+// The README tour's step 5 on the demo league once a week is played ("Play", Instant, "Play
+// Week 1"): the main window's "Standings", "Leaders" and "Team Stats" show their reports, and a
+// played game's "Box" in the scheduled-games window shows its box score.
+TEST_F(EveryWindowButtons, TheTourSReportsOpenFromTheMainWindowOnceAWeekIsPlayed) {
+  const auto mainButton = [&](const char* caption) -> QPushButton* {
+    for (QPushButton* b : main_->findChildren<QPushButton*>())
+      if (b->text() == QLatin1String(caption) && b->isVisible() && b->isEnabled()) return b;
+    return nullptr;
+  };
+  ASSERT_NE(mainButton("Play"), nullptr);
+  bool weekPlayed = false;
+  test::ActWhenShown<AUTOPLAYSKED>(
+      [&](AUTOPLAYSKED& w) {
+        for (QAction* a : w.findChildren<QAction*>())
+          if (a->text() == QLatin1String("Instant")) a->trigger();
+        auto* playWeek = w.findChild<QPushButton*>(QStringLiteral("PlayWeekCommand"));
+        ASSERT_NE(playWeek, nullptr);
+        EXPECT_EQ(playWeek->text(), "Play Week 1");
+        playWeek->click();
+        weekPlayed = QTest::qWaitFor([] { return Session.AutoplayNextPending == "N" && Session.GameSessionActive == "N"; },
+                                     300000);
+      },
+      [&] { mainButton("Play")->click(); });
+  ASSERT_TRUE(weekPlayed);
+  for (const char* caption : {"Standings", "Leaders", "Team Stats"}) {
+    QPushButton* button = mainButton(caption);
+    ASSERT_NE(button, nullptr) << caption;
+    std::vector<std::string> shown;
+    test::WindowShowWatch watch([&](QWidget& w) {
+      shown.push_back(test::WindowName(w));
+      QPointer<QWidget> window(&w);
+      QTimer::singleShot(0, [window] { test::CloseShownWindow(window); });
+    });
+    const test::PressWatch press(*main_, watch);
+    button->click();
+    QTest::qWait(50);
+    EXPECT_TRUE(press.Acted()) << "\"" << caption << "\" showed nothing";
+  }
+  bool boxShown = false;
+  test::ActWhenShown<AUTOPLAYSKED>(
+      [&](AUTOPLAYSKED& w) {
+        QPushButton* box = nullptr;
+        for (QPushButton* b : w.findChildren<QPushButton*>())
+          if (b->objectName().startsWith(QLatin1String("GameBoxCommand")) && b->isVisible() && b->isEnabled()) box = b;
+        ASSERT_NE(box, nullptr) << "no played game offers its box score";
+        test::WindowShowWatch watch([&](QWidget& shown) {
+          if (test::WindowName(shown) == "STATREPORT") boxShown = true;
+          QPointer<QWidget> window(&shown);
+          QTimer::singleShot(0, [window] { test::CloseShownWindow(window); });
+        });
+        box->click();
+        QTest::qWaitFor([&] { return boxShown; }, 5000);
+      },
+      [&] { mainButton("Play")->click(); });
+  EXPECT_TRUE(boxShown) << "a played game's \"Box\" showed no box score";
+}
 
 }  // namespace
 }  // namespace gv

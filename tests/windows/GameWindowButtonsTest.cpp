@@ -48,6 +48,7 @@
 #include "session/GameFormModel.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
+#include "windows/DrawnTextCheck.h"
 #include "windows/EveryButtonActs.h"
 #include "windows/ModalWindowTesting.h"
 #include "windows/WatchedGame.h"
@@ -374,6 +375,7 @@ std::string Listed(const std::vector<std::string>& lines) {
 // Each panel's "CPU" is pressed last: the computer calls for that side, which moves the game on
 // to the defence's call and then to the snap.
 TEST_F(GameWindowButtons, EveryControlOfBothCallingPanelsActsOrIsDisabled) {
+  const test::DrawnTextWatch drawn(test::DrawnTextLooks::CutsAndCovers);
   ASSERT_NO_FATAL_FAILURE(StartHumanGame(false));
   std::vector<std::string> log;
   ASSERT_TRUE(PlayUntil([] { return PanelWaits("OFFENSE", "OffenseFrame"); }, log)) << Listed(log);
@@ -392,17 +394,38 @@ TEST_F(GameWindowButtons, EveryControlOfBothCallingPanelsActsOrIsDisabled) {
   EXPECT_EQ(NotOpen(defence.idle), std::vector<std::string>{});
   for (int wait = 0; wait < 200 && Game.PlayLogCount == plays; ++wait) QTest::qWait(20);
   EXPECT_GT(Game.PlayLogCount, plays) << "the defence's CPU ran no snap";
+  // Every text the game window and the windows its panels open drew meanwhile shows whole.
+  // What the panels still draw over or cut, each to be fixed and then taken off this list: the
+  // list only shrinks, so a miss not on it fails, and so does one on it that is gone.
+  const std::set<std::string> stillOpen = {
+      "GAMEFORM > OffLabel(1): \"Runs\" (covered by PlayListBox)",
+      "GAMEFORM > OffLabel(2): \"Passes\" (covered by PlayListBox)",
+      "GAMEFORM > OffLabel(3): \"Specials\" (covered by PlayCallList(1))",
+      "GAMEFORM > PlayCallList(5): \"Triple Opt-R\" (covered by PlayListBox)",
+      "GAMEFORM > PlayCallList(6): \"Hook + Ladder\" (covered by PlayListBox)",
+      "GAMEFORM > PreviousCommand: \"<\" (needs 11 down, shows 6)",
+  };
+  std::vector<std::string> unknown, gone;
+  const std::vector<std::string> misses = drawn.Misses();
+  for (const std::string& m : misses)
+    if (stillOpen.count(m) == 0) unknown.push_back(m);
+  for (const std::string& m : stillOpen)
+    if (std::find(misses.begin(), misses.end(), m) == misses.end()) gone.push_back(m);
+  EXPECT_EQ(unknown, std::vector<std::string>{}) << Listed(unknown);
+  EXPECT_EQ(gone, std::vector<std::string>{}) << "fixed: take these off the list\n" << Listed(gone);
 }
 
 // Every item of the game window's menus while the offence's panel waits, with the windows they
 // open walked button by button.
 TEST_F(GameWindowButtons, EveryMenuItemOfTheGameWindowActsOrIsDisabled) {
+  const test::DrawnTextWatch drawn;
   ASSERT_NO_FATAL_FAILURE(StartHumanGame(true));
   std::vector<std::string> log;
   ASSERT_TRUE(PlayUntil([] { return PanelWaits("OFFENSE", "OffenseFrame"); }, log)) << Listed(log);
   const GameWindowWalk walk = WalkGameWindow(*LoadedGameForm(), WalkParts::Menus, {}, {});
   EXPECT_GT(walk.items, 20u);
   EXPECT_EQ(NotOpen(walk.idle), std::vector<std::string>{});
+  EXPECT_EQ(drawn.Misses(), std::vector<std::string>{}) << Listed(drawn.Misses());
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/Paths.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
+#include "windows/ListChoices.h"
 #include "windows/ModalWindowTesting.h"
 
 namespace gv {
@@ -77,6 +78,19 @@ TEST_F(LeagueToolsWindowTest, TheMenuItemOpensTheWindowWithItsFramesAndTheRoster
     EXPECT_EQ(weeks->currentText(), "None");
     EXPECT_EQ(weeks->itemText(21), "Delete All Injuries");
     EXPECT_FALSE(w.findChild<QPushButton*>("DeletePlayoffFolderCommand")->isEnabled());
+  });
+  EXPECT_TRUE(opened);
+}
+
+// Every drop-down list opens on one of its entries, the first: the team type on "Pro", the
+// year on the hyphen line that sets no year, the general manager on "Human".
+TEST_F(LeagueToolsWindowTest, EveryDropDownListOpensOnAnEntry) {
+  const bool opened = OpenAndAct([] { RunMainCaption("League Tools"); }, [](FBLEAGUETOOLS& w) {
+    EXPECT_EQ(test::ListFaults(w), std::vector<std::string>{});
+    EXPECT_EQ(w.findChild<QComboBox*>("TeamTypeList")->currentText(), "Pro");
+    EXPECT_EQ(w.findChild<QComboBox*>("YearList")->currentText(), QString(37, QLatin1Char('-')));
+    EXPECT_EQ(w.findChild<QComboBox*>("GeneralManagerList")->currentText(), "Human");
+    EXPECT_EQ(w.findChild<QComboBox*>("TeamCaliberList")->currentText(), "No Change");
   });
   EXPECT_TRUE(opened);
 }

@@ -1,4 +1,5 @@
-// What a user reads on the player card's pages: labels drawn once, each whole, beside each
+// What a user reads on the player card's pages: the whole card on the smallest screen, its
+// buttons and ratings inside its window; labels drawn once, each whole, beside each
 // other; grid header cells that carry their text in a readable colour.
 #include <QApplication>
 #include <QCheckBox>
@@ -35,6 +36,8 @@
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "ModalWindowTesting.h"
+#include "platform/qt/ScreenFit.h"
+#include "windows/DrawnTextCheck.h"
 
 namespace gv {
 namespace {
@@ -303,6 +306,50 @@ TEST_F(PlayerCardTexts, EveryGridOnEveryPageShowsEachCellWhole) {
       EXPECT_GT(grids, 3) << "too few grids were shown on row " << row << "'s card";
     }
   }
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+// On the smallest screen the card opens as the program opens it, fitted with its frame into what
+// the desktop leaves free: "Ok", the "... on the Web" button and the ratings beside the pages lie
+// inside the window, and every text drawn on each page of a back's and a defender's card shows
+// whole where it is drawn.
+TEST_F(PlayerCardTexts, OnTheSmallestScreenTheButtonsAndRatingsLieInsideTheWindowAndEveryTextShowsWhole) {
+  // The program fits each window it shows into the screen's free area, frame included.
+  struct ScreenFitted {
+    ScreenFitted() { InstallScreenFit(); }
+    ~ScreenFitted() { RemoveScreenFit(); }
+  } fitted;
+  const test::DrawnTextWatch drawn;
+  int pages = 0;
+  for (int row : {2, 20}) {
+    const bool ok = WithPlayerWindow(row, [&](PLAYERFORM& form) {
+      const QRect inside = form.rect();
+      for (const char* name : {"Command1", "InternetCommand", "RatingsGrid"}) {
+        auto* w = form.findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_TRUE(inside.contains(QRect(w->mapTo(&form, QPoint(0, 0)), w->size())))
+            << "row " << row << ": " << name << " at " << w->x() << "," << w->y() << " " << w->width() << "x"
+            << w->height() << " in a window of " << form.width() << "x" << form.height();
+      }
+      auto* tabs = form.findChild<QTabWidget*>(QStringLiteral("STATtab"));
+      ASSERT_NE(tabs, nullptr);
+      for (int index = 0; index < tabs->count(); ++index, ++pages) {
+        tabs->tabBar()->setCurrentIndex(index);
+        QApplication::processEvents();
+        form.repaint();
+      }
+    });
+    EXPECT_TRUE(ok) << row;
+  }
+  EXPECT_EQ(pages, 12);
+  std::string listed;
+  for (const std::string& miss : drawn.Misses()) listed += "\n  " + miss;
+  EXPECT_EQ(drawn.Misses(), std::vector<std::string>{}) << listed;
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,7 @@
 #include "season/SeasonState.h"
 #include "season/windows/AUTOPLAYSKED.h"
 #include "season/windows/ScheduleWindows.h"
+#include "support/BuildFolders.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "ModalWindowTesting.h"
@@ -511,11 +514,19 @@ TEST_F(ReadmeTour, AutoAtRegularSpeedWatchesAComputerGameThenInstantPlaysTheWeek
   const test::WatchedGame watched = test::WatchShownGame();
   for (const std::string& f : watched.faults) ADD_FAILURE() << f;
   EXPECT_EQ(Game.GameFinished, "Y");
-  // The user never called a toss or a play: the computer coached both sides.
+  // The user never called a toss or a play: the computer coached both sides. What the user
+  // pressed is what the README's step 3 tells him to press, in its order.
   for (const std::string& c : watched.clicks) {
     EXPECT_NE(c, "&Receive") << "the user had to call the toss";
     EXPECT_NE(c, "&Kickoff") << "the user had to call the toss";
   }
+  EXPECT_EQ(watched.clicks, (std::vector<std::string>{"Ready!", "Ready!", "Play", "Coin Toss", "Continue", "Ok"}));
+  std::stringstream readmeText;
+  readmeText << std::ifstream(test::SourceFolder() / "README.md").rdbuf();
+  const std::string readme = readmeText.str();
+  EXPECT_NE(readme.find("\"Ready!\" twice, \"Play\" on\n   the preview, \"Coin Toss\", and \"Continue\" for the kickoff"),
+            std::string::npos)
+      << "the README's step 3 no longer names what the user presses";
   LoadSchedule();
   std::vector<std::string> statuses = WeekStatuses(week);
   ASSERT_FALSE(statuses.empty());
@@ -531,7 +542,12 @@ TEST_F(ReadmeTour, AutoAtRegularSpeedWatchesAComputerGameThenInstantPlaysTheWeek
     EXPECT_TRUE(regular->isChecked()) << "the speed chosen before is the one ticked";
     SpeedItem(*w, "Instant")->trigger();
     EXPECT_EQ(Game.CurrentScheduleWeek, week);
-    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("PlayWeekCommand")), Qt::LeftButton);
+    auto* playWeek = w->findChild<QPushButton*>(QStringLiteral("PlayWeekCommand"));
+    ASSERT_NE(playWeek, nullptr);
+    // The README's step 4 names the button as the fresh demo league shows it.
+    EXPECT_EQ(week, 1);
+    EXPECT_EQ(playWeek->text().toStdString(), "Play Week " + std::to_string(week));
+    QTest::mouseClick(playWeek, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(Session.AutoplayNextPending == "N" && Session.GameSessionActive == "N", 300000);
     QTest::keyClick(w, Qt::Key_Escape);
   });

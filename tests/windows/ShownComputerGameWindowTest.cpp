@@ -49,6 +49,7 @@
 #include "stats/windows/QtGameDoneWindows.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
+#include "windows/DrawnTextCheck.h"
 #include "windows/ModalWindowTesting.h"
 #include "windows/ShownWidgets.h"
 #include "windows/VisibleText.h"
@@ -84,9 +85,16 @@ class ShownComputerGame : public test::LeagueFixture {
   }
 };
 
+// Watched on the smallest screen the program supports, every text the game draws from the
+// rosters to Game Over shows whole where it is drawn.
 TEST_F(ShownComputerGame, PlaysFromKickoffToGameOverWithContinueInSightAndItsWindowCloses) {
+  test::SetScreen(1280, 800);
+  const test::DrawnTextWatch drawn;
   ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
   const test::WatchedGame w = test::WatchShownGame();
+  std::string listed;
+  for (const std::string& miss : drawn.Misses()) listed += "\n  " + miss;
+  EXPECT_EQ(drawn.Misses(), std::vector<std::string>{}) << listed;
   EXPECT_TRUE(w.faults.empty()) << w.faults.front();
   ASSERT_EQ(Game.GameFinished, "Y");
   // The rosters, the pre-game screen, the coin toss and one "Continue" at the kickoff; then

@@ -8,6 +8,7 @@
 #include "leaguetools/windows/RULESMENU.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
+#include "platform/qt/TextFit.h"
 
 namespace gv {
 
@@ -44,7 +45,7 @@ bool ExchangeFolderList::SetPath(const std::string& folder) {
   while (path.size() > 3 && EndsWith(path, "\\")) path.pop_back();
   if (!FolderExists(path + "\\")) return false;
   path_ = path;
-  label_->setText(KitText(path_));
+  SetFittedText(*label_, KitText(path_));
   list_->clear();
   if (path_.size() > 3) list_->addItem(QString::fromLatin1(UpItem));
   for (const std::string& name : ListFolders(path_ + "\\"))
@@ -75,6 +76,9 @@ void ExchangeFolderList::Place(const WindowSizing& s, double left, double top, d
   const int line = std::max(12, static_cast<int>(std::lround(300 * s.ScaleY / TwipsPerPixel)));
   label_->setGeometry(0, 0, this->width(), line);
   list_->setGeometry(0, line, this->width(), std::max(1, this->height() - line));
+  // A long path takes a smaller font than the list's, never a cut.
+  label_->setFont(font());
+  SetFittedText(*label_, label_->text());
 }
 
 }  // namespace gv

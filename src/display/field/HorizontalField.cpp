@@ -330,11 +330,6 @@ void DrawHorizontalField() {
     GameForm.At("OLab", slot).Visible = false;
     GameForm.At("OShape", slot).Visible = false;
   }
-  {
-    const FormControl& image = GameForm.At("FieldImage");
-    const double shapeHeight = GameForm.At("DShape", 1).Height;
-    KeepPlayerCaptionsApart(false, image.Top + 0.5 * shapeHeight, image.Top + image.Height - 0.5 * shapeHeight);
-  }
   if (g.FreeSafetyFormationSlot > 0 && g.FreeSafetyFormationSlot <= LineupSlotCount) {
     GameForm.BringToFront("DShape", g.FreeSafetyFormationSlot);
     GameForm.BringToFront("DLab", g.FreeSafetyFormationSlot);
@@ -344,6 +339,13 @@ void DrawHorizontalField() {
   // 19-20. The close-up's bands, the captions, and the finishing steps.
   MaskingBands();
   FinishScrimmageField(empty);
+  // The captions are kept apart once they hold their texts and show: a caption filled or shown
+  // only by the finishing steps would otherwise be drawn over its neighbour's.
+  {
+    const FormControl& image = GameForm.At("FieldImage");
+    const double shapeHeight = GameForm.At("DShape", 1).Height;
+    KeepPlayerCaptionsApart(false, image.Top + 0.5 * shapeHeight, image.Top + image.Height - 0.5 * shapeHeight);
+  }
 }
 
 }  // namespace gv

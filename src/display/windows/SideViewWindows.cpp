@@ -146,7 +146,7 @@ FbHighlightSettings::FbHighlightSettings(QWidget* parent) : QDialog(parent) {
     checks_[k] = Named(new QCheckBox(Text(HighlightCheckCaption(k + 1)), frame), HighlightCheckNames[k]);
     checks_[k]->setGeometry(Px(120) + 2 * column, Px(2400) + k * Px(420), column - Px(60), Px(360));
   }
-  connect(NamedButton(this, "OkCommand", "Ok"), &QPushButton::clicked, this, &FbHighlightSettings::Ok);
+  connect(NamedDefaultButton(this, "OkCommand", "Ok"), &QPushButton::clicked, this, &FbHighlightSettings::Ok);
   SizeAndPlaceDesignControls(*this, HighlightDesign, HighlightWidth, HighlightHeight, 0.5, 0.6, 8.0);
 }
 
@@ -177,7 +177,7 @@ FbGameFilmList::FbGameFilmList(QWidget* parent) : QDialog(parent) {
   folder_ = Named(new QLabel(QStringLiteral("Double-click to view game."), this), "Label2");
   files_ = Named(new QListWidget(this), "File1");
   connect(files_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Choose(item->text()); });
-  connect(NamedButton(this, "Command1", "Ok"), &QPushButton::clicked, this, &QWidget::hide);
+  connect(NamedDefaultButton(this, "Command1", "Ok"), &QPushButton::clicked, this, &QWidget::hide);
   SizeAndPlaceDesignControls(*this, FilmListDesign, FilmListWidth, FilmListHeight, FitFactor, FitCap, 8.0);
 }
 

@@ -25,6 +25,7 @@
 #include <QPixmap>
 #include <QTableWidget>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -410,6 +411,19 @@ int GAMEFORM::PixelsDown(double twips) const {
 QWidget* GAMEFORM::Control(const std::string& name, int index) const {
   const auto found = controls_.find({name, index});
   return found == controls_.end() ? nullptr : found->second.widget;
+}
+
+void GAMEFORM::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    for (int k = 1; k <= 8; ++k) {
+      auto* button = qobject_cast<QAbstractButton*>(Control("SpecialCommand", k));
+      if (button != nullptr && button->isVisible() && button->isEnabled() && button->font().bold()) {
+        button->click();
+        return;
+      }
+    }
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 GAMEFORM::PaintedControl& GAMEFORM::Kept(const std::string& name, int index) {
@@ -1092,6 +1106,11 @@ void GAMEFORM::Repaint() {
   if (QWidget* strip = Control("Picture1"))
     for (auto& [z, w] : stacking)
       if (w == strip) z = std::numeric_limits<int32_t>::max();
+  // The man coverage box the user opens on the field stands over the field's markers and
+  // names, which the field brings to the front as the players move, and under the strip.
+  if (QWidget* box = Control("MatchupPicture"))
+    for (auto& [z, w] : stacking)
+      if (w == box) z = std::numeric_limits<int32_t>::max() - 1;
   RaiseInStackingOrder(stacking);
   GameFormDefenseFrameAfterPaint(*this);
   PaintGameFormPlayerCard(*this);
@@ -1233,10 +1252,11 @@ void GAMEFORM::PaintGrid(QTableWidget& table, const std::string& name, int index
       if (back >= 0) item->setBackground(ModelColour(back));
     }
   }
-  // The lineups' shares of the grid are the design's; the names and positions shown decide
-  // what each column needs in the font's real sizes, and a grid too narrow for them all
-  // takes a smaller font rather than cutting them.
-  if (IsOneOf(name, {"LineupGrid", "InsetLineupGrid", "OutGrid"}) && GameForm.At(name, index).Visible) {
+  // The lineups' and the players' use grids' shares are the design's; the names and
+  // positions shown decide what each column needs in the font's real sizes, and a grid too
+  // narrow for them all takes a smaller font rather than cutting (or wrapping) them.
+  if (IsOneOf(name, {"LineupGrid", "InsetLineupGrid", "OutGrid", "UsageGrid", "YtdGrid"}) &&
+      GameForm.At(name, index).Visible) {
     // The window repaints often: the widths found hold while the texts, the room and the font do.
     const auto fitKey = [&table, &planned] {
       QString key = QString::number(table.contentsRect().width()) + '|' + table.font().toString();

@@ -72,6 +72,8 @@ class GAMEFORM : public QMainWindow {
   // Presses on labels and pictures go to the offence's calling controls.
   bool eventFilter(QObject* watched, QEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  // Return presses the play-calling box's bold button ("Ready!"), the one the game waits for.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // What a painted widget shows and what its painting read besides its model entry: the

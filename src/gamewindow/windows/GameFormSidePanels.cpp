@@ -120,16 +120,22 @@ void PaintGameFormSidePanel(const GAMEFORM& form, const std::string& name, int i
       const QSize needs(widest + 2 * label->frameWidth() + 4,
                         static_cast<int>(lines.size()) * metrics.lineSpacing() + 2 * label->frameWidth() + 2);
       const QRect room = label->geometry();
+      QRect grown = room;
       if (!text.isEmpty() && (needs.width() > room.width() || needs.height() > room.height())) {
-        QRect grown(room.topLeft(), room.size().expandedTo(needs));
+        grown.setSize(room.size().expandedTo(needs));
         grown.moveLeft(room.center().x() - grown.width() / 2);
-        // Kept inside what holds it, which would cut off what stands outside.
-        if (const QWidget* holder = label->parentWidget()) {
-          grown.moveLeft(std::max(0, std::min(grown.left(), holder->width() - grown.width())));
-          grown.moveTop(std::max(0, std::min(grown.top(), holder->height() - grown.height())));
-        }
-        label->setGeometry(grown);
       }
+      // Kept inside what holds it and inside the window, which would cut off what stands
+      // outside (the field reaches past the window's edges, and the grades beside an inset
+      // lineup may be placed past them).
+      if (const QWidget* holder = label->parentWidget(); holder != nullptr && !text.isEmpty()) {
+        QRect inside = holder->rect();
+        if (const QWidget* window = label->window(); window != holder)
+          inside &= QRect(holder->mapFrom(window, QPoint(0, 0)), window->size());
+        grown.moveLeft(std::max(inside.left(), std::min(grown.left(), inside.right() + 1 - grown.width())));
+        grown.moveTop(std::max(inside.top(), std::min(grown.top(), inside.bottom() + 1 - grown.height())));
+      }
+      if (grown != room) label->setGeometry(grown);
     }
     return;
   }

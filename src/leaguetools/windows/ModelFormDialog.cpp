@@ -82,7 +82,6 @@ void ModelFormDialog::Paint() {
   painting_ = true;
   for (const auto& [name, widget] : controls_) {
     const FormControl& c = Form().At(name);
-    PlaceFromTwips(*widget, c.Left, c.Top, c.Width, c.Height, c.FontSize);
     widget->setEnabled(c.Enabled);
     widget->setVisible(c.Visible);
     widget->setToolTip(Text(c.ToolTip));
@@ -110,6 +109,8 @@ void ModelFormDialog::Paint() {
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
       label->setText(caption);
     }
+    // Placed once its caption is set, so that the caption is fitted to its place.
+    PlaceFromTwips(*widget, c.Left, c.Top, c.Width, c.Height, c.FontSize);
   }
   painting_ = false;
 }

@@ -1,4 +1,5 @@
 #include "leaguetools/windows/PackageWindows.h"
+#include "platform/qt/TextFit.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -661,9 +662,9 @@ FBZIPLEAGUEFILES::FBZIPLEAGUEFILES(QWidget* parent) : QDialog(parent) {
   PackageWidget<QLabel>(this, "ZipLabel", " .zip ");
   dir1_ = PackageWidget<FolderList>(this, "Dir1");
   label1_ = PackageWidget<QLabel>(this, "Label1");
-  dir1_->Changed = [this] { label1_->setText(T(dir1_->Path())); };
+  dir1_->Changed = [this] { SetFittedText(*label1_, T(dir1_->Path())); };
   auto lookIn = [this](const std::string& folder) {
-    if (dir1_->SetPath(folder)) label1_->setText(T(dir1_->Path()));
+    if (dir1_->SetPath(folder)) SetFittedText(*label1_, T(dir1_->Path()));
   };
   PackageButton(this, "LookInGameCommand", "Game Folder", [lookIn] { lookIn(Folders.ProgramFolder); });
   PackageButton(this, "LookInLeagueFolderFolderCommand", "League Folder", [lookIn] { lookIn(Folders.LeagueFolder); });
@@ -720,7 +721,7 @@ void FBZIPLEAGUEFILES::Activate() {
   OpenZipLeagueFiles();
   includeDate_->setChecked(ZipLeague.IncludeDate);
   dir1_->SetPath(ZipLeague.TargetFolder);
-  label1_->setText(T(dir1_->Path()));
+  SetFittedText(*label1_, T(dir1_->Path()));
   recent_->clear();
   for (const std::string& item : ZipLeague.RecentGameChoices) recent_->addItem(T(item));
   text1_->setText(T(ZipLeague.NameText));

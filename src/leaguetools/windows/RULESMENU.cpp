@@ -1,4 +1,5 @@
 #include "leaguetools/windows/RULESMENU.h"
+#include "platform/qt/TextFit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,6 +37,25 @@ namespace {
 
 // A check box's or option's caption broken into lines at its blanks so that each line fits
 // beside the box; the layout gives a long caption the height of its lines.
+QString CaptionInLines(const QString& caption, const QAbstractButton& button);
+
+// The caption broken into lines as CaptionInLines breaks it, in the largest font (a quarter point
+// at a time below the button's) whose lines are no taller than the button.
+void SetCaptionInLines(QAbstractButton& button, const QString& caption) {
+  QString lines = CaptionInLines(caption, button);
+  QFont font = button.font();
+  const auto tall = [&] {
+    const QFontMetrics metrics(font);
+    return static_cast<int>(lines.count(QLatin1Char('\n'))) * metrics.lineSpacing() + CaptionLettersHeight(font);
+  };
+  while (tall() > button.height() + 1 && font.pointSizeF() > 5) {
+    font.setPointSizeF(font.pointSizeF() - 0.25);
+    button.setFont(font);
+    lines = CaptionInLines(caption, button);
+  }
+  button.setText(lines);
+}
+
 QString CaptionInLines(const QString& caption, const QAbstractButton& button) {
   const QFontMetrics metrics(button.font());
   const int box = button.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &button) +
@@ -103,6 +123,8 @@ void PlaceFromTwips(QWidget& widget, double left, double top, double width, doub
     font.setPointSizeF(std::max(4.0, fontPoints));
     widget.setFont(font);
   }
+  // A caption or text wider than its place takes a smaller font (a button's wraps first).
+  FitShownText(widget);
 }
 
 void DressLeagueToolWindow(QWidget& window) {
@@ -331,11 +353,11 @@ void RULESMENU::Paint() {
     widget->setEnabled(enabled);
     const QString caption = Text(c.Caption);
     if (auto* check = qobject_cast<QCheckBox*>(widget)) {
-      check->setText(CaptionInLines(caption, *check));
+      SetCaptionInLines(*check, caption);
       check->setChecked(c.Checked);
       check->setToolTip(Text(c.ToolTip));
     } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
-      option->setText(CaptionInLines(caption, *option));
+      SetCaptionInLines(*option, caption);
       option->setChecked(c.Checked);
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
       button->setText(caption);
@@ -388,6 +410,8 @@ void RULESMENU::Paint() {
         }
       }
     }
+    // Fitted once its caption and weight are set (its place set the design font above).
+    FitShownText(*widget);
   }
   // The labels of the typed texts come from the table.
   for (const RulesControlInfo& info : RulesControls()) {

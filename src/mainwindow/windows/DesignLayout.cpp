@@ -1,6 +1,8 @@
 #include "mainwindow/windows/DesignLayout.h"
 
+#include <QAbstractButton>
 #include <QFont>
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
@@ -28,11 +30,9 @@ void PlaceDesignControls(QWidget& window, std::span<const DesignRect> design, do
     font.setPointSizeF(fontPoints * sy);
     w->setFont(font);
     // A caption wider than its button wraps onto a second line where the button has room for
-    // one, and takes a smaller font where it still does not fit.
-    if (auto* button = qobject_cast<QPushButton*>(w)) {
-      WrapButtonCaption(*button);
-      FitButtonCaption(*button);
-    }
+    // one, and takes a smaller font where it still does not fit; a check box's caption and a
+    // label's text take a smaller font where they would be cut.
+    FitShownText(*w);
   }
 }
 

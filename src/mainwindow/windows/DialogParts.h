@@ -22,4 +22,12 @@ inline QPushButton* NamedButton(QWidget* parent, const char* name, const char* c
   return button;
 }
 
+// The dialog's one obvious action: Return presses it wherever the focus is in the dialog (and
+// Escape, as in every dialog, cancels).
+inline QPushButton* NamedDefaultButton(QWidget* parent, const char* name, const char* caption) {
+  QPushButton* button = NamedButton(parent, name, caption);
+  button->setDefault(true);
+  return button;
+}
+
 }  // namespace gv

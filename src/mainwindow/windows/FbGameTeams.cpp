@@ -112,7 +112,7 @@ FbGameTeams::FbGameTeams(QWidget* parent) : QDialog(parent) {
   layout->addLayout(sides, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  auto* play = NamedButton(this, "PlayCommand", "Play");
+  auto* play = NamedDefaultButton(this, "PlayCommand", "Play");
   auto* cancel = NamedButton(this, "CancelCommand", "Cancel");
   buttons->addWidget(play);
   buttons->addWidget(cancel);

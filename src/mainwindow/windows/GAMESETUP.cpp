@@ -92,7 +92,7 @@ GAMESETUP::GAMESETUP(QWidget* parent) : QDialog(parent) {
   auto* bottom = new QHBoxLayout;
   folderLabel_ = Named(new QLabel(this), "GameFolderLabel");
   bottom->addWidget(folderLabel_, 1);
-  auto* ok = NamedButton(this, "Command2", "Ok");
+  auto* ok = NamedDefaultButton(this, "Command2", "Ok");
   auto* cancel = NamedButton(this, "Command1", "Cancel");
   bottom->addWidget(ok);
   bottom->addWidget(cancel);

@@ -213,7 +213,7 @@ FbPreGame::FbPreGame(QWidget* parent) : QDialog(parent) {
     sides->addLayout(column);
   }
   layout->addLayout(sides, 1);
-  auto* play = NamedButton(this, "HideOpeningScreen", "Play");
+  auto* play = NamedDefaultButton(this, "HideOpeningScreen", "Play");
   layout->addWidget(play, 0, Qt::AlignRight);
   connect(play, &QPushButton::clicked, this, [this] {
     done(QDialog::Accepted);
@@ -323,7 +323,7 @@ FbUpcomingGamePreview::FbUpcomingGamePreview(QWidget* parent) : QDialog(parent) 
     layout->addWidget(label);
   }
   auto* buttons = new QHBoxLayout;
-  auto* play = NamedButton(this, "PlayNowCommand", "Play Now!");
+  auto* play = NamedDefaultButton(this, "PlayNowCommand", "Play Now!");
   auto* cancel = NamedButton(this, "OkCommand", "Cancel");
   buttons->addWidget(play);
   buttons->addWidget(cancel);

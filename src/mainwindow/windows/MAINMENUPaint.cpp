@@ -30,6 +30,7 @@
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/StandingsPanel.h"
 #include "mainwindow/windows/MAINMENU.h"
+#include "platform/qt/TextFit.h"
 #include "mainwindow/windows/MainSnapshotPanel.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
@@ -96,6 +97,12 @@ void MAINMENU::PaintNews() {
       for (const std::string& entry : RecentListEntries())
         recent->addItem(QString::fromStdString(Cp1252ToUtf8(entry)));
       if (recent->count() > 0) recent->setCurrentRow(0);
+      // A long league name takes a smaller font than the list's own, never a cut.
+      if (!recent->property("designFont").isValid() || recent->property("fittedFont").value<QFont>() != recent->font())
+        recent->setProperty("designFont", recent->font());
+      recent->setFont(recent->property("designFont").value<QFont>());
+      FitListItems(*recent);
+      recent->setProperty("fittedFont", recent->font());
       recent->show();
     }
     if (auto* recentLabel = findChild<QWidget*>("RecentLeaguesLabel")) recentLabel->show();

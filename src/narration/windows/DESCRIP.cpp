@@ -1,6 +1,8 @@
 #include "narration/windows/DESCRIP.h"
 
 #include <QApplication>
+#include <algorithm>
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -138,7 +140,11 @@ DESCRIP::DESCRIP(QWidget* parent) : QDialog(parent) {
   });
   connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
   connect(saveAs, &QPushButton::clicked, this, [this, cancel] {
-    saveAsFrame_->move(cancel->pos());
+    // The frame takes the room its name box and buttons need, over "Cancel" and inside the
+    // window.
+    saveAsFrame_->resize(saveAsFrame_->sizeHint().expandedTo(saveAsFrame_->size()));
+    saveAsFrame_->move(std::max(0, std::min(cancel->x(), width() - saveAsFrame_->width())),
+                       std::max(0, std::min(cancel->y(), height() - saveAsFrame_->height())));
     saveAsFrame_->show();
     saveAsFrame_->raise();
     PhraseEditor.SaveAsFrameVisible = true;

@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include "platform/Texts.h"
+#include "platform/qt/TextFit.h"
 
 namespace gv {
 
@@ -32,6 +33,7 @@ void SetListItems(QComboBox& box, const std::vector<std::string>& items, int row
     for (const std::string& item : items) box.addItem(Q(item));
   }
   box.setCurrentIndex(row);
+  FitComboItems(box);
 }
 
 }  // namespace gv

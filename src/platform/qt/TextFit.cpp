@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
@@ -60,7 +63,7 @@ QSize Room(const QLabel& label) {
 }  // namespace
 
 double FittingPointSize(const QFont& font, const QString& text, int width, int height) {
-  const double start = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
+  const double start = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
   QFont trial = font;
   const auto fitsAt = [&](double points, QSizeF* needs) {
     trial.setPointSizeF(points);
@@ -113,7 +116,16 @@ void FitLabelTextInParent(QLabel& label) {
   // The part of the label's box its parent shows, in the label's own terms.
   const QRect shown = label.geometry().intersected(parent->rect());
   if (shown.isEmpty()) return;  // nothing of it is in sight
-  room = room.boundedTo(QSize(room.width() - (label.width() - shown.width()), room.height() - (label.height() - shown.height())));
+  // The text stands where its alignment puts it in the whole box: a centred text cut on one
+  // side needs as much room on the other, so it keeps whole in twice the nearer side's room.
+  const QRect part = shown.translated(-label.pos());
+  const Qt::Alignment align = label.alignment();
+  const auto aligned = [](bool centred, int length, int from, int to) {
+    return centred ? std::max(0, 2 * std::min(length / 2 - from, to + 1 - length / 2)) : to + 1 - from;
+  };
+  const int across = aligned((align & Qt::AlignHCenter) != 0, label.width(), part.left(), part.right());
+  const int down = aligned((align & Qt::AlignVCenter) != 0, label.height(), part.top(), part.bottom());
+  room = room.boundedTo(QSize(room.width() - (label.width() - across), room.height() - (label.height() - down)));
   const double fits = FittingPointSize(label.font(), ShownText(label), room.width(), room.height());
   if (label.font().pointSizeF() <= fits) return;
   QFont font = label.font();
@@ -168,7 +180,8 @@ void FitButtonCaption(QAbstractButton& button, double smallest, const QFont* fro
     return ButtonCaptionWidth(button, font) <= button.width() && CaptionLettersHeight(font) <= button.height();
   };
   if (!fits()) {
-    const double start = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
+    // A font given in pixels starts from the points it comes to.
+    const double start = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
     for (double points = std::floor(start * 4 - 1) / 4; points >= smallest; points -= 0.25) {
       font.setPointSizeF(points);
       if (fits()) break;
@@ -282,6 +295,35 @@ void FitGridHeadings(QTableWidget& table, const GridData& data) {
       }
 }
 
+void FitComboItems(QComboBox& box) {
+  if (!box.testAttribute(Qt::WA_Resized) || box.count() == 0) return;
+  // The font the window gave the box, unless it is the one fitted here last time.
+  if (!box.property("designFont").isValid() || box.property("fittedFont").value<QFont>() != box.font())
+    box.setProperty("designFont", box.font());
+  const QFont design = box.property("designFont").value<QFont>();
+  QStyleOptionComboBox option;
+  option.initFrom(&box);
+  option.editable = box.isEditable();
+  option.frame = box.hasFrame();
+  // The closed box draws its text in the edit field less a pixel on either side.
+  const int room =
+      box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box).width() - 2;
+  if (room <= 0 || design.pointSizeF() <= 0) return;
+  static const QRegularExpression rule(QStringLiteral("^[-_=\\s]*$"));
+  double size = design.pointSizeF();
+  for (int i = 0; i < box.count(); ++i) {
+    const QString text = box.itemText(i).trimmed();
+    if (rule.match(text).hasMatch()) continue;
+    QFont font = design;
+    font.setPointSizeF(size);
+    size = std::min(size, FittingPointSize(font, text, room));
+  }
+  QFont font = design;
+  font.setPointSizeF(size);
+  if (box.font() != font) box.setFont(font);
+  box.setProperty("fittedFont", font);
+}
+
 void FitListItems(QListWidget& list) {
   // The list's box less its frame and the scroll bar its rows will need, measured from its
   // geometry alone: its view is sized only when it is next laid out.
@@ -332,6 +374,47 @@ void WrapButtonCaption(QPushButton& button) {
     }
   }
   if (!best.isEmpty()) button.setText(best);
+}
+
+void FitShownText(QWidget& widget) {
+  if (auto* button = qobject_cast<QPushButton*>(&widget)) {
+    WrapButtonCaption(*button);
+    FitButtonCaption(*button);
+  } else if (auto* choice = qobject_cast<QAbstractButton*>(&widget)) {
+    FitButtonCaption(*choice);
+  } else if (auto* label = qobject_cast<QLabel*>(&widget); label != nullptr && label->wordWrap()) {
+    FitWrappedLabel(*label);
+  } else if (label != nullptr) {
+    FitLabelTextInParent(*label);
+  }
+}
+
+void SetFittedText(QLabel& label, const QString& text) {
+  if (!label.property("designFont").isValid() || label.property("fittedFont").value<QFont>() != label.font())
+    label.setProperty("designFont", label.font());
+  label.setFont(label.property("designFont").value<QFont>());
+  label.setText(text);
+  FitShownText(label);
+  label.setProperty("fittedFont", label.font());
+}
+
+void FitWrappedLabel(QLabel& label) {
+  if (!label.wordWrap() || !label.pixmap().isNull() || label.text().trimmed().isEmpty()) return;
+  const QRect room = label.contentsRect().marginsRemoved(QMargins(label.margin(), label.margin(), label.margin(), label.margin()));
+  if (room.width() <= 1 || room.height() <= 1) return;
+  QFont font = label.font();
+  const auto fits = [&] {
+    const QRect lines = QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 100000),
+                                                        static_cast<int>(label.alignment()) | Qt::TextWordWrap, label.text());
+    return lines.height() <= room.height() + 1 && lines.width() <= room.width() + 1;
+  };
+  if (fits()) return;
+  const double start = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+  for (double points = std::floor(start * 4 - 1) / 4; points >= SmallestPoints; points -= 0.25) {
+    font.setPointSizeF(points);
+    if (fits()) break;
+  }
+  label.setFont(font);
 }
 
 }  // namespace gv

@@ -7,10 +7,12 @@
 #include <vector>
 
 class QAbstractButton;
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
+class QWidget;
 
 namespace gv {
 
@@ -50,6 +52,24 @@ void FitButtonCaption(QAbstractButton& button, double smallest = 5, const QFont*
 // two lines, broken at the blank (or after the backslash) that leaves the shorter widest line,
 // as a button of the older toolkit wrapped its caption.
 void WrapButtonCaption(QPushButton& button);
+
+// The fitting above for whatever `widget` is: a push button's caption wraps or takes a smaller
+// font, a check box's or option's caption and a label's text (as much as its parent shows)
+// take a smaller font where they would be cut. Other widgets are left as they are.
+void FitShownText(QWidget& widget);
+
+// Shows `text` in the label, fitted from the font the window gave it (not from one fitted to an
+// earlier, longer text), as FitShownText fits it.
+void SetFittedText(QLabel& label, const QString& text);
+
+// A label that wraps its text whose lines are taller than it (or a word wider) takes the largest
+// smaller font, a quarter point at a time, at which its lines fit.
+void FitWrappedLabel(QLabel& label);
+
+// A drop-down list given its size whose widest entry (a rule of hyphens aside) is wider than its
+// closed box takes the largest smaller font, fitted from the font it had when first fitted, at
+// which every entry shows whole.
+void FitComboItems(QComboBox& box);
 
 // A list whose widest item is wider than its view takes the largest smaller font at which every
 // item shows whole (the sizes as FittingPointSize gives them).

@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -195,7 +196,7 @@ PLAYERFORM::PLAYERFORM(QWidget* parent) : QDialog(parent) {
   BuildHeader();
 }
 
-double PLAYERFORM::Scale() const {
+double PLAYERFORM::OpeningScale() const {
   // The fit the window's load worked out (98 % of the screen height at the design shape).
   if (PlayerAnalysis.LayoutScaleY > 0 && PlayerAnalysis.FormHeight > 0) return PlayerAnalysis.LayoutScaleY;
   int w = WindowLook.ScreenPixelWidth, h = WindowLook.ScreenPixelHeight;
@@ -207,6 +208,24 @@ double PLAYERFORM::Scale() const {
   if (w <= 0 || h <= 0) return 1.0;
   const double px = GridTwipsPerPixel;
   return std::min(w * 0.98 / (PlayerFormDesignWidth / px), h * 0.92 / (PlayerFormDesignHeight / px));
+}
+
+double PLAYERFORM::Scale() const {
+  // A window the desktop made smaller than it opened (its frame and title bar would not fit the
+  // screen's free part) draws its controls at its own size: else its "Ok" and its ratings
+  // would lie past its edges.
+  const double opening = OpeningScale();
+  const double px = GridTwipsPerPixel;
+  const QSize opened(static_cast<int>(PlayerFormDesignWidth / px * opening),
+                     static_cast<int>(PlayerFormDesignHeight / px * opening));
+  if (width() >= opened.width() && height() >= opened.height()) return opening;
+  const double across = width() / (PlayerFormDesignWidth / px), down = height() / (PlayerFormDesignHeight / px);
+  return across > 0 && down > 0 ? std::min({opening, across, down}) : opening;
+}
+
+void PLAYERFORM::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (activated_ && !drawing_ && !unloading_) Redraw();
 }
 
 void PLAYERFORM::BuildHeader() {
@@ -403,7 +422,8 @@ void PLAYERFORM::BuildCoachPage(QWidget* page) {
 void PLAYERFORM::Activate() {
   unloading_ = false;
   PlayerFormActivate();
-  const double s = Scale();
+  activated_ = true;
+  const double s = OpeningScale();
   resize(static_cast<int>(PlayerFormDesignWidth / GridTwipsPerPixel * s),
          static_cast<int>(PlayerFormDesignHeight / GridTwipsPerPixel * s));
   Redraw();
@@ -445,6 +465,11 @@ void PLAYERFORM::Redraw() {
       label->setStyleSheet(Style(*c));
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
       button->setText(Q(c->Caption));
+      // A long caption ("... on the Web" of a long name) takes a smaller font than the button's
+      // own, fitted from that font at each showing.
+      if (!button->property("designFont").isValid()) button->setProperty("designFont", button->font());
+      const QFont design = button->property("designFont").value<QFont>();
+      FitButtonCaption(*button, 5, &design);
     } else if (auto* frame = qobject_cast<QGroupBox*>(widget); frame != nullptr && !c->Caption.empty()) {
       frame->setTitle(Q(c->Caption));
     } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {

@@ -29,6 +29,7 @@ class PLAYERFORM : public QDialog {
  protected:
   void reject() override;
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -41,6 +42,9 @@ class PLAYERFORM : public QDialog {
   void BuildCoachPage(QWidget* page);
   void BuildRatingsPage(QWidget* page);
   void ShowAnalysisPages(double scale);
+  // The scale the window opens at, and the one its controls are drawn at: no larger than the
+  // window's own size allows once the desktop has fitted it to the screen.
+  double OpeningScale() const;
   double Scale() const;
 
   std::map<std::pair<std::string, int>, QWidget*> widgets_;
@@ -55,6 +59,7 @@ class PLAYERFORM : public QDialog {
   PlayerHistoryPages* historyPages_ = nullptr;  // the game-log and history grids
   bool drawing_ = false;
   bool unloading_ = false;
+  bool activated_ = false;  // opened once: a resize redraws the controls at the new size
 };
 
 // Registers PLAYERFORM with the window opener.

@@ -1,6 +1,9 @@
 #include "players/windows/PlayerCardPanel.h"
 
+#include <algorithm>
+
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QImageReader>
 #include <QLabel>
@@ -84,11 +87,22 @@ void PlayerCardPanel::Fill(QLabel* label, const CardLabel& line) {
   if (!line.FontName.empty()) font.setFamily(QString::fromStdString(line.FontName));
   font.setBold(line.Bold);
   // A line with a font size of its own (points, 20 twips each) is drawn at that size scaled
-  // like the card; otherwise the font fills about two thirds of the line's height.
+  // like the card; otherwise the font fills about two thirds of the height of each of the
+  // label's lines (a block of ratings holds several).
+  const QStringList lines = label->text().split(QLatin1Char('\n'));
   if (line.FontSize > 0)
     font.setPixelSize(std::max(6, static_cast<int>(line.FontSize * 20 * down_)));
   else
-    font.setPixelSize(std::max(6, static_cast<int>(line.Rect.Height * down_ * 0.62)));
+    font.setPixelSize(std::max(6, static_cast<int>(line.Rect.Height * down_ * 0.62 / lines.size())));
+  // A text wider or taller than its line at that size takes a smaller one (never below 6
+  // pixels) rather than be cut at the card's edges.
+  const QSize room = label->contentsRect().size();
+  for (; font.pixelSize() > 6; font.setPixelSize(font.pixelSize() - 1)) {
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& l : lines) widest = std::max(widest, metrics.horizontalAdvance(l));
+    if (widest <= room.width() - 2 && static_cast<int>(lines.size()) * metrics.height() <= room.height()) break;
+  }
   label->setFont(font);
   QString style = QStringLiteral("color: %1;").arg(Stored(line.ForeColor).name());
   style += line.BackColor < 0 ? QStringLiteral("background: transparent;")

@@ -47,6 +47,8 @@ QTabBar* FormationTabs(QWidget* parent, const char* name) {
   auto* bar = Named(new QTabBar(parent), name);
   bar->setExpanding(false);
   bar->setUsesScrollButtons(true);
+  // A formation's name is shown whole: the bar scrolls rather than cutting its captions.
+  bar->setElideMode(Qt::ElideNone);
   bar->setDrawBase(false);
   return bar;
 }
@@ -70,7 +72,7 @@ FBTeamRatingsAnalysis::FBTeamRatingsAnalysis(QWidget* parent) : QDialog(parent) 
   defGrid_ = MakeGridTable(this);
   defGrid_->setObjectName(QStringLiteral("DEFgrid"));
   for (QTableWidget* grid : {offGrid_, defGrid_}) grid->setWordWrap(false);
-  ok_ = NamedButton(this, "Command1", "Ok");
+  ok_ = NamedDefaultButton(this, "Command1", "Ok");
 
   // Only the user's actions are connected; the painting blocks the controls' own signals.
   connect(sides_, &QTabWidget::currentChanged, this, [this](int index) {

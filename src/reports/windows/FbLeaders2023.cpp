@@ -1,4 +1,5 @@
 #include "reports/windows/FbLeaders2023.h"
+#include "platform/qt/TextFit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -347,7 +348,10 @@ void FbLeaders2023::PaintPictures() {
     auto paintLabel = [](QLabel* label, const FormControl* c) {
       if (c == nullptr) return;
       label->setText(Text(c->Caption));
-      QFont font = label->font();
+      // Fitted below from the label's first font at every showing: a long name takes a smaller
+      // one, never a cut.
+      if (!label->property("designFont").isValid()) label->setProperty("designFont", label->font());
+      QFont font = label->property("designFont").value<QFont>();
       if (!c->FontName.empty()) font.setFamily(QString::fromStdString(c->FontName));
       label->setFont(font);
       QPalette pal = label->palette();
@@ -355,6 +359,7 @@ void FbLeaders2023::PaintPictures() {
       pal.setColor(QPalette::Window, Colour(c->BackColor < 0 ? 0xFFFFFF : c->BackColor));
       label->setPalette(pal);
       label->setGeometry(Rect(*c));
+      FitLabelText(*label);
     };
     paintLabel(names_[i], name);
     paintLabel(teams_[i], team);

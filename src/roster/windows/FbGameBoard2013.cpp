@@ -1,4 +1,5 @@
 #include "roster/windows/FbGameBoard2013.h"
+#include "platform/qt/TextFit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -527,6 +528,7 @@ void FbGameBoard2013::Place() {
     QFont f = widget->font();
     f.setPixelSize(font.pixelSize());
     widget->setFont(f);
+    FitShownText(*widget);
   }
 }
 

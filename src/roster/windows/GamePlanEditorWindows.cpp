@@ -76,8 +76,12 @@ FbCoachComputerOffenseSpreadsheet::FbCoachComputerOffenseSpreadsheet(QWidget* pa
       g->addWidget(run, r + 1, 1);
       for (int k = 1; k <= 5; ++k) {
         auto* box = Named(new QComboBox(frame), IndexedName(("Oplat" + std::to_string(k)).c_str(), i));
+        // The ten lists of a row share what the screen leaves them: a list narrower than its
+        // longest formation takes a smaller font (SetListItems), never the window wider than
+        // the screen.
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        box->setMinimumContentsLength(9);
+        box->setMinimumContentsLength(4);
+        box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         g->addWidget(box, r + 1, 1 + k);
       }
     }

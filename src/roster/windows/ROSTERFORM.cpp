@@ -595,6 +595,17 @@ void ROSTERFORM::Redraw() {
   auto* header = static_cast<QTableWidget*>(Find("RosterGridHeader"));
   ShowGridData(*grid, w.Grid);
   ShowGridData(*header, w.RosterGridHeader);
+  // The headings' one row is as tall as the window lays out the header grid: a font whose
+  // letters are taller takes a smaller size, so no heading loses its top or bottom.
+  if (header->rowCount() > 0) {
+    // The row is no taller than the grid shows, so its headings are centred in sight.
+    const int shown = header->height() - 2 * header->frameWidth();
+    if (shown > 4 && header->rowHeight(0) > shown) header->setRowHeight(0, shown);
+    const int row = std::min(header->rowHeight(0), shown);
+    QFont font = grid->font();
+    while (row > 4 && CaptionLettersHeight(font) > row - 1 && font.pointSizeF() > 5) font.setPointSizeF(font.pointSizeF() - 0.25);
+    if (header->font() != font) header->setFont(font);
+  }
   FitRosterColumnsToTexts({grid, header});
   if (followHeader_) followHeader_();
   const std::pair<const char*, const GridData*> teamGrids[] = {{"ScheduleGrid", &w.ScheduleGrid},

@@ -67,7 +67,7 @@ FbPlayoffPicture::FbPlayoffPicture(QWidget* parent) : QDialog(parent) {
     layout->addWidget(divisionGrid_[c - 1], 1, c - 1);
     layout->addWidget(wildCardGrid_[c - 1], 2, c - 1);
   }
-  QPushButton* ok = NamedButton(this, "OkCommand", "Ok");
+  QPushButton* ok = NamedDefaultButton(this, "OkCommand", "Ok");
   layout->addWidget(ok, 3, 0, 1, 2, Qt::AlignCenter);
   connect(ok, &QPushButton::clicked, this, [this] { hide(); });
   resize(760, 560);

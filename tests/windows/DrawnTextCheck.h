@@ -1,0 +1,273 @@
+#pragma once
+// What the user can read of every text as it is drawn: a style wrapped around the application's
+// own sees each caption, label, tab, heading, drop-down entry and grid cell at the moment Qt
+// draws it into its rectangle, and notes every text that does not fit there (Qt cuts it, or
+// draws it elided with "…"). The window tests install it once (WindowTestMain); a walk turns
+// the watch on, walks, and reads what was noted.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QAbstractButton>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QProxyStyle>
+#include <QRegularExpression>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QStyleOptionViewItem>
+#include <QTabBar>
+#include <QTableView>
+#include <QWidget>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace gv::test {
+
+// The texts noted as cut since the watch was last turned on, each once, as
+// "window > control: "text" (needs W, has W)".
+inline std::set<std::string>& DrawnTextMisses() {
+  static std::set<std::string> misses;
+  return misses;
+}
+inline bool& DrawnTextWatched() {
+  static bool watched = false;
+  return watched;
+}
+// Whether the watch also notes texts that something drawn after them covers.
+inline bool& DrawnTextCoversWatched() {
+  static bool watched = false;
+  return watched;
+}
+
+// What a watch looks for: texts cut by their rectangle and what shows of their widget, and
+// also, with Covers, texts a later sibling (a button, list, grid, drop-down, a filled widget, or
+// another label's letters) is drawn over.
+enum class DrawnTextLooks { Cuts, CutsAndCovers };
+
+// Watches from now on what is drawn (forgetting what was noted before) until it goes out of
+// scope; Misses() are the texts drawn cut (and, when it looks for them, covered) meanwhile.
+class DrawnTextWatch {
+ public:
+  explicit DrawnTextWatch(DrawnTextLooks looks = DrawnTextLooks::Cuts) {
+    DrawnTextMisses().clear();
+    DrawnTextWatched() = true;
+    DrawnTextCoversWatched() = looks == DrawnTextLooks::CutsAndCovers;
+  }
+  ~DrawnTextWatch() {
+    DrawnTextWatched() = false;
+    DrawnTextCoversWatched() = false;
+  }
+  DrawnTextWatch(const DrawnTextWatch&) = delete;
+  DrawnTextWatch& operator=(const DrawnTextWatch&) = delete;
+  std::vector<std::string> Misses() const {
+    return std::vector<std::string>(DrawnTextMisses().begin(), DrawnTextMisses().end());
+  }
+};
+
+class DrawnTextStyle : public QProxyStyle {
+ public:
+  explicit DrawnTextStyle(QStyle* base) : QProxyStyle(base) {}
+
+  void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                    const QString& text, QPalette::ColorRole role) const override {
+    if (DrawnTextWatched() && painter != nullptr)
+      Judge(Owner(painter), painter->font(), painter->transform().mapRect(rect), flags, text);
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
+  }
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (DrawnTextWatched() && element == CE_ItemViewItem)
+      if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+          item != nullptr && (item->features & QStyleOptionViewItem::HasDisplay) && !item->text.isEmpty()) {
+        // The cell's text room as the style lays the item out, less the margins it keeps.
+        const int margin = proxy()->pixelMetric(PM_FocusFrameHMargin, option, widget) + 1;
+        const QRect room = proxy()->subElementRect(SE_ItemViewItemText, item, widget).adjusted(margin, 0, -margin, 0);
+        int flags = static_cast<int>(item->displayAlignment);
+        if (item->features & QStyleOptionViewItem::WrapText) flags |= Qt::TextWordWrap;
+        Judge(widget, item->font, room, flags, item->text, CellShown(widget, item->rect), true);
+      }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+
+  // Installs the style over the application's (once).
+  static void Install() {
+    if (dynamic_cast<DrawnTextStyle*>(QApplication::style()) != nullptr) return;
+    QApplication::setStyle(new DrawnTextStyle(QStyleFactory::create(QApplication::style()->name())));
+  }
+
+ private:
+  // The widget a painter draws on, when it draws on one directly.
+  static const QWidget* Owner(QPainter* painter) {
+    QPaintDevice* device = painter->device();
+    return device != nullptr && device->devType() == QInternal::Widget ? static_cast<QWidget*>(device) : nullptr;
+  }
+
+  static std::string Where(const QWidget* w) {
+    if (w == nullptr) return "(off-screen drawing)";
+    const QWidget* top = w->window();
+    const auto name = [](const QWidget* x) {
+      return x->objectName().isEmpty() ? std::string(x->metaObject()->className()) : x->objectName().toStdString();
+    };
+    // A list's or grid's viewport is named by its view.
+    const QWidget* control = w;
+    if (control->parentWidget() != nullptr && qobject_cast<const QAbstractScrollArea*>(control->parentWidget()) &&
+        control->objectName().isEmpty())
+      control = control->parentWidget();
+    return name(top) + " > " + name(control);
+  }
+
+  // What the user can see of a list's or grid's cell: the cell itself (the view draws no text
+  // beyond it), cut off by the view only along a way it cannot scroll.
+  static QRect CellShown(const QWidget* widget, const QRect& cell) {
+    const auto* view = qobject_cast<const QAbstractScrollArea*>(widget);
+    if (view == nullptr) return cell;
+    QRect shown = cell;
+    const QRect port = view->viewport()->rect();
+    // A grid wider or taller than its view scrolls, also one whose scrolling follows another's.
+    const auto* table = qobject_cast<const QTableView*>(widget);
+    const bool across = view->horizontalScrollBar()->maximum() > 0 ||
+                        (table != nullptr && table->horizontalHeader()->length() > port.width());
+    const bool down = view->verticalScrollBar()->maximum() > 0 ||
+                      (table != nullptr && table->verticalHeader()->length() > port.height());
+    if (!down) {
+      shown.setTop(std::max(shown.top(), port.top()));
+      shown.setBottom(std::min(shown.bottom(), port.bottom()));
+    }
+    if (!across) {
+      shown.setLeft(std::max(shown.left(), port.left()));
+      shown.setRight(std::min(shown.right(), port.right()));
+    }
+    return shown;
+  }
+
+  // What the user can see of a widget, in its own terms: its box, less what the widgets around
+  // it and its window cut off. A heading, a tab bar that scrolls and a view's viewport scroll
+  // their texts into sight: their whole box counts.
+  static QRect WidgetShown(const QWidget* widget, const QRect& drawn) {
+    const auto* bar = qobject_cast<const QTabBar*>(widget);
+    const bool scrolls = qobject_cast<const QHeaderView*>(widget) != nullptr || (bar != nullptr && bar->usesScrollButtons()) ||
+                         (widget->parentWidget() != nullptr &&
+                          qobject_cast<const QAbstractScrollArea*>(widget->parentWidget()) != nullptr);
+    if (scrolls) return drawn;
+    QRect room = widget->rect();
+    QPoint offset(0, 0);
+    const QWidget* child = widget;
+    for (const QWidget* p = widget->parentWidget(); p != nullptr && !child->isWindow(); child = p, p = p->parentWidget()) {
+      offset += child->pos();
+      room = room.intersected(p->rect().translated(-offset));
+    }
+    // A window taller or wider than the screen shows only what lies on the screen.
+    if (const QScreen* screen = widget->screen()) {
+      const QRect area = screen->availableGeometry();
+      room = room.intersected(QRect(widget->mapFromGlobal(area.topLeft()), area.size()));
+    }
+    return room;
+  }
+
+  static std::string Named(const QWidget* x) {
+    return x->objectName().isEmpty() ? std::string(x->metaObject()->className()) : x->objectName().toStdString();
+  }
+
+  // The letters of a plain-text label as it lays them out, in its own terms; empty for a label
+  // showing no text (a picture, rich text).
+  static QRect LabelLetters(const QWidget* w) {
+    const auto* label = qobject_cast<const QLabel*>(w);
+    if (label == nullptr || label->text().trimmed().isEmpty() || !label->pixmap().isNull() ||
+        label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+      return {};
+    int flags = static_cast<int>(label->alignment());
+    if (label->wordWrap()) flags |= Qt::TextWordWrap;
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    return label->fontMetrics().boundingRect(room, flags | Qt::TextDontClip, label->text()).adjusted(0, 1, 0, -1);
+  }
+
+  // Whether `w` hides what lies under it where it stands: a control that paints its whole box,
+  // or a widget that fills its background.
+  static bool Opaque(const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) != nullptr || qobject_cast<const QAbstractScrollArea*>(w) != nullptr ||
+           qobject_cast<const QComboBox*>(w) != nullptr || w->autoFillBackground();
+  }
+
+  // What stands over `letters` (in `widget`'s terms) where the user should read them: a sibling
+  // of the widget or of one of its holders that is stacked above it and is opaque over a part
+  // of them, or whose own letters run into these. A list's or grid's cells lie under the view's
+  // own bars and headings by design: a view's insides are not judged against each other.
+  static std::string CoveredBy(const QWidget* widget, const QRect& letters) {
+    if (widget == nullptr || letters.isEmpty()) return {};
+    QRect mine = letters;
+    // A view's cells are laid out in its viewport's terms, and show only inside it.
+    if (const auto* view = qobject_cast<const QAbstractScrollArea*>(widget))
+      mine = mine.translated(view->viewport()->pos()).intersected(view->viewport()->geometry());
+    const QWidget* child = widget;
+    for (const QWidget* p = widget->parentWidget(); p != nullptr && !child->isWindow(); child = p, p = p->parentWidget()) {
+      mine.translate(child->pos());
+      if (qobject_cast<const QAbstractScrollArea*>(p) == nullptr && qobject_cast<const QComboBox*>(p) == nullptr) {
+        const QObjectList& siblings = p->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(child)) + 1; i > 0 && i < siblings.size(); ++i) {
+          const auto* over = qobject_cast<const QWidget*>(siblings[i]);
+          if (over == nullptr || over->isWindow() || !over->isVisible() || over->geometry().isEmpty()) continue;
+          if (over->testAttribute(Qt::WA_TransparentForMouseEvents) && !over->autoFillBackground()) continue;
+          // A panel opened over the text hides all of it, as a pop-up does: what the user
+          // reads is the panel. Only a text partly covered shows cut.
+          if (Opaque(over) && over->geometry().contains(mine)) return {};
+          if (Opaque(over) && over->geometry().intersects(mine)) return Named(over);
+          if (const QRect theirs = LabelLetters(over); !theirs.isEmpty() && theirs.translated(over->pos()).intersects(mine))
+            return Named(over) + " \"" + static_cast<const QLabel*>(over)->text().toStdString() + "\"";
+        }
+      }
+      mine = mine.intersected(p->rect());
+      if (mine.isEmpty()) return {};
+    }
+    return {};
+  }
+
+  // `text` drawn in `rect` with `flags`: the user reads it whole when the letters lie inside what
+  // shows of the widget (`shown`, else WidgetShown), and, where the drawing elides a text wider
+  // than its rectangle (`elides`: a cell), when it is no wider than the rectangle.
+  static void Judge(const QWidget* widget, const QFont& font, const QRect& rect, int flags, const QString& drawn,
+                    std::optional<QRect> shown = std::nullopt, bool elides = false) {
+    QString text = drawn;
+    if (flags & Qt::TextShowMnemonic) text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    // Blanks at the ends of a text are drawn as nothing, and a rule of hyphens (a list's "no
+    // choice" line) says the same however much of it shows.
+    text = text.trimmed();
+    static const QRegularExpression rule(QStringLiteral("^[-_=\\s]+$"));
+    if (text.isEmpty() || rule.match(text).hasMatch() || rect.width() <= 0 || rect.height() <= 0) return;
+    if (widget != nullptr && !widget->isVisible()) return;
+    const QFontMetrics metrics(font);
+    const int lineFlags = flags & ~Qt::TextShowMnemonic & ~Qt::TextHideMnemonic;
+    // The letters' box as Qt lays the text out in the rectangle (it may run past it), less the
+    // pixel above and below that no letter reaches.
+    QRect letters = metrics.boundingRect(rect, lineFlags | Qt::TextDontClip, text).adjusted(0, 1, 0, -1);
+    const QRect room = shown ? *shown : widget != nullptr ? WidgetShown(widget, rect) : rect;
+    std::string why;
+    if (text.contains(QChar(0x2026)) && !text.endsWith(QStringLiteral("..."))) {
+      why = "drawn shortened";
+    } else if (elides && letters.width() > rect.width() + 1) {
+      why = "needs " + std::to_string(letters.width()) + " across, has " + std::to_string(rect.width());
+    } else if (letters.left() < room.left() - 1 || letters.right() > room.right() + 1) {
+      why = "needs " + std::to_string(letters.width()) + " across, shows " +
+            std::to_string(std::max(0, std::min(letters.right(), room.right()) - std::max(letters.left(), room.left()) + 1));
+    } else if (letters.top() < room.top() - 1 || letters.bottom() > room.bottom() + 1) {
+      why = "needs " + std::to_string(letters.height()) + " down, shows " +
+            std::to_string(std::max(0, std::min(letters.bottom(), room.bottom()) - std::max(letters.top(), room.top()) + 1));
+    }
+    if (why.empty() && DrawnTextCoversWatched()) {
+      // A view's cell is judged by what of it shows in the view, a label by its letters.
+      const QRect seen = letters.intersected(room);
+      if (const std::string over = CoveredBy(widget, seen); !over.empty()) why = "covered by " + over;
+    }
+    if (why.empty()) return;
+    DrawnTextMisses().insert(Where(widget) + ": \"" + drawn.toStdString() + "\" (" + why + ")");
+  }
+};
+
+}  // namespace gv::test
