@@ -316,10 +316,7 @@ void ActivateBoxSearch() {
   b.RosterTeamNumbers.assign(static_cast<std::size_t>(MaxTeamNumber * RosterSlots), 0);
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     if (Trim(League.TeamCityNames[t]).empty()) continue;
-    League.CurrentTeamSlot = 1;
-    League.CurrentTeamNumber = t;
-    League.SlotTeamNumber[1] = static_cast<int16_t>(t);
-    LoadTeam();
+    LoadTeamIntoSlotOne(t);
     for (int s = 1; s <= RosterSlots; ++s) {
       b.RosterNames[RosterCell(t, s)] = League.SlotPlayerIds[1][s].FullName;
       b.RosterTeamNumbers[RosterCell(t, s)] = League.SlotPlayerIds[1][s].TeamNumber;

@@ -137,13 +137,6 @@ bool ProviderNumber(std::string_view field, bool nullIsZero, double& value) {
 
 bool DataTeamInUse(int t) { return t >= 1 && t <= MaxTeamNumber && !Trim(League.TeamCityNames[t]).empty(); }
 
-void LoadTeamIntoSlotOne(int t) {
-  League.CurrentTeamSlot = 1;
-  League.CurrentTeamNumber = t;
-  League.SlotTeamNumber[1] = static_cast<int16_t>(t);
-  LoadTeam();
-}
-
 bool SaveSlotOneTeam() {
   League.CurrentTeamSlot = 1;
   return SaveTeamFiles();

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "league/TeamLoad.h"
 #include "league/PlayerRecords.h"
 
 namespace gv {
@@ -76,8 +77,6 @@ bool ProviderNumber(std::string_view field, bool nullIsZero, double& value);
 
 // ---- The team walk ----
 bool DataTeamInUse(int t);
-// Loads team t into slot 1 with the selectors set as the team routines expect.
-void LoadTeamIntoSlotOne(int t);
 // Saves slot 1 as team CurrentTeamNumber; false when a file could not be written.
 bool SaveSlotOneTeam();
 // Every team from 1 to `lastTeam` in use, in order: loaded, `change` run on it, saved. Stops

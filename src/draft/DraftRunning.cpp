@@ -124,13 +124,6 @@ void ShowReport(const std::vector<std::string>& lines) {
   StatReportXXX();
 }
 
-void LoadTeamIntoSlotOne(int team) {
-  League.CurrentTeamNumber = team;
-  League.CurrentTeamSlot = 1;
-  League.SlotTeamNumber[1] = static_cast<int16_t>(team);
-  LoadTeam();
-}
-
 // Keeps out a second pick or run while one is under way (the running draft lets events run).
 class BusyGuard {
  public:

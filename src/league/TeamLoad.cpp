@@ -194,6 +194,13 @@ bool RosterFileFitsItsTeam(int t) {
   return RosterFits(t, checked);
 }
 
+void LoadTeamIntoSlotOne(int t) {
+  League.CurrentTeamSlot = 1;
+  League.CurrentTeamNumber = t;
+  League.SlotTeamNumber[1] = static_cast<int16_t>(t);
+  LoadTeam();
+}
+
 void LoadTeam() {
   LeagueState& L = League;
   const int t = L.CurrentTeamNumber;

@@ -14,6 +14,8 @@ namespace gv {
 // 192 or a slot whose SlotTeamNumber is above 192. The game plan is the one record the
 // load writes back. A raw model load (RawModelLoad "Y") stops once the records are read.
 void LoadTeam();
+// Loads team t into slot 1 with the selectors set as the team routines expect.
+void LoadTeamIntoSlotOne(int t);
 // Whether team t's roster file (when there is one) has a length of the roster layout its
 // team record names, and the team file is there; otherwise the user is told and LoadTeam
 // refuses the team.

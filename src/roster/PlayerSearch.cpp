@@ -38,13 +38,6 @@ std::string PositionText(const PlayerIdentity& id) {
   return text;
 }
 
-void LoadTeamIntoSlotOne(int team) {
-  League.CurrentTeamNumber = team;
-  League.CurrentTeamSlot = 1;
-  League.SlotTeamNumber[1] = static_cast<int16_t>(team);
-  LoadTeam();
-}
-
 }  // namespace
 
 void PlayerSearchRun() {

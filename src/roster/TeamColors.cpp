@@ -152,10 +152,7 @@ void ApplyHistoricalTeamColors() {
   const bool saved = TeamChangeAsOneSave("No team's colours have been changed", [&](std::string& failed) {
     for (int t = 1; t <= MaxTeamNumber; ++t) {
       if (Trim(League.TeamCityNames[t]).empty()) continue;
-      League.CurrentTeamSlot = 1;
-      League.CurrentTeamNumber = t;
-      League.SlotTeamNumber[1] = static_cast<int16_t>(t);
-      LoadTeam();
+      LoadTeamIntoSlotOne(t);
       const TeamRecord& team = League.SlotTeam[1];
       if (const HistoricalColorRecord* r = MatchHistoricalColors(records, team.LocationName, team.SeasonYear)) {
         ++updated;
