@@ -688,10 +688,14 @@ TEST_F(EveryWindowButtons, TheTourSReportsOpenFromTheMainWindowOnceAWeekIsPlayed
   bool boxShown = false;
   test::ActWhenShown<AUTOPLAYSKED>(
       [&](AUTOPLAYSKED& w) {
+        // The window may open on the next week: the user steps back to the week played.
+        auto* previous = w.findChild<QPushButton*>(QStringLiteral("Command5"));
+        for (int back = 0; back < 20 && Game.CurrentScheduleWeek > 1 && previous != nullptr && previous->isEnabled(); ++back)
+          QTest::mouseClick(previous, Qt::LeftButton);
         QPushButton* box = nullptr;
         for (QPushButton* b : w.findChildren<QPushButton*>())
           if (b->objectName().startsWith(QLatin1String("GameBoxCommand")) && b->isVisible() && b->isEnabled()) box = b;
-        ASSERT_NE(box, nullptr) << "no played game offers its box score";
+        ASSERT_NE(box, nullptr) << "no played game of week " << Game.CurrentScheduleWeek << " offers its box score";
         test::WindowShowWatch watch([&](QWidget& shown) {
           if (test::WindowName(shown) == "STATREPORT") boxShown = true;
           QPointer<QWidget> window(&shown);
