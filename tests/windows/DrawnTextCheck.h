@@ -20,6 +20,10 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QWidget>
+#include <QPointer>
+#include <QTimer>
+
+#include "platform/qt/QtMessages.h"
 
 #include <optional>
 #include <set>
@@ -81,11 +85,37 @@ class DrawnTextStyle : public QProxyStyle {
     QProxyStyle::drawControl(element, option, painter, widget);
   }
 
-  // Installs the style over the application's (once).
+  // Installs the style over the application's (once), and the watch on window captions.
   static void Install() {
     if (dynamic_cast<DrawnTextStyle*>(QApplication::style()) != nullptr) return;
     QApplication::setStyle(new DrawnTextStyle(QStyleFactory::create(QApplication::style()->name())));
+    qApp->installEventFilter(new CaptionWatch(qApp));
   }
+
+ private:
+  // A window's caption is drawn by the window manager in its title bar, which is as wide as the
+  // window: a window narrower than its caption needs shows it cut in the middle.
+  class CaptionWatch : public QObject {
+   public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() != QEvent::Show || !DrawnTextWatched() || !watched->isWidgetType()) return false;
+      auto* window = static_cast<QWidget*>(watched);
+      if (!window->isWindow() || window->windowTitle().isEmpty() ||
+          (window->windowFlags() & (Qt::FramelessWindowHint | Qt::Popup | Qt::ToolTip)) != 0 ||
+          window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)
+        return false;
+      QTimer::singleShot(0, window, [w = QPointer<QWidget>(window)] {
+        if (w.isNull() || !w->isVisible() || !DrawnTextWatched()) return;
+        const int needs = WindowTitleNeeds(w->windowTitle());
+        if (needs > w->width())
+          DrawnTextMisses().insert(Where(w) + " title: \"" + w->windowTitle().toStdString() + "\" (needs " +
+                                   std::to_string(needs) + " across, has " + std::to_string(w->width()) + ")");
+      });
+      return false;
+    }
+  };
+
 
  private:
   // The widget a painter draws on, when it draws on one directly.
