@@ -104,8 +104,7 @@ class Photographer final : public QObject {
     std::vector<std::string> cut = test::CutTexts(window);
     // A message box's caption is drawn in its title bar, which is no wider than the box.
     if (qobject_cast<QMessageBox*>(&window) != nullptr) {
-      const int needs = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(window.windowTitle()) +
-                        TitleBarButtonsRoom;
+      const int needs = WindowTitleNeeds(window.windowTitle());
       if (needs > frame.width())
         cut.push_back("title: \"" + window.windowTitle().toStdString() + "\" (needs " + std::to_string(needs) +
                       ", has " + std::to_string(frame.width()) + ")");

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +23,14 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QWidget>
+#include <QPixmap>
+#include <QGroupBox>
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+
+#include "platform/qt/QtMessages.h"
 
 #include <optional>
 #include <set>
@@ -50,6 +59,11 @@ inline bool& DrawnTextCoversWatched() {
 // also, with Covers, texts a later sibling (a button, list, grid, drop-down, a filled widget, or
 // another label's letters) is drawn over.
 enum class DrawnTextLooks { Cuts, CutsAndCovers };
+// The widget drawn into a picture of its own when a window shows (see CaptionWatch).
+inline const QWidget*& DrawnTextRendered() {
+  static const QWidget* rendered = nullptr;
+  return rendered;
+}
 
 // Watches from now on what is drawn (forgetting what was noted before) until it goes out of
 // scope; Misses() are the texts drawn cut (and, when it looks for them, covered) meanwhile.
@@ -97,17 +111,64 @@ class DrawnTextStyle : public QProxyStyle {
     QProxyStyle::drawControl(element, option, painter, widget);
   }
 
-  // Installs the style over the application's (once).
+  // Installs the style over the application's (once), and the watch on window captions.
   static void Install() {
     if (dynamic_cast<DrawnTextStyle*>(QApplication::style()) != nullptr) return;
     QApplication::setStyle(new DrawnTextStyle(QStyleFactory::create(QApplication::style()->name())));
+    qApp->installEventFilter(new CaptionWatch(qApp));
   }
+
+ private:
+  // A window's caption is drawn by the window manager in its title bar, which is as wide as the
+  // window: a window narrower than its caption needs shows it cut in the middle.
+  class CaptionWatch : public QObject {
+   public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() != QEvent::Show || !DrawnTextWatched() || !watched->isWidgetType()) return false;
+      auto* window = static_cast<QWidget*>(watched);
+      if (window->isWindow() && window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip)
+        DrawEveryText(*window);
+      if (!window->isWindow() || window->windowTitle().isEmpty() ||
+          (window->windowFlags() & (Qt::FramelessWindowHint | Qt::Popup | Qt::ToolTip)) != 0 ||
+          window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)
+        return false;
+      QTimer::singleShot(0, window, [w = QPointer<QWidget>(window)] {
+        if (w.isNull() || !w->isVisible() || !DrawnTextWatched()) return;
+        const int needs = WindowTitleNeeds(w->windowTitle());
+        if (needs > w->width())
+          DrawnTextMisses().insert(Where(w) + " title: \"" + w->windowTitle().toStdString() + "\" (needs " +
+                                   std::to_string(needs) + " across, has " + std::to_string(w->width()) + ")");
+      });
+      return false;
+    }
+
+    // A window may close again before it is ever painted (a test that presses its buttons at
+    // once): as it shows, each widget that shows a text draws itself once into a picture, and
+    // every text it draws is judged where the widget stands.
+    static void DrawEveryText(QWidget& window) {
+      for (QWidget* w : window.findChildren<QWidget*>()) {
+        const bool port = w->parentWidget() != nullptr && qobject_cast<QAbstractItemView*>(w->parentWidget()) != nullptr &&
+                          static_cast<QAbstractItemView*>(w->parentWidget())->viewport() == w;
+        const bool shows = qobject_cast<QLabel*>(w) != nullptr || qobject_cast<QAbstractButton*>(w) != nullptr ||
+                           qobject_cast<QComboBox*>(w) != nullptr || qobject_cast<QTabBar*>(w) != nullptr ||
+                           qobject_cast<QGroupBox*>(w) != nullptr || qobject_cast<QHeaderView*>(w) != nullptr || port;
+        if (!shows || !w->isVisible() || w->width() <= 0 || w->height() <= 0) continue;
+        QPixmap picture(w->size());
+        DrawnTextRendered() = w;
+        w->render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
+        DrawnTextRendered() = nullptr;
+      }
+    }
+  };
+
 
  private:
   // The widget a painter draws on, when it draws on one directly.
   static const QWidget* Owner(QPainter* painter) {
     QPaintDevice* device = painter->device();
-    return device != nullptr && device->devType() == QInternal::Widget ? static_cast<QWidget*>(device) : nullptr;
+    if (device != nullptr && device->devType() == QInternal::Widget) return static_cast<QWidget*>(device);
+    return DrawnTextRendered();
   }
 
   static std::string Where(const QWidget* w) {
@@ -242,6 +303,8 @@ class DrawnTextStyle : public QProxyStyle {
     static const QRegularExpression rule(QStringLiteral("^[-_=\\s]+$"));
     if (text.isEmpty() || rule.match(text).hasMatch() || rect.width() <= 0 || rect.height() <= 0) return;
     if (widget != nullptr && !widget->isVisible()) return;
+    // Qt's own file dialog lays out its own controls (its folder box shortens a long path).
+    if (widget != nullptr && qobject_cast<const QFileDialog*>(widget->window()) != nullptr) return;
     const QFontMetrics metrics(font);
     const int lineFlags = flags & ~Qt::TextShowMnemonic & ~Qt::TextHideMnemonic;
     // The letters' box as Qt lays the text out in the rectangle (it may run past it), less the

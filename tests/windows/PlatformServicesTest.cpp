@@ -190,9 +190,11 @@ TEST(QtMessagesTest, TheBoxIsWideEnoughForItsCaptionAndItsTextCanBeCopied) {
     QTest::keyClick(w, Qt::Key_Return);
   });
   messages.Show("Yes?", title, MsgButtons::YesNo, MsgIcon::None);
-  const int needs =
-      QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(QString::fromStdString(title)) +
-      TitleBarButtonsRoom;
+  // The caption in the title bar's font made bold, as window managers draw it, with the room
+  // for the window's icon and buttons.
+  QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+  bold.setBold(true);
+  const int needs = QFontMetrics(bold).horizontalAdvance(QString::fromStdString(title)) + TitleBarButtonsRoom;
   EXPECT_GE(width, needs);
   EXPECT_TRUE(flags.testFlag(Qt::TextSelectableByMouse));
 }

@@ -1,4 +1,5 @@
 #include "display/windows/SideViewWindows.h"
+#include "platform/qt/TextFit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -183,7 +184,7 @@ FbGameFilmList::FbGameFilmList(QWidget* parent) : QDialog(parent) {
 
 void FbGameFilmList::Activate() {
   ActivateFilmList();
-  folder_->setText(Text(FilmViewer.ListFolderLabel));
+  SetFittedText(*folder_, Text(FilmViewer.ListFolderLabel));
   files_->clear();
   for (const std::string& name : ListGameFilms()) files_->addItem(Text(name));
 }

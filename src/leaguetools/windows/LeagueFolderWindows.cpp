@@ -1,4 +1,5 @@
 #include "leaguetools/windows/LeagueFolderWindows.h"
+#include "platform/qt/TextFit.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -70,7 +71,7 @@ DriveFolderList::DriveFolderList(QWidget* parent) : QWidget(parent) {
 
 void DriveFolderList::SetPath(const std::string& folder) {
   path_ = WithoutFinalBackslash(folder);
-  label_->setText(Text(path_));
+  SetFittedText(*label_, Text(path_));
   list_->clear();
   if (path_.size() > 3) list_->addItem(QString::fromLatin1(UpItem));
   for (const std::string& name : ListFolders(path_ + "\\")) list_->addItem(Text(name));
@@ -176,7 +177,7 @@ FBCOPYDATABASE::FBCOPYDATABASE(QWidget* parent) : QDialog(parent) {
 }
 
 void FBCOPYDATABASE::Activate() {
-  current_->setText(Text(RTrim(Folders.LeagueFolder)));
+  SetFittedText(*current_, Text(RTrim(Folders.LeagueFolder)));
   target_->setText(Text(ProposedCopyFolder()));
 }
 
@@ -253,7 +254,7 @@ BLANKLEAGUE::BLANKLEAGUE(QWidget* parent) : QDialog(parent) {
   connect(cancel, &QPushButton::clicked, this, &QDialog::hide);
 }
 
-void BLANKLEAGUE::Activate() { where_->setText(Text(SeasonsFolder())); }
+void BLANKLEAGUE::Activate() { SetFittedText(*where_, Text(SeasonsFolder())); }
 
 // ---- Registration ----
 

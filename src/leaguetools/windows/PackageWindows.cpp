@@ -302,7 +302,7 @@ void FBModTools::Activate() {
 
 void FBModTools::FolderChanged() {
   ModToolsFolderChanged(dir1_->Path());
-  folderLabel_->setText(T(dir1_->Path()));
+  SetFittedText(*folderLabel_, T(dir1_->Path()));
   ShowFiles();
   BlankMod();
   ShowAssignButton();
@@ -435,7 +435,7 @@ void FBModToolCreateZips::Activate() {
 }
 
 void FBModToolCreateZips::UpdateModFolder() {
-  folderLabel_->setText(T(dir1_->Path()));
+  SetFittedText(*folderLabel_, T(dir1_->Path()));
   TeamMods.ModFolder = EndsWith(dir1_->Path(), "\\") ? dir1_->Path() : dir1_->Path() + "\\";
 }
 
@@ -489,7 +489,7 @@ FBModToolInstallZips::FBModToolInstallZips(QWidget* parent) : QDialog(parent) {
 void FBModToolInstallZips::Activate() {}
 
 void FBModToolInstallZips::UpdateModFolder() {
-  folderLabel_->setText(T(dir1_->Path()));
+  SetFittedText(*folderLabel_, T(dir1_->Path()));
   TeamMods.ModFolder = EndsWith(dir1_->Path(), "\\") ? dir1_->Path() : dir1_->Path() + "\\";
   zipFileList_->clear();
   for (const std::string& pack : InstallableImagePacks(dir1_->Path())) zipFileList_->addItem(T(pack));
@@ -575,7 +575,7 @@ void FBInstallSeasonFromZip::Activate() {
   removeDate_->setChecked(ProgramSettings.RemoveDateSuffixWhenInstalling == 1);
   SharedScreen.SkipNewsRebuild = false;
   dir1_->SetPath(SeasonsFolderOn(Folders.ProgramFolder));
-  gameDirLabel_->setText(T(SeasonsFolderOn(drive)));
+  SetFittedText(*gameDirLabel_, T(SeasonsFolderOn(drive)));
   displayAll_->setChecked(ProgramSettings.DisplayAllZipFiles == 1);
   FolderMoved();
 }

@@ -1,4 +1,5 @@
 #include "mainwindow/windows/FBabout.h"
+#include "platform/qt/TextFit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -124,7 +125,7 @@ void FBabout::Activate() {
   if (AboutWindow.EditionLabel.empty()) LoadAboutWindow();
   editionLabel_->setText(Text(AboutWindow.EditionLabel));
   currentFileLabel_->setText(Text(AboutWindow.CurrentFileLabel));
-  dataFolderLabel_->setText(QString::fromStdString(AboutWindow.DataFolderLabel));
+  SetFittedText(*dataFolderLabel_, QString::fromStdString(AboutWindow.DataFolderLabel));
 }
 
 void FBabout::Ok() {

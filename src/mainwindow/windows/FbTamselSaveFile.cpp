@@ -1,4 +1,5 @@
 #include "mainwindow/windows/DialogParts.h"
+#include "platform/qt/TextFit.h"
 #include "mainwindow/windows/FbTamselSaveFile.h"
 
 #include <QApplication>
@@ -103,7 +104,7 @@ void FbTamselSaveFile::Activate() {
 void FbTamselSaveFile::Redraw() {
   drawing_ = true;
   const auto& s = SaveFileChoice;
-  folderLabel_->setText(Text(s.FolderListPath));
+  SetFittedText(*folderLabel_, Text(s.FolderListPath));
   drive1_->clear();
   for (const std::string& drive : ReadyDrives()) drive1_->addItem(Text(drive));
   drive1_->setCurrentIndex(drive1_->findText(Text(s.ChosenDrive), Qt::MatchFixedString));

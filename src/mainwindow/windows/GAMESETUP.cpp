@@ -1,4 +1,5 @@
 #include "mainwindow/windows/GAMESETUP.h"
+#include "platform/qt/TextFit.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -466,7 +467,7 @@ void GAMESETUP::Redraw() {
     if (!ShowPictureFile(teamImage_[side], s.TeamPictureFile[side]))
       ShowStockPicture(teamImage_[side], HelmetPictureName(side + 1));
   }
-  folderLabel_->setText(Text(s.GameFolderCaption));
+  SetFittedText(*folderLabel_, Text(s.GameFolderCaption));
   if (drive1_ != nullptr) {
     drive1_->clear();
     for (const std::string& drive : s.DriveItems) drive1_->addItem(Text(drive));

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/WindowOpener.h"
+#include "platform/qt/QtMessages.h"
 
 namespace gv {
 namespace {
@@ -39,7 +40,9 @@ void RegisterModalDialog(const std::string& name, std::function<QDialog*()> make
   RegisterWindow(name, RegisteredWindow{
                            [window, activate = std::move(activate)] {
                              QDialog* shown = window();
-                             if (activate(shown)) shown->exec();
+                             if (!activate(shown)) return;
+                             FitWindowToTitle(*shown);
+                             shown->exec();
                            },
                            [held] { return !held->form.isNull() && held->form->isVisible(); },
                        });

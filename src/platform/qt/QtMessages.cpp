@@ -1,12 +1,16 @@
 #include "platform/qt/QtMessages.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpacerItem>
+
+#include <algorithm>
 
 #include "league/Edition.h"
 #include "platform/Texts.h"
@@ -97,10 +101,27 @@ MsgAnswer DefaultAnswer(MsgButtons b) {
 
 }  // namespace
 
+int WindowTitleNeeds(const QString& title) {
+  QFont font = QApplication::font("QMdiSubWindowTitleBar");
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(title) + TitleBarButtonsRoom;
+}
+
+void FitWindowToTitle(QWidget& window) {
+  int needs = WindowTitleNeeds(window.windowTitle());
+  if (const QScreen* screen = window.screen()) needs = std::min(needs, screen->availableGeometry().width());
+  if (window.width() >= needs) return;
+  if (window.minimumWidth() == window.maximumWidth()) {
+    window.setFixedWidth(needs);
+  } else {
+    window.setMinimumWidth(needs);
+    window.resize(needs, window.height());
+  }
+}
+
 void FitMessageBoxCaption(QMessageBox& box) {
   box.setTextInteractionFlags(Qt::TextSelectableByMouse);
-  const int needs =
-      QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(box.windowTitle()) + TitleBarButtonsRoom;
+  const int needs = WindowTitleNeeds(box.windowTitle());
   // The box sizes itself from its layout: a spacer as wide as the caption needs widens it.
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
     grid->addItem(new QSpacerItem(needs, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,

@@ -6,15 +6,25 @@
 #include "platform/Services.h"
 
 class QMessageBox;
+class QString;
+class QWidget;
 
 namespace gv {
 
 // The room a window manager's title bar keeps for its icon and buttons beside the caption.
 inline constexpr int TitleBarButtonsRoom = 96;
 
+// The width a window needs for its caption to show whole in its title bar: window managers
+// draw the caption in the title bar's font made bold, between the window's icon and buttons.
+int WindowTitleNeeds(const QString& title);
+
 // Widens `box` so that its caption shows whole in its title bar, and lets its text be selected
 // and copied (an address to open, a folder).
 void FitMessageBoxCaption(QMessageBox& box);
+
+// Widens a window narrower than its caption needs (no wider than the screen), so the window
+// manager shows the caption whole instead of cutting it in the middle.
+void FitWindowToTitle(QWidget& window);
 
 class QtMessages final : public MessageService {
  public:

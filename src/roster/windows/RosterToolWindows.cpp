@@ -1,4 +1,5 @@
 #include "roster/windows/RosterToolWindows.h"
+#include "platform/qt/TextFit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -341,7 +342,7 @@ void FbPlayerResearch::Browse(const std::string& folder) {
 
 void FbPlayerResearch::Show() {
   const PlayerResearchState& w = RosterTools.Research;
-  path_->setText(Q(w.Folder));
+  SetFittedText(*path_, Q(w.Folder));
   std::vector<std::string> folders = {".."};
   for (const std::string& f : ListFolders(w.Folder)) folders.push_back(f);
   SetListItems(*dirs_, folders, -1);

@@ -1,6 +1,7 @@
 // The single-team window, the stadium editor, the colour import and the team-data check,
 // and the registration of the team editing windows.
 #include "roster/windows/TeamEditingWindows.h"
+#include "platform/qt/TextFit.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -270,8 +271,8 @@ void FbImportTeamColorsNicknamesLogos::Activate() {
 }
 
 void FbImportTeamColorsNicknamesLogos::Redraw() {
-  currentLeague_->setText(Text(Folders.LeagueFolder));
-  folderLabel_->setText(Text(TeamEditing.ImportFolder));
+  SetFittedText(*currentLeague_, Text(Folders.LeagueFolder));
+  SetFittedText(*folderLabel_, Text(TeamEditing.ImportFolder));
   FillFolderList(*dir1_, TeamEditing.ImportFolder);
 }
 
@@ -312,7 +313,7 @@ void FbVerifyTeamDataForm::Activate() {
 
 void FbVerifyTeamDataForm::Redraw() {
   verifyLabel_->setText(Text(TeamEditing.VerifyCaption));
-  folderLabel_->setText(Text(TeamEditing.VerifyFolder));
+  SetFittedText(*folderLabel_, Text(TeamEditing.VerifyFolder));
   FillFolderList(*dir1_, TeamEditing.VerifyFolder);
 }
 
