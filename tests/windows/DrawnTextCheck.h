@@ -59,11 +59,6 @@ inline bool& DrawnTextCoversWatched() {
 // also, with Covers, texts a later sibling (a button, list, grid, drop-down, a filled widget, or
 // another label's letters) is drawn over.
 enum class DrawnTextLooks { Cuts, CutsAndCovers };
-// The widget drawn into a picture of its own when a window shows (see CaptionWatch).
-inline const QWidget*& DrawnTextRendered() {
-  static const QWidget* rendered = nullptr;
-  return rendered;
-}
 
 // Watches from now on what is drawn (forgetting what was noted before) until it goes out of
 // scope; Misses() are the texts drawn cut (and, when it looks for them, covered) meanwhile.
@@ -127,8 +122,6 @@ class DrawnTextStyle : public QProxyStyle {
     bool eventFilter(QObject* watched, QEvent* event) override {
       if (event->type() != QEvent::Show || !DrawnTextWatched() || !watched->isWidgetType()) return false;
       auto* window = static_cast<QWidget*>(watched);
-      if (window->isWindow() && window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip)
-        DrawEveryText(*window);
       if (!window->isWindow() || window->windowTitle().isEmpty() ||
           (window->windowFlags() & (Qt::FramelessWindowHint | Qt::Popup | Qt::ToolTip)) != 0 ||
           window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)
@@ -142,33 +135,14 @@ class DrawnTextStyle : public QProxyStyle {
       });
       return false;
     }
-
-    // A window may close again before it is ever painted (a test that presses its buttons at
-    // once): as it shows, each widget that shows a text draws itself once into a picture, and
-    // every text it draws is judged where the widget stands.
-    static void DrawEveryText(QWidget& window) {
-      for (QWidget* w : window.findChildren<QWidget*>()) {
-        const bool port = w->parentWidget() != nullptr && qobject_cast<QAbstractItemView*>(w->parentWidget()) != nullptr &&
-                          static_cast<QAbstractItemView*>(w->parentWidget())->viewport() == w;
-        const bool shows = qobject_cast<QLabel*>(w) != nullptr || qobject_cast<QAbstractButton*>(w) != nullptr ||
-                           qobject_cast<QComboBox*>(w) != nullptr || qobject_cast<QTabBar*>(w) != nullptr ||
-                           qobject_cast<QGroupBox*>(w) != nullptr || qobject_cast<QHeaderView*>(w) != nullptr || port;
-        if (!shows || !w->isVisible() || w->width() <= 0 || w->height() <= 0) continue;
-        QPixmap picture(w->size());
-        DrawnTextRendered() = w;
-        w->render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
-        DrawnTextRendered() = nullptr;
-      }
-    }
   };
-
 
  private:
   // The widget a painter draws on, when it draws on one directly.
   static const QWidget* Owner(QPainter* painter) {
     QPaintDevice* device = painter->device();
     if (device != nullptr && device->devType() == QInternal::Widget) return static_cast<QWidget*>(device);
-    return DrawnTextRendered();
+    return nullptr;
   }
 
   static std::string Where(const QWidget* w) {
