@@ -98,11 +98,9 @@ void MAINMENU::PaintNews() {
         recent->addItem(QString::fromStdString(Cp1252ToUtf8(entry)));
       if (recent->count() > 0) recent->setCurrentRow(0);
       // A long league name takes a smaller font than the list's own, never a cut.
-      if (!recent->property("designFont").isValid() || recent->property("fittedFont").value<QFont>() != recent->font())
-        recent->setProperty("designFont", recent->font());
-      recent->setFont(recent->property("designFont").value<QFont>());
+      recent->setFont(FontBeforeFitting(*recent));
       FitListItems(*recent);
-      recent->setProperty("fittedFont", recent->font());
+      NoteFittedFont(*recent);
       recent->show();
     }
     if (auto* recentLabel = findChild<QWidget*>("RecentLeaguesLabel")) recentLabel->show();

@@ -297,10 +297,7 @@ void FitGridHeadings(QTableWidget& table, const GridData& data) {
 
 void FitComboItems(QComboBox& box) {
   if (!box.testAttribute(Qt::WA_Resized) || box.count() == 0) return;
-  // The font the window gave the box, unless it is the one fitted here last time.
-  if (!box.property("designFont").isValid() || box.property("fittedFont").value<QFont>() != box.font())
-    box.setProperty("designFont", box.font());
-  const QFont design = box.property("designFont").value<QFont>();
+  const QFont design = FontBeforeFitting(box);
   QStyleOptionComboBox option;
   option.initFrom(&box);
   option.editable = box.isEditable();
@@ -321,7 +318,7 @@ void FitComboItems(QComboBox& box) {
   QFont font = design;
   font.setPointSizeF(size);
   if (box.font() != font) box.setFont(font);
-  box.setProperty("fittedFont", font);
+  NoteFittedFont(box);
 }
 
 void FitListItems(QListWidget& list) {
@@ -389,13 +386,19 @@ void FitShownText(QWidget& widget) {
   }
 }
 
+QFont FontBeforeFitting(QWidget& widget) {
+  if (!widget.property("designFont").isValid() || widget.property("fittedFont").value<QFont>() != widget.font())
+    widget.setProperty("designFont", widget.font());
+  return widget.property("designFont").value<QFont>();
+}
+
+void NoteFittedFont(QWidget& widget) { widget.setProperty("fittedFont", widget.font()); }
+
 void SetFittedText(QLabel& label, const QString& text) {
-  if (!label.property("designFont").isValid() || label.property("fittedFont").value<QFont>() != label.font())
-    label.setProperty("designFont", label.font());
-  label.setFont(label.property("designFont").value<QFont>());
+  label.setFont(FontBeforeFitting(label));
   label.setText(text);
   FitShownText(label);
-  label.setProperty("fittedFont", label.font());
+  NoteFittedFont(label);
 }
 
 void FitWrappedLabel(QLabel& label) {

@@ -58,6 +58,12 @@ void WrapButtonCaption(QPushButton& button);
 // take a smaller font where they would be cut. Other widgets are left as they are.
 void FitShownText(QWidget& widget);
 
+// The font the window gave `widget`, which the fittings here start from: remembered at the first
+// fitting, and taken afresh once the window has set a font other than the one fitted last.
+QFont FontBeforeFitting(QWidget& widget);
+// Remembers `widget`'s present font as the one fitted last.
+void NoteFittedFont(QWidget& widget);
+
 // Shows `text` in the label, fitted from the font the window gave it (not from one fitted to an
 // earlier, longer text), as FitShownText fits it.
 void SetFittedText(QLabel& label, const QString& text);

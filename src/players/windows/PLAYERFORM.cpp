@@ -467,9 +467,9 @@ void PLAYERFORM::Redraw() {
       button->setText(Q(c->Caption));
       // A long caption ("... on the Web" of a long name) takes a smaller font than the button's
       // own, fitted from that font at each showing.
-      if (!button->property("designFont").isValid()) button->setProperty("designFont", button->font());
-      const QFont design = button->property("designFont").value<QFont>();
+      const QFont design = FontBeforeFitting(*button);
       FitButtonCaption(*button, 5, &design);
+      NoteFittedFont(*button);
     } else if (auto* frame = qobject_cast<QGroupBox*>(widget); frame != nullptr && !c->Caption.empty()) {
       frame->setTitle(Q(c->Caption));
     } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {

@@ -350,8 +350,7 @@ void FbLeaders2023::PaintPictures() {
       label->setText(Text(c->Caption));
       // Fitted below from the label's first font at every showing: a long name takes a smaller
       // one, never a cut.
-      if (!label->property("designFont").isValid()) label->setProperty("designFont", label->font());
-      QFont font = label->property("designFont").value<QFont>();
+      QFont font = FontBeforeFitting(*label);
       if (!c->FontName.empty()) font.setFamily(QString::fromStdString(c->FontName));
       label->setFont(font);
       QPalette pal = label->palette();
@@ -360,6 +359,7 @@ void FbLeaders2023::PaintPictures() {
       label->setPalette(pal);
       label->setGeometry(Rect(*c));
       FitLabelText(*label);
+      NoteFittedFont(*label);
     };
     paintLabel(names_[i], name);
     paintLabel(teams_[i], team);
