@@ -363,6 +363,12 @@ bool IntGameSetup(const std::string& body) {
     Drop("GAME-COMING");
     return false;
   }
+  // The step the game goes on from: a text no host writes would stop the client's game.
+  const std::string state = PeerCode(GetText(m, b + 20, 30));
+  if (!state.empty() && !KnownPlayboxState(state) && state != "DEFENSE-TIME-OPTION") {
+    Drop("GAME-COMING");
+    return false;
+  }
   GameState& g = Game;
   LeagueState& L = League;
 
@@ -419,7 +425,7 @@ bool IntGameSetup(const std::string& body) {
   g.GameTemperature = GetI16(m, b + 4755);
   g.WindText = GetText(m, b + 4757, 20);
   g.PrecipitationText = GetText(m, b + 3377, 12);
-  g.PlayboxState = GetText(m, b + 20, 30);
+  g.PlayboxState = state;
   g.GameQuarter = GetU8(m, b + 15);
   g.QuarterSecondsLeft = std::max(0, GetI16(m, b + 16));
   g.CurrentDown = static_cast<int16_t>(GetU8(m, b + 18));

@@ -413,7 +413,7 @@ bool IntSetPlaybox(const std::string& message) {
     g.CoverageSwap[s] = std::min<int>(r.CoverageSwap[o], 1);
   }
   // 6.
-  g.PlayboxState = Trim(r.PlayboxState);
+  g.PlayboxState = PeerCode(r.PlayboxState);
   rules.RosterLimit = r.RosterLimit;
   rules.EnforceRosterLimit = r.EnforceRosterLimit;
   // 7. The client's offence may change its call after seeing the defence.
@@ -426,11 +426,7 @@ bool IntSetPlaybox(const std::string& message) {
     g.BlitzDisguiseOption = r.BlitzDisguiseOption;
   }
   // 8.
-  if (!IsOneOf(g.PlayboxState, {"OFFENSE", "OFFENSE-AUDIBLE", "EXTRAPOINTOFFENSE", "DEFENSE", "EXTRAPOINTDEFENSE",
-                                "FIELDGOAL", "FIELDGOALDEFENSE", "FIELDGOALRETURN", "PUNTRETURN", "PUNTRETURN-2", "PUNT",
-                                "EXTRAPOINT", "KICKOFF", "KICKRETURN", "KICKRETURN-2", "GAMESTART-1", "GAMESTART-2",
-                                "COINTOSS"}))
-    g.PlayboxState = "OFFENSE";
+  if (!KnownPlayboxState(g.PlayboxState.view())) g.PlayboxState = "OFFENSE";
   // 9.
   if (IsKickingState(g.PlayboxState)) PlaySetKickCoverage();
   // 10. The client's defence sees how the offence lines up.

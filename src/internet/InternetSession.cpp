@@ -1,5 +1,6 @@
 #include "internet/InternetSession.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "display/MediaNames.h"
@@ -825,6 +826,20 @@ void PlaySessionSound(const std::string& wavName) {
   for (const char* name : EffectWavNames) known = known || wavName == name;
   if (!known) return;
   if (const auto host = MapPath(Folders.SoundFolder + wavName)) Services().sound->PlayWave(host->string(), false);
+}
+
+std::string PeerCode(std::string_view text) {
+  std::string code = Trim(text);
+  if (code.size() > GameCode::Capacity) code.clear();
+  return code;
+}
+
+bool KnownPlayboxState(std::string_view state) {
+  static constexpr std::string_view known[] = {
+      "OFFENSE",    "OFFENSE-AUDIBLE", "EXTRAPOINTOFFENSE", "DEFENSE",         "EXTRAPOINTDEFENSE", "FIELDGOAL",
+      "FIELDGOALDEFENSE", "FIELDGOALRETURN", "PUNTRETURN", "PUNTRETURN-2", "PUNT",            "EXTRAPOINT",
+      "KICKOFF",    "KICKRETURN",      "KICKRETURN-2",      "GAMESTART-1",     "GAMESTART-2",       "COINTOSS"};
+  return std::find(std::begin(known), std::end(known), state) != std::end(known);
 }
 
 }  // namespace gv

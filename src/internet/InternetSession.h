@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "internet/InternetCatalogue.h"
@@ -131,6 +132,12 @@ void SendInternetMessage(const std::string& message);
 void SendOnHostSocket(const std::string& message);
 void SendOnClientSocket(const std::string& message);
 // The connection of this program's active side is open.
+// A code a peer sent (a play box step, a penalty kind), trimmed. One longer than any code the
+// program writes is no code at all: empty, never cut to something that may mean another.
+std::string PeerCode(std::string_view text);
+// Whether `state` is a play box step a host sends.
+bool KnownPlayboxState(std::string_view state);
+
 bool PeerConnectionOpen();
 
 // ---- Receiving ----

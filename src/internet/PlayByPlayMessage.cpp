@@ -382,9 +382,9 @@ bool IntGetPBP(const std::string& message) {
   g.TacklerRosterSlot = r.TacklerRosterSlot;
   g.BackfieldSet = r.BackfieldSet;
   g.KickDistance = r.KickDistance;
-  g.PassResult = Trim(r.PassResult);
-  g.KickResultCode = Trim(r.KickResultCode);
-  g.PlayboxState = Trim(r.PlayboxState);
+  g.PassResult = PeerCode(r.PassResult);
+  g.KickResultCode = PeerCode(r.KickResultCode);
+  g.PlayboxState = PeerCode(r.PlayboxState);
   g.YardsToGoal = r.YardsToGoal;
   g.InterceptorSlot = r.InterceptorSlot;
   Video.PassArrivalFrame = r.PassArrivalFrame;
@@ -453,7 +453,7 @@ bool IntGetPBP(const std::string& message) {
   g.PasserScrambled = r.PasserScrambled;
   g.QbPressured = r.QbPressured;
   g.ReturnerName = PadField(r.ReturnerName, 20);
-  g.PenaltyKindCode = Trim(r.PenaltyKindCode);
+  g.PenaltyKindCode = PeerCode(r.PenaltyKindCode);
   g.PenaltyOnPlay = r.PenaltyOnPlay;
   g.TacklerName = Trim(r.TacklerName);
   g.PlayCoverageType = Trim(r.PlayCoverageType);

@@ -321,6 +321,8 @@ bool Under(const std::string& relative, const std::string& prefix) {
 
 bool InLeagueFolder(const std::string& relative) { return Under(relative, LeagueRelative("")); }
 
+std::string LeagueFileRelative(std::string_view name) { return LeagueRelative(name); }
+
 void Note(const std::string& what) {
   static const bool verbose = std::getenv("GRIDVANE_FUZZ_VERBOSE") != nullptr;
   if (verbose) std::fprintf(stderr, "  %s\n", what.c_str());

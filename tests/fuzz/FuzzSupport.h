@@ -74,6 +74,8 @@ std::vector<std::string> ChangedOnDrive();
 // ('/'-terminated: the folder itself counts).
 bool InLeagueFolder(const std::string& relative);
 bool Under(const std::string& relative, const std::string& prefix);
+// A league file's path as ChangedOnDrive names it.
+std::string LeagueFileRelative(std::string_view name);
 
 // Prints what an input came to on stderr when GRIDVANE_FUZZ_VERBOSE is set (to see what the
 // seeds reach); nothing otherwise.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "engine/GameSnapshot.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
 #include "internet/GameSetupTransfer.h"
@@ -28,6 +29,7 @@
 #include "platform/Services.h"
 #include "platform/Sockets.h"
 #include "platform/Texts.h"
+#include "stats/BoxScoreText.h"
 #include "engine/lineups/LineupServices.h"
 
 namespace {
@@ -187,8 +189,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                std::to_string(InternetSession.Notes.size()));
   }
 
+  // A call the host takes runs its play, and the host keeps its own copies of the game after a
+  // play (the client never does): those copies and the box text they print are the host's own
+  // writes. Nothing else may change, on either side.
+  std::vector<std::string> ownCopies;
+  if (host) {
+    for (const std::string& name : SnapshotFilesOfGame(SnapshotGameName()))
+      ownCopies.push_back(fuzz::LeagueFileRelative(name));
+    ownCopies.push_back(fuzz::LeagueFileRelative(BoxReportFileName));
+  }
   for (const std::string& changed : fuzz::ChangedOnDrive())
-    GV_FUZZ_CHECK(std::find(before.begin(), before.end(), changed) != before.end() || fuzz::Under(changed, ".gridvane/FbSetup"),
+    GV_FUZZ_CHECK(std::find(before.begin(), before.end(), changed) != before.end() ||
+                      std::find(ownCopies.begin(), ownCopies.end(), changed) != ownCopies.end() ||
+                      fuzz::Under(changed, ".gridvane/FbSetup"),
                   "a peer's message changed " + changed);
   return 0;
 }
