@@ -2,10 +2,14 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "league/CoachFiles.h"
 #include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
+#include "league/Schedule.h"
 #include "league/LeagueState.h"
 #include "league/PlayerRecords.h"
 #include "league/RecordBook.h"
@@ -139,6 +143,137 @@ bool PlayerFileAsWritten(const std::string& path, int players, const std::functi
   return true;
 }
 
+// ---- Files whose records are read for each player, or as a whole ----
+
+// Whether the records `numbers` names of a file of `recordLength`-byte records hold what
+// `asWritten` takes; a record cut off by the file's end reads zero-filled after its bytes, and
+// one past the end is not read. A file that is not there is as written.
+bool RecordsAsWritten(const std::string& name, int64_t recordLength, const std::vector<int64_t>& numbers,
+                      const std::function<bool(const uint8_t*)>& asWritten) {
+  const std::string path = LeagueFilePath(name);
+  if (!FileExists(path)) return true;
+  RecordFile file(path, static_cast<int>(recordLength));
+  if (!file.IsOpen()) return true;
+  const int64_t present = (file.LengthBytes() + recordLength - 1) / recordLength;
+  std::vector<uint8_t> bytes(static_cast<std::size_t>(recordLength));
+  for (const int64_t n : numbers) {
+    if (n < 1 || n > present) continue;
+    file.Read(n, bytes.data());
+    if (!asWritten(bytes.data())) return false;
+  }
+  return true;
+}
+
+// Record numbers 1 to the file's last (a cut-off last record included).
+std::vector<int64_t> EveryRecord(const std::string& name, int64_t recordLength) {
+  std::vector<int64_t> numbers;
+  const int64_t length = FileLength(LeagueFilePath(name));
+  for (int64_t n = 1; (n - 1) * recordLength < length; ++n) numbers.push_back(n);
+  return numbers;
+}
+
+// The records of roster slots 1 to 100 of each team in use, in a file of one record per player
+// numbered (t - 1) x `stride` + p.
+std::vector<int64_t> PlayerRecordsOfTeamsInUse(const std::function<bool(int)>& inUse, int64_t stride) {
+  std::vector<int64_t> numbers;
+  for (int t = 1; t <= MaxTeamNumber; ++t)
+    if (inUse(t))
+      for (int p = 1; p <= RosterSize; ++p) numbers.push_back(int64_t{t - 1} * stride + p);
+  return numbers;
+}
+
+std::vector<int64_t> TeamRecordsInUse(const std::function<bool(int)>& inUse) {
+  std::vector<int64_t> numbers;
+  for (int t = 1; t <= MaxTeamNumber; ++t)
+    if (inUse(t)) numbers.push_back(TeamFileRecordNumber(t));
+  return numbers;
+}
+
+// The league's rules: the goalpost and miss-line texts, the league type, the ticker choice,
+// the league's name, the regular season's folder and the logo file.
+bool RulesAsWritten(const uint8_t* r) {
+  static const StoredRecordLayout layout{
+      "FbRules", LeagueRulesRecord::RecordLength, {{33, 20}, {53, 20}, {73, 1}, {74, 1}, {80, 50}, {380, 100}, {841, 50}}, {}};
+  return StoredRecordAsWritten(r, layout);
+}
+
+// A scheduled game of the current layout: its status ("U", "P", "N", "E", "D", or blank in a
+// record not filled yet), the two team numbers the league can hold, and its texts (the coach
+// letters, the final score, the five summary lines and the note).
+// The first eleven bytes, of the same layout in an older schedule's records.
+bool ScheduledGameHeadAsWritten(const uint8_t* g) {
+  const uint8_t status = g[0];
+  if (status != 0 && status != ' ' && std::string_view("UPNED").find(static_cast<char>(status)) == std::string_view::npos)
+    return false;
+  if (g[2] > MaxTeamNumber || g[4] > MaxTeamNumber) return false;
+  static const StoredRecordLayout layout{"SKED", OldScheduleGame::RecordLength, {{3, 1}, {5, 1}, {6, 5}}, {}};
+  return StoredRecordAsWritten(g, layout);
+}
+
+bool ScheduledGameAsWritten(const uint8_t* g) {
+  static const StoredRecordLayout layout{"SKED", ScheduleGame::RecordLength, {{13, 40, 5}, {224, 118}}, {}};
+  return ScheduledGameHeadAsWritten(g) && StoredRecordAsWritten(g, layout);
+}
+
+// Whether "SKED" is there with the current layout's format word in its first game.
+bool ScheduleOfTheCurrentLayout() {
+  const std::string path = LeagueFilePath("SKED");
+  if (!FileExists(path)) return false;
+  RecordFile file(path, ScheduleGame::RecordLength);
+  if (!file.IsOpen() || file.LengthBytes() < 13) return false;
+  std::array<uint8_t, ScheduleGame::RecordLength> first{};
+  file.Read(1, first.data());
+  return static_cast<int16_t>(static_cast<uint16_t>(first[11] | first[12] << 8)) == ScheduleFormatWord;
+}
+
+// A scouting log: every logged play's down is 1 to 4, or 0 where the list ends.
+bool ScoutingLogAsWritten(const uint8_t* log) {
+  for (int k = 0; k < ScoutingRecord::EntryCount; ++k)
+    if (log[10 * k] > 4) return false;
+  return true;
+}
+
+// A player's last-game data: marked 99 once the team load has set it up (0 before), and the
+// opponents of his season highs and of his last game team numbers the league can hold.
+bool GameDataAsWritten(const uint8_t* d) {
+  if (d[0] != 0 && d[0] != 99) return false;
+  for (int k = 0; k < 30; ++k)
+    if (d[61 + k] > MaxTeamNumber) return false;
+  return d[151] <= MaxTeamNumber;
+}
+
+// A narration nickname: marked 22 once assigned (0 before), of characters a name holds.
+bool NicknameAsWritten(const uint8_t* n) { return (n[0] == 0 || n[0] == 22) && StoredTextAsWritten(n + 1, 24); }
+
+// The alternate-reality percentages drawn from a player's rates: 0 to 250.
+bool AlternateAsWritten(const uint8_t* a) {
+  for (const int at : {1, 2, 4, 5, 6, 7, 8})
+    if (a[at] > 250) return false;
+  return true;
+}
+
+// The division names: quoted lines of the names' characters.
+bool DivisionFileAsWritten() {
+  const std::string path = LeagueFilePath(DivisionFileName);
+  if (!FileExists(path)) return true;
+  const std::optional<std::string> text = ReadFileBytes(path);
+  if (!text) return true;
+  for (const char c : *text) {
+    const auto b = static_cast<uint8_t>(c);
+    if (b == '\r' || b == '\n') continue;
+    if (b < 0x20 || b == 0x7F) return false;
+  }
+  return true;
+}
+
+// The free agents' identity records: their names and positions, as a roster's.
+bool AgentsAsWritten() {
+  const std::string path = LeagueFilePath(AgentsFileName);
+  if (!FileExists(path)) return true;
+  const int agents = AgentCountOfLength(FileLength(path));
+  return PlayerFileAsWritten(path, agents, [](int k) { return AgentRecordNumber(k, PlayerRecordKind::Identity); });
+}
+
 }  // namespace
 
 bool StoredTextAsWritten(const uint8_t* field, std::size_t width) {
@@ -168,6 +303,29 @@ std::string FirstLeagueFileNotAsWritten(const std::function<bool(int team)>& inU
         return roster;
     }
   }
+  if (!RecordsAsWritten("FbRules", LeagueRulesRecord::RecordLength, {1}, RulesAsWritten)) return "FbRules";
+  if (!DivisionFileAsWritten()) return DivisionFileName;
+  {
+    // An older schedule's records are of another layout, converted when the schedule is read:
+    // only the part both layouts share is checked in them.
+    const bool current = ScheduleOfTheCurrentLayout();
+    const int64_t length = current ? ScheduleGame::RecordLength : OldScheduleGame::RecordLength;
+    if (!RecordsAsWritten("SKED", length, EveryRecord("SKED", length),
+                          current ? ScheduledGameAsWritten : ScheduledGameHeadAsWritten))
+      return "SKED";
+  }
+  if (!AgentsAsWritten()) return AgentsFileName;
+  for (const char* log : {OffenseScoutingFileName, DefenseScoutingFileName})
+    if (!RecordsAsWritten(log, ScoutingRecord::RecordLength, TeamRecordsInUse(inUse), ScoutingLogAsWritten)) return log;
+  if (!RecordsAsWritten(GameDataFileName, TeamGameData::RecordLength, PlayerRecordsOfTeamsInUse(inUse, 100),
+                        GameDataAsWritten))
+    return GameDataFileName;
+  if (!RecordsAsWritten(NicknamesFileName, NicknameRecord::RecordLength, PlayerRecordsOfTeamsInUse(inUse, 192),
+                        NicknameAsWritten))
+    return NicknamesFileName;
+  if (!RecordsAsWritten(AlternateFileName, AlternateRecord::RecordLength, PlayerRecordsOfTeamsInUse(inUse, 192),
+                        AlternateAsWritten))
+    return AlternateFileName;
   return {};
 }
 

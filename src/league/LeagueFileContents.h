@@ -16,8 +16,9 @@ namespace gv {
 bool StoredTextAsWritten(const uint8_t* field, std::size_t width);
 
 // The first league file of the league folder whose records are not as the writers write them
-// ("TEAMS", "FbCoaches", "FbGameplan", "TEAMMISC" and the rosters for the teams in use,
-// "RECORDS" for every entry); empty when all are. `inUse` tells the team numbers in use (from "CITY", whose names
+// ("TEAMS", "FbCoaches", "FbGameplan", "TEAMMISC", the rosters, the scouting logs, "FbGameData",
+// "FBNicknames" and "FBAlternate" for the teams in use; "RECORDS", "AGENTS" and the current
+// layout's "SKED" for every record; "FbRules" and "DIVISION"); empty when all are. `inUse` tells the team numbers in use (from "CITY", whose names
 // the opening checks as it reads them).
 // The files' lengths are checked before (a record past a file's end reads as zero bytes).
 std::string FirstLeagueFileNotAsWritten(const std::function<bool(int team)>& inUse);

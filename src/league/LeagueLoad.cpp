@@ -11,6 +11,7 @@
 #include <map>
 #include <filesystem>
 #include <memory>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -240,14 +241,16 @@ const std::vector<RecordFileLayout>& LeagueRecordFileLayouts() {
   return layouts;
 }
 
-// Whether every line of "SCORES" names teams the league can hold: a team byte past the highest
-// team number is not a line this program wrote (a cleared line holds zeros).
-bool GameLinesUsable() {
+// Whether every line of "SCORES" names two teams in use: a game is posted between two teams of
+// the league, so a team byte past the highest team number, or naming a number no team uses, is
+// not a line this program wrote (a cleared line holds zeros).
+bool GameLinesUsable(const std::function<bool(int)>& inUse) {
   const std::optional<std::string> bytes = ReadFileBytes(LeagueFilePath(GameLinesFileName));
   if (!bytes) return true;  // missing, or told apart above
   for (std::size_t at = 0; at + 2 <= bytes->size(); at += GameLineLength) {
     const auto team = static_cast<uint8_t>((*bytes)[at]), opponent = static_cast<uint8_t>((*bytes)[at + 1]);
-    if (team > MaxTeamNumber || opponent > MaxTeamNumber) return false;
+    if (team == 0 && opponent == 0) continue;
+    if (team > MaxTeamNumber || opponent > MaxTeamNumber || !inUse(team) || !inUse(opponent)) return false;
   }
   return true;
 }
@@ -324,11 +327,11 @@ std::optional<std::string> FindDamagedLeagueFile(std::optional<CityNames>* cityN
         (layout.mostRecords > 0 && found.Size > layout.mostRecords * layout.recordLength))
       return layout.name;
   }
-  if (!GameLinesUsable()) return std::string(GameLinesFileName);
+  const auto inUse = [&](int t) { return t >= 1 && t <= MaxTeamNumber && t <= cityRecords && !names[t].empty(); };
+  if (!GameLinesUsable(inUse)) return std::string(GameLinesFileName);
   // Of the right length, a file may still hold what no writer of this program writes (another
   // program's file, random bytes): taken in, the opening and the next game would write over it.
-  const std::string notAsWritten =
-      FirstLeagueFileNotAsWritten([&](int t) { return t <= cityRecords && !names[t].empty(); });
+  const std::string notAsWritten = FirstLeagueFileNotAsWritten(inUse);
   if (!notAsWritten.empty()) return notAsWritten;
   if (cityNames) *cityNames = std::move(names);
   return std::nullopt;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "league/DataTree.h"
+#include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"
 #include "league/ScheduleChanges.h"
@@ -429,7 +430,10 @@ void LoadSchedule() {
   if (FirstFormatWord(skedUnchanged ? kept.Sked.Bytes() : sked.Bytes()) != ScheduleFormatWord) {
     ForgetLoadedScheduleFiles();
     skedUnchanged = false;
-    const std::optional<Conversion> converted = ConvertOldSchedule();
+    // A league whose opening named a damaged file is not converted: the conversion writes
+    // over both schedule files.
+    const std::optional<Conversion> converted =
+        LeagueOpenRefusedFile().empty() ? ConvertOldSchedule() : std::optional<Conversion>{};
     if (!converted) {
       // Left unconverted and unloaded; SaveSchedule will not write over it.
       ClearGames(1);
@@ -515,6 +519,12 @@ bool SaveSchedule() {
   if (NoLeagueOpen()) {
     MakeProgramFolderCurrent();
     return Schedule.ScheduleGameCount == 0;
+  }
+  // A league whose opening named a damaged file (the schedule, or another the games post to)
+  // keeps its files as they are until the file is restored.
+  if (!LeagueOpenRefusedFile().empty()) {
+    MakeProgramFolderCurrent();
+    return false;
   }
   const std::string oldSked = ReadFileBytes(skedPath).value_or("");
   if (HoldsUnloadedGames(oldSked)) {
@@ -614,6 +624,7 @@ bool SaveScheduleChanges() {
   const std::string sked2Path = Sked2Path();
   SavedScheduleImage& saved = LastSavedSchedule();
   const long count = Schedule.ScheduleGameCount;
+  if (!LeagueOpenRefusedFile().empty()) return SaveSchedule();  // which writes nothing
   // Only a schedule whose files are still the ones the last whole save wrote, and whose
   // arrays still stand in their order, can be saved game by game; anything else (another
   // folder, games added or removed, a file of another length) is saved whole.

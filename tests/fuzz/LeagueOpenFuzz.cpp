@@ -1,9 +1,11 @@
 // Opening the active league as the program does at start, with "CITY", "TEAMS" and
-// "DIVISION" taken from the input (a part left out of the input is a missing file), and
-// "RECORDS", "FbGameplan" and "TEAMMISC" the demo league's own edited by the input's next three
-// parts (see EditedFile; a part left out leaves the file as the demo league has it). A league
-// the opening refuses keeps every file byte for byte, through the opening and through the next
-// game's team load and save, which are refused too.
+// "DIVISION" taken from the input (a part left out of the input is a missing file), and the
+// demo league's own "RECORDS", "FbGameplan", "TEAMMISC", "SCORES", "SKED", "FbRules", "AGENTS",
+// the two scouting logs, "FbGameData", "FBNicknames" and "FBAlternate" edited by the input's
+// next parts (see EditedFile; a part left out leaves the file as the demo league has it). A
+// league the opening refuses keeps every file byte for byte, through the opening and through
+// the next game's team load and save and its schedule save, which are refused too.
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
+#include "league/Schedule.h"
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
 #include "mainwindow/ProgramStart.h"
@@ -20,8 +23,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace gv;
   fuzz::StartInput();
-  const auto parts = fuzz::SplitInput(data, size, 6);
-  const char* names[] = {CityFileName, TeamsFileName, DivisionFileName, "RECORDS", "FbGameplan", TeamMiscFileName};
+  const char* names[] = {CityFileName,     TeamsFileName,    DivisionFileName,        "RECORDS",
+                         "FbGameplan",     TeamMiscFileName, GameLinesFileName,       "SKED",
+                         "FbRules",        AgentsFileName,   OffenseScoutingFileName, DefenseScoutingFileName,
+                         GameDataFileName, NicknamesFileName, AlternateFileName};
+  const auto parts = fuzz::SplitInput(data, size, static_cast<int>(std::size(names)));
   std::map<std::string, std::string> put;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (i >= 3) {
@@ -69,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     LoadTeam();
     GV_FUZZ_CHECK(League.SlotRosterRefused[1] == 1, "a team of a league refused for " + refused + " was loaded");
     SaveTeamFiles();
+    SaveSchedule();
     unchanged("the next game");
   }
   return 0;

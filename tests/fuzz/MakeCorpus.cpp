@@ -76,6 +76,30 @@ void LeagueOpenSeeds() {
   Seed("league_open", "records-random-of-its-length", JoinParts({city, teams, division, "R" + random}));
   Seed("league_open", "gameplan-control-character", JoinParts({city, teams, division, "", fuzz::EditAt(1950, 0x1F)}));
   Seed("league_open", "teammisc-caliber-past-its-limit", JoinParts({city, teams, division, "", "", fuzz::EditAt(527, 2)}));
+  // The files a game, the schedule, the rules and the free agents are read from: a game line of
+  // a team not in use, a scheduled game's unknown status and a visitor past the highest team,
+  // a control character in the league's name and in an agent's name, random bytes of a scouting
+  // log's length, a game-data marker of no writer and an alternate-reality percentage past 250.
+  const auto edited = [&](std::size_t part, const std::string& edit) {
+    std::vector<std::string> parts{city, teams, division};
+    parts.resize(part + 1);
+    parts[part] = edit;
+    return JoinParts(parts);
+  };
+  const std::string oneGameLine = [] {
+    std::string line(40, '\0');
+    line[0] = '\xC0';
+    line[1] = '\x01';
+    return line;
+  }();
+  Seed("league_open", "scores-team-not-in-use", edited(6, "R" + oneGameLine));
+  Seed("league_open", "sked-unknown-status", edited(7, fuzz::EditAt(0, 'Q')));
+  Seed("league_open", "sked-visitor-past-the-highest-team", edited(7, fuzz::EditAt(2, 193)));
+  Seed("league_open", "rules-control-character-in-the-name", edited(8, fuzz::EditAt(80, 0x1F)));
+  Seed("league_open", "agents-control-character", edited(9, "R" + std::string(10, 'A') + std::string(1, '\x01') + std::string(689, ' ')));
+  Seed("league_open", "scouting-random-of-its-length", edited(10, "R" + random.substr(0, 30000)));
+  Seed("league_open", "gamedata-marker-of-no-writer", edited(12, fuzz::EditAt(0, 98)));
+  Seed("league_open", "alternate-percentage-past-250", edited(14, "R" + std::string(1, '\x03') + std::string(1, '\xFB') + std::string(48, '\x64')));
 }
 
 void TeamLoadSeeds() {

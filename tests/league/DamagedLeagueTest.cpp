@@ -11,6 +11,7 @@
 #include "league/CoachFiles.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/PlayerRecords.h"
 #include "league/Playoffs.h"
@@ -175,7 +176,7 @@ void WriteGameLines(uint8_t team) {
 // Each file as the program itself writes it at its largest.
 void WriteAtTheLimit(const std::string& file) {
   if (file == "SCORES") {
-    WriteGameLines(MaxTeamNumber);
+    WriteGameLines(test::FixtureLeagueTeams);  // the highest team in use
   } else if (file == RecordBookFileName) {
     RecordBooks.RecordBookFolder = Folders.LeagueFolder;
     RecordBooks.RecordBook[RecordCategoryCount][RecordRanks].Holder = "Last";
@@ -192,6 +193,30 @@ void WriteAtTheLimit(const std::string& file) {
   } else if (file == "TEAMMISC") {
     ASSERT_TRUE(WriteTeamMiscRecord(MaxTeamNumber));
   }
+}
+
+// The files a league holds once it has played and signed: two game lines of teams 1 and 2, a
+// free agent (player 1 of team 1 as his roster holds him) and, with the alternate-reality rule
+// on, team 1's alternate-reality records as its save writes them.
+void WriteTheFilesOfAPlayedLeague() {
+  ASSERT_NO_FATAL_FAILURE(WriteGameLines(1));
+  const std::string roster = ReadFileBytes(Folders.LeagueFolder + "FB3.1").value_or("");
+  std::string agent;
+  for (int kind = static_cast<int>(PlayerRecordKind::Identity); kind <= static_cast<int>(PlayerRecordKind::Traits); ++kind) {
+    const auto at = static_cast<std::size_t>(
+        (RosterRecordNumber(RosterFormat2004, 1, static_cast<PlayerRecordKind>(kind)) - 1) * PlayerRecordLength);
+    ASSERT_GE(roster.size(), at + PlayerRecordLength);
+    agent += roster.substr(at, PlayerRecordLength);
+  }
+  ASSERT_TRUE(WriteFileBytes(Folders.LeagueFolder + AgentsFileName, agent));
+  ASSERT_TRUE(LoadLeagueRules());
+  LeagueRules.AlternateReality = 1;
+  ASSERT_TRUE(SaveLeagueRules());
+  Session.GameSessionActive = "N";
+  LoadLeague();
+  test::LoadTeamInto(1, 1);
+  test::SaveTeamFrom(1, 1);
+  ASSERT_TRUE(FileExists(Folders.LeagueFolder + "FBAlternate"));
 }
 
 TEST_F(DamagedLeague, EachDamagedFileOfWholeRecordsIsNamedAtTheOpenAndNothingChanges) {
@@ -226,7 +251,7 @@ TEST_F(DamagedLeague, EachDamagedFileOfWholeRecordsIsNamedAtTheOpenAndNothingCha
         case Damage::OnePastTheLimit:
           if (std::string(layout.file) == "SCORES") {
             fs::remove(host);
-            ASSERT_NO_FATAL_FAILURE(WriteGameLines(MaxTeamNumber + 1)) << what;
+            ASSERT_NO_FATAL_FAILURE(WriteGameLines(test::FixtureLeagueTeams + 1)) << what;  // a team not in use
           } else {
             fs::resize_file(host, largest + layout.record);
           }
@@ -261,12 +286,16 @@ TEST_F(DamagedLeague, EachDamagedFileOfWholeRecordsIsNamedAtTheOpenAndNothingCha
 // is named at the open, and neither the open nor the next game (Play Through, which opens the
 // league again for each game) writes over it or anything else of the league.
 TEST_F(DamagedLeague, AFileOfItsOwnLengthHoldingRandomBytesIsNamedAndKeptThroughTheNextGame) {
-  const char* files[] = {"CITY", "TEAMS", "FbCoaches", "FbGameplan", "TEAMMISC", "RECORDS", "FB3.1"};
+  const char* files[] = {"CITY",      "TEAMS",          "FbCoaches",      "FbGameplan", "TEAMMISC",
+                         "RECORDS",   "FB3.1",          "SCORES",         "SKED",       "FbRules",
+                         "DIVISION",  "AGENTS",         "FbScoutOffense", "FbScoutDefense",
+                         "FbGameData", "FBNicknames",   "FBAlternate"};
   for (const char* file : files) {
     test::RestoreFixtureLeague();
     RecordBooks.RecordBookFolder = Folders.LeagueFolder;
     RecordBooks.RecordBook[1][1].Holder = "Holder,A";
     ASSERT_TRUE(SaveRecordBook());
+    ASSERT_NO_FATAL_FAILURE(WriteTheFilesOfAPlayedLeague()) << file;
     const fs::path host = LeagueHost() / file;
     ASSERT_TRUE(fs::exists(host)) << file;
     ASSERT_NO_FATAL_FAILURE(test::OpenLeagueAtTheScheduledGames()) << file;
@@ -283,12 +312,11 @@ TEST_F(DamagedLeague, AFileOfItsOwnLengthHoldingRandomBytesIsNamedAndKeptThrough
     bool toldTheFile = false;
     for (const auto& m : test::Messages().log) toldTheFile = toldTheFile || m.text.rfind(named, 0) == 0;
     EXPECT_TRUE(toldTheFile) << file << ": the next game did not name the file";
-    // No game is posted (the run's marks of its games in the schedule aside).
+    // No game is posted, and the run marks none of its games in the schedule.
     const auto after = test::LeagueFolderFiles();
     EXPECT_EQ(after.at(file), before.at(file)) << file << ": the next game wrote over it";
     for (const auto& [name, bytes] : before)
-      if (name != "SKED" && name != "SKED2")
-        EXPECT_TRUE(after.count(name) && after.at(name) == bytes) << file << ": the next game changed " << name;
+      EXPECT_TRUE(after.count(name) && after.at(name) == bytes) << file << ": the next game changed " << name;
     for (const auto& [name, bytes] : after) EXPECT_TRUE(before.count(name)) << file << ": the next game wrote " << name;
     fs::remove_all(LeagueHost());
   }
@@ -325,6 +353,34 @@ TEST_F(DamagedLeague, EachCheckedValueIsTakenAtItsLimitAndNamedPastIt) {
       {"RECORDS", 2, c1F, true},         {"RECORDS", 2, " ", false},        {"RECORDS", 15, c7F, true},
       {"FB3.1", firstPlayerName, c1F, true}, {"FB3.1", firstPlayerName, "Z", false},
       {"FB3.1", firstPlayerName + 40, c7F, true},  // his offensive position
+      // The game lines name two teams in use (the fixture's are 1 to 4), or none in a cleared line.
+      {"SCORES", 0, std::string(1, '\x04'), false},     {"SCORES", 0, std::string(1, '\x05'), true},
+      {"SCORES", 1, std::string(1, '\x04'), false},     {"SCORES", 1, std::string(1, '\x05'), true},
+      {"SCORES", 1, std::string(1, '\xC1'), true},      {"SCORES", 0, std::string(1, '\0'), true},
+      {"SCORES", 0, std::string("\0\0", 2), false},
+      // A scheduled game: its status, its teams (any the league can hold: a game of a team not
+      // in use is kept, marked) and its texts.
+      {"SKED", 0, "D", false},           {"SKED", 0, "Q", true},            {"SKED", 0, " ", false},
+      {"SKED", 2, std::string(1, '\xC0'), false},       {"SKED", 2, std::string(1, '\xC1'), true},
+      {"SKED", 4, std::string(1, '\xC0'), false},       {"SKED", 4, std::string(1, '\xC1'), true},
+      {"SKED", 13, c1F, true},           {"SKED", 13, "~", false},          {"SKED", 224, c7F, true},
+      {"FbRules", 80, c1F, true},        {"FbRules", 80, "~", false},       {"FbRules", 380, c7F, true},
+      {"FbRules", 33, c80, false},
+      {"DIVISION", 1, c1F, true},        {"DIVISION", 1, "~", false},       {"DIVISION", 1, c7F, true},
+      {"AGENTS", 10, c1F, true},         {"AGENTS", 10, "Z", false},        {"AGENTS", 50, c7F, true},
+      // The scouting logs' downs (0 ends the list), of the first and the last logged play.
+      {"FbScoutOffense", 0, std::string(1, '\x04'), false}, {"FbScoutOffense", 0, std::string(1, '\x05'), true},
+      {"FbScoutOffense", 29990, std::string(1, '\x05'), true},
+      {"FbScoutDefense", 10, std::string(1, '\x04'), false}, {"FbScoutDefense", 10, std::string(1, '\x05'), true},
+      // A player's last-game data: its marker, the opponents of his highs and of his last game.
+      {"FbGameData", 0, std::string(1, '\x63'), false},  {"FbGameData", 0, std::string(1, '\x62'), true},
+      {"FbGameData", 0, std::string(1, '\x64'), true},   {"FbGameData", 0, std::string(1, '\0'), false},
+      {"FbGameData", 151, std::string(1, '\xC0'), false}, {"FbGameData", 151, std::string(1, '\xC1'), true},
+      {"FbGameData", 90, std::string(1, '\xC1'), true},
+      {"FBNicknames", 0, std::string(1, '\x16'), false}, {"FBNicknames", 0, std::string(1, '\x17'), true},
+      {"FBNicknames", 1, c1F, true},     {"FBNicknames", 24, c7F, true},    {"FBNicknames", 1, "A", false},
+      {"FBAlternate", 1, std::string(1, '\xFA'), false}, {"FBAlternate", 1, std::string(1, '\xFB'), true},
+      {"FBAlternate", 8, std::string(1, '\xFB'), true},  {"FBAlternate", 4, std::string(1, '\xFB'), true},
   };
   for (const Case& c : cases) {
     const std::string what = std::string(c.file) + " byte " + std::to_string(c.at) + " = " +
@@ -333,6 +389,7 @@ TEST_F(DamagedLeague, EachCheckedValueIsTakenAtItsLimitAndNamedPastIt) {
     RecordBooks.RecordBookFolder = Folders.LeagueFolder;
     RecordBooks.RecordBook[1][1].Holder = "Holder,A";
     ASSERT_TRUE(SaveRecordBook());
+    ASSERT_NO_FATAL_FAILURE(WriteTheFilesOfAPlayedLeague()) << what;
     LoadLeague();  // what a first opening writes, written before the check is tried
     std::string bytes = ReadFileBytes(Folders.LeagueFolder + c.file).value_or("");
     ASSERT_GE(bytes.size(), c.at + c.bytes.size()) << what;

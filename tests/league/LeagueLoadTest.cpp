@@ -975,6 +975,10 @@ class FreeAgentTest : public LeagueLoadTest {
   };
   static std::string AgentBytes(const Agent& a, unsigned seed) {
     Bytes b = test::PatternBytes(700, seed);
+    // His names and third position, in the characters a name is written in.
+    PutText(b, 10, 20, "Agent " + std::to_string(seed));
+    PutText(b, 30, 10, "Free");
+    PutText(b, 60, 5, "");
     PutText(b, 50, 5, a.offense);
     PutText(b, 55, 5, a.defense);
     Put8(b, 83, a.basePassBlocking);
