@@ -241,16 +241,19 @@ const std::vector<RecordFileLayout>& LeagueRecordFileLayouts() {
   return layouts;
 }
 
-// Whether every line of "SCORES" names two teams in use: a game is posted between two teams of
-// the league, so a team byte past the highest team number, or naming a number no team uses, is
-// not a line this program wrote (a cleared line holds zeros).
-bool GameLinesUsable(const std::function<bool(int)>& inUse) {
+// Whether every line of "SCORES" names two team numbers the league can hold, two teams apart,
+// and a side: a posting writes two teams of the league, so a team byte of 0 or past the highest team number is not a line this
+// program wrote (a cleared line holds zeros). A team deleted after it played keeps its lines, so
+// a number no team uses now is not damage.
+bool GameLinesUsable() {
   const std::optional<std::string> bytes = ReadFileBytes(LeagueFilePath(GameLinesFileName));
   if (!bytes) return true;  // missing, or told apart above
   for (std::size_t at = 0; at + 2 <= bytes->size(); at += GameLineLength) {
     const auto team = static_cast<uint8_t>((*bytes)[at]), opponent = static_cast<uint8_t>((*bytes)[at + 1]);
     if (team == 0 && opponent == 0) continue;
-    if (team > MaxTeamNumber || opponent > MaxTeamNumber || !inUse(team) || !inUse(opponent)) return false;
+    if (team == 0 || opponent == 0 || team > MaxTeamNumber || opponent > MaxTeamNumber || team == opponent) return false;
+    // The side the line's team played on: visitor 1, home 2 (0 in a line of no side).
+    if (at + 6 <= bytes->size() && static_cast<uint8_t>((*bytes)[at + 5]) > 2) return false;
   }
   return true;
 }
@@ -328,7 +331,7 @@ std::optional<std::string> FindDamagedLeagueFile(std::optional<CityNames>* cityN
       return layout.name;
   }
   const auto inUse = [&](int t) { return t >= 1 && t <= MaxTeamNumber && t <= cityRecords && !names[t].empty(); };
-  if (!GameLinesUsable(inUse)) return std::string(GameLinesFileName);
+  if (!GameLinesUsable()) return std::string(GameLinesFileName);
   // Of the right length, a file may still hold what no writer of this program writes (another
   // program's file, random bytes): taken in, the opening and the next game would write over it.
   const std::string notAsWritten = FirstLeagueFileNotAsWritten(inUse);

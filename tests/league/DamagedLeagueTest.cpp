@@ -176,7 +176,7 @@ void WriteGameLines(uint8_t team) {
 // Each file as the program itself writes it at its largest.
 void WriteAtTheLimit(const std::string& file) {
   if (file == "SCORES") {
-    WriteGameLines(test::FixtureLeagueTeams);  // the highest team in use
+    WriteGameLines(MaxTeamNumber);  // the highest team a league holds
   } else if (file == RecordBookFileName) {
     RecordBooks.RecordBookFolder = Folders.LeagueFolder;
     RecordBooks.RecordBook[RecordCategoryCount][RecordRanks].Holder = "Last";
@@ -251,7 +251,7 @@ TEST_F(DamagedLeague, EachDamagedFileOfWholeRecordsIsNamedAtTheOpenAndNothingCha
         case Damage::OnePastTheLimit:
           if (std::string(layout.file) == "SCORES") {
             fs::remove(host);
-            ASSERT_NO_FATAL_FAILURE(WriteGameLines(test::FixtureLeagueTeams + 1)) << what;  // a team not in use
+            ASSERT_NO_FATAL_FAILURE(WriteGameLines(MaxTeamNumber + 1)) << what;  // past the highest team
           } else {
             fs::resize_file(host, largest + layout.record);
           }
@@ -353,11 +353,15 @@ TEST_F(DamagedLeague, EachCheckedValueIsTakenAtItsLimitAndNamedPastIt) {
       {"RECORDS", 2, c1F, true},         {"RECORDS", 2, " ", false},        {"RECORDS", 15, c7F, true},
       {"FB3.1", firstPlayerName, c1F, true}, {"FB3.1", firstPlayerName, "Z", false},
       {"FB3.1", firstPlayerName + 40, c7F, true},  // his offensive position
-      // The game lines name two teams in use (the fixture's are 1 to 4), or none in a cleared line.
-      {"SCORES", 0, std::string(1, '\x04'), false},     {"SCORES", 0, std::string(1, '\x05'), true},
-      {"SCORES", 1, std::string(1, '\x04'), false},     {"SCORES", 1, std::string(1, '\x05'), true},
+      // The game lines name two team numbers the league can hold (1 to 192; a team deleted after
+      // it played keeps its lines, so 5 is no damage in the fixture's league of 4), or none in a
+      // cleared line.
+      {"SCORES", 0, std::string(1, '\x05'), false},     {"SCORES", 0, std::string(1, '\xC0'), false},
+      {"SCORES", 0, std::string(1, '\xC1'), true},      {"SCORES", 1, std::string(1, '\xC0'), false},
       {"SCORES", 1, std::string(1, '\xC1'), true},      {"SCORES", 0, std::string(1, '\0'), true},
-      {"SCORES", 0, std::string("\0\0", 2), false},
+      {"SCORES", 1, std::string(1, '\0'), true},        {"SCORES", 0, std::string("\0\0", 2), false},
+      {"SCORES", 0, std::string(1, '\x02'), true},  // a team against itself (its opponent is 2)
+      {"SCORES", 5, std::string(1, '\x02'), false},     {"SCORES", 5, std::string(1, '\x03'), true},
       // A scheduled game: its status, its teams (any the league can hold: a game of a team not
       // in use is kept, marked) and its texts.
       {"SKED", 0, "D", false},           {"SKED", 0, "Q", true},            {"SKED", 0, " ", false},

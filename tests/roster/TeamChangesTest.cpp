@@ -20,6 +20,7 @@
 #include "platform/Texts.h"
 #include "roster/TeamBoardState.h"
 #include "roster/TeamChanges.h"
+#include "stats/GameFilm.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 
@@ -357,6 +358,15 @@ TEST(DeleteTeams, TheSingleDeleteTakesATeamThatHasPlayed) {
   StoreTeam(3, t3);
   // A roster entry kept for his statistics is detached as well.
   SetRosterOwner(3, 60, 255);
+  // The games it played are posted: a deleted team keeps its lines in the results.
+  for (uint8_t t : {uint8_t{3}, uint8_t{1}}) {
+    GameRecords.CurrentScoreRecord = ScoreRecord{};
+    GameRecords.CurrentScoreRecord.TeamNumber = t;
+    GameRecords.CurrentScoreRecord.OpponentNumber = t == 3 ? 1 : 3;
+    GameRecords.CurrentScoreRecord.HomeTeamNumber = 1;
+    GameRecords.CurrentScoreRecord.Side = t == 3 ? 1 : 2;
+    ASSERT_GT(AppendScoreRecord(), 0);
+  }
   LoadLeague();
   ASSERT_GT(StoredGamesOf(3), 0);
   const std::string name = Trim(League.TeamCityNames[3]);
@@ -370,6 +380,11 @@ TEST(DeleteTeams, TheSingleDeleteTakesATeamThatHasPlayed) {
   EXPECT_EQ(League.CurrentTeamNumber, 0);
   // Records of the team stay in place until the number is reused.
   EXPECT_EQ(Trim(StoredTeam(3).LocationName), name);
+  // The league opens as it did, the deleted team's results with it.
+  Messages().log.clear();
+  LoadLeague();
+  EXPECT_TRUE(MessageTexts().empty()) << MessageTexts().front();
+  EXPECT_EQ(LeagueOpenRefusedFile(), "");
 }
 
 TEST(DeleteTeams, TheSingleDeleteOfAFreeNumberIsRefused) {
