@@ -1,4 +1,5 @@
 #include "league/LeagueRules.h"
+#include "league/LeagueLoad.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -105,7 +106,8 @@ bool LoadLeagueRules() {
 }
 
 bool SaveLeagueRules() {
-  if (NoLeagueOpen()) return false;
+  // A league whose opening refused a damaged file is left as it is on the disk.
+  if (NoLeagueOpen() || !LeagueOpenRefusedFile().empty()) return false;
   SaveTransaction save(Folders.LeagueFolder);
   bool written = false;
   {

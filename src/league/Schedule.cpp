@@ -1,4 +1,5 @@
 #include "league/Schedule.h"
+#include "league/LeagueLoad.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -409,8 +410,9 @@ void LoadSchedule() {
   // What is in memory now comes from the files, not from the last save.
   ForgetSavedSchedule();
   ResolveLeagueFolder();
-  if (NoLeagueOpen()) {
-    // No league, no schedule: nothing is read or converted.
+  // No league, or one whose opening refused a damaged file: no schedule, nothing is read or
+  // converted.
+  if (NoLeagueOpen() || !LeagueOpenRefusedFile().empty()) {
     ForgetLoadedScheduleFiles();
     ClearGames(1);
     Schedule.ScheduleGameCount = 0;
@@ -505,6 +507,11 @@ bool WriteScheduleImage(const std::string& path, int recordLength, const std::st
 bool SaveSchedule() {
   const std::string skedPath = SkedPath();
   const std::string sked2Path = Sked2Path();
+  // A league whose opening refused a damaged file is left as it is on the disk.
+  if (!LeagueOpenRefusedFile().empty()) {
+    MakeProgramFolderCurrent();
+    return false;
+  }
   // Without the league's own team names the save would drop games of teams that are in use.
   if (!LeagueTeamNamesInMemory()) {
     MakeProgramFolderCurrent();
