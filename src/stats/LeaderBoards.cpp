@@ -59,8 +59,6 @@ bool LoadLeaderBoards() {
 }
 
 bool SaveLeaderBoards() {
-  // A league whose opening refused a damaged file is left as it is on the disk.
-  if (!LeagueOpenRefusedFile().empty()) return false;
   RecordFile file(LeaderBoardsPath(), LeaderBoardsRecord::RecordLength);
   return FinishSave(file, file.IsOpen() && file.WriteRecord(1, Leaders.LeaderBoards));
 }
