@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -269,6 +270,19 @@ TEST_F(RefusedLeagueMainWindow, EveryLeagueCommandNamesTheDamagedFileOnceAndWrit
     EXPECT_TRUE(OneMessageNaming(damaged));
     EXPECT_TRUE(OpenedWindowRequests().empty()) << OpenedWindowRequests().front();
     EXPECT_EQ(Changed(before, test::LeagueFolderFiles()), "");
+  }
+  {
+    // The page's season label, which switches to the playoffs or makes their folder.
+    SCOPED_TRACE("SeasonModeLabel");
+    auto* label = window_->findChild<QLabel*>("SeasonModeLabel");
+    ASSERT_NE(label, nullptr);
+    test::Messages().log.clear();
+    ClearOpenedWindowRequests();
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_TRUE(OneMessageNaming(damaged));
+    EXPECT_TRUE(OpenedWindowRequests().empty()) << OpenedWindowRequests().front();
+    EXPECT_EQ(Changed(before, test::LeagueFolderFiles()), "");
+    EXPECT_TRUE(fs::is_directory(*MapPath(Folders.LeagueFolder)));
   }
 }
 
