@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -138,6 +139,21 @@ TEST_F(RefusedLeagueWindow, TheScheduledGamesWindowsRunsWriteNothingAndNameTheDa
       EXPECT_TRUE(OneMessageNaming(damaged));
       EXPECT_EQ(Changed(before, test::LeagueFolderFiles()), "");
       for (long i = 1; i <= Schedule.ScheduleGameCount; ++i) EXPECT_NE(Schedule.ScheduleGames[i].Status, "P") << i;
+    }
+    {
+      // A team's games, from the team list (the question, were it asked, answered Yes).
+      SCOPED_TRACE("SelectTeamList");
+      auto* list = window->findChild<QListWidget*>(QStringLiteral("SelectTeamList"));
+      ASSERT_NE(list, nullptr);
+      ASSERT_GT(list->count(), 0);
+      list->scrollToItem(list->item(0));
+      test::Messages().log.clear();
+      test::Messages().answers.assign(1, MsgAnswer::Yes);
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+      settle();
+      test::Messages().answers.clear();
+      EXPECT_TRUE(OneMessageNaming(damaged));
+      EXPECT_EQ(Changed(before, test::LeagueFolderFiles()), "");
     }
     {
       // The chain: a marked game the step timer takes up.
