@@ -280,15 +280,13 @@ TEST_F(DamagedLeague, AFileOfItsOwnLengthHoldingRandomBytesIsNamedAndKeptThrough
     EXPECT_EQ(test::LeagueFolderFiles(), before) << file << ": the open wrote";
     test::Messages().log.clear();
     test::PlayThroughWeek(1, 20261219);
-    bool toldTheFile = false;
-    for (const auto& m : test::Messages().log) toldTheFile = toldTheFile || m.text.rfind(named, 0) == 0;
-    EXPECT_TRUE(toldTheFile) << file << ": the next game did not name the file";
-    // No game is posted (the run's marks of its games in the schedule aside).
+    ASSERT_EQ(test::Messages().log.size(), 1u) << file << ": " << test::Messages().log.front().text;
+    EXPECT_EQ(test::Messages().log[0].text.rfind(named, 0), 0u) << file << ": the next game did not name the file";
+    // No game is posted, and none is marked in the schedule.
     const auto after = test::LeagueFolderFiles();
     EXPECT_EQ(after.at(file), before.at(file)) << file << ": the next game wrote over it";
     for (const auto& [name, bytes] : before)
-      if (name != "SKED" && name != "SKED2")
-        EXPECT_TRUE(after.count(name) && after.at(name) == bytes) << file << ": the next game changed " << name;
+      EXPECT_TRUE(after.count(name) && after.at(name) == bytes) << file << ": the next game changed " << name;
     for (const auto& [name, bytes] : after) EXPECT_TRUE(before.count(name)) << file << ": the next game wrote " << name;
     fs::remove_all(LeagueHost());
   }
