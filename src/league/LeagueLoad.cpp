@@ -389,6 +389,13 @@ bool RefusedInDamagedLeague() {
   return true;
 }
 
+bool LeagueRefusalStillHolds() {
+  const std::string refused = LeagueOpenRefusedFile();
+  if (refused.empty()) return false;
+  const std::optional<std::string> damaged = DamagedLeagueFile();
+  return damaged && EqualNoCase(LeagueFilePath(*damaged), refused);
+}
+
 void ForgetLeagueTeams() {
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     League.TeamCityNames[t].clear();
@@ -997,6 +1004,8 @@ void LoadLeague() {
 
 bool SaveCityFile() {
   if (NoLeagueOpen()) return true;  // no league, no names to keep
+  // The names in memory of a league whose opening refused a damaged file are none of its own.
+  if (!LeagueOpenRefusedFile().empty()) return false;
   RecordFile city(LeagueFilePath(CityFileName), CityRecord::RecordLength);
   if (!city.IsOpen()) return false;
   CityRecord record;

@@ -124,6 +124,10 @@ std::string LeagueOpenRefusedFile();
 // damaged and that nothing was done, and the answer is true (the command does nothing more).
 // False, without a word, for a league that opened.
 bool RefusedInDamagedLeague();
+// Whether the last opening of the league folder refused it and the same file is still damaged
+// (looked at again without a word): an opening again would only tell the user what they were
+// told. False once the file was put back or another one is damaged.
+bool LeagueRefusalStillHolds();
 // Empties the tables of the league's teams (names, team records, the folder they are of).
 void ForgetLeagueTeams();
 // Rebuilds TeamNameList from "TEAMS" for every team number in use.

@@ -216,8 +216,8 @@ class RefusedLeagueMainWindow : public ::testing::Test {
   std::unique_ptr<MAINMENU> window_;
 };
 
-// The rules file the league writes when it has none: the paint of a refused league writes no
-// rules and no schedule, and what it tells is its opening's one message.
+// Without a rules file or a schedule (the league writes them when it has none): the paints of
+// a refused league write neither, nor anything else, and tell nothing past the start's message.
 TEST_F(RefusedLeagueMainWindow, ThePagesPaintWritesNothingIntoTheLeague) {
   for (const char* damaged : {"TEAMMISC", "FbGameplan"}) {
     SCOPED_TRACE(damaged);
@@ -226,12 +226,16 @@ TEST_F(RefusedLeagueMainWindow, ThePagesPaintWritesNothingIntoTheLeague) {
     fs::remove(*MapPath(Folders.LeagueFolder + "SKED"));
     ASSERT_NO_FATAL_FAILURE(StartOnTheDamagedLeague(damaged));
     const auto before = test::LeagueFolderFiles();
-    test::Messages().log.clear();
     LoadNewsTables();
     window_ = std::make_unique<MAINMENU>();
     window_->resize(1280, 720);
     window_->ResizeMainMenu();
     window_->PaintNews();
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    QTest::qWait(100);
+    window_->PaintNews();
+    // The start's message is all the user is told, however often the page paints.
     EXPECT_TRUE(OneMessageNaming(damaged));
     EXPECT_EQ(Changed(before, test::LeagueFolderFiles()), "");
     window_.reset();
@@ -300,6 +304,47 @@ TEST_F(RefusedLeagueMainWindow, EveryLeagueCommandNamesTheDamagedFileOnceAndWrit
     EXPECT_EQ(Changed(before, test::LeagueFolderFiles()), "");
     EXPECT_TRUE(fs::is_directory(*MapPath(Folders.LeagueFolder)));
   }
+}
+
+// Every file of a league folder other than the open one, by name, with its bytes.
+std::map<std::string, std::string> FilesOf(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.is_regular_file()) files[entry.path().filename().string()] = test::ReadHostFile(fs::relative(entry.path(), test::DriveC()).string());
+  return files;
+}
+
+// A damaged league chosen in the main window's recent list, from a league that is open: the
+// names of the open league are not written into it, nor anything else, and the user is told
+// once which file is damaged.
+TEST_F(RefusedLeagueMainWindow, ADamagedLeagueChosenInTheRecentListIsLeftAsItIs) {
+  const std::string damagedLeague = "C:\\tolvenmark-data\\football\\Seasons\\Damaged League\\";
+  const fs::path host = *MapPath(damagedLeague);
+  fs::copy(*MapPath(Folders.LeagueFolder), host, fs::copy_options::recursive);
+  {
+    const std::string open = Folders.LeagueFolder;
+    Folders.LeagueFolder = damagedLeague;
+    ASSERT_NO_FATAL_FAILURE(FillWithRandomBytes("TEAMMISC"));
+    Folders.LeagueFolder = open;
+  }
+  Folders.RecentLeagueFolders[2] = damagedLeague;
+  SaveRecentFolderList();
+  test::Messages().log.clear();
+  StartProgram(test::DriveC() / "none");
+  ASSERT_TRUE(test::Messages().log.empty()) << test::Messages().log.front().text;
+  window_ = std::make_unique<MAINMENU>();
+  window_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  auto* recent = window_->findChild<QListWidget*>("RecentList");
+  ASSERT_NE(recent, nullptr);
+  ASSERT_EQ(recent->count(), 2);
+  const auto before = FilesOf(host);
+  test::Messages().log.clear();
+  QTest::mouseClick(recent->viewport(), Qt::LeftButton, {}, recent->visualItemRect(recent->item(1)).center());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Folders.LeagueFolder == damagedLeague; }, 5000));
+  QTest::qWait(200);  // the page's paint that follows
+  EXPECT_TRUE(OneMessageNaming("TEAMMISC"));
+  EXPECT_EQ(Changed(before, FilesOf(host)), "");
 }
 
 }  // namespace
