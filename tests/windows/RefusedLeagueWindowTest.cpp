@@ -324,6 +324,11 @@ TEST_F(RefusedLeagueMainWindow, ADamagedLeagueChosenInTheRecentListIsLeftAsItIs)
   {
     const std::string open = Folders.LeagueFolder;
     Folders.LeagueFolder = damagedLeague;
+    // Its first team is of another city than the open league's.
+    std::string city = ReadFileBytes(damagedLeague + "CITY").value_or("");
+    ASSERT_GE(city.size(), 15u);
+    city.replace(0, 15, "Elsewhere      ");
+    ASSERT_TRUE(WriteFileBytes(damagedLeague + "CITY", city));
     ASSERT_NO_FATAL_FAILURE(FillWithRandomBytes("TEAMMISC"));
     Folders.LeagueFolder = open;
   }
