@@ -121,7 +121,7 @@ TEST_F(RefusedLeagueWindow, TheScheduledGamesWindowsRunsWriteNothingAndNameTheDa
   const auto steps = [&](AUTOPLAYSKED* window) {
     ASSERT_NO_FATAL_FAILURE(FillWithRandomBytes(damaged));
     test::Messages().log.clear();
-    LoadLeague();  // as the main page's next paint opens the league again
+    LoadNewsTables();  // the main page's next paint opens the league again
     ASSERT_TRUE(OneMessageNaming(damaged));
     before = test::LeagueFolderFiles();
     const auto settle = [] {
