@@ -1,5 +1,4 @@
 #include "league/LeagueRules.h"
-#include "league/LeagueLoad.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "league/DataTree.h"
+#include "league/LeagueLoad.h"
 #include "league/RulesHooks.h"
 #include "platform/HostPaths.h"
 #include "platform/Journal.h"

@@ -1,5 +1,4 @@
 #include "league/Schedule.h"
-#include "league/LeagueLoad.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "league/DataTree.h"
+#include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"
 #include "league/ScheduleChanges.h"
