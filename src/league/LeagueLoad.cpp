@@ -363,6 +363,9 @@ bool CheckAndNoteLeagueFiles(std::optional<CityNames>* cityNames) {
   if (!usable) {
     LeagueTables.OpenRefusedFolder = Folders.LeagueFolder;
     LeagueTables.OpenRefusedFile = g_lastDamagedFile;
+    // The teams of an earlier opening of the folder are no longer its teams: nothing drawn
+    // from them (a schedule, a page of standings) may be written back into it.
+    ForgetLeagueTeams();
   } else if (EqualNoCase(LeagueTables.OpenRefusedFolder, Folders.LeagueFolder)) {
     LeagueTables.OpenRefusedFolder.clear();
     LeagueTables.OpenRefusedFile.clear();
@@ -381,6 +384,33 @@ std::string LeagueOpenRefusedFile() {
 }
 
 std::optional<std::string> DamagedLeagueFile() { return FindDamagedLeagueFile(nullptr); }
+
+bool RefusedInDamagedLeague() {
+  const std::string refused = LeagueOpenRefusedFile();
+  if (refused.empty()) return false;
+  ShowMessage("The league file " + refused + " is missing or damaged.\r\n" +
+                  "Nothing was done and nothing of the league was changed. Restore the file from a backup, or "
+                  "choose another league.",
+              "Damaged League", MsgButtons::Ok, MsgIcon::Exclamation);
+  return true;
+}
+
+bool LeagueRefusalStillHolds() {
+  const std::string refused = LeagueOpenRefusedFile();
+  if (refused.empty()) return false;
+  const std::optional<std::string> damaged = DamagedLeagueFile();
+  return damaged && EqualNoCase(LeagueFilePath(*damaged), refused);
+}
+
+void ForgetLeagueTeams() {
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    League.TeamCityNames[t].clear();
+    League.LeagueTeams[t] = TeamRecord{};
+    LeagueTables.TeamNameList[t].clear();
+    LeagueTables.TeamAbbreviations[t].clear();
+  }
+  League.TeamNamesLeagueFolder.clear();
+}
 
 namespace {
 
@@ -935,13 +965,7 @@ void LoadLeague() {
   NormalizeLeagueFolderPath();
   if (NoLeagueOpen()) {
     // No league is open: the tables hold no team, and nothing is read or written.
-    for (int t = 1; t <= MaxTeamNumber; ++t) {
-      League.TeamCityNames[t].clear();
-      League.LeagueTeams[t] = TeamRecord{};
-      LeagueTables.TeamNameList[t].clear();
-      LeagueTables.TeamAbbreviations[t].clear();
-    }
-    League.TeamNamesLeagueFolder.clear();
+    ForgetLeagueTeams();
     return;
   }
   // A save the program could not finish is rolled back before anything is read; a journal
@@ -986,6 +1010,8 @@ void LoadLeague() {
 
 bool SaveCityFile() {
   if (NoLeagueOpen()) return true;  // no league, no names to keep
+  // The names in memory of a league whose opening refused a damaged file are none of its own.
+  if (!LeagueOpenRefusedFile().empty()) return false;
   RecordFile city(LeagueFilePath(CityFileName), CityRecord::RecordLength);
   if (!city.IsOpen()) return false;
   CityRecord record;

@@ -119,6 +119,17 @@ std::optional<std::string> DamagedLeagueFile();
 // the league folder is still that folder and no opening of it went through since; empty
 // otherwise. A team of a refused league is not loaded: a game would write over its files.
 std::string LeagueOpenRefusedFile();
+// Asked first by every command that would write into the league folder: while the last opening
+// of the league folder refused it (LeagueOpenRefusedFile), the user is told once which file is
+// damaged and that nothing was done, and the answer is true (the command does nothing more).
+// False, without a word, for a league that opened.
+bool RefusedInDamagedLeague();
+// Whether the last opening of the league folder refused it and the same file is still damaged
+// (looked at again without a word): an opening again would only tell the user what they were
+// told. False once the file was put back or another one is damaged.
+bool LeagueRefusalStillHolds();
+// Empties the tables of the league's teams (names, team records, the folder they are of).
+void ForgetLeagueTeams();
 // Rebuilds TeamNameList from "TEAMS" for every team number in use.
 void BuildTeamNameList();
 // Writes TeamCityNames (trailing blanks removed, in memory too) as records 1 to 192 of

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "league/DataTree.h"
+#include "league/LeagueLoad.h"
 #include "league/RulesHooks.h"
 #include "platform/HostPaths.h"
 #include "platform/Journal.h"
@@ -105,7 +106,8 @@ bool LoadLeagueRules() {
 }
 
 bool SaveLeagueRules() {
-  if (NoLeagueOpen()) return false;
+  // A league whose opening refused a damaged file is left as it is on the disk.
+  if (NoLeagueOpen() || !LeagueOpenRefusedFile().empty()) return false;
   SaveTransaction save(Folders.LeagueFolder);
   bool written = false;
   {

@@ -410,8 +410,9 @@ void LoadSchedule() {
   // What is in memory now comes from the files, not from the last save.
   ForgetSavedSchedule();
   ResolveLeagueFolder();
-  if (NoLeagueOpen()) {
-    // No league, no schedule: nothing is read or converted.
+  // No league, or one whose opening refused a damaged file: no schedule, nothing is read or
+  // converted.
+  if (NoLeagueOpen() || !LeagueOpenRefusedFile().empty()) {
     ForgetLoadedScheduleFiles();
     ClearGames(1);
     Schedule.ScheduleGameCount = 0;
@@ -430,10 +431,7 @@ void LoadSchedule() {
   if (FirstFormatWord(skedUnchanged ? kept.Sked.Bytes() : sked.Bytes()) != ScheduleFormatWord) {
     ForgetLoadedScheduleFiles();
     skedUnchanged = false;
-    // A league whose opening named a damaged file is not converted: the conversion writes
-    // over both schedule files.
-    const std::optional<Conversion> converted =
-        LeagueOpenRefusedFile().empty() ? ConvertOldSchedule() : std::optional<Conversion>{};
+    const std::optional<Conversion> converted = ConvertOldSchedule();
     if (!converted) {
       // Left unconverted and unloaded; SaveSchedule will not write over it.
       ClearGames(1);
@@ -509,6 +507,12 @@ bool WriteScheduleImage(const std::string& path, int recordLength, const std::st
 bool SaveSchedule() {
   const std::string skedPath = SkedPath();
   const std::string sked2Path = Sked2Path();
+  // A league whose opening named a damaged file (the schedule, or another the games post to)
+  // keeps its files as they are until the file is restored.
+  if (!LeagueOpenRefusedFile().empty()) {
+    MakeProgramFolderCurrent();
+    return false;
+  }
   // Without the league's own team names the save would drop games of teams that are in use.
   if (!LeagueTeamNamesInMemory()) {
     MakeProgramFolderCurrent();
@@ -519,12 +523,6 @@ bool SaveSchedule() {
   if (NoLeagueOpen()) {
     MakeProgramFolderCurrent();
     return Schedule.ScheduleGameCount == 0;
-  }
-  // A league whose opening named a damaged file (the schedule, or another the games post to)
-  // keeps its files as they are until the file is restored.
-  if (!LeagueOpenRefusedFile().empty()) {
-    MakeProgramFolderCurrent();
-    return false;
   }
   const std::string oldSked = ReadFileBytes(skedPath).value_or("");
   if (HoldsUnloadedGames(oldSked)) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "datatools/StatsCheck.h"
 #include "draft/AgentPool.h"
@@ -459,21 +460,52 @@ void ClickMainCommand(int index) {
   MainScreen.MainCommandBusy = 0;
 }
 
+namespace {
+
+// The commands that neither read nor write the league folder, or that lead out of a league
+// whose opening was refused (another league chosen, made or installed, a backup, the program's
+// own setup, its help and web pages): the only ones such a league lets run.
+bool RunsBesideARefusedLeague(const std::string& command) {
+  static const std::set<std::string> commands = {
+      // The menu items
+      "CheckForGameUpdates", "ShopForFootballSeasons", "visitTOLVENMARK", "InternetSetup", "InternetHelpmenu",
+      "InternetHelp", "OpenPort32019", "ForwardPort32019", "CREATEBLANKLEAGUE", "CreateDraftLeagueMenu",
+      "BACKUPLEAGUE", "DeleteLeagueFoldersMenu", "Deletelistofrecentseasons", "EditNarratorTranslationsMenu",
+      "SetupSubMenu(1)", "SetupSubMenu(2)", "SetupSubMenu(3)", "SetupSubMenu(4)", "SetupSubMenu(5)",
+      "SetupSubMenu(6)", "InstallSeasonMenu", "ReinstallStadiumsPhotosMenu", "ReinstallSoundFilesMenu",
+      "ManualMenu", "StrategyGuideMenu", "GridvaneKeyMenu", "FreeNewsletterMenu", "AboutMenu",
+      // The main buttons
+      "Setup", "Preferences", "Season", "Active", "Active Season", "Exit"};
+  return commands.count(command) != 0;
+}
+
+// A league command in a league whose opening refused a damaged file is not carried out: it
+// would read the damaged file as the league's and write over it, or post into the league
+// around it. The user is told once which file it is.
+bool RefusedBesideADamagedFile(const std::string& command) {
+  return !RunsBesideARefusedLeague(command) && RefusedInDamagedLeague();
+}
+
+}  // namespace
+
 void RunMainCaption(const std::string& caption) {
   const auto& commands = CaptionCommands();
   const auto found = commands.find(caption);
-  if (found != commands.end()) found->second();
+  if (found == commands.end() || RefusedBesideADamagedFile(caption)) return;
+  found->second();
 }
 
 void RunMenuCommand(const std::string& control) {
   const auto& commands = MenuCommands();
   const auto found = commands.find(control);
+  const bool playerReport = control.rfind("PlayerReportsSubMenu(", 0) == 0;
+  if ((found != commands.end() || playerReport) && RefusedBesideADamagedFile(control)) return;
   if (found != commands.end()) {
     found->second();
     return;
   }
   // The player reports submenu goes by its entries' captions.
-  if (control.rfind("PlayerReportsSubMenu(", 0) == 0)
+  if (playerReport)
     for (const MainMenuEntry& entry : MainMenuEntries())
       if (control == entry.control) PlayerReportsSubMenuClick(entry.caption);
 }

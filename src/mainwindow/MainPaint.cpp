@@ -4,6 +4,7 @@
 
 #include "engine/GameState.h"
 #include "league/DataTree.h"
+#include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
@@ -103,11 +104,14 @@ void MainPaintPrepare(double windowWidth, const std::string& leagueFolder) {
   League.DepthCharts = decltype(League.DepthCharts){};
   League.DefenseDepthCharts = decltype(League.DefenseDepthCharts){};
 
-  LoadLeagueRules();
+  // A league whose opening refused a damaged file is not read: its rules and its schedule
+  // would be taken from it and written back into it.
+  const bool refused = !LeagueOpenRefusedFile().empty();
+  if (!refused) LoadLeagueRules();
   std::string& logos = Folders.TeamLogoFolder;
   while (EndsWith(logos, "\\\\")) logos.pop_back();
   if (!EndsWith(logos, "\\")) logos += "\\";
-  LoadSchedule();
+  if (!refused) LoadSchedule();
   m.LabelOverlap = 7;
 
   // The league caption. An empty name shows the folder's name; the rules file is left as it is.

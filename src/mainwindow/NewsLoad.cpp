@@ -296,7 +296,9 @@ void LoadNewsTables() {
   MainScreenState& m = MainScreen;
   // Steps 7 and 8: the panel list, the teams by city name.
   m.LeaderPictureItems.assign(std::begin(FixedPanels), std::end(FixedPanels));
-  LoadLeague();
+  // A league refused for a file that is still damaged is not opened again at each paint: the
+  // user was told, and the page shows no team of it.
+  if (!LeagueRefusalStillHolds()) LoadLeague();
   m.TeamsByCityName.clear();
   for (int t = 1; t <= MaxTeamNumber; ++t)
     if (InUse(t)) m.TeamsByCityName.push_back(t);

@@ -274,7 +274,7 @@ void ActivateMainScreen() {
   if (!Yes(Session.GameSessionActive)) {
     LoadAddressBook();
     InitializeProgramSettings();
-    if (LeagueFilesUsable()) LoadLeagueRules();
+    if (!LeagueRefusalStillHolds() && LeagueFilesUsable()) LoadLeagueRules();
   }
   InstallMediaPacksAtFirstStart();
   // A window opened before the first full paint would cover a main window never yet seen:
@@ -286,7 +286,8 @@ namespace {
 
 // Whether the league folder holds a league with teams, sound enough to open.
 bool LeagueToOpenAtFirstStart() {
-  if (NoLeagueOpen() || !FileExists(LeagueFilePath(CityFileName)) || !LeagueFilesUsable()) return false;
+  if (NoLeagueOpen() || !FileExists(LeagueFilePath(CityFileName)) || LeagueRefusalStillHolds() || !LeagueFilesUsable())
+    return false;
   RecordFile city(LeagueFilePath(CityFileName), CityRecord::RecordLength);
   const int64_t records = std::min<int64_t>(city.CountRecords(), MaxTeamNumber);
   for (int64_t t = 1; t <= records; ++t) {

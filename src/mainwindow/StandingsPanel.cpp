@@ -500,7 +500,9 @@ void DivisionsText() {
 }  // namespace
 
 void BuildMainMenuStandings() {
-  LoadLeague();
+  // A league refused for a damaged file has no standings, and none are written into it.
+  if (!LeagueRefusalStillHolds()) LoadLeague();
+  if (!LeagueOpenRefusedFile().empty()) return;
   if (LeagueRules.PlayoffModule == 1) PlayoffGamesText();
   else DivisionsText();
 }

@@ -365,6 +365,14 @@ void PlayGamesSelected() {
     Running() { g_stepRunning = true; }
     ~Running() { g_stepRunning = false; }
   } running;
+  // The league folder's opening refused a damaged file since the games were marked: the run
+  // ends here, its marks dropped in memory, and nothing of it is written.
+  if (RefusedInDamagedLeague()) {
+    UnmarkAll();
+    Session.AutoplayChainStopped = "Y";
+    EndRun(false);
+    return;
+  }
 
   g.GameOver = "N";
   Session.GameSessionActive = "Y";
@@ -480,8 +488,11 @@ void UnloadAutoPlayStuff() {
   wait.Caption = "Please Wait..";
   wait.Visible = true;
   Season.WindowEnabled = false;
-  SaveSchedule();
-  SaveLeaderBoards();
+  // A league whose opening was refused is left as it is on the disk.
+  if (LeagueOpenRefusedFile().empty()) {
+    SaveSchedule();
+    SaveLeaderBoards();
+  }
   Season.WindowEnabled = true;
   wait.Visible = false;
 }
@@ -522,10 +533,20 @@ bool RefusedDuringStep() {
   Beep();
   return true;
 }
+
+// A league whose opening refused a damaged file is not played in: a game would write over that
+// file and post into the league around it. The command marks no game and writes nothing; the
+// user is told once which file it is.
+bool RefusedInRefusedLeague() {
+  if (!RefusedInDamagedLeague()) return false;
+  SetPlayButtonColors(GreyBack);
+  return true;
+}
 }  // namespace
 
 void PlayAllAutoplayGames() {
   if (RefusedDuringStep()) return;
+  if (RefusedInRefusedLeague()) return;
   HighlightPlayButton("PlayAllCommand");
   for (long i = 1; i <= Schedule.ScheduleGameCount; ++i)
     if (Schedule.ScheduleGames[i].Status == "U") Schedule.ScheduleGames[i].Status = "N";
@@ -536,6 +557,7 @@ void PlayAllAutoplayGames() {
 
 void PlayAutoplayWeek() {
   if (RefusedDuringStep()) return;
+  if (RefusedInRefusedLeague()) return;
   const int week = Game.CurrentScheduleWeek;
   bool earlier = false;
   for (long i = 1; i <= Schedule.ScheduleGameCount; ++i) {
@@ -558,6 +580,7 @@ void PlayAutoplayWeek() {
 
 void PlayThroughAutoplayWeek() {
   if (RefusedDuringStep()) return;
+  if (RefusedInRefusedLeague()) return;
   HighlightPlayButton("PlayThroughWeekCommand");
   for (long i = 1; i <= Schedule.ScheduleGameCount; ++i) {
     ScheduleGame& g = Schedule.ScheduleGames[i];
@@ -570,6 +593,7 @@ void PlayThroughAutoplayWeek() {
 
 void PlayAutoplayTeamGames(int entry) {
   if (RefusedDuringStep()) return;
+  if (RefusedInRefusedLeague()) return;
   if (NowPlayingBox.HighlightPauseOn == 1 || Session.GameSessionActive == "Y") {
     Beep();
     return;
@@ -623,6 +647,7 @@ long MarkBoxGameOnly(int box) {
 }  // namespace
 
 void PlayAutoplayGameBox(int box) {
+  if (RefusedInRefusedLeague()) return;
   const long game = MarkBoxGameOnly(box);
   if (game == 0) return;
   ScheduleGame& g = Schedule.ScheduleGames[game];
@@ -645,6 +670,7 @@ void PlayAutoplayGameBox(int box) {
 }
 
 void AutoAutoplayGameBox(int box) {
+  if (RefusedInRefusedLeague()) return;
   const long game = MarkBoxGameOnly(box);
   if (game == 0) return;
   ScheduleGame& g = Schedule.ScheduleGames[game];

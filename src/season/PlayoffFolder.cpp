@@ -235,6 +235,9 @@ bool CreatePlayoffModule() {
 
 void SeasonModeLabelClick() {
   if (InternetClientGame()) return;
+  // A league whose opening refused a damaged file gets no playoff folder and no switch: both
+  // would start from its rules and write into it.
+  if (RefusedInDamagedLeague()) return;
   if (LeagueRules.PlayoffModule == 0) {
     if (!PlayoffQuestionsAnswered()) return;
     if (LeagueRules.PlayoffFolderExists == 1) {

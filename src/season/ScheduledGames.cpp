@@ -438,6 +438,8 @@ void AutoPlayScrollChange(int value) {
 void GameCoachClick(int box, int side) {
   const long game = GameOfRow(box + 1);
   if (!ValidGame(game)) return;
+  // A league whose opening was refused keeps its schedule as it is on the disk.
+  if (RefusedInDamagedLeague()) return;
   ResetDrawnState();
   ScheduleGame& g = Schedule.ScheduleGames[game];
   std::string& letter = side == 1 ? g.VisitorCoach : g.HomeCoach;
@@ -580,7 +582,7 @@ void ChooseComputerSpeed(const std::string& speed) {
 }
 
 void ToggleTenMinuteTicker() {
-  if (!AutoplayMenusOpen()) return;
+  if (!AutoplayMenusOpen() || RefusedInDamagedLeague()) return;
   LeagueRules.TenMinuteTicker = LeagueRules.TenMinuteTicker == "N" ? "Y" : "N";
   Season.TickerChecked = Ticker();
   SaveLeagueRules();
@@ -590,7 +592,7 @@ void ToggleTenMinuteTicker() {
 }
 
 void SetAllAutoplayCoaches(const std::string& letter) {
-  if (!AutoplayMenusOpen()) return;
+  if (!AutoplayMenusOpen() || RefusedInDamagedLeague()) return;
   LoadSchedule();
   for (long i = 1; i <= Schedule.ScheduleGameCount; ++i) {
     ScheduleGame& g = Schedule.ScheduleGames[i];

@@ -199,6 +199,10 @@ void WriteAtTheLimit(const std::string& file) {
 // free agent (player 1 of team 1 as his roster holds him) and, with the alternate-reality rule
 // on, team 1's alternate-reality records as its save writes them.
 void WriteTheFilesOfAPlayedLeague() {
+  // The whole league put back opens again (a damaged file named before leaves its saves refused).
+  Session.GameSessionActive = "N";
+  LoadLeague();
+  ASSERT_EQ(LeagueOpenRefusedFile(), "");
   ASSERT_NO_FATAL_FAILURE(WriteGameLines(1));
   const std::string roster = ReadFileBytes(Folders.LeagueFolder + "FB3.1").value_or("");
   std::string agent;
@@ -309,10 +313,10 @@ TEST_F(DamagedLeague, AFileOfItsOwnLengthHoldingRandomBytesIsNamedAndKeptThrough
     EXPECT_EQ(test::LeagueFolderFiles(), before) << file << ": the open wrote";
     test::Messages().log.clear();
     test::PlayThroughWeek(1, 20261219);
-    bool toldTheFile = false;
-    for (const auto& m : test::Messages().log) toldTheFile = toldTheFile || m.text.rfind(named, 0) == 0;
-    EXPECT_TRUE(toldTheFile) << file << ": the next game did not name the file";
-    // No game is posted, and the run marks none of its games in the schedule.
+    ASSERT_EQ(test::Messages().log.size(), 1u)
+        << file << ": " << (test::Messages().log.empty() ? std::string() : test::Messages().log.front().text);
+    EXPECT_EQ(test::Messages().log[0].text.rfind(named, 0), 0u) << file << ": the next game did not name the file";
+    // No game is posted, and none is marked in the schedule.
     const auto after = test::LeagueFolderFiles();
     EXPECT_EQ(after.at(file), before.at(file)) << file << ": the next game wrote over it";
     for (const auto& [name, bytes] : before)

@@ -201,10 +201,13 @@ TEST_F(MainCommands, EveryButtonOpensItsWindow) {
       {"Rosters", {"FbRosters2021"}},     {"Coach/GM", {"FBGeneralManagerDashboard"}},
       {"Draft", {"FBdraft"}},             {"Compare", {"TEAMCOMPAREFORM"}},
       {"Team Stats", {"TEAMREPORTS"}},    {"Leaders", {"FbLeaders2023"}},
-      {"Database", {"FBDATABASE"}},       {"Encyclopedia", {"FBENCYCLOPEDIA"}},
+      {"Encyclopedia", {"FBENCYCLOPEDIA"}},
       {"Rules", {"RULESMENU"}},           {"League Tools", {"FBLEAGUETOOLS"}},
       {"Legacy", {"FbLegacyLeague"}},     {"Setup", {"GAMESETUP"}},
       {"Season", {"SETUPFORM"}},
+      // Last: its gathering writes team files for the 192 names this fixture holds into its
+      // empty league folder, and the opening that follows refuses the folder they leave.
+      {"Database", {"FBDATABASE"}},
   };
   for (const Case& c : cases) {
     ClearOpenedWindowRequests();
