@@ -331,11 +331,13 @@ std::optional<std::string> FindDamagedLeagueFile(std::optional<CityNames>* cityN
       return layout.name;
   }
   const auto inUse = [&](int t) { return t >= 1 && t <= MaxTeamNumber && t <= cityRecords && !names[t].empty(); };
-  if (!GameLinesUsable()) return std::string(GameLinesFileName);
   // Of the right length, a file may still hold what no writer of this program writes (another
   // program's file, random bytes): taken in, the opening and the next game would write over it.
   const std::string notAsWritten = FirstLeagueFileNotAsWritten(inUse);
   if (!notAsWritten.empty()) return notAsWritten;
+  // The results come last: named, every other file is as its writers write it, and the league
+  // check can still go through the results line by line.
+  if (!GameLinesUsable()) return std::string(GameLinesFileName);
   if (cityNames) *cityNames = std::move(names);
   return std::nullopt;
 }

@@ -419,7 +419,9 @@ std::string WhyUnreadable() {
   if (damaged && (*damaged == CityFileName || *damaged == TeamsFileName)) return why();
   const std::set<int> teams = TeamsInUse();
   if (teams.empty()) return "holds no league (" + std::string(TeamsFileName) + " names no team)";
-  if (damaged) return why();
+  // Results no posting writes are what this check reports line by line; the opening names them
+  // only after every other file was found whole.
+  if (damaged && *damaged != "SCORES") return why();
   RecordFile file(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
   for (int t : teams) {
     TeamRecord team;
