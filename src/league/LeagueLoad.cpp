@@ -995,6 +995,11 @@ bool SaveCityFile() {
   return !city.WriteFailed();
 }
 
+void RewriteOpenedCityFile() {
+  if (!LeagueTeamNamesInMemory()) return;
+  (void)SaveCityFile();
+}
+
 void EnsureDivisionFile() {
   if (NoLeagueOpen() || !ChDir(Folders.LeagueFolder)) {
     BackToProgramFolder();

@@ -667,21 +667,32 @@ bool LeagueTeamNamesInMemory() {
          FolderKey(League.TeamNamesLeagueFolder) == FolderKey(Folders.LeagueFolder);
 }
 
-void MakeTeamHumanInSchedule(int t) {
+bool MakeTeamHumanInSchedule(int t) {
   if (!LeagueTeamNamesInMemory()) {
     ResolveLeagueFolder();
     const std::string folder = FolderKey(Folders.LeagueFolder);
     auto& pending = Schedule.PendingHumanTeams;
     if (std::find(pending.begin(), pending.end(), std::pair{folder, t}) == pending.end()) pending.emplace_back(folder, t);
-    return;
+    return true;
   }
   LoadSchedule();
+  bool changed = false;
   for (long i = 1; i <= Schedule.ScheduleLoadedCount; ++i) {
     ScheduleGame& g = Schedule.ScheduleGames[i];
-    if (g.VisitorTeam == t) g.VisitorCoach = "H";
-    if (g.HomeTeam == t) g.HomeCoach = "H";
+    if (g.VisitorTeam == t && g.VisitorCoach != "H") {
+      g.VisitorCoach = "H";
+      changed = true;
+    }
+    if (g.HomeTeam == t && g.HomeCoach != "H") {
+      g.HomeCoach = "H";
+      changed = true;
+    }
   }
-  SaveSchedule();
+  // A team without a game to hand over (a team just created) leaves the schedule unwritten.
+  if (!changed) return true;
+  if (SaveSchedule()) return true;
+  LoadSchedule();  // memory follows the file
+  return false;
 }
 
 void ApplyPendingScheduleChanges() {
@@ -690,7 +701,8 @@ void ApplyPendingScheduleChanges() {
   pending.swap(Schedule.PendingHumanTeams);
   const std::string folder = FolderKey(Folders.LeagueFolder);
   for (const auto& [askedFor, team] : pending) {
-    if (askedFor == folder) MakeTeamHumanInSchedule(team);
+    // One that could not be saved waits again for the league's next opening.
+    if (askedFor == folder && !MakeTeamHumanInSchedule(team)) Schedule.PendingHumanTeams.emplace_back(askedFor, team);
   }
 }
 

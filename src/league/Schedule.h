@@ -289,8 +289,9 @@ bool LeagueTeamNamesInMemory();
 // Makes team t the human coach in every game it plays, in "SKED". When the active league's
 // team names are not in memory yet (a team loaded while a league opens, before its names are
 // read), the change waits for ApplyPendingScheduleChanges, so that the schedule is never
-// loaded or saved against another league's teams.
-void MakeTeamHumanInSchedule(int t);
+// loaded or saved against another league's teams. "SKED" is written only when a game
+// changes. False when that save failed: the file and the schedule in memory are as they were.
+[[nodiscard]] bool MakeTeamHumanInSchedule(int t);
 // Carries out the waiting changes of the active league once its team names are read; those
 // asked for another league folder are dropped.
 void ApplyPendingScheduleChanges();
