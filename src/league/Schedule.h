@@ -274,6 +274,11 @@ void ForgetLoadedScheduleFiles();
 // Refuses (with a message, returning false) to write over a "SKED" that holds games the
 // program could not load. Makes the program folder current at the end.
 bool SaveSchedule();
+// SaveSchedule for a change the user makes by itself (a coach letter in the scheduled-games
+// window). When it could not be written, the schedule in memory goes back to what the file
+// holds, and the user is told once which file could not be written, why, and that the schedule
+// is as it was. True when saved.
+bool SaveScheduleChange();
 
 // True when game k of the schedule has its result posted already: its entry in memory says so,
 // or record k of the league's "SKED" is the same game (week and teams) marked played. A result
