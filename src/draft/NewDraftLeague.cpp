@@ -83,12 +83,13 @@ void LoadSlotOne(int t) {
   LoadTeam();
 }
 
-void ImportTeams(const std::string& source, int year) {
+// False when the location names could not be written.
+bool ImportTeams(const std::string& source, int year) {
   CopySourceFile(source, TeamsFileName);
   CopySourceFile(source, "TEAMMISC");
   const std::vector<std::string> names = SourceCityNames(source);
   for (int t = 1; t <= MaxTeamNumber; ++t) League.TeamCityNames[t] = names[static_cast<std::size_t>(t)];
-  SaveCityFile();
+  if (!SaveCityFile()) return false;
   LoadLeague();
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     if (League.TeamCityNames[t].empty()) continue;
@@ -105,9 +106,11 @@ void ImportTeams(const std::string& source, int year) {
     League.SlotTeam[1].SeasonYear = static_cast<int16_t>(year);
     SaveTeam();
   }
+  return true;
 }
 
-void CreateTeams(int divisions, int perDivision, int year) {
+// False when the location names could not be written.
+bool CreateTeams(int divisions, int perDivision, int year) {
   for (int t = 1; t <= MaxTeamNumber; ++t) League.TeamCityNames[t].clear();
   int n = 0;
   for (int i = 1; i <= divisions; ++i) {
@@ -146,8 +149,9 @@ void CreateTeams(int divisions, int perDivision, int year) {
       SaveTeam();
     }
   }
-  SaveCityFile();
+  if (!SaveCityFile()) return false;
   LoadLeague();
+  return true;
 }
 
 // A rostered player made ready for the pool: available, no roles, lineups or depth orders
@@ -263,10 +267,9 @@ bool CreateNewDraftLeague() {
     for (int t = 1; t <= MaxTeamNumber; ++t) League.TeamCityNames[t].clear();
     // Step 5.
     const int year = D.Year != 0 ? D.Year : EditionYear;
-    if (D.TeamOption == 1)
-      ImportTeams(teamSource, year);
-    else if (D.TeamOption == 2)
-      CreateTeams(std::clamp(D.Divisions, 1, 8), std::clamp(D.TeamsPerDivision, 1, 8), year);
+    if (D.TeamOption == 1 && !ImportTeams(teamSource, year)) return false;
+    if (D.TeamOption == 2 && !CreateTeams(std::clamp(D.Divisions, 1, 8), std::clamp(D.TeamsPerDivision, 1, 8), year))
+      return false;
     // Step 6.
     if (D.PlayerOption == 1) ImportPlayers(playerSource);
     // Step 7.

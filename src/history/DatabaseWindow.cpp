@@ -328,7 +328,7 @@ void DatabaseRecentListClick(int index) {
   if (!PromoteRecentFolder(folder)) return;
   Folders.LeagueFolder = folder;
   LoadLeague();
-  SaveCityFile();
+  RewriteOpenedCityFile();
   LoadLeagueRules();
   LoadSchedule();
   LoadRecordBook();

@@ -188,9 +188,10 @@ void LoadTeamCoachAndGamePlan() {
   }
 
   if (plan.CoachFlagMarker != "M") {
-    plan.CoachFlagMarker = "M";
     plan.DashboardComputerCoach = 0;
-    MakeTeamHumanInSchedule(t);
+    // A schedule that could not be saved leaves the mark unset: the team's next load hands
+    // its games over again.
+    if (MakeTeamHumanInSchedule(t)) plan.CoachFlagMarker = "M";
   }
 
   if (seasonKnown && plan.ComputerGmMarker != 199) {

@@ -1029,6 +1029,11 @@ bool SaveCityFile() {
   return !city.WriteFailed();
 }
 
+void RewriteOpenedCityFile() {
+  if (!LeagueTeamNamesInMemory()) return;
+  (void)SaveCityFile();
+}
+
 void EnsureDivisionFile() {
   if (NoLeagueOpen() || !ChDir(Folders.LeagueFolder)) {
     BackToProgramFolder();

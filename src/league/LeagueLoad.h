@@ -134,7 +134,13 @@ void ForgetLeagueTeams();
 void BuildTeamNameList();
 // Writes TeamCityNames (trailing blanks removed, in memory too) as records 1 to 192 of
 // "CITY". False when the file could not be written.
-bool SaveCityFile();
+[[nodiscard]] bool SaveCityFile();
+// Writes the location names the league's opening has just read back to "CITY", their blanks
+// trimmed, when the names in memory are the active league's (an opening that stopped early
+// leaves another league's there, which must not go into this one). Nothing is told of a
+// rewrite that fails: it leaves the file saying what it said, the names the opening read, and
+// the next save of the names writes them whole.
+void RewriteOpenedCityFile();
 // Makes "DIVISION" hold at least 18 names (completing it from the default names), loads
 // DivisionNames and rewrites the file one name a line. File errors are ignored.
 void EnsureDivisionFile();

@@ -589,6 +589,23 @@ bool SaveSchedule() {
   return written;
 }
 
+bool SaveScheduleChange() {
+  ForgetFailedWrite();
+  if (SaveSchedule()) return true;
+  // A refusal that names its reason itself has told the user; a failed write is told here.
+  std::string what = FailedWriteText(Folders.LeagueFolder);
+  // A rollback the full disk did not let finish leaves the save's journal behind it.
+  const bool asBefore = !FileExists(JournalWinPath(Folders.LeagueFolder));
+  LoadSchedule();  // memory follows the file
+  if (what.empty()) return false;
+  what[0] = 'T';
+  ShowMessage(what + (asBefore ? ". The change was not saved: the schedule is as it was."
+                               : ". The change was not saved, and the schedule could not be put back yet: that is "
+                                 "done at the next save that finds room, or when the league is next opened."),
+              "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
+  return false;
+}
+
 void ForgetSavedSchedule() {
   SavedScheduleImage& saved = LastSavedSchedule();
   saved.Valid = false;
@@ -676,21 +693,32 @@ bool LeagueTeamNamesInMemory() {
          FolderKey(League.TeamNamesLeagueFolder) == FolderKey(Folders.LeagueFolder);
 }
 
-void MakeTeamHumanInSchedule(int t) {
+bool MakeTeamHumanInSchedule(int t) {
   if (!LeagueTeamNamesInMemory()) {
     ResolveLeagueFolder();
     const std::string folder = FolderKey(Folders.LeagueFolder);
     auto& pending = Schedule.PendingHumanTeams;
     if (std::find(pending.begin(), pending.end(), std::pair{folder, t}) == pending.end()) pending.emplace_back(folder, t);
-    return;
+    return true;
   }
   LoadSchedule();
+  bool changed = false;
   for (long i = 1; i <= Schedule.ScheduleLoadedCount; ++i) {
     ScheduleGame& g = Schedule.ScheduleGames[i];
-    if (g.VisitorTeam == t) g.VisitorCoach = "H";
-    if (g.HomeTeam == t) g.HomeCoach = "H";
+    if (g.VisitorTeam == t && g.VisitorCoach != "H") {
+      g.VisitorCoach = "H";
+      changed = true;
+    }
+    if (g.HomeTeam == t && g.HomeCoach != "H") {
+      g.HomeCoach = "H";
+      changed = true;
+    }
   }
-  SaveSchedule();
+  // A team without a game to hand over (a team just created) leaves the schedule unwritten.
+  if (!changed) return true;
+  if (SaveSchedule()) return true;
+  LoadSchedule();  // memory follows the file
+  return false;
 }
 
 void ApplyPendingScheduleChanges() {
@@ -699,7 +727,8 @@ void ApplyPendingScheduleChanges() {
   pending.swap(Schedule.PendingHumanTeams);
   const std::string folder = FolderKey(Folders.LeagueFolder);
   for (const auto& [askedFor, team] : pending) {
-    if (askedFor == folder) MakeTeamHumanInSchedule(team);
+    // One that could not be saved waits again for the league's next opening.
+    if (askedFor == folder && !MakeTeamHumanInSchedule(team)) Schedule.PendingHumanTeams.emplace_back(askedFor, team);
   }
 }
 

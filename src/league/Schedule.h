@@ -274,6 +274,11 @@ void ForgetLoadedScheduleFiles();
 // Refuses (with a message, returning false) to write over a "SKED" that holds games the
 // program could not load. Makes the program folder current at the end.
 bool SaveSchedule();
+// SaveSchedule for a change the user makes by itself (a coach letter in the scheduled-games
+// window). When it could not be written, the schedule in memory goes back to what the file
+// holds, and the user is told once which file could not be written, why, and that the schedule
+// is as it was. True when saved.
+bool SaveScheduleChange();
 
 // True when game k of the schedule has its result posted already: its entry in memory says so,
 // or record k of the league's "SKED" is the same game (week and teams) marked played. A result
@@ -289,8 +294,9 @@ bool LeagueTeamNamesInMemory();
 // Makes team t the human coach in every game it plays, in "SKED". When the active league's
 // team names are not in memory yet (a team loaded while a league opens, before its names are
 // read), the change waits for ApplyPendingScheduleChanges, so that the schedule is never
-// loaded or saved against another league's teams.
-void MakeTeamHumanInSchedule(int t);
+// loaded or saved against another league's teams. "SKED" is written only when a game
+// changes. False when that save failed: the file and the schedule in memory are as they were.
+[[nodiscard]] bool MakeTeamHumanInSchedule(int t);
 // Carries out the waiting changes of the active league once its team names are read; those
 // asked for another league folder are dropped.
 void ApplyPendingScheduleChanges();

@@ -185,14 +185,20 @@ void NormalizeCityName() {
   const int s = League.CurrentTeamSlot;
   const int t = League.CurrentTeamNumber;
   if (s < 1 || s > TeamSlotCount || t < 1 || t > MaxTeamNumber) return;
-  League.TeamMiscRecords[t].CityNormalizedMarker = 11;
   std::string& location = League.SlotTeam[s].LocationName;
   const std::string trimmed = Trim(location);
   for (const CitySpelling& c : CitySpellings)
     if (trimmed == c.spelling) location = std::string(c.canonical);
+  const std::string before = League.TeamCityNames[t];
   League.TeamCityNames[t] = Trim(location);
   const bool exhibition = Session.GameSessionActive == "Y" && Session.GameType == "E";
-  if (!exhibition) SaveCityFile();
+  // A location-name file that could not be written keeps the name it holds, in memory too, and
+  // the mark stays unset, so the team's next load writes the name again.
+  if (!exhibition && !SaveCityFile()) {
+    League.TeamCityNames[t] = before;
+    return;
+  }
+  League.TeamMiscRecords[t].CityNormalizedMarker = 11;
 }
 
 void AssignTeamAbbreviationAndColors() {

@@ -375,7 +375,7 @@ bool CreateBlankLeague() {
     EnsureDivisionFile();
     LoadLeague();
     for (int t = 1; t <= MaxTeamNumber; ++t) League.TeamCityNames[t].clear();
-    SaveCityFile();
+    if (!SaveCityFile()) return false;
 
     const int year = B.TeamYearIndex >= 0 ? FirstBlankTeamYear + B.TeamYearIndex : EditionYear - 1;
     const int divisions = std::clamp(B.Divisions, 0, 8);
@@ -405,8 +405,7 @@ bool CreateBlankLeague() {
           miscFile.WriteFreshRecord(t, misc);
         }
       }
-      if (!teams.Flush() || !miscFile.Flush()) return false;
-      SaveCityFile();
+      if (!teams.Flush() || !miscFile.Flush() || !SaveCityFile()) return false;
     }
     for (int t = 1; t <= LastBlankTeamNumber; ++t) {
       const std::string name = League.TeamCityNames[t];

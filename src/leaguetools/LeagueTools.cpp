@@ -298,7 +298,8 @@ void ClearSlotStatBlocks() {
       for (int p = 1; p <= RosterSize; ++p) League.SlotTeamStatBlocks[set][s][p] = Stat2000Record{};
 }
 
-void ResetScheduleResults() {
+// False when the schedule could not be written.
+bool ResetScheduleResults() {
   LoadSchedule();
   for (long g = 1; g <= Schedule.ScheduleGameCount; ++g) {
     ScheduleGame& game = Schedule.ScheduleGames[g];
@@ -309,7 +310,7 @@ void ResetScheduleResults() {
     game.SummaryText3.clear();
     game.SummaryText5.clear();
   }
-  SaveSchedule();
+  return SaveSchedule();
 }
 
 // ---- Release ----
@@ -417,7 +418,7 @@ bool ResetStats() {
   EmptyGameFiles();
   ClearSlotStatBlocks();
   ChDir(Folders.ProgramFolder);
-  ResetScheduleResults();
+  if (!ResetScheduleResults()) return StoppedAt("SKED");
   Session.GameSessionActive = "N";
   return true;
 }

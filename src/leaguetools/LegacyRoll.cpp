@@ -701,7 +701,7 @@ bool RollToNewYear() {
     return false;
   }
   UseLeague(newFolder);
-  SaveCityFile();
+  RewriteOpenedCityFile();
   LoadLeagueRules();
   LoadSchedule();
   LoadRecordBook();

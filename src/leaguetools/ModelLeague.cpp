@@ -137,7 +137,7 @@ bool BuildModelLeague(const std::string& original, const std::string& source, co
 
   // 4. Organisation.
   Folders.LeagueFolder = build;
-  SaveCityFile();
+  if (!SaveCityFile()) return false;
   {
     RecordFile oldTeams(oldFolder + TeamsFileName, TeamRecord::RecordLength);
     RecordFile newTeams(build + TeamsFileName, TeamRecord::RecordLength);
@@ -309,7 +309,7 @@ bool BuildModelLeague(const std::string& original, const std::string& source, co
     plans.Flush();
   }
   LoadLeague();
-  SaveCityFile();
+  if (!SaveCityFile()) return false;
   // 13. Duplicates: of two players of a team with the same name and age, the one with fewer
   // games in his real season leaves; with equal games both stay.
   for (int t = 1; t <= MaxTeamNumber; ++t) {

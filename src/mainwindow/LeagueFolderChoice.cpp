@@ -65,7 +65,7 @@ void PutFirstInRecentList(const std::string& folder) {
 // The league files the main screen and the windows read, loaded again for the new folder.
 void ReloadLeagueFiles() {
   LoadLeague();
-  SaveCityFile();
+  RewriteOpenedCityFile();
   LoadLeagueRules();
   LoadSchedule();
   LoadRecordBook();
@@ -145,6 +145,9 @@ bool SaveSetupForm() {
   PutFirstInRecentList(folder);
   SaveRecentFolderList();
   SaveProgramSettings();
+  // The chosen league is opened as no game's: a load during a game's session reads nothing,
+  // and the tables would go on holding the league before it under the new folder's name.
+  EndGameSessionFlags();
   ReloadLeagueFiles();
   EnsureDivisionFile();
   SaveRecentFolderList();

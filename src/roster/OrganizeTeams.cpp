@@ -185,7 +185,8 @@ void OrganizeCreateTeam() {
   // information window then names and colours it.
   TeamBoard.NewTeamNumber = t;
   TeamBoard.NewTeamName = "Team" + std::to_string(UsedTeamCount() + 1);
-  CreateNewTeam();
+  // A team that could not be saved is not there to name: the user was told why.
+  if (!CreateNewTeam()) return;
   LoadIntoSlotOne(t);
   Game.WindowCallerContext = "CREATETEAM";
   OpenWindowByName("FbModifyTeamInformation");

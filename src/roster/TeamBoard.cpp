@@ -562,7 +562,7 @@ void ClickBoardRecentList(int position) {
   NormalizeLeagueFolderPath();
   LoadLeague();
   EnsureDivisionFile();
-  SaveCityFile();
+  RewriteOpenedCityFile();
   LoadLeagueRules();
   LoadSchedule();
   LoadRecordBook();

@@ -30,9 +30,10 @@ int DivisionCapacity(int division);
 // ---- Creating teams ----
 // Creates one team at TeamBoard.NewTeamNumber named TeamBoard.NewTeamName from cleared
 // records: no players, no coach password, white with black text, the edition's season year.
-// Writes every file of the team and the CITY name, and reloads the league. Nothing happens
-// for a number outside 1..192.
-void CreateNewTeam();
+// Writes every file of the team and the CITY name as one save, and reloads the league. False,
+// with the league as it was and the user told once what could not be written and why, when
+// the save failed; nothing happens (false) for a number outside 1..192.
+bool CreateNewTeam();
 // "Create New Teams" opening: each division's caption, current teams and free places; no
 // team chosen.
 void ActivateCreateTeams();
@@ -40,7 +41,8 @@ void ActivateCreateTeams();
 std::string CreateChoiceText(int k);
 // "Create Teams": creates the chosen number of teams in each division, each at the lowest
 // free number of its division, named NewTeam1, NewTeam2 ... across the divisions, and tells
-// the user how many were created. The window hides afterwards.
+// the user how many were created. A team that could not be saved ends the command there. The
+// window hides afterwards.
 void CreateTeamsCommand();
 // The board's "Single Teams", "Create" at the number last pressed (CurrentTeamNumber).
 void CreateSingleTeam();

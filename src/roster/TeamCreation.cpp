@@ -53,10 +53,11 @@ void ClearTeamRecords(int t) {
 
 }  // namespace
 
-void CreateNewTeam() {
+bool CreateNewTeam() {
   LeagueState& L = League;
   const int t = TeamBoard.NewTeamNumber;
-  if (t < 1 || t > MaxTeamNumber) return;
+  if (t < 1 || t > MaxTeamNumber) return false;
+  const auto cityNames = L.TeamCityNames;
   L.CurrentTeamNumber = t;
   L.CurrentTeamSlot = 1;
   L.SlotTeamNumber[1] = static_cast<int16_t>(t);
@@ -64,6 +65,8 @@ void CreateNewTeam() {
 
   ClearTeamSlot(1);
   ClearTeamRecords(t);
+  // A new team holds no ratings of the older scale: the league's opening has none to convert.
+  for (int p = 1; p <= RosterSize; ++p) L.SlotPlayerRatings[1][p].RatingsConvertedMarker = RatingsConvertedValue;
 
   TeamRecord& team = L.SlotTeam[1];
   team.LocationName = TeamBoard.NewTeamName;
@@ -84,11 +87,25 @@ void CreateNewTeam() {
   plan.TeamColorsMarker = 123;
   DeriveTeamColours(plan, misc);
 
-  // The cleared roster entries all carry team number 0: the team has no players.
-  SaveTeam();
-  SaveCityFile();
-  LoadLeague();
+  // The cleared roster entries all carry team number 0: the team has no players. The team's
+  // files, its location name and what the league's opening then writes of the new team are
+  // one save: a team is in the league whole or not at all.
+  const bool created = TeamChangeAsOneSave("The team has not been created", [](std::string& failed) {
+    if (!SaveTeamFiles()) return false;
+    if (!SaveCityFile()) {
+      failed = LeagueFilePath(CityFileName);
+      return false;
+    }
+    LoadLeague();
+    return true;
+  });
+  if (!created) {
+    // Memory follows the files.
+    L.TeamCityNames = cityNames;
+    LoadLeague();
+  }
   SharedScreen.SkipNewsRebuild = false;
+  return created;
 }
 
 std::string CreateChoiceText(int k) {
@@ -118,6 +135,7 @@ void ActivateCreateTeams() {
 void CreateTeamsCommand() {
   TeamBoardState& B = TeamBoard;
   int created = 0;
+  bool failed = false;
   for (int d = 1; d <= DivisionCount; ++d) {
     for (int k = 1; k <= B.CreateChosenCount[d]; ++k) {
       // A request for which the division has no free number left is skipped.
@@ -126,10 +144,18 @@ void CreateTeamsCommand() {
       ++created;
       B.NewTeamName = "NewTeam" + std::to_string(created);
       B.NewTeamNumber = t;
-      CreateNewTeam();
+      // The first team that could not be saved ends the command: the user was told why, and
+      // the count below says how many teams the league holds.
+      if (!CreateNewTeam()) {
+        --created;
+        failed = true;
+        break;
+      }
     }
     B.CreateChosenCount[d] = 0;
+    if (failed) break;
   }
+  for (int d = 1; d <= DivisionCount; ++d) B.CreateChosenCount[d] = 0;
   const std::string text = "Teams Created: " + std::to_string(created);
   ShowMessage(text, text);
   LoadLeague();
@@ -143,7 +169,8 @@ void CreateSingleTeam() {
   }
   TeamBoard.NewTeamName = "Team" + Str(static_cast<long long>(UsedTeamCount() + 1));
   TeamBoard.NewTeamNumber = t;
-  CreateNewTeam();
+  // A team that could not be saved was told to the user; the board shows the league as it is.
+  (void)CreateNewTeam();
   BuildTeamList();
   League.CurrentTeamNumber = 0;
 }

@@ -105,7 +105,7 @@ bool MoveTeam(int from, int to) {
 
 void ExitMoveTeams() {
   LoadLeague();
-  SaveCityFile();
+  RewriteOpenedCityFile();
 }
 
 void MoveSingleTeam() {

@@ -446,13 +446,16 @@ void GameCoachClick(int box, int side) {
   FormControl& button = Control(side == 1 ? "VisitorGameCoachCommand" : "HomeGameCoachCommand", box);
   if (letter == "C") {
     letter = "H";
-    button.BackColor = HumanCoachBackColor;
   } else if (letter == "H") {
     letter = "C";
-    button.BackColor = ButtonFaceColor;
   }
-  SaveSchedule();
-  button.Caption = letter;
+  // A letter that could not be saved goes back to the file's: the button shows what the league
+  // holds.
+  (void)SaveScheduleChange();
+  const std::string& shown = side == 1 ? Schedule.ScheduleGames[game].VisitorCoach : Schedule.ScheduleGames[game].HomeCoach;
+  if (shown == "H") button.BackColor = HumanCoachBackColor;
+  else if (shown == "C") button.BackColor = ButtonFaceColor;
+  button.Caption = shown;
 }
 
 void DayLabelClick(int box) {
@@ -598,7 +601,8 @@ void SetAllAutoplayCoaches(const std::string& letter) {
     ScheduleGame& g = Schedule.ScheduleGames[i];
     g.VisitorCoach = g.HomeCoach = letter;
   }
-  SaveSchedule();
+  // Letters that could not be saved go back to the file's; the window draws what the league holds.
+  (void)SaveScheduleChange();
   ResetDrawnState();
   DisplaySked();
   DisplayAutoplayStandings();

@@ -517,7 +517,7 @@ TEST_F(ScheduleFiles, AgainstAnotherLeaguesNamesNothingIsMarkedOrSavedAndCoachCh
   EXPECT_FALSE(SaveSchedule());
   EXPECT_EQ(Sked(), sked);
 
-  MakeTeamHumanInSchedule(5);
+  EXPECT_TRUE(MakeTeamHumanInSchedule(5));
   EXPECT_EQ(Sked(), sked);
   ASSERT_EQ(Schedule.PendingHumanTeams.size(), 1u);
 
@@ -535,7 +535,7 @@ TEST_F(ScheduleFiles, AgainstAnotherLeaguesNamesNothingIsMarkedOrSavedAndCoachCh
 TEST_F(ScheduleFiles, AWaitingCoachChangeOfAnotherLeagueIsDropped) {
   WriteSked(Bytes(EncodeRecord(Game(1, 5, 6))));
   League.TeamNamesLeagueFolder = "C:\\other\\";
-  MakeTeamHumanInSchedule(5);  // asked while C:\league\ was the league
+  EXPECT_TRUE(MakeTeamHumanInSchedule(5));  // asked while C:\league\ was the league
   Folders.LeagueFolder = "C:\\other\\";
   MakeFolder("C:\\other");
   ApplyPendingScheduleChanges();

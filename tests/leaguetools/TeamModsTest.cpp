@@ -129,7 +129,7 @@ class TeamModFiles : public test::LeagueFixture {
     League.SlotTeam[1].Abbreviation = abbreviation;
     League.TeamCityNames[t] = location;
     SaveTeamFrom(t, 1);
-    SaveCityFile();
+    ASSERT_TRUE(SaveCityFile());
   }
   std::string folder_;
 };

@@ -7,6 +7,7 @@
 
 #include "draft/AgentPool.h"
 #include "league/DataTree.h"
+#include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SeasonFolderList.h"
@@ -172,6 +173,26 @@ TEST_F(LeagueFolderChoiceTest, SavingAFolderOfTheRecentListPutsItFirstOnce) {
   EXPECT_TRUE(FileExists(Folder("Other League") + "CITY"));
   EXPECT_EQ(Session.GameSessionActive, "N");
   EXPECT_EQ(Session.RatingsConversionRunning, 0);
+  EXPECT_TRUE(test::Messages().log.empty());
+}
+
+// The league before it stays its own: none of its team names goes into the chosen league's
+// location-name file or stays in the tables, and the chosen league opens (it names no team).
+TEST_F(LeagueFolderChoiceTest, ALeagueChosenDuringAGamesSessionOpensWithItsOwnTeamsNotTheLeagueBeforeIt) {
+  ASSERT_FALSE(Trim(League.TeamCityNames[1]).empty());
+  const std::string fixtureCity = test::ReadHostFile("tolvenmark-data/football/Seasons/Fixture League/CITY");
+  ASSERT_FALSE(fixtureCity.empty());
+  ActivateSetupForm();
+  SetSetupFolderList(std::string(kSeasons) + "Other League");
+  Session.GameSessionActive = "Y";
+
+  ASSERT_TRUE(SaveSetupForm());
+
+  const std::string city = test::ReadHostFile("tolvenmark-data/football/Seasons/Other League/CITY");
+  EXPECT_EQ(city.size(), std::size_t{MaxTeamNumber} * CityRecord::RecordLength);
+  EXPECT_EQ(city.find_first_not_of(' '), std::string::npos) << "the chosen league's CITY names teams:\n" << city;
+  for (int t = 1; t <= MaxTeamNumber; ++t) EXPECT_EQ(Trim(League.TeamCityNames[t]), "") << "team " << t;
+  EXPECT_EQ(test::ReadHostFile("tolvenmark-data/football/Seasons/Fixture League/CITY"), fixtureCity);
   EXPECT_TRUE(test::Messages().log.empty());
 }
 

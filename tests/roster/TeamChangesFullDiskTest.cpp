@@ -1,4 +1,4 @@
-// Moving, deleting, importing and erasing a team on a disk that fills at each of the change's writes in turn (a
+// Creating, moving, deleting, importing and erasing a team on a disk that fills at each of the change's writes in turn (a
 // small file system of the test's own): the team's files, the location-name file and the
 // schedule hold the whole change or are as they were, and the one message says which.
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
+#include "leaguetools/LeagueIntegrity.h"
 #include "platform/HostPaths.h"
 #include "platform/Journal.h"
 #include "roster/TeamBoardState.h"
@@ -33,6 +34,10 @@ struct TeamChange {
   const char* name;
   std::function<void()> give;  // the command as the user gives it, its questions answered Yes
   bool schedule = false;       // the change rewrites the schedule too
+  const char* doneSays = nullptr;     // what the user is told of the whole change
+  std::vector<const char*> refusedSays = {};  // what the user is told of a change the league does not hold
+  // The league check finds nothing to differ in what the change leaves.
+  bool addsUp = true;
 };
 
 const std::vector<TeamChange>& Changes() {
@@ -71,12 +76,16 @@ const std::vector<TeamChange>& Changes() {
          test::Messages().answers = {MsgAnswer::Yes, MsgAnswer::Yes};
          League.CurrentTeamNumber = 3;
          OrganizeEraseTeam();
-       }},
+       },
+       // The erased team's emptied roster is taken by the league check as a cut file.
+       false, nullptr, {}, false},
   };
   return changes;
 }
 
-TEST(TeamChangesFullDisk, AMoveDeleteImportOrEraseFilledAtAnyWriteHoldsTheWholeChangeOrNoneAndSaysWhich) {
+// Each change given on the small disk filled at its writes in turn: the league holds all of the
+// change or none of it, and the user is told once which, and why.
+void WalkChanges(const std::vector<TeamChange>& changes) {
   SetDiskSync(false);
   test::WriteFixtureLeague();
   fs::copy(*MapPath(Folders.LeagueFolder), test::DriveC() / "source-league", fs::copy_options::recursive);
@@ -88,7 +97,7 @@ TEST(TeamChangesFullDisk, AMoveDeleteImportOrEraseFilledAtAnyWriteHoldsTheWholeC
     Session.GameSessionActive = "N";
     LoadLeague();
   };
-  for (const TeamChange& change : Changes()) {
+  for (const TeamChange& change : changes) {
     SCOPED_TRACE(change.name);
     ASSERT_TRUE(test::PutFilesBack(disk, pristine, int64_t{16} << 20)) << disk.problem;
     open();
@@ -98,7 +107,7 @@ TEST(TeamChangesFullDisk, AMoveDeleteImportOrEraseFilledAtAnyWriteHoldsTheWholeC
     ASSERT_NE(after.at("CITY"), before.at("CITY"));
     if (change.schedule) ASSERT_NE(after.at("SKED"), before.at("SKED"));
     int refused = 0;
-    // Fewer points between the edges than the one-save walks take: five commands share the test.
+    // Fewer points between the edges than the one-save walks take: several commands share a test.
     const std::vector<int64_t> points = test::FillPoints(writes, 16, 16);
     for (const int64_t n : points) {
       const std::string when = std::string(change.name) + ", full from write " + std::to_string(n) + " of " + std::to_string(writes);
@@ -110,8 +119,10 @@ TEST(TeamChangesFullDisk, AMoveDeleteImportOrEraseFilledAtAnyWriteHoldsTheWholeC
       });
       ASSERT_TRUE(run.finished) << when;
       const auto left = test::LeagueFolderFiles();
+      if (change.addsUp) EXPECT_EQ(CheckLeagueIntegrity().Differences, std::vector<std::string>{}) << when;
       if (left == after) {
         EXPECT_EQ(run.told.find("could not be written"), std::string::npos) << when << ": changed, and the user was told\n" << run.told;
+        if (change.doneSays) EXPECT_NE(run.told.find(change.doneSays), std::string::npos) << when << ":\n" << run.told;
         continue;
       }
       ++refused;
@@ -121,6 +132,7 @@ TEST(TeamChangesFullDisk, AMoveDeleteImportOrEraseFilledAtAnyWriteHoldsTheWholeC
         ++failures;
       EXPECT_EQ(failures, 1u) << when << ": the failure was not told once:\n" << run.told;
       EXPECT_NE(run.told.find("(no space is left on the disk)"), std::string::npos) << when << ": not said why:\n" << run.told;
+      for (const char* says : change.refusedSays) EXPECT_NE(run.told.find(says), std::string::npos) << when << ":\n" << run.told;
       if (left == before) {
         EXPECT_NE(run.told.find(": the league is as it was."), std::string::npos) << when << ":\n" << run.told;
       } else {
@@ -135,6 +147,38 @@ TEST(TeamChangesFullDisk, AMoveDeleteImportOrEraseFilledAtAnyWriteHoldsTheWholeC
     EXPECT_GE(refused, static_cast<int>(points.size()) / 2);
   }
   SetDiskSync(true);
+}
+
+TEST(TeamChangesFullDisk, AMoveDeleteImportOrEraseFilledAtAnyWriteHoldsTheWholeChangeOrNoneAndSaysWhich) {
+  WalkChanges(Changes());
+}
+
+// A free number of the fixture league, in division 4.
+constexpr int FreeNumber = 9;
+
+TEST(TeamChangesFullDisk, ACreationFilledAtAnyWriteMakesTheWholeTeamOrNoneAndSaysHowManyWereMade) {
+  WalkChanges({
+      {"Create New Teams: one team in division 4",
+       [] {
+         ActivateCreateTeams();
+         ASSERT_GT(TeamBoard.CreateFreePlaces[4], 0);
+         TeamBoard.CreateChosenCount[4] = 1;
+         CreateTeamsCommand();
+       },
+       false, "Teams Created: 1", {"The team has not been created", "Teams Created: 0"}},
+      {"the board's single create",
+       [] {
+         League.CurrentTeamNumber = FreeNumber;
+         CreateSingleTeam();
+       },
+       false, nullptr, {"The team has not been created"}},
+      {"Organize Teams: create a team",
+       [] {
+         League.CurrentTeamNumber = FreeNumber;
+         OrganizeCreateTeam();
+       },
+       false, nullptr, {"The team has not been created"}},
+  });
 }
 
 }  // namespace
