@@ -224,6 +224,137 @@ TEST(TeamChoiceTest, ACallerWhoLeavesTakesTheLaunchWithItAndASecondCallerHearsTh
   peer::Stop(client);
 }
 
+// ---- A session ended once the host's user has launched a game with his caller ----
+
+const std::string Told = "box Disconnected!: You Are No Longer Connected To Your Opponent!";
+
+// A host and a caller, each a program at its main window, in a session in which the host's
+// user launches the first of his upcoming games; he leaves the window `leave` as it is. With
+// `clientPlays` the caller's user plays the game as the host's does.
+struct LaunchedSession {
+  LaunchedSession(const std::string& name, const std::string& leave, bool clientPlays) {
+    const std::string resources = test::BuiltResourcesFolder().string();
+    root = test::DriveC() / name;
+    fs::create_directories(root);
+    std::vector<std::string> hostSettings = WithMainWindow;
+    if (!leave.empty()) hostSettings.push_back("GRIDVANE_PEER_LEAVE=" + leave);
+    host = peer::Start({"window-host", (root / "port").string(), resources, "200", "2", "240"}, root / "host",
+                       root / "host.txt", hostSettings);
+    port = peer::ReadPort(root / "port", 60s);
+    client = peer::Start({clientPlays ? "window-client-play" : "window-client", port, "Caller", resources, "240"},
+                         root / "client", root / "client.txt", WithMainWindow);
+  }
+  ~LaunchedSession() {
+    peer::Stop(host);
+    peer::Stop(client);
+  }
+  peer::Process& Side(bool clientSide) { return clientSide ? client : host; }
+  fs::path Drive(bool clientSide) const { return root / (clientSide ? "client" : "host"); }
+
+  // The user of one side ends the session with `command`; the other side sees it end. Each
+  // user is told once, no window of the session is left on either side, the host no longer
+  // listens, and the client has no game of the host's. The host's own game window stays when
+  // `hostGameGoesOn`.
+  void EndAndExpectBothToldOnce(bool clientEnds, const std::string& command, bool hostGameGoesOn) {
+    const int hostFrom = LineCount(host), clientFrom = LineCount(client);
+    Press(Drive(clientEnds), command);
+    ASSERT_GE(peer::WaitForLine(Side(clientEnds), "press " + command, 10s, clientEnds ? clientFrom : hostFrom), 0)
+        << peer::Output(Side(clientEnds));
+    EXPECT_EQ(peer::WaitForLine(Side(clientEnds), "press " + command + " off", 0s), -1) << peer::Output(Side(clientEnds));
+    EXPECT_GE(peer::WaitForLine(host, Told, 20s, hostFrom), 0) << peer::Output(host);
+    EXPECT_GE(peer::WaitForLine(client, Told, 20s, clientFrom), 0) << peer::Output(client);
+    EXPECT_GE(peer::WaitForLine(host, "host N", 10s, hostFrom), 0) << peer::Output(host);
+    EXPECT_GE(peer::WaitForLine(client, "client N", 10s, clientFrom), 0) << peer::Output(client);
+    EXPECT_GE(peer::WaitForLine(client, "session N", 10s, clientFrom), 0) << peer::Output(client);
+    // Every box answered.
+    for (peer::Process* p : {&host, &client})
+      for (const auto end = peer::Clock::now() + 20s; peer::LastValue(*p, "modal") != "none" && peer::Clock::now() < end;)
+        std::this_thread::sleep_for(50ms);
+    std::this_thread::sleep_for(2s);
+    for (peer::Process* p : {&host, &client}) {
+      EXPECT_EQ(Times(*p, Told), 1) << peer::Output(*p);
+      EXPECT_EQ(peer::LastValue(*p, "modal"), "none") << peer::Output(*p);
+      EXPECT_EQ(peer::WaitForLine(*p, "box You are not connected", 0s, 0, true), -1) << peer::Output(*p);
+    }
+    EXPECT_EQ(peer::LastValue(host, "listening"), "no") << peer::Output(host);
+    EXPECT_FALSE(Answers(std::atoi(port.c_str()))) << "the host's port still listens";
+    for (const char* window : {"FBINTERNETCALL", "GAMESETUP", "FbInternetHost", "FbInternetChat"})
+      EXPECT_EQ(ShownAtTheEnd(host, window), false) << window << "\n" << peer::Output(host);
+    EXPECT_EQ(ShownAtTheEnd(host, "GAMEFORM"), hostGameGoesOn) << peer::Output(host);
+    for (const char* window : {"GAMEFORM", "FbInternetClient", "FbInternetChat", "GAMESETUP"})
+      EXPECT_EQ(ShownAtTheEnd(client, window), false) << window << "\n" << peer::Output(client);
+  }
+
+  // Whether the window is shown at the end of the output.
+  static bool ShownAtTheEnd(const peer::Process& p, const std::string& window) {
+    bool shown = false;
+    for (const std::string& l : peer::Lines(p)) {
+      if (l == "shown " + window) shown = true;
+      if (l == "hidden " + window) shown = false;
+    }
+    return shown;
+  }
+
+  fs::path root;
+  std::string port;
+  peer::Process host, client;
+};
+
+// The host's user closes the team choice with its close button: that ends the session (he has
+// no other way out of it). Both users are told once, no game is launched, and both can start
+// a new session.
+TEST(TeamChoiceTest, TheHostsUserWhoClosesItEndsTheSessionAndLaunchesNothing) {
+  LaunchedSession s("team-choice-host", "FBINTERNETCALL", false);
+  ASSERT_GT(s.host.pid, 0);
+  ASSERT_GE(peer::WaitForLine(s.host, "shown FBINTERNETCALL", 90s), 0) << peer::Output(s.host) << peer::Output(s.client);
+  ASSERT_GE(peer::WaitForLine(s.client, "client Y", 10s), 0) << peer::Output(s.client);
+  const int hostFrom = LineCount(s.host);
+  ASSERT_NO_FATAL_FAILURE(s.EndAndExpectBothToldOnce(false, "FBINTERNETCALL close", false));
+  EXPECT_EQ(peer::WaitForLine(s.host, "shown GAMESETUP", 0s, hostFrom), -1) << peer::Output(s.host);
+  EXPECT_EQ(peer::WaitForLine(s.host, "shown GAMEFORM", 0s), -1) << peer::Output(s.host);
+  EXPECT_EQ(peer::WaitForLine(s.client, "shown GAMEFORM", 0s), -1) << peer::Output(s.client);
+  ExpectTheHostCanHostAgain(s.host, s.Drive(false));
+  ExpectTheCallerCanJoinAgain(s.client, s.Drive(true));
+  EXPECT_TRUE(peer::Alive(s.host) && peer::Alive(s.client));
+}
+
+// The host's user has chosen the caller's team and the game's set-up window is open; the
+// caller's program shows the host's game window. The caller leaves through the game window's
+// Internet > Disconnect, or the host's user cancels the set-up: either way the session ends,
+// neither is left with the game, and both can start a new session.
+TEST(GameSetupTest, EitherUserEndsItAndNeitherIsLeftWithTheGame) {
+  for (const bool clientEnds : {true, false}) {
+    SCOPED_TRACE(clientEnds ? "the caller ends it" : "the host ends it");
+    LaunchedSession s(clientEnds ? "setup-client-ends" : "setup-host-ends", "GAMESETUP", false);
+    ASSERT_GT(s.host.pid, 0);
+    ASSERT_GE(peer::WaitForLine(s.host, "shown GAMESETUP", 90s), 0) << peer::Output(s.host) << peer::Output(s.client);
+    ASSERT_GE(peer::WaitForLine(s.client, "shown GAMEFORM", 30s), 0) << peer::Output(s.client);
+    std::this_thread::sleep_for(1s);
+    ASSERT_NO_FATAL_FAILURE(
+        s.EndAndExpectBothToldOnce(clientEnds, clientEnds ? "GAMEMENU Disconnect" : "GAMESETUP Command1", false));
+    EXPECT_EQ(peer::WaitForLine(s.host, "shown GAMEFORM", 0s), -1) << peer::Output(s.host);
+    ExpectTheHostCanHostAgain(s.host, s.Drive(false));
+    ExpectTheCallerCanJoinAgain(s.client, s.Drive(true));
+    EXPECT_TRUE(peer::Alive(s.host) && peer::Alive(s.client));
+  }
+}
+
+// Both users are in the game at its kickoff and one leaves through the game window's Internet
+// > Disconnect: the client's game window closes (the game was the host's), the host's user
+// plays on alone, each is told once, and the caller can join again.
+TEST(MidGameTest, EitherUserLeavesThroughTheGameWindowAndTheHostPlaysOnAlone) {
+  for (const bool clientEnds : {true, false}) {
+    SCOPED_TRACE(clientEnds ? "the caller ends it" : "the host ends it");
+    LaunchedSession s(clientEnds ? "mid-client-ends" : "mid-host-ends", "", true);
+    ASSERT_GT(s.host.pid, 0);
+    for (peer::Process* p : {&s.host, &s.client})
+      ASSERT_GE(peer::WaitForLine(*p, "playbox KICKOFF", 150s), 0) << peer::Output(*p);
+    ASSERT_NO_FATAL_FAILURE(s.EndAndExpectBothToldOnce(clientEnds, "GAMEMENU Disconnect", true));
+    ExpectTheCallerCanJoinAgain(s.client, s.Drive(true));
+    EXPECT_TRUE(peer::Alive(s.host) && peer::Alive(s.client));
+  }
+}
+
 // A user still named "MyName" opens the Join window and answers No to the reminder: the Join
 // window is in front again, not the main window, and no set-up window opens.
 TEST(ScreenNameReminderTest, AfterNoTheJoinWindowIsInFront) {

@@ -71,7 +71,8 @@
 // "MAINMENU <item>" for a main-window menu item, "MAINMENU -" for a click on the main window
 // alone) to the file "press" of the drive; the user presses it if he can ("press WINDOW
 // CONTROL"), else "press WINDOW CONTROL off" is printed. "WINDOW close" closes the window
-// with its title bar's close button.
+// with its title bar's close button. "GAMEMENU <caption>" chooses the item of the game window's
+// Internet menu ("GAMEMENU Disconnect"), when the user can reach it.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
@@ -347,6 +348,7 @@ class Watcher {
       });
       return;
     }
+    if (window == "GAMEMENU") return PressGameMenuItem(what, control);
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (!w->isVisible() || w->objectName().toStdString() != window) continue;
       if (control == "close") {
@@ -361,6 +363,33 @@ class Watcher {
       if (b == nullptr || !b->isVisible() || !b->isEnabled()) break;
       Say("press " + what);
       QTimer::singleShot(0, b, [b] { b->click(); });
+      return;
+    }
+    Say("press " + what + " off");
+  }
+  // The game window's Internet menu item of that caption ("Disconnect"), as the user reaches
+  // it: the game window shown, no other window holding the program, the menu and the item on.
+  static void PressGameMenuItem(const std::string& what, const std::string& caption) {
+    QWidget* game = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName() == QLatin1String("GAMEFORM")) game = w;
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* menu = game ? game->findChild<QMenu*>(QStringLiteral("InternetGameMenu")) : nullptr;
+    if (menu == nullptr || (modal != nullptr && modal != game) || !game->isEnabled() ||
+        !menu->menuAction()->isVisible() || !menu->menuAction()->isEnabled())
+      return Say("press " + what + " off");
+    for (QAction* action : menu->actions()) {
+      QString text = action->text();
+      text.remove(QLatin1Char('&'));
+      if (text.toStdString() != caption) continue;
+      if (!action->isVisible() || !action->isEnabled()) break;
+      game->raise();
+      game->activateWindow();
+      Say("press " + what);
+      QPointer<QAction> held(action);
+      QTimer::singleShot(200, [held] {
+        if (!held.isNull()) held->trigger();
+      });
       return;
     }
     Say("press " + what + " off");
