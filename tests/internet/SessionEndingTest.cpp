@@ -487,6 +487,33 @@ TEST(SetupTransferTest, EitherUserEndsItWhileTheGameIsOnItsWayAndNeitherIsLeftWi
   }
 }
 
+// The game has ended on both sides (quarters of one minute) and each user has closed his
+// game-over window; one of them ends the session from his main window. Each is told once, no
+// window of the session or of the game is left, and both can start a new session.
+void EndTheSessionAfterTheGame(bool clientEnds) {
+  LaunchedSession s(clientEnds ? "over-client-ends" : "over-host-ends", "", true, {"GRIDVANE_PEER_QUARTER_MINUTES=1"});
+  ASSERT_GT(s.host.pid, 0);
+  const int done = peer::WaitForLine(s.host, "playbox GAMEDONE", 480s);
+  ASSERT_GE(done, 0) << peer::Output(s.host) << peer::Output(s.client);
+  // Each user has been through his game-over windows and is back at his main window.
+  ASSERT_GE(peer::WaitForLine(s.client, "shown GAMEDONEFORM", 60s), 0) << peer::Output(s.client);
+  for (peer::Process* p : {&s.host, &s.client}) {
+    ASSERT_GE(peer::WaitForLine(*p, "hidden GAMEFORM", 60s, p == &s.host ? done : 0), 0) << peer::Output(*p);
+    Becomes(*p, "modal", "none", 60s);
+  }
+  std::this_thread::sleep_for(2s);
+  for (peer::Process* p : {&s.host, &s.client}) ASSERT_EQ(peer::LastValue(*p, "modal"), "none") << peer::Output(*p);
+  EXPECT_EQ(peer::LastValue(s.host, "host"), "Y") << peer::Output(s.host);
+  EXPECT_EQ(peer::LastValue(s.client, "client"), "Y") << peer::Output(s.client);
+  ASSERT_NO_FATAL_FAILURE(s.EndAndExpectBothToldOnce(clientEnds, "MAINMENU InternetDisconnect", false));
+  ExpectTheHostCanHostAgain(s.host, s.Drive(false));
+  ExpectTheCallerCanJoinAgain(s.client, s.Drive(true));
+  EXPECT_TRUE(peer::Alive(s.host) && peer::Alive(s.client));
+}
+
+TEST(GameOverTest, TheCallerEndsTheSessionAfterTheGameAndBothCanStartAgain) { EndTheSessionAfterTheGame(true); }
+TEST(GameOverTest, TheHostEndsTheSessionAfterTheGameAndBothCanStartAgain) { EndTheSessionAfterTheGame(false); }
+
 // A user still named "MyName" opens the Join window and answers No to the reminder: the Join
 // window is in front again, not the main window, and no set-up window opens.
 TEST(ScreenNameReminderTest, AfterNoTheJoinWindowIsInFront) {

@@ -46,7 +46,9 @@
 //       loosest cover depth offered, then Continue). Prints "audible ..." and "defense audible ..." for the new call, "pbp ..." for each play-by-play line the
 //       game window shows, "situation ..." for down, distance and spot, "referee ..." for the
 //       flag's window as its user sees it, and "user stops" once the session has ended (the
-//       user then plays no more; the boxes are still answered).
+//       user then plays no more; the boxes are still answered). A report window the game's end
+//       shows him he closes with its close button once read ("close STATREPORT"), unless
+//       GRIDVANE_PEER_VIEW_BOX is set.
 //
 // Settings of the windowed modes, in the environment:
 //   GRIDVANE_PEER_MAIN_WINDOW=1     the program's main window is shown too, as the program
@@ -713,6 +715,15 @@ class Player {
     // Windows the other side may close first: the user takes a moment.
     if (++looks_ % PlayerMomentLooks != 0) return;
     if (name == "COINTOSS" || name == "SECONDHALF") return (void)Click(w, "RECEIVECommand");
+    // A report the game's end shows him: he has read it and closes it with its close button.
+    if (name == "STATREPORT") {
+      Say("close STATREPORT");
+      QPointer<QWidget> held(&w);
+      QTimer::singleShot(0, [held] {
+        if (!held.isNull()) held->close();
+      });
+      return;
+    }
     if (name == "REFEREE") return AnswerReferee(w);
     if (name == "FbAudible" && !audibled_ && CallAudible(w)) return;
     if (name == "FbAudibleDefense" && !defenseAudibled_ && EnvSet("GRIDVANE_PEER_DEFENSE_AUDIBLE") &&
