@@ -354,17 +354,27 @@ TEST(GameSetupTest, EitherUserEndsItAndNeitherIsLeftWithTheGame) {
   }
 }
 
-// Both users are in the game at its kickoff and one leaves through the game window's Internet
-// > Disconnect: the client's game window closes (the game was the host's), the host's user
-// plays on alone, each is told once, and the caller can join again.
+// Both users are in the game at its kickoff and one leaves, through the game window's
+// Internet > Disconnect or by closing his game window: the client's game window closes (the
+// game was the host's), each user is told once, and the caller can join again. After the
+// disconnect the host's user plays on alone; after he closed his game window he can host again.
 TEST(MidGameTest, EitherUserLeavesThroughTheGameWindowAndTheHostPlaysOnAlone) {
-  for (const bool clientEnds : {true, false}) {
-    SCOPED_TRACE(clientEnds ? "the caller ends it" : "the host ends it");
-    LaunchedSession s(clientEnds ? "mid-client-ends" : "mid-host-ends", "", true);
+  struct Case {
+    bool clientEnds;
+    const char* command;
+  };
+  for (const Case c : {Case{true, "GAMEMENU Disconnect"}, Case{false, "GAMEMENU Disconnect"},
+                       Case{true, "GAMEFORM close"}, Case{false, "GAMEFORM close"}}) {
+    const bool closes = std::string(c.command) == "GAMEFORM close";
+    SCOPED_TRACE(std::string(c.clientEnds ? "the caller: " : "the host: ") + c.command);
+    LaunchedSession s(std::string("mid-") + (c.clientEnds ? "client" : "host") + (closes ? "-closes" : "-disconnects"),
+                      "", true);
     ASSERT_GT(s.host.pid, 0);
     for (peer::Process* p : {&s.host, &s.client})
       ASSERT_GE(peer::WaitForLine(*p, "playbox KICKOFF", 150s), 0) << peer::Output(*p);
-    ASSERT_NO_FATAL_FAILURE(s.EndAndExpectBothToldOnce(clientEnds, "GAMEMENU Disconnect", true));
+    const bool hostGameGoesOn = !(closes && !c.clientEnds);
+    ASSERT_NO_FATAL_FAILURE(s.EndAndExpectBothToldOnce(c.clientEnds, c.command, hostGameGoesOn));
+    if (!hostGameGoesOn) ExpectTheHostCanHostAgain(s.host, s.Drive(false));
     ExpectTheCallerCanJoinAgain(s.client, s.Drive(true));
     EXPECT_TRUE(peer::Alive(s.host) && peer::Alive(s.client));
   }
