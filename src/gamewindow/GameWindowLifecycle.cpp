@@ -1,6 +1,7 @@
 // The game window's activation, panel set-up and clean-up, the close in mid-game, the menu
 // gate and the "Reset Display" and "Game Setup" commands.
 #include "internet/InternetPlay.h"
+#include "internet/InternetSession.h"
 #include "gamewindow/GameWindowLifecycle.h"
 
 #include <cctype>
@@ -430,7 +431,13 @@ bool GameFormQueryUnload() {
       ShowMessage(text, "End The Game In Progress?", MsgButtons::YesNo, MsgIcon::Exclamation) != MsgAnswer::Yes) {
     return false;
   }
-  if (InternetGameOn() && !over) SendChatLine("Your opponent has disconnected!");
+  if (InternetGameOn() && !over) {
+    SendChatLine("Your opponent has disconnected!");
+    // A host that leaves its game leaves the session: the connection closes behind the line,
+    // the port with it, and the user is told, as by the game window's Disconnect. (A client's
+    // leaving reaches the host, whose ending closes the connection.)
+    if (Game.InternetHostActive == "Y") EndInternetPlay(InternetEnd::LocalDisconnect);
+  }
   if (Session.GameType != "E" && !over) SaveGameSnapshot();
   // A game left unfinished keeps the injury history lines it wrote (a snapshot took them
   // already, unless the league keeps none or the game is an exhibition).

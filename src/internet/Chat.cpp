@@ -76,7 +76,9 @@ void ReceiveChatLine(const std::string& text) {
   if (InternetChat.ChatList.size() > static_cast<std::size_t>(ChatVisibleLines)) ChatSelectLast();
   Beep();
   InternetChat.Refresh();
-  InternetChat.ShowWindow();
+  // A line that ended the session (the opponent's farewell) is listed, and the user is told of
+  // the ending once: no window of the ended session opens for it.
+  if (Game.InternetHostActive == "Y" || Game.InternetClientActive == "Y") InternetChat.ShowWindow();
 }
 
 void ChatNarratorChanged(bool checked) {

@@ -618,6 +618,27 @@ void CallWindowDecline() {
   S().RefreshCallWindow();
 }
 
+bool CallWindowClosed() {
+  if (!S().Call.Visible) return true;
+  // Once the session is gone the window only takes the launch with it.
+  if (Game.InternetHostActive != "Y") {
+    Game.InternetSetupDone = "Y";
+    Game.GameSetupCancelled = 1;
+    S().Call.Visible = false;
+    S().RefreshCallWindow();
+    return true;
+  }
+  // The window holds the program while it is open: closing it is this user's one way out of
+  // the session, so it is the main window's disconnect, asked the same way; the launch goes
+  // with the session.
+  if (ShowMessage("Disconnect from the internet?", "Disconnect from the internet?", MsgButtons::YesNo,
+                  MsgIcon::Critical) != MsgAnswer::Yes)
+    return false;
+  // The caller may have left while the question was up: that ending has told the user.
+  if (S().Call.Visible && Game.InternetHostActive == "Y") EndInternetPlay(InternetEnd::LocalDisconnect);
+  return true;
+}
+
 void InternetOpponentChosen() {
   {
     BusyPointerScope busy;
@@ -748,6 +769,9 @@ void EndInternetPlay(InternetEnd how, const std::string& what) {
   const bool wasHost = Game.InternetHostActive == "Y";
   const bool wasClient = Game.InternetClientActive == "Y" || S().CallAccepted;
   const bool clientGame = S().ClientGameOpen;
+  // The host's user is setting up a game already sent to the client (its team chosen, no game
+  // window yet): the game was the session's, and goes with it.
+  const bool launchSent = wasHost && Game.InternetClientTeamSide != 0 && !WindowVisible("GAMEFORM");
   if (!what.empty()) KeepSessionNote(what);
   ClearFlagsAndSides();
   Game.LocalTurnToAct = "Y";
@@ -772,6 +796,10 @@ void EndInternetPlay(InternetEnd how, const std::string& what) {
     Game.GameSetupCancelled = 1;
     S().Call.Visible = false;
     S().RefreshCallWindow();
+  }
+  if (launchSent && WindowVisible("GAMESETUP")) {
+    Game.GameSetupCancelled = 1;
+    S().CancelGameSetupWindow();
   }
   // Every menu and main button the session held comes back; a game still played here keeps
   // the ones its own window holds.

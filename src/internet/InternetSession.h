@@ -115,6 +115,8 @@ struct InternetSessionState {
   std::function<void()> RefreshCallWindow = [] {};
   // The client window comes to the front (after a box shown over it).
   std::function<void()> RaiseClientWindow = [] {};
+  // The game's set-up window, open over a launch, is cancelled as its Cancel button does.
+  std::function<void()> CancelGameSetupWindow = [] {};
 };
 extern InternetSessionState InternetSession;
 
@@ -196,6 +198,9 @@ void ActivateCallWindow();
 // The remote user coaches side 1 (Command1) or side 2 (Command2).
 void CallWindowChooseSide(int clientSide);
 void CallWindowDecline();
+// The window closed by its user (its close button): asked "Disconnect from the internet?",
+// Yes ends the session and the launch with it; No keeps the window open. False when it stays.
+bool CallWindowClosed();
 // Sends the game to the client: GAME-COMING, METER, SCOUT.
 void InternetOpponentChosen();
 

@@ -16,6 +16,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "internet/GameSetupTransfer.h"
+#include "internet/InternetSession.h"
 #include "engine/GameSetupState.h"
 #include "engine/GameWeather.h"
 #include "mainwindow/LeagueFolderChoice.h"
@@ -357,6 +358,10 @@ void GameSetupCancel() {
   if (!DuringGame()) return;
   if (!GameUnderWay()) Game.GameSetupCancelled = 1;
   else Game.SetupWindowOpen = 0;
+  // A hosted game already sent to the client is not played: the client would be left with a
+  // game that never starts, so the session ends with it.
+  if (Game.GameSetupCancelled == 1 && Game.InternetHostActive == "Y" && Game.InternetClientTeamSide != 0)
+    EndInternetPlay(InternetEnd::LocalDisconnect);
 }
 
 void OpenCustomSounds() {

@@ -270,6 +270,12 @@ class RawListener {
     if (poll(&p, 1, static_cast<int>(limit.count())) <= 0) return Raw();
     return Raw(accept(fd_, nullptr, nullptr));
   }
+  // The next caller's descriptor (the caller's to close), or -1 at the limit.
+  int AcceptFd(std::chrono::milliseconds limit) {
+    pollfd p{fd_, POLLIN, 0};
+    if (poll(&p, 1, static_cast<int>(limit.count())) <= 0) return -1;
+    return accept(fd_, nullptr, nullptr);
+  }
 
  private:
   int fd_ = -1;

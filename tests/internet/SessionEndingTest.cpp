@@ -2,9 +2,13 @@
 // 127.0.0.1 (each its own process with its windows offscreen) or one program against a peer in
 // the test: a host alone stops hosting, a call waiting for Accept is ended from either side,
 // a caller that leaves during the host's team choice takes the launch with it, a second caller
-// is told the host is busy, and programs of two versions are told so at once.
+// is told the host is busy, and programs of two versions are told so at once. Once the host's
+// user launches a game, either user ends the session at the team choice, while the game is on
+// its way, at its set-up, mid-game and after it: each is told once, no window of the session
+// is left, and both can start a new session.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -71,6 +75,15 @@ int ListeningPort(const peer::Process& p, int from, std::chrono::seconds limit) 
     if (peer::Clock::now() >= end) return 0;
     std::this_thread::sleep_for(20ms);
   }
+}
+
+// Whether the watcher's value of `what` is `value` within the limit.
+bool Becomes(const peer::Process& p, const std::string& what, const std::string& value, std::chrono::seconds limit) {
+  for (const auto end = peer::Clock::now() + limit; peer::LastValue(p, what) != value;) {
+    if (peer::Clock::now() >= end) return false;
+    std::this_thread::sleep_for(50ms);
+  }
+  return true;
 }
 
 // The host's user hosts again from his main window: it listens, and a caller is asked its name.
@@ -223,6 +236,293 @@ TEST(TeamChoiceTest, ACallerWhoLeavesTakesTheLaunchWithItAndASecondCallerHearsTh
   peer::Stop(host);
   peer::Stop(client);
 }
+
+// ---- A session ended once the host's user has launched a game with his caller ----
+
+const std::string Told = "box Disconnected!: You Are No Longer Connected To Your Opponent!";
+
+// A host and a caller, each a program at its main window, in a session in which the host's
+// user launches the first of his upcoming games; he leaves the window `leave` as it is. With
+// `clientPlays` the caller's user plays the game as the host's does.
+struct LaunchedSession {
+  LaunchedSession(const std::string& name, const std::string& leave, bool clientPlays,
+                  const std::vector<std::string>& more = {}) {
+    const std::string resources = test::BuiltResourcesFolder().string();
+    root = test::DriveC() / name;
+    fs::create_directories(root);
+    std::vector<std::string> hostSettings = WithMainWindow;
+    if (!leave.empty()) hostSettings.push_back("GRIDVANE_PEER_LEAVE=" + leave);
+    hostSettings.insert(hostSettings.end(), more.begin(), more.end());
+    host = peer::Start({"window-host", (root / "port").string(), resources, "200", "2", "600"}, root / "host",
+                       root / "host.txt", hostSettings);
+    port = peer::ReadPort(root / "port", 60s);
+    client = peer::Start({clientPlays ? "window-client-play" : "window-client", port, "Caller", resources, "600"},
+                         root / "client", root / "client.txt", WithMainWindow);
+  }
+  // The host started by the test; the caller is started by it too, later.
+  LaunchedSession(const fs::path& folder, peer::Process started) : root(folder), host(started) {}
+  ~LaunchedSession() {
+    peer::Stop(host);
+    peer::Stop(client);
+  }
+  peer::Process& Side(bool clientSide) { return clientSide ? client : host; }
+  fs::path Drive(bool clientSide) const { return root / (clientSide ? "client" : "host"); }
+
+  // The user of one side ends the session with `command`; the other side sees it end. Each
+  // user is told once, no window of the session is left on either side, the host no longer
+  // listens, and the client has no game of the host's. The host's own game window stays when
+  // `hostGameGoesOn`.
+  void EndAndExpectBothToldOnce(bool clientEnds, const std::string& command, bool hostGameGoesOn) {
+    const int hostFrom = LineCount(host), clientFrom = LineCount(client);
+    Press(Drive(clientEnds), command);
+    ASSERT_GE(peer::WaitForLine(Side(clientEnds), "press " + command, 10s, clientEnds ? clientFrom : hostFrom), 0)
+        << peer::Output(Side(clientEnds));
+    EXPECT_EQ(peer::WaitForLine(Side(clientEnds), "press " + command + " off", 0s), -1) << peer::Output(Side(clientEnds));
+    EXPECT_GE(peer::WaitForLine(host, Told, 20s, hostFrom), 0) << peer::Output(host);
+    EXPECT_GE(peer::WaitForLine(client, Told, 20s, clientFrom), 0) << peer::Output(client);
+    EXPECT_TRUE(Becomes(host, "host", "N", 10s)) << peer::Output(host);
+    EXPECT_TRUE(Becomes(client, "client", "N", 10s)) << peer::Output(client);
+    EXPECT_TRUE(Becomes(client, "session", "N", 10s)) << peer::Output(client);
+    // Every box answered.
+    for (peer::Process* p : {&host, &client}) Becomes(*p, "modal", "none", 20s);
+    std::this_thread::sleep_for(2s);
+    for (peer::Process* p : {&host, &client}) {
+      EXPECT_EQ(Times(*p, Told), 1) << peer::Output(*p);
+      EXPECT_EQ(peer::LastValue(*p, "modal"), "none") << peer::Output(*p);
+      EXPECT_EQ(peer::WaitForLine(*p, "box You are not connected", 0s, 0, true), -1) << peer::Output(*p);
+    }
+    EXPECT_EQ(peer::LastValue(host, "listening"), "no") << peer::Output(host);
+    EXPECT_FALSE(Answers(std::atoi(port.c_str()))) << "the host's port still listens";
+    for (const char* window : {"FBINTERNETCALL", "GAMESETUP", "FbInternetHost", "FbInternetChat"})
+      EXPECT_EQ(ShownAtTheEnd(host, window), false) << window << "\n" << peer::Output(host);
+    EXPECT_EQ(ShownAtTheEnd(host, "GAMEFORM"), hostGameGoesOn) << peer::Output(host);
+    for (const char* window : {"GAMEFORM", "FbInternetClient", "FbInternetChat", "GAMESETUP"})
+      EXPECT_EQ(ShownAtTheEnd(client, window), false) << window << "\n" << peer::Output(client);
+  }
+
+  // Whether the window is shown at the end of the output.
+  static bool ShownAtTheEnd(const peer::Process& p, const std::string& window) {
+    bool shown = false;
+    for (const std::string& l : peer::Lines(p)) {
+      if (l == "shown " + window) shown = true;
+      if (l == "hidden " + window) shown = false;
+    }
+    return shown;
+  }
+
+  fs::path root;
+  std::string port;
+  peer::Process host, client;
+};
+
+// The host's user closes the team choice with its close button: that ends the session (he has
+// no other way out of it). Both users are told once, no game is launched, and both can start
+// a new session.
+TEST(TeamChoiceTest, TheHostsUserWhoClosesItEndsTheSessionAndLaunchesNothing) {
+  LaunchedSession s("team-choice-host", "FBINTERNETCALL", false);
+  ASSERT_GT(s.host.pid, 0);
+  ASSERT_GE(peer::WaitForLine(s.host, "shown FBINTERNETCALL", 90s), 0) << peer::Output(s.host) << peer::Output(s.client);
+  ASSERT_GE(peer::WaitForLine(s.client, "client Y", 10s), 0) << peer::Output(s.client);
+  const int hostFrom = LineCount(s.host);
+  ASSERT_NO_FATAL_FAILURE(s.EndAndExpectBothToldOnce(false, "FBINTERNETCALL close", false));
+  EXPECT_EQ(peer::WaitForLine(s.host, "shown GAMESETUP", 0s, hostFrom), -1) << peer::Output(s.host);
+  EXPECT_EQ(peer::WaitForLine(s.host, "shown GAMEFORM", 0s), -1) << peer::Output(s.host);
+  EXPECT_EQ(peer::WaitForLine(s.client, "shown GAMEFORM", 0s), -1) << peer::Output(s.client);
+  ExpectTheHostCanHostAgain(s.host, s.Drive(false));
+  ExpectTheCallerCanJoinAgain(s.client, s.Drive(true));
+  EXPECT_TRUE(peer::Alive(s.host) && peer::Alive(s.client));
+}
+
+// The host's user has chosen the caller's team and the game's set-up window is open; the
+// caller's program shows the host's game window. The caller leaves through the game window's
+// Internet > Disconnect, or the host's user cancels the set-up: either way the session ends,
+// neither is left with the game, and both can start a new session.
+TEST(GameSetupTest, EitherUserEndsItAndNeitherIsLeftWithTheGame) {
+  for (const bool clientEnds : {true, false}) {
+    SCOPED_TRACE(clientEnds ? "the caller ends it" : "the host ends it");
+    LaunchedSession s(clientEnds ? "setup-client-ends" : "setup-host-ends", "GAMESETUP", false);
+    ASSERT_GT(s.host.pid, 0);
+    ASSERT_GE(peer::WaitForLine(s.host, "shown GAMESETUP", 90s), 0) << peer::Output(s.host) << peer::Output(s.client);
+    ASSERT_GE(peer::WaitForLine(s.client, "shown GAMEFORM", 30s), 0) << peer::Output(s.client);
+    std::this_thread::sleep_for(1s);
+    ASSERT_NO_FATAL_FAILURE(
+        s.EndAndExpectBothToldOnce(clientEnds, clientEnds ? "GAMEMENU Disconnect" : "GAMESETUP Command1", false));
+    EXPECT_EQ(peer::WaitForLine(s.host, "shown GAMEFORM", 0s), -1) << peer::Output(s.host);
+    ExpectTheHostCanHostAgain(s.host, s.Drive(false));
+    ExpectTheCallerCanJoinAgain(s.client, s.Drive(true));
+    EXPECT_TRUE(peer::Alive(s.host) && peer::Alive(s.client));
+  }
+}
+
+// Both users are in the game at its kickoff and one leaves, through the game window's
+// Internet > Disconnect or by closing his game window: the client's game window closes (the
+// game was the host's), each user is told once, and the caller can join again. After the
+// disconnect the host's user plays on alone; after he closed his game window he can host again.
+TEST(MidGameTest, EitherUserLeavesThroughTheGameWindowAndTheHostPlaysOnAlone) {
+  struct Case {
+    bool clientEnds;
+    const char* command;
+  };
+  for (const Case c : {Case{true, "GAMEMENU Disconnect"}, Case{false, "GAMEMENU Disconnect"},
+                       Case{true, "GAMEFORM close"}, Case{false, "GAMEFORM close"}}) {
+    const bool closes = std::string(c.command) == "GAMEFORM close";
+    SCOPED_TRACE(std::string(c.clientEnds ? "the caller: " : "the host: ") + c.command);
+    LaunchedSession s(std::string("mid-") + (c.clientEnds ? "client" : "host") + (closes ? "-closes" : "-disconnects"),
+                      "", true);
+    ASSERT_GT(s.host.pid, 0);
+    for (peer::Process* p : {&s.host, &s.client})
+      ASSERT_GE(peer::WaitForLine(*p, "playbox KICKOFF", 150s), 0) << peer::Output(*p);
+    const bool hostGameGoesOn = !(closes && !c.clientEnds);
+    ASSERT_NO_FATAL_FAILURE(s.EndAndExpectBothToldOnce(c.clientEnds, c.command, hostGameGoesOn));
+    if (!hostGameGoesOn) ExpectTheHostCanHostAgain(s.host, s.Drive(false));
+    ExpectTheCallerCanJoinAgain(s.client, s.Drive(true));
+    EXPECT_TRUE(peer::Alive(s.host) && peer::Alive(s.client));
+  }
+}
+
+// A slow line between the two programs: the caller calls the line's port and the line
+// calls the host. Everything goes through at once, except the game the host sends: of it the
+// line passes its first bytes only and holds the rest, so the caller is still loading it. When
+// either side closes, the line passes what it holds on to the other, as a network would, and
+// closes that side too.
+class SlowLine {
+ public:
+  explicit SlowLine(int hostPort) : hostPort_(hostPort) {}
+  ~SlowLine() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    for (int fd : {caller_, host_})
+      if (fd >= 0) close(fd);
+  }
+  int Port() const { return listener_.Port(); }
+  // Once the game's first bytes went through and the rest is held.
+  bool Holding() const { return holding_; }
+  void Start() {
+    thread_ = std::thread([this] { Run(); });
+  }
+
+ private:
+  void Run() {
+    for (const auto end = peer::Clock::now() + 120s; !stop_ && caller_ < 0 && peer::Clock::now() < end;)
+      caller_ = listener_.AcceptFd(100ms);
+    if (caller_ < 0) return;
+    host_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(hostPort_));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(host_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) return;
+    std::string toCaller;  // what the host sent, not passed yet
+    bool game = false;
+    std::size_t budget = 0;  // of the game, the bytes still to pass
+    while (!stop_) {
+      pollfd p[2] = {{caller_, POLLIN, 0}, {host_, POLLIN, 0}};
+      if (poll(p, 2, 100) <= 0) continue;
+      char buf[65536];
+      if (p[0].revents != 0) {
+        const ssize_t n = recv(caller_, buf, sizeof buf, 0);
+        if (n <= 0) return Close(host_, "");
+        Send(host_, std::string(buf, static_cast<std::size_t>(n)));
+      }
+      if (p[1].revents != 0) {
+        const ssize_t n = recv(host_, buf, sizeof buf, 0);
+        if (n <= 0) return Close(caller_, toCaller);
+        toCaller.append(buf, static_cast<std::size_t>(n));
+        // Before the game everything passes; of the game its first 2,000 bytes.
+        if (!game) {
+          const std::size_t at = toCaller.find("GAME-COMING");
+          game = at != std::string::npos;
+          budget = game ? at + 2000 : toCaller.size();
+        }
+        const std::size_t pass = std::min(toCaller.size(), budget);
+        Send(caller_, toCaller.substr(0, pass));
+        toCaller.erase(0, pass);
+        budget -= pass;
+        if (game && !toCaller.empty()) holding_ = true;
+      }
+    }
+  }
+  static void Send(int fd, const std::string& bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+      const ssize_t n = send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+      if (n <= 0) return;
+      done += static_cast<std::size_t>(n);
+    }
+  }
+  void Close(int& fd, const std::string& held) {
+    Send(fd, held);
+    shutdown(fd, SHUT_WR);
+  }
+
+  int hostPort_;
+  peer::RawListener listener_;
+  int caller_ = -1, host_ = -1;
+  std::atomic<bool> stop_{false}, holding_{false};
+  std::thread thread_;
+};
+
+// The host's user has chosen the caller's team and the game is on its way to the caller over a
+// slow line: the caller's program is still loading it and the host's set-up window is open.
+// The caller leaves from his main window, or the host's user cancels the set-up: the session
+// ends, neither is left with the game, and both can start a new session.
+TEST(SetupTransferTest, EitherUserEndsItWhileTheGameIsOnItsWayAndNeitherIsLeftWithIt) {
+  const std::string resources = test::BuiltResourcesFolder().string();
+  for (const bool clientEnds : {true, false}) {
+    SCOPED_TRACE(clientEnds ? "the caller ends it" : "the host ends it");
+    const fs::path root = test::DriveC() / (clientEnds ? "transfer-client-ends" : "transfer-host-ends");
+    fs::create_directories(root);
+    std::vector<std::string> hostSettings = WithMainWindow;
+    hostSettings.push_back("GRIDVANE_PEER_LEAVE=GAMESETUP");
+    LaunchedSession s(root, peer::Start({"window-host", (root / "port").string(), resources, "200", "2", "240"},
+                                        root / "host", root / "host.txt", hostSettings));
+    ASSERT_GT(s.host.pid, 0);
+    s.port = peer::ReadPort(root / "port", 60s);
+    SlowLine line(std::atoi(s.port.c_str()));
+    line.Start();
+    s.client = peer::Start({"window-client", std::to_string(line.Port()), "Caller", resources, "240"}, root / "client",
+                           root / "client.txt", WithMainWindow);
+    ASSERT_GE(peer::WaitForLine(s.host, "shown GAMESETUP", 90s), 0) << peer::Output(s.host) << peer::Output(s.client);
+    for (const auto end = peer::Clock::now() + 20s; !line.Holding() && peer::Clock::now() < end;)
+      std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(line.Holding()) << peer::Output(s.host) << peer::Output(s.client);
+    std::this_thread::sleep_for(1s);
+    // The caller has no game window yet: the game has not come whole.
+    ASSERT_EQ(peer::WaitForLine(s.client, "shown GAMEFORM", 0s), -1) << peer::Output(s.client);
+    ASSERT_NO_FATAL_FAILURE(
+        s.EndAndExpectBothToldOnce(clientEnds, clientEnds ? "MAINMENU InternetDisconnect" : "GAMESETUP Command1", false));
+    EXPECT_EQ(peer::WaitForLine(s.host, "shown GAMEFORM", 0s), -1) << peer::Output(s.host);
+    ExpectTheHostCanHostAgain(s.host, s.Drive(false));
+    ExpectTheCallerCanJoinAgain(s.client, s.Drive(true));
+    EXPECT_TRUE(peer::Alive(s.host) && peer::Alive(s.client));
+  }
+}
+
+// The game has ended on both sides (quarters of one minute) and each user has closed his
+// game-over window; one of them ends the session from his main window. Each is told once, no
+// window of the session or of the game is left, and both can start a new session.
+void EndTheSessionAfterTheGame(bool clientEnds) {
+  LaunchedSession s(clientEnds ? "over-client-ends" : "over-host-ends", "", true, {"GRIDVANE_PEER_QUARTER_MINUTES=1"});
+  ASSERT_GT(s.host.pid, 0);
+  const int done = peer::WaitForLine(s.host, "playbox GAMEDONE", 480s);
+  ASSERT_GE(done, 0) << peer::Output(s.host) << peer::Output(s.client);
+  // Each user has been through his game-over windows and is back at his main window.
+  ASSERT_GE(peer::WaitForLine(s.client, "shown GAMEDONEFORM", 60s), 0) << peer::Output(s.client);
+  for (peer::Process* p : {&s.host, &s.client}) {
+    ASSERT_GE(peer::WaitForLine(*p, "hidden GAMEFORM", 60s, p == &s.host ? done : 0), 0) << peer::Output(*p);
+    Becomes(*p, "modal", "none", 60s);
+  }
+  std::this_thread::sleep_for(2s);
+  for (peer::Process* p : {&s.host, &s.client}) ASSERT_EQ(peer::LastValue(*p, "modal"), "none") << peer::Output(*p);
+  EXPECT_EQ(peer::LastValue(s.host, "host"), "Y") << peer::Output(s.host);
+  EXPECT_EQ(peer::LastValue(s.client, "client"), "Y") << peer::Output(s.client);
+  ASSERT_NO_FATAL_FAILURE(s.EndAndExpectBothToldOnce(clientEnds, "MAINMENU InternetDisconnect", false));
+  ExpectTheHostCanHostAgain(s.host, s.Drive(false));
+  ExpectTheCallerCanJoinAgain(s.client, s.Drive(true));
+  EXPECT_TRUE(peer::Alive(s.host) && peer::Alive(s.client));
+}
+
+TEST(GameOverTest, TheCallerEndsTheSessionAfterTheGameAndBothCanStartAgain) { EndTheSessionAfterTheGame(true); }
+TEST(GameOverTest, TheHostEndsTheSessionAfterTheGameAndBothCanStartAgain) { EndTheSessionAfterTheGame(false); }
 
 // A user still named "MyName" opens the Join window and answers No to the reminder: the Join
 // window is in front again, not the main window, and no set-up window opens.

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -203,6 +204,12 @@ void FBINTERNETCALL::Refresh() {
   }
 }
 
+void FBINTERNETCALL::reject() {
+  // The session's ending has already closed the window when the user leaves it; on No it stays.
+  if (!CallWindowClosed()) return;
+  if (isVisible()) QDialog::reject();
+}
+
 FbInternetHost* LoadedInternetHost() { return g_host; }
 FbInternetClient* LoadedInternetClient() { return g_client; }
 FBINTERNETCALL* LoadedInternetCall() { return g_call; }
@@ -232,6 +239,13 @@ void RegisterInternetWindows() {
   };
   InternetSession.RefreshCallWindow = [] {
     if (g_call) g_call->Refresh();
+  };
+  InternetSession.CancelGameSetupWindow = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* setup = qobject_cast<QDialog*>(w); setup && setup->isVisible() && w->objectName() == QLatin1String("GAMESETUP"))
+        QTimer::singleShot(0, setup, [setup] {
+          if (setup->isVisible()) setup->reject();
+        });
   };
   InternetSession.RaiseClientWindow = [] {
     if (g_client && g_client->isVisible()) {

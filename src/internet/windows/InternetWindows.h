@@ -52,6 +52,10 @@ class FBINTERNETCALL final : public QDialog {
   void Activate();
   void Refresh();
 
+ protected:
+  // The close button and Escape: the user leaves the session (asked first).
+  void reject() override;
+
  private:
   QPushButton* command1_ = nullptr;
   QPushButton* command2_ = nullptr;

@@ -46,7 +46,9 @@
 //       loosest cover depth offered, then Continue). Prints "audible ..." and "defense audible ..." for the new call, "pbp ..." for each play-by-play line the
 //       game window shows, "situation ..." for down, distance and spot, "referee ..." for the
 //       flag's window as its user sees it, and "user stops" once the session has ended (the
-//       user then plays no more; the boxes are still answered).
+//       user then plays no more; the boxes are still answered). A report window the game's end
+//       shows him he closes with its close button once read ("close STATREPORT"), unless
+//       GRIDVANE_PEER_VIEW_BOX is set.
 //
 // Settings of the windowed modes, in the environment:
 //   GRIDVANE_PEER_MAIN_WINDOW=1     the program's main window is shown too, as the program
@@ -71,7 +73,8 @@
 // "MAINMENU <item>" for a main-window menu item, "MAINMENU -" for a click on the main window
 // alone) to the file "press" of the drive; the user presses it if he can ("press WINDOW
 // CONTROL"), else "press WINDOW CONTROL off" is printed. "WINDOW close" closes the window
-// with its title bar's close button.
+// with its title bar's close button. "GAMEMENU <caption>" chooses the item of the game window's
+// Internet menu ("GAMEMENU Disconnect"), when the user can reach it.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
@@ -347,6 +350,7 @@ class Watcher {
       });
       return;
     }
+    if (window == "GAMEMENU") return PressGameMenuItem(what, control);
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (!w->isVisible() || w->objectName().toStdString() != window) continue;
       if (control == "close") {
@@ -361,6 +365,33 @@ class Watcher {
       if (b == nullptr || !b->isVisible() || !b->isEnabled()) break;
       Say("press " + what);
       QTimer::singleShot(0, b, [b] { b->click(); });
+      return;
+    }
+    Say("press " + what + " off");
+  }
+  // The game window's Internet menu item of that caption ("Disconnect"), as the user reaches
+  // it: the game window shown, no other window holding the program, the menu and the item on.
+  static void PressGameMenuItem(const std::string& what, const std::string& caption) {
+    QWidget* game = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName() == QLatin1String("GAMEFORM")) game = w;
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* menu = game ? game->findChild<QMenu*>(QStringLiteral("InternetGameMenu")) : nullptr;
+    if (menu == nullptr || (modal != nullptr && modal != game) || !game->isEnabled() ||
+        !menu->menuAction()->isVisible() || !menu->menuAction()->isEnabled())
+      return Say("press " + what + " off");
+    for (QAction* action : menu->actions()) {
+      QString text = action->text();
+      text.remove(QLatin1Char('&'));
+      if (text.toStdString() != caption) continue;
+      if (!action->isVisible() || !action->isEnabled()) break;
+      game->raise();
+      game->activateWindow();
+      Say("press " + what);
+      QPointer<QAction> held(action);
+      QTimer::singleShot(200, [held] {
+        if (!held.isNull()) held->trigger();
+      });
       return;
     }
     Say("press " + what + " off");
@@ -684,6 +715,15 @@ class Player {
     // Windows the other side may close first: the user takes a moment.
     if (++looks_ % PlayerMomentLooks != 0) return;
     if (name == "COINTOSS" || name == "SECONDHALF") return (void)Click(w, "RECEIVECommand");
+    // A report the game's end shows him: he has read it and closes it with its close button.
+    if (name == "STATREPORT") {
+      Say("close STATREPORT");
+      QPointer<QWidget> held(&w);
+      QTimer::singleShot(0, [held] {
+        if (!held.isNull()) held->close();
+      });
+      return;
+    }
     if (name == "REFEREE") return AnswerReferee(w);
     if (name == "FbAudible" && !audibled_ && CallAudible(w)) return;
     if (name == "FbAudibleDefense" && !defenseAudibled_ && EnvSet("GRIDVANE_PEER_DEFENSE_AUDIBLE") &&
