@@ -800,6 +800,10 @@ void StartWindowedProgram(const std::string& resources) {
   ProgramSettings.PauseScrimmagePlays = 0;
   ProgramSettings.PauseSpecialPlays = 0;
   ProgramSettings.VideoFrameDelay = 0;
+  // Written to the settings file as the set-up window's Ok writes them: the set-up window
+  // reads the settings again as it opens, and a showing only in memory would be lost there
+  // for the lengths a new user has.
+  SaveProgramSettings();
   SeedRandom(20261218);
   if (EnvSet("GRIDVANE_PEER_MAIN_WINDOW")) {
     MainWindow = new MAINMENU;
