@@ -40,6 +40,7 @@
 #include "app/ToolUsage.h"
 #include "app/ProgramWindows.h"
 #include "engine/GameState.h"
+#include "league/ProgramSettings.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/ProgramStart.h"
@@ -238,8 +239,16 @@ void TourGameWindow(Photographer& photographer) {
       if (w->objectName() == "GAMEFORM" && w->isVisible()) game = w;
     if (game == nullptr) return again(500);
     if (!progress->paced) {
-      // The spectator's pace is shortened so the tour reaches the middle of a drive soon.
-      if (auto* pace = game->findChild<QTimer*>(QStringLiteral("SpectatorTimer"))) pace->setInterval(50);
+      // The spectator's pace is shortened so the tour reaches the middle of a drive soon, and
+      // the game is shown at the user's fastest showing: no added pause between lines, plays
+      // or snaps. The set-up window was shot with the settings as they were; only the game
+      // that follows goes faster, and it draws every step as before.
+      if (auto* pace = game->findChild<QTimer*>(QStringLiteral("SpectatorTimer"))) pace->setInterval(1);
+      ProgramSettings.PbpLineDelay = 0;
+      ProgramSettings.PbpPauseBetweenPlays = 0;
+      ProgramSettings.PauseScrimmagePlays = 0;
+      ProgramSettings.PauseSpecialPlays = 0;
+      ProgramSettings.VideoFrameDelay = 0;
       progress->paced = true;
     }
     if (Game.PlayLogCount >= 12 || Game.GameFinished == "Y" || ++progress->looks > 600) {
@@ -252,7 +261,8 @@ void TourGameWindow(Photographer& photographer) {
     const std::string now = Game.PlayboxState + "/" + std::to_string(Game.PlayLogCount);
     progress->still = now == progress->last ? progress->still + 1 : 0;
     progress->last = now;
-    if (progress->still >= 15 && QApplication::activeModalWidget() == nullptr) {
+    // "Ready!", "Coin Toss" and "Continue" show only while the game waits for them.
+    if (progress->still >= 4 && QApplication::activeModalWidget() == nullptr) {
       for (const char* caption : {"Ready!", "Coin Toss", "Continue"})
         if (QAbstractButton* b = GameButton(*game, QString::fromLatin1(caption))) {
           b->click();

@@ -808,6 +808,11 @@ class HostedGame : public ::testing::Test {
       for (int k = 0; k < 3 && at >= 0; ++k) at = peer::WaitForLine(*p, "situation Q3 ", 120s, at + 1, true);
       ASSERT_GE(at, 0) << peer::Output(*p);
     }
+    // Both programs showed the game at the user's fastest showing, set before its set-up: no
+    // line of the play-by-play was held longer than the tenth of a second its sound takes.
+    for (peer::Process* p : {&host, &client})
+      for (const std::string& l : peer::Lines(*p))
+        if (l.rfind("linepause ", 0) == 0) EXPECT_LE(std::atoi(l.c_str() + 10), 100) << l;
   }
 
   // The host's program killed: the client says so, closes the game window and is back at its

@@ -130,8 +130,18 @@ TEST_F(ShownComputerGame, PlaysFromKickoffToGameOverWithContinueInSightAndItsWin
 // menu opens from a click or a key, and the clicks on the field and the buttons open nothing.
 TEST_F(ShownComputerGame, WhileTheComputerActsTheWindowTakesNoInputAndIsNotDrawnGreyed) {
   // The settings a new user starts with, and the program's own pauses: the window waits on
-  // each line of the play-by-play, and the events of the screen run meanwhile.
+  // each line of the play-by-play, and the events of the screen run meanwhile. Each pause a
+  // new user has is kept, at the shortest length its setting offers, and every one still holds
+  // the window for a few of the looks below: a line waits no added fourteenths but still the
+  // tenth of a second its sound takes, a scrimmage play and the video's captions half a
+  // second. A dozen plays then take a third of the time they take at a new user's lengths.
   InitializeProgramSettings();
+  ProgramSettings.PbpLineDelay = 0;
+  for (uint8_t* pause : {&ProgramSettings.PauseScrimmagePlays, &ProgramSettings.PauseSpecialPlays,
+                         &ProgramSettings.PbpPauseBetweenPlays, &ProgramSettings.VideoPauseFactor,
+                         &ProgramSettings.ExpandedVideoPause})
+    if (*pause > 1) *pause = 1;
+  ASSERT_EQ(ProgramSettings.GameActionSoundOn, 1) << "the lines' pauses are the sound's";
   SaveProgramSettings();
   struct RealPauses {
     std::shared_ptr<EventService> saved = Services().events;

@@ -156,7 +156,10 @@ inline WatchedGame WatchShownGame(const std::function<bool()>& enough = nullptr,
       still.restart();
       continue;
     }
-    if (still.elapsed() < 1500) continue;
+    // The buttons that move the game on show only while it waits for them, so one in sight is
+    // clicked after a short stillness; the focused default is pressed only after a long one,
+    // as it may also be a button of a game that is moving.
+    if (still.elapsed() < 400) continue;
     QAbstractButton* next = nullptr;
     for (const char* caption : {"Ready!", "Coin Toss", "Continue"}) {
       if (spectator == SpectatorWait::PressEnter && std::string(caption) == "Continue") continue;
@@ -166,7 +169,7 @@ inline WatchedGame WatchShownGame(const std::function<bool()>& enough = nullptr,
         break;
       }
     }
-    if (next == nullptr && spectator == SpectatorWait::PressEnter) {
+    if (next == nullptr && spectator == SpectatorWait::PressEnter && still.elapsed() >= 1500) {
       auto* focused = qobject_cast<QPushButton*>(LoadedGameForm()->focusWidget());
       if (ButtonInSight(focused) && focused->isDefault()) {
         w.clicks.push_back("Enter on " + focused->text().toStdString());

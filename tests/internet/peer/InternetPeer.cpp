@@ -66,7 +66,8 @@
 //                                   (the watcher prints "boxgrid ...", "boxline ..." and "boxend").
 //   GRIDVANE_PEER_LEAVE=<window>    the playing user leaves that window as it is (he neither
 //                                   presses nor closes anything in it).
-// The watcher also prints "listening <port>" / "listening no" for the host's port, and
+// The watcher also prints "linepause <ms>" for the pause the last play-by-play line was held,
+// "listening <port>" / "listening no" for the host's port, and
 // "front NAME" for the window in front (the active one), and "header TEXT" for the play-by-play
 // panel's header (the defence's call) each time it changes.
 // The test makes the user press a control by writing "WINDOW CONTROL" (a window's button, or
@@ -117,6 +118,7 @@
 #include "platform/Services.h"
 #include "platform/qt/QtSockets.h"
 #include "mainwindow/windows/MAINMENU.h"
+#include "narration/NarrationDisplay.h"
 
 #include <QAction>
 #include <QMenu>
@@ -241,6 +243,7 @@ class Watcher {
     Track("turn", Game.LocalTurnToAct);
     Track("quarter", std::to_string(Game.GameQuarter));
     Track("score", std::to_string(Game.TeamScore[1]) + "-" + std::to_string(Game.TeamScore[2]));
+    Track("linepause", std::to_string(NarrationDisplay.LastLinePauseMs));
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible() && w->objectName() == QLatin1String("GAMEFORM")) {
         std::string buttons = w->isEnabled() ? "" : "window-off ";
@@ -840,6 +843,10 @@ void StartWindowedProgram(const std::string& resources) {
   ProgramSettings.PauseScrimmagePlays = 0;
   ProgramSettings.PauseSpecialPlays = 0;
   ProgramSettings.VideoFrameDelay = 0;
+  // Written to the settings file as the set-up window's Ok writes them: the set-up window
+  // reads the settings again as it opens, and a showing only in memory would be lost there
+  // for the lengths a new user has.
+  SaveProgramSettings();
   SeedRandom(20261218);
   if (EnvSet("GRIDVANE_PEER_MAIN_WINDOW")) {
     MainWindow = new MAINMENU;
