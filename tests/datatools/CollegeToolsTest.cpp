@@ -30,14 +30,18 @@ class CollegeTools : public test::LeagueFixture {
  protected:
   void SetUp() override {
     test::LeagueFixture::SetUp();
+    MakeCollegeTeams();
+    LoadDataToolsWindow();
+    MakeFolder(CurDir());  // the category tool's log goes to the current folder
+  }
+  // The fixture's four teams as college teams of 2025.
+  void MakeCollegeTeams() {
     for (int t = 1; t <= 4; ++t) {
       test::LoadTeamInto(t, 1);
       League.SlotTeam[1].TeamType = "C";
       League.SlotTeam[1].SeasonYear = 2025;
       test::SaveTeamFrom(t, 1);
     }
-    LoadDataToolsWindow();
-    MakeFolder(CurDir());  // the category tool's log goes to the current folder
   }
   void Click(const std::string& control, std::vector<MsgAnswer> answers) {
     for (MsgAnswer a : answers) test::Messages().answers.push_back(a);
@@ -146,6 +150,12 @@ TEST_F(CollegeTools, AnUnknownPositionOrSchoolAsksAndNoLeavesEveryFileAsItWas) {
 
 TEST_F(CollegeTools, SixtyFiveTeamsInUseReadTheFbsFile) {
   for (int teams : {64, 65}) {
+    // Each team in use has its files (the opening refuses a city file naming teams the team
+    // file holds no records of): team 4's, copied.
+    for (int t = 5; t <= teams; ++t) {
+      test::LoadTeamInto(4, 1);
+      test::SaveTeamFrom(t, 1);
+    }
     for (int t = 5; t <= 192; ++t) League.TeamCityNames[t] = t <= teams ? "School " + std::to_string(t) : "";
     ASSERT_TRUE(SaveCityFile());
     Click("CollegeImportPlayerNamesCommand", {MsgAnswer::Yes});
