@@ -8,7 +8,7 @@
 #include "coaching/SequencerServices.h"
 #include "engine/specialteams/PuntFormulas.h"
 #include "engine/specialteams/PuntState.h"
-#include "league/WindowLook.h"
+#include "session/GameWindowState.h"
 
 namespace gv {
 
@@ -144,7 +144,7 @@ void DisplayPuntOptions() {
   ClearPlayList();
   FormControl& bottom = Control("PlayListBottomLabel");
   bottom.Left = 0;
-  bottom.Top = Control("PlayListBox").Height - bottom.Height + 20 * WindowLook.LayoutScaleY;
+  bottom.Top = Control("PlayListBox").Height - bottom.Height + 20 * GameFormScaleY();
   Control("PlayHelpLabel").Top = bottom.Top - Control("PlayHelpLabel").Height;
   Control("PlayListBox").Height -= 10;
   // 3. Colours.

@@ -21,7 +21,6 @@
 #include "league/PasserRating.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
-#include "league/WindowLook.h"
 #include "engine/formulas/FormulaState.h"
 #include "platform/Dice.h"
 #include "engine/lineups/LineupServices.h"
@@ -220,7 +219,7 @@ void TightEndRecount() {
 void WideToggles() {
   const int backs = Backs(), receivers = Receivers(), tightEnds = TightEnds();
   const FormControl& first = Control("PlayerLabel", 1);
-  const double toggleLeft = first.Left + first.Width + 20 * WindowLook.LayoutScaleX;
+  const double toggleLeft = first.Left + first.Width + 20 * GameFormScaleX();
   for (int i = 1; i <= 3; ++i) {
     if (i <= backs) Game.RbWidePlayers[i] = SlotPlayer(i);
     if (i <= tightEnds) Game.TeWidePlayers[i] = SlotPlayer(backs + receivers + i);
@@ -247,7 +246,7 @@ void BlockerToggles() {
     Control("ExtraPassBlockerLabel", s).Visible = false;
   }
   int backsSeen = 0, endsSeen = 0;
-  const double scale = WindowLook.LayoutScaleX;
+  const double scale = GameFormScaleX();
   for (int s = 1; s <= 5; ++s) {
     const std::string label = Label(s);
     if (label != "RB" && label != "TE") continue;
@@ -404,7 +403,9 @@ void PlayLists() {
     c.Width = width;
     c.Height = height;
   };
-  const double w12 = 0.49 * l1.Width, h12 = 0.65 * H, top12 = l1.Top + 1.01 * l1.Height;
+  // The first four lists end where the "Specials" heading begins, so none runs under it.
+  const double top12 = l1.Top + 1.01 * l1.Height;
+  const double w12 = 0.49 * l1.Width, h12 = std::min(0.65 * H, l3.Top - top12);
   place(Control("PlayCallList", 1), l1.Left, top12, w12, h12);
   place(Control("PlayCallList", 2), l1.Left + l1.Width - w12 - 3, top12, w12, h12);
   place(Control("PlayCallList", 3), l2.Left, top12, w12, h12);

@@ -22,14 +22,17 @@ inline void AddPlayRow(const std::string& row) {
   Control("PlayList").Items.push_back(row);
   GameWindow.PlayListRowCount = static_cast<int32_t>(Control("PlayList").Items.size());
 }
-// Places the box over the play-list area, centred down it and `heightShare` of its height.
-inline FormControl& PlacePlayBox(double heightShare) {
+// Places the box over the play-list area, as wide as it. The box opens as a panel over the
+// play labels and lists: a box shorter than the area, centred down it, would leave the headings
+// and list rows along its edges half covered, so it covers the area whole, and what it shows
+// inside is laid out from its height.
+inline FormControl& PlacePlayBox() {
   const FormControl& area = Control("OffLabelPicture");
   FormControl& box = Control("PlayListBox");
   box.Width = area.Width;
-  box.Height = heightShare * area.Height;
+  box.Height = area.Height;
   box.Left = area.Left;
-  box.Top = area.Top + (area.Height - box.Height) / 2;
+  box.Top = area.Top;
   return box;
 }
 // Stacks the column headings and the list under the box's header, as wide as it.

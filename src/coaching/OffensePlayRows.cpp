@@ -235,7 +235,7 @@ void RowCall(const std::string& n, int s, int carrier, double average) {
 }
 
 void PlaceRowsBox() {
-  FormControl& box = PlacePlayBox(0.81);
+  FormControl& box = PlacePlayBox();
   FormControl& header = Control("PlayHEADER");
   header.Width = 0.96 * box.Width;
   header.Left = 0.02 * box.Width;

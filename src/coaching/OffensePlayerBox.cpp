@@ -210,7 +210,7 @@ void BackRows(int p, double average, int slot) {
 }
 
 void PlaceBox() {
-  FormControl& box = PlacePlayBox(0.96);
+  FormControl& box = PlacePlayBox();
   FormControl& columns = Control("PlayListHeader");
   FormControl& photo = Control("PlayCallOpImage");
   photo.Height = 3.2 * columns.Height;

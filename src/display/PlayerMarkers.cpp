@@ -9,6 +9,7 @@
 #include "display/DisplayHelpers.h"
 #include "session/DisplayState.h"
 #include "display/FieldMarkers.h"
+#include "display/video/PlayVideo.h"
 #include "engine/GameState.h"
 #include "session/GameFormModel.h"
 #include "session/GameWindowState.h"
@@ -114,8 +115,20 @@ void SizeMarkers(int i, double g0, bool vertical, bool scrimmage) {
 
 }  // namespace
 
+namespace {
+// The bounds the field last kept its captions apart in: a refresh that sizes the markers again
+// (their fonts and captions back to their own) keeps them apart in the same bounds.
+struct CaptionBounds {
+  bool set = false, across = false;
+  double low = 0, high = 0;
+};
+CaptionBounds LastCaptionBounds;
+}  // namespace
+
 void SetupPlayerMarkers() {
   if (!GameWindow.GameFormShown || Game.PlayerLabelsSuspended == 1) return;
+  // The captions the last play left out while its players stood close are shown again.
+  ShowAllVideoCaptions();
   for (int side = 1; side <= 2; ++side) {
     if (Game.SideColorScheme[side] == 0) Game.SideColorScheme[side] = side;
   }
@@ -185,62 +198,106 @@ void SetupPlayerMarkers() {
   for (const char* name : {"OShape", "OLab"}) GameForm.BringToFront(name, 6);
   GameForm.BringToFront("Fball");
   GameForm.BringToFront("OldFB");
+  if (LastCaptionBounds.set) KeepPlayerCaptionsApart(LastCaptionBounds.across, LastCaptionBounds.low, LastCaptionBounds.high);
+}
+
+// A bold caption's letters take up to about 0.62 of its size a character (1 point = 20 twips)
+// and a line 1.25 of it, laid out by the label's alignment and centred down it; a little more
+// is kept, as the screen's scale rounds.
+CaptionBox CaptionLetters(const FormControl& label) {
+  const double em = (label.FontSize > 0 ? label.FontSize : 8) * 20;
+  const double width = 1.1 * 0.62 * em * static_cast<double>(Trim(label.Caption).size()) + 30;
+  const double height = 1.1 * 1.25 * em;
+  const double middle = label.Top + label.Height / 2;
+  double left = label.Left;
+  if (label.Alignment == 2) left = label.Left + label.Width / 2 - width / 2;
+  else if (label.Alignment == 1) left = label.Left + label.Width - width;
+  return {left, middle - height / 2, left + width, middle + height / 2};
 }
 
 void KeepPlayerCaptionsApart(bool across, double low, double high) {
+  LastCaptionBounds = {true, across, low, high};
   struct Placed {
     double left, top, right, bottom;
   };
   constexpr double gap = 20;
+  // A caption with no free room at its size takes a smaller one, down to this share of it.
+  constexpr double smallest = 0.7;
   std::vector<Placed> placed;
+  // The scoreboard strip along the window's top stands over the field's far end.
+  if (const FormControl* strip = GameForm.Find("Picture1"); strip != nullptr && strip->Visible)
+    placed.push_back({strip->Left, strip->Top, strip->Left + strip->Width, strip->Top + strip->Height});
   for (const bool offense : {true, false}) {
     for (int i = 1; i <= 11; ++i) {
       FormControl& label = GameForm.At(offense ? "OLab" : "DLab", i);
       if (!label.Visible || Trim(label.Caption).empty() || label.Width <= 0 || label.Height <= 0) continue;
       FormControl* stat = offense ? (i <= 6 ? &GameForm.At("Ostat", i) : nullptr) : &GameForm.At("Dstat", i);
       if (stat != nullptr && (!stat->Visible || Trim(stat->Caption).empty())) stat = nullptr;
-      Placed unit{label.Left, label.Top, label.Left + label.Width, label.Top + label.Height};
-      if (stat != nullptr) {
-        unit.left = std::min(unit.left, stat->Left);
-        unit.right = std::max(unit.right, stat->Left + stat->Width);
-        unit.top = std::min(unit.top, stat->Top);
-        unit.bottom = std::max(unit.bottom, stat->Top + stat->Height);
-      }
-      // Along the axis the caption may move: where it starts and how long it is.
-      const double start = across ? unit.left : unit.top;
-      const double length = across ? unit.right - unit.left : unit.bottom - unit.top;
-      std::vector<std::pair<double, double>> taken;
-      for (const Placed& p : placed) {
-        const bool level = across ? p.top < unit.bottom && unit.top < p.bottom : p.left < unit.right && unit.left < p.right;
-        if (level) taken.push_back(across ? std::pair{p.left - gap, p.right + gap} : std::pair{p.top - gap, p.bottom + gap});
-      }
-      std::sort(taken.begin(), taken.end());
-      const double first = std::min(low, start), last = std::max(high, start + length);
-      double from = first, best = start, miss = -1;
-      const auto consider = [&](double a, double b) {
-        if (b - a < length) return;
-        const double at = std::clamp(start, a, b - length);
-        if (miss < 0 || std::abs(at - start) < miss) {
-          miss = std::abs(at - start);
-          best = at;
+      const double floor = smallest * label.FontSize;
+      for (;;) {
+        // The caption's letters (which run past a narrow label's box), the label and its line.
+        const CaptionBox letters = CaptionLetters(label);
+        Placed unit{std::min(label.Left, letters.left), std::min(label.Top, letters.top),
+                    std::max(label.Left + label.Width, letters.right), std::max(label.Top + label.Height, letters.bottom)};
+        if (stat != nullptr) {
+          unit.left = std::min(unit.left, stat->Left);
+          unit.right = std::max(unit.right, stat->Left + stat->Width);
+          unit.top = std::min(unit.top, stat->Top);
+          unit.bottom = std::max(unit.bottom, stat->Top + stat->Height);
         }
-      };
-      for (const auto& [a, b] : taken) {
-        if (a > from) consider(from, a);
-        from = std::max(from, b);
-      }
-      if (last > from) consider(from, last);
-      const double shift = miss > 0 ? static_cast<double>(RoundEven(best - start)) : 0;
-      if (shift != 0) {
-        FormControl& shape = GameForm.At(offense ? "OShape" : "DShape", i);
-        for (FormControl* c : {&label, &shape, stat}) {
-          if (c == nullptr) continue;
-          (across ? c->Left : c->Top) += shift;
+        // Along the axis the caption may move: where it starts and how long it is.
+        const double start = across ? unit.left : unit.top;
+        const double length = across ? unit.right - unit.left : unit.bottom - unit.top;
+        std::vector<std::pair<double, double>> taken;
+        bool clear = true;
+        for (const Placed& p : placed) {
+          const bool level = across ? p.top < unit.bottom && unit.top < p.bottom : p.left < unit.right && unit.left < p.right;
+          if (!level) continue;
+          taken.push_back(across ? std::pair{p.left - gap, p.right + gap} : std::pair{p.top - gap, p.bottom + gap});
+          if (taken.back().first < start + length && start < taken.back().second) clear = false;
         }
-        (across ? unit.left : unit.top) += shift;
-        (across ? unit.right : unit.bottom) += shift;
+        if (clear) {
+          placed.push_back(unit);
+          break;
+        }
+        std::sort(taken.begin(), taken.end());
+        const double first = std::min(low, start), last = std::max(high, start + length);
+        double from = first, best = start, miss = -1;
+        const auto consider = [&](double a, double b) {
+          if (b - a < length) return;
+          const double at = std::clamp(start, a, b - length);
+          if (miss < 0 || std::abs(at - start) < miss) {
+            miss = std::abs(at - start);
+            best = at;
+          }
+        };
+        for (const auto& [a, b] : taken) {
+          if (a > from) consider(from, a);
+          from = std::max(from, b);
+        }
+        if (last > from) consider(from, last);
+        if (miss >= 0) {
+          const double shift = static_cast<double>(RoundEven(best - start));
+          FormControl& shape = GameForm.At(offense ? "OShape" : "DShape", i);
+          for (FormControl* c : {&label, &shape, stat}) {
+            if (c == nullptr) continue;
+            (across ? c->Left : c->Top) += shift;
+          }
+          (across ? unit.left : unit.top) += shift;
+          (across ? unit.right : unit.bottom) += shift;
+          placed.push_back(unit);
+          break;
+        }
+        // No room at this size: a smaller caption, and where even the smallest has none, the
+        // marker shows without its caption rather than under another's.
+        if (label.FontSize > floor + 0.01) {
+          label.FontSize = std::max(floor, 0.85 * label.FontSize);
+          continue;
+        }
+        label.Visible = false;
+        if (stat != nullptr) stat->Visible = false;
+        break;
       }
-      placed.push_back(unit);
     }
   }
 }

@@ -5,6 +5,8 @@
 // model (session/GameFormModel.h) and the marker sizes in Display (session/DisplayState.h).
 namespace gv {
 
+struct FormControl;
+
 // Sizes, shapes, fonts and team colours of the 22 markers for the field view. Changes
 // nothing while the game window is hidden or a kickoff runs.
 void SetupPlayerMarkers();
@@ -14,7 +16,14 @@ void SetupPlayerMarkers();
 // before it is there, or moves to the nearest free room between `low` and `high`: across the
 // field (`across`, the upright field) or down it (the wide field); its marker and statistics
 // line move with it.
+// A caption with no room within its bounds takes a smaller font, down to 0.7 of its size, and
+// where even that finds none its marker shows without it.
 void KeepPlayerCaptionsApart(bool across, double low, double high);
+// Where a marker's caption letters are drawn, in twips (they may run past its label's box).
+struct CaptionBox {
+  double left, top, right, bottom;
+};
+CaptionBox CaptionLetters(const FormControl& label);
 // The colour of the statistics labels beside the markers by the chosen scheme; the
 // offence's labels are hidden near its own goal line. Ends with SetFieldToggleTips.
 void SetFieldStatLabelColors();

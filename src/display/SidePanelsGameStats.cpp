@@ -8,7 +8,6 @@
 #include "engine/GameState.h"
 #include "session/GameWindowState.h"
 #include "league/LeagueState.h"
-#include "league/WindowLook.h"
 #include "league/ProgramSettings.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
@@ -65,7 +64,7 @@ void DisplayGameStatsComparison() {
   if (GameWindow.PanelRefreshOnly == 1) return;
   PrintedPanel& panel = SidePanels.GameStats;
   panel.Lines.clear();
-  panel.FontSize = 8.5 * WindowLook.LayoutScaleY;
+  panel.FontSize = 8.5 * GameFormScaleY();
   panel.Top = GameStatsTop;
   auto print = [&](const std::string& text) { panel.Lines.push_back({GameStatsLeft, text}); };
   auto both = [&](const std::string& label, auto value) { print(ValueLine(label, value(1), value(2))); };

@@ -45,8 +45,8 @@ void HideIfThere(const char* name, int index) {
 
 GameFormScales GameFormLayoutScales() {
   GameFormScales s;
-  s.X = GameWindow.GameFormWidthTwips / GameFormDesignWidth;
-  s.Y = GameWindow.GameFormHeightTwips / GameFormDesignHeight * 0.95;
+  s.X = GameFormScaleX();
+  s.Y = GameFormScaleY();
   return s;
 }
 

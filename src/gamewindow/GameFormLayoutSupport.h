@@ -11,8 +11,8 @@ namespace gv::gameformlayout {
 
 inline double W() { return GameWindow.GameFormWidthTwips; }
 inline double H() { return GameWindow.GameFormHeightTwips; }
-inline double SX() { return WindowLook.LayoutScaleX; }
-inline double SY() { return WindowLook.LayoutScaleY; }
+inline double SX() { return GameFormScaleX(); }
+inline double SY() { return GameFormScaleY(); }
 // The layout runs only for a window at least 1000 twips each way.
 inline bool WindowLaidOut() { return W() >= 1000 && H() >= 1000; }
 // The top strip's height and the band's (play-by-play, play-calling panel and tabs).

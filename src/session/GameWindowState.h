@@ -156,6 +156,13 @@ struct NowPlayingState {
 extern NowPlayingState NowPlaying;
 
 extern GameWindowState GameWindow;
+
+// The game window's own scales, from its own size against the design: across W / 16800, down
+// H / 11400 x 0.95. Other windows' layouts set the shared layout scales to theirs when they
+// resize, so what the game window lays out after another window was opened or resized reads
+// these, never the shared ones.
+inline double GameFormScaleX() { return GameWindow.GameFormWidthTwips / GameFormDesignWidth; }
+inline double GameFormScaleY() { return GameWindow.GameFormHeightTwips / GameFormDesignHeight * 0.95; }
 extern ManualEntryState ManualEntry;
 
 // Manual entry is on: the play routines take the panel's values instead of drawing them.

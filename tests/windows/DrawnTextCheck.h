@@ -80,6 +80,19 @@ class DrawnTextWatch {
   }
 };
 
+// A walk that presses a window's buttons at once may close it before it is ever painted. Once
+// the window is laid out (what its showing posted has run: its layouts and the sizes it takes
+// from them), it is drawn once whole into a picture, as the screen would draw it, so that every
+// text it shows is judged where it stands; a window still taking its shape is not judged.
+inline void DrawShownWindowOnce(QWidget& window) {
+  if (!DrawnTextWatched() || !window.isVisible()) return;
+  QPointer<QWidget> w(&window);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (w.isNull() || !w->isVisible() || w->width() <= 0 || w->height() <= 0) return;
+  (void)w->grab();
+}
+
 class DrawnTextStyle : public QProxyStyle {
  public:
   explicit DrawnTextStyle(QStyle* base) : QProxyStyle(base) {}

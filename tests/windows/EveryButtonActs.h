@@ -39,6 +39,7 @@
 
 #include "platform/Services.h"
 #include "platform/WindowOpener.h"
+#include "DrawnTextCheck.h"
 #include "ShownWidgets.h"
 #include "support/TestSupport.h"
 
@@ -362,6 +363,8 @@ inline ButtonWalk WalkWindowButtons(const std::function<void()>& open, const std
             walk.window = WindowName(*window);
             walk.title = window->windowTitle().toStdString();
           }
+          DrawShownWindowOnce(*window);
+          if (window.isNull() || !window->isVisible()) return;
           const std::vector<std::string> idle = PressEachButton(*window, last, skip, pressed);
           walk.idle.insert(walk.idle.end(), idle.begin(), idle.end());
           CloseShownWindow(window);

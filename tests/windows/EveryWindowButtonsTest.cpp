@@ -107,7 +107,7 @@ class EveryWindowButtons : public ::testing::Test {
     ASSERT_TRUE(PutWalkDemoLeague());
     test::WriteHostFile("tolvenmark-data/football/football-Recent", std::string("\"") + WalkDemoFolder + "\"\r\n");
     StartProgram(test::DriveC() / "none");
-    test::SetScreen(1280, 800);
+    test::SetScreenAsShown();
     RegisterProgramWindows();
     main_ = std::make_unique<MAINMENU>();
     main_->show();

@@ -347,9 +347,10 @@ GameWindowWalk WalkGameWindow(GAMEFORM& form, WalkParts parts, const std::vector
 // kept out of the walk's verdict by name only so that every other control stays guarded.
 // "Replay" plays the recorded play again within the press and puts the field back as it was;
 // the scoreboard's team names answer with a beep while the offence is in its no-huddle, when the
-// team menu is refused.
+// team menu is refused; "Reset Display" draws the screen again as it already is (what it runs is
+// tested in the game window's own tests).
 bool StillOpen(const std::string& idle) {
-  for (const char* open : {"PreviousCommand(1) ", "ScoreboardLabel("})
+  for (const char* open : {"PreviousCommand(1) ", "ScoreboardLabel(", "Options > Reset Display"})
     if (idle.rfind(open, 0) == 0) return true;
   return false;
 }
@@ -394,25 +395,9 @@ TEST_F(GameWindowButtons, EveryControlOfBothCallingPanelsActsOrIsDisabled) {
   EXPECT_EQ(NotOpen(defence.idle), std::vector<std::string>{});
   for (int wait = 0; wait < 200 && Game.PlayLogCount == plays; ++wait) QTest::qWait(20);
   EXPECT_GT(Game.PlayLogCount, plays) << "the defence's CPU ran no snap";
-  // Every text the game window and the windows its panels open drew meanwhile shows whole.
-  // What the panels still draw over or cut, each to be fixed and then taken off this list: the
-  // list only shrinks, so a miss not on it fails, and so does one on it that is gone.
-  const std::set<std::string> stillOpen = {
-      "GAMEFORM > OffLabel(1): \"Runs\" (covered by PlayListBox)",
-      "GAMEFORM > OffLabel(2): \"Passes\" (covered by PlayListBox)",
-      "GAMEFORM > OffLabel(3): \"Specials\" (covered by PlayCallList(1))",
-      "GAMEFORM > PlayCallList(5): \"Triple Opt-R\" (covered by PlayListBox)",
-      "GAMEFORM > PlayCallList(6): \"Hook + Ladder\" (covered by PlayListBox)",
-      "GAMEFORM > PreviousCommand: \"<\" (needs 11 down, shows 6)",
-  };
-  std::vector<std::string> unknown, gone;
-  const std::vector<std::string> misses = drawn.Misses();
-  for (const std::string& m : misses)
-    if (stillOpen.count(m) == 0) unknown.push_back(m);
-  for (const std::string& m : stillOpen)
-    if (std::find(misses.begin(), misses.end(), m) == misses.end()) gone.push_back(m);
-  EXPECT_EQ(unknown, std::vector<std::string>{}) << Listed(unknown);
-  EXPECT_EQ(gone, std::vector<std::string>{}) << "fixed: take these off the list\n" << Listed(gone);
+  // Every text the game window and the windows its panels open drew meanwhile shows whole,
+  // and nothing is drawn over it.
+  EXPECT_EQ(drawn.Misses(), std::vector<std::string>{}) << Listed(drawn.Misses());
 }
 
 // Every item of the game window's menus while the offence's panel waits, with the windows they

@@ -2,6 +2,8 @@
 // Driving a modal window in a test: it is opened through the opener and acted on while its
 // modal loop runs, and a window left open is closed with Esc, so no test waits on it.
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -60,6 +62,14 @@ inline void SetScreen(int width, int height) {
   WindowLook.ScreenPixelWidth = width;
   WindowLook.ScreenPixelHeight = height;
   WindowLook.ScreenAspectRatio = static_cast<double>(width) / height;
+}
+
+// The screen the windows size themselves for is the one the tests' screen shows (1280x800 as
+// the test command sets it up, or the larger screen an entry of its own runs them on).
+inline void SetScreenAsShown() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return SetScreen(1280, 800);
+  SetScreen(screen->size().width(), screen->size().height());
 }
 
 }  // namespace gv::test

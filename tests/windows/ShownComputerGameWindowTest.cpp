@@ -89,7 +89,7 @@ class ShownComputerGame : public test::LeagueFixture {
 // rosters to Game Over shows whole where it is drawn.
 TEST_F(ShownComputerGame, PlaysFromKickoffToGameOverWithContinueInSightAndItsWindowCloses) {
   test::SetScreen(1280, 800);
-  const test::DrawnTextWatch drawn;
+  const test::DrawnTextWatch drawn(test::DrawnTextLooks::CutsAndCovers);
   ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
   const test::WatchedGame w = test::WatchShownGame();
   std::string listed;

@@ -198,6 +198,12 @@ int ReplayStepPause(int step);
 // The pause after every drawing step: disables the game window, and unless the frame delay
 // is 0 sleeps it, lets events run, records the step and enables the window again.
 void PauseAndRecordVideoFrame();
+// While the players move, names of players close together would be drawn over one another:
+// from the marker in front to the one behind, a caption that would run into a caption kept
+// before it (or under the scoreboard strip) is left out, its marker still shown, until the
+// player is clear again. ShowAllVideoCaptions brings every caption left out back.
+void KeepVideoCaptionsApart();
+void ShowAllVideoCaptions();
 // Appends one step to the recording (dropped past step 9999; the video plays on).
 void RecordVideoFrame();
 // Keeps the passer, tackler, carrier, interceptor, fumble recoverer, ball and caption in front.

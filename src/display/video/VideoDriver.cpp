@@ -48,11 +48,14 @@ void SetSidelineLimits() {
   }
 }
 
+// The players stay where the play left them: their names, longer than the captions of the
+// play, are kept apart again.
 void RestoreMarkerCaptions() {
   for (int i = 1; i <= 11; ++i) {
     OLab(i).Caption = Display.OffenseMarkerTexts[i];
     DLab(i).Caption = Display.DefenseMarkerTexts[i];
   }
+  KeepVideoCaptionsApart();
 }
 
 
@@ -69,6 +72,7 @@ bool FirstGate() {
 
 // Step 2.
 void SetUpVideo() {
+  ShowAllVideoCaptions();
   VideoWorkingValues& w = Video.Work;
   if (Game.PlayCategory < 3) w.PlayEndLine = std::max<int32_t>(w.PlayEndLine, 3);
   Video.LateralReceiverSlot = 0;

@@ -1,8 +1,10 @@
 // The play video's frame step (pause, events, recording), the marker order, and the pop-ups
 // that name the player at a key moment.
 #include <algorithm>
+#include <vector>
 #include <string>
 
+#include "display/PlayerMarkers.h"
 #include "display/video/VideoInternal.h"
 #include "display/video/VideoStop.h"
 #include "engine/GameState.h"
@@ -146,8 +148,55 @@ void VideoPause(int ms) {
   if (GameWindowClosed()) throw VideoStopped{};
 }
 
+namespace {
+// The captions KeepVideoCaptionsApart left out: the markers' and their statistics lines.
+const char* const CaptionArrays[] = {"OLab", "DLab", "Ostat", "Dstat"};
+bool CaptionLeftOut[4][12] = {};
+
+bool Meet(const CaptionBox& a, const CaptionBox& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+}  // namespace
+
+void KeepVideoCaptionsApart() {
+  struct Marker {
+    FormControl* label;
+    bool* leftOut;
+  };
+  std::vector<Marker> markers;
+  for (int a = 0; a < 4; ++a)
+    for (int i = 1; i <= 11; ++i) {
+      FormControl* label = GameForm.Find(CaptionArrays[a], i);
+      if (label == nullptr || (!label->Visible && !CaptionLeftOut[a][i]) || Trim(label->Caption).empty()) continue;
+      markers.push_back({label, &CaptionLeftOut[a][i]});
+    }
+  // The one in front first: what stands in front is what the user reads.
+  std::stable_sort(markers.begin(), markers.end(),
+                   [](const Marker& a, const Marker& b) { return a.label->ZOrder > b.label->ZOrder; });
+  std::vector<CaptionBox> kept;
+  if (const FormControl* strip = GameForm.Find("Picture1"); strip != nullptr && strip->Visible)
+    kept.push_back({strip->Left, strip->Top, strip->Left + strip->Width, strip->Top + strip->Height});
+  for (const Marker& m : markers) {
+    const CaptionBox box = CaptionLetters(*m.label);
+    const bool crowded = std::any_of(kept.begin(), kept.end(), [&](const CaptionBox& k) { return Meet(k, box); });
+    *m.leftOut = crowded;
+    m.label->Visible = !crowded;
+    if (!crowded) kept.push_back(box);
+  }
+}
+
+void ShowAllVideoCaptions() {
+  for (int a = 0; a < 4; ++a)
+    for (int i = 1; i <= 11; ++i)
+      if (CaptionLeftOut[a][i]) {
+        GameForm.At(CaptionArrays[a], i).Visible = true;
+        CaptionLeftOut[a][i] = false;
+      }
+}
+
 void PauseAndRecordVideoFrame() {
   Video.GameFormDisabled = true;
+  KeepVideoCaptionsApart();
   if (ProgramSettings.VideoFrameDelay == 0) return;
   VideoPause(ProgramSettings.VideoFrameDelay);
   VideoRunPendingEvents();

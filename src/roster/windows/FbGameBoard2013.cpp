@@ -55,6 +55,13 @@ QString OptionLook(bool on, int slot) {
       .arg(Colour(misc.HomeTextColor), Colour(misc.HomeBackColor));
 }
 
+// An option's look. An option that is on is drawn bold, wider than the plain caption the window
+// fitted at its size: the caption is fitted again in the weight it now has.
+void SetOptionLook(QWidget& option, bool on, int slot) {
+  option.setStyleSheet(OptionLook(on, slot));
+  FitShownText(option);
+}
+
 // Left of the W marks in the offence frame, just right of the player labels.
 constexpr int MarkLeft = 4590;
 
@@ -636,7 +643,7 @@ void FbGameBoard2013::RedrawOffense() {
   for (int k = 1; k <= 6; ++k) {
     auto* label = static_cast<QPushButton*>(Control(ArrayName("PlayerLabel", k)));
     label->setText(Text(captions[static_cast<size_t>(k - 1)]));
-    label->setStyleSheet(OptionLook(k == Game.BallCarrierSlot && chosen, 3));
+    SetOptionLook(*label, k == Game.BallCarrierSlot && chosen, 3);
     // A slot without a player has no ball carrier to choose.
     label->setEnabled(!Trim(captions[static_cast<size_t>(k - 1)]).empty());
   }
@@ -645,28 +652,28 @@ void FbGameBoard2013::RedrawOffense() {
   for (int k = 1; k <= 2; ++k) {
     QWidget* w = Control(ArrayName("RbWideCheck", k));
     w->setVisible(chosen && b.RbWideShown[k]);
-    w->setStyleSheet(OptionLook(Game.RbWideFlags[k] == 1, 3));
+    SetOptionLook(*w, Game.RbWideFlags[k] == 1, 3);
     MoveBeside(w, b.RbWideBeside[k]);
     MoveBeside(Control(ArrayName("ExtraPassBlockerLabel", k)), b.RbWideBeside[k]);
   }
   for (int k = 1; k <= 3; ++k) {
     QWidget* w = Control(ArrayName("TeWideCheck", k));
     w->setVisible(chosen && b.TeWideShown[k]);
-    w->setStyleSheet(OptionLook(Game.TeWideFlags[k] == 1, 3));
+    SetOptionLook(*w, Game.TeWideFlags[k] == 1, 3);
     MoveBeside(w, b.TeWideBeside[k]);
     MoveBeside(Control(ArrayName("ExtraPassBlockerLabel", k + 2)), b.TeWideBeside[k]);
   }
   for (int k = 1; k <= 5; ++k) {
     QWidget* bk = Control(ArrayName("ExtraPassBlockerLabel", k));
     bk->setVisible(chosen && b.BlockerShown[k]);
-    bk->setStyleSheet(OptionLook(Game.ExtraPassBlockerOn[3][k] == 1, 3));
+    SetOptionLook(*bk, Game.ExtraPassBlockerOn[3][k] == 1, 3);
     bk->setToolTip(b.BlockerTips[k].empty() ? QStringLiteral(" Hold this player in to provide extra pass blocking.")
                                             : Text(b.BlockerTips[k]));
   }
   for (int k = 1; k <= 16; ++k) {
     if (k == 10) continue;
     auto* option = static_cast<QPushButton*>(Control(ArrayName("OffOption", k)));
-    option->setStyleSheet(OptionLook(B().OptionOn[k], 3));
+    SetOptionLook(*option, B().OptionOn[k], 3);
   }
   auto* strong = static_cast<QPushButton*>(Control(ArrayName("OffOption", 12)));
   strong->setText(Text(PlayAnalysisStrongCaption()));
@@ -684,7 +691,7 @@ void FbGameBoard2013::RedrawDefense() {
     platoon->clear();
   }
   for (int k = 0; k <= 8; ++k)
-    static_cast<QPushButton*>(Control(ArrayName("DefLabel", k)))->setStyleSheet(OptionLook(k == B().HighlightedCall, 4));
+    SetOptionLook(*static_cast<QPushButton*>(Control(ArrayName("DefLabel", k))), k == B().HighlightedCall, 4);
   if (chosen) {
     const std::vector<std::string> tips = PlayAnalysisCallTips(PlayAnalysisDefenseBacks());
     for (int k = 1; k <= 4; ++k) Control(ArrayName("DefLabel", k))->setToolTip(Text(tips[static_cast<size_t>(k - 1)]));
@@ -707,24 +714,24 @@ void FbGameBoard2013::RedrawDefense() {
   auto* spy = static_cast<QListWidget*>(Control("QBspyList"));
   FillList(spy, chosen ? B().SpyRows : std::vector<std::string>{});
   if (spy->count() > 0) spy->setCurrentRow(B().SpyRow);
-  static_cast<QPushButton*>(Control(ArrayName("StyleLabel", 1)))->setStyleSheet(OptionLook(Game.DefensiveStyle == "AGGRESSIVE", 4));
-  static_cast<QPushButton*>(Control(ArrayName("StyleLabel", 2)))->setStyleSheet(OptionLook(Game.DefensiveStyle == "CONSERVATIVE", 4));
+  SetOptionLook(*static_cast<QPushButton*>(Control(ArrayName("StyleLabel", 1))), Game.DefensiveStyle == "AGGRESSIVE", 4);
+  SetOptionLook(*static_cast<QPushButton*>(Control(ArrayName("StyleLabel", 2))), Game.DefensiveStyle == "CONSERVATIVE", 4);
   const char* const focus[] = {"", "INSIDE", "OUTSIDE", "LEFT", "RIGHT"};
   for (int k = 1; k <= 4; ++k)
-    static_cast<QPushButton*>(Control(ArrayName("DefLinePlayLabel", k)))->setStyleSheet(OptionLook(Game.DefensiveRunFocus == focus[k], 4));
-  static_cast<QPushButton*>(Control(ArrayName("CoverSpreadLabel", 1)))->setStyleSheet(OptionLook(Game.RunSupport == "IN", 4));
-  static_cast<QPushButton*>(Control(ArrayName("CoverSpreadLabel", 2)))->setStyleSheet(OptionLook(Game.RunSupport == "OUT", 4));
+    SetOptionLook(*static_cast<QPushButton*>(Control(ArrayName("DefLinePlayLabel", k))), Game.DefensiveRunFocus == focus[k], 4);
+  SetOptionLook(*static_cast<QPushButton*>(Control(ArrayName("CoverSpreadLabel", 1))), Game.RunSupport == "IN", 4);
+  SetOptionLook(*static_cast<QPushButton*>(Control(ArrayName("CoverSpreadLabel", 2))), Game.RunSupport == "OUT", 4);
   for (int k = 1; k <= 3; ++k) {
     auto* shown = static_cast<QPushButton*>(Control(ArrayName("ShowCoverLabel", k)));
-    shown->setStyleSheet(OptionLook(Game.ShownCoverageDepth == k, 4));
+    SetOptionLook(*shown, Game.ShownCoverageDepth == k, 4);
     // A fake depth can only differ from the real one; a depth that cannot be shown still
     // answers while one is shown (it switches the shown one off).
     const bool showable = Game.CoverageDepth == "NORMAL" ? k != 2 : k == 2;
     shown->setEnabled(showable || Game.ShownCoverageDepth != 0);
   }
   for (int k = 1; k <= 2; ++k)
-    static_cast<QPushButton*>(Control(ArrayName("BlitzOptionLabel", k)))->setStyleSheet(OptionLook(Game.BlitzDisguiseOption == k, 4));
-  static_cast<QPushButton*>(Control("SwapCommand"))->setStyleSheet(OptionLook(Game.CoverageSwap[4] == 1, 4));
+    SetOptionLook(*static_cast<QPushButton*>(Control(ArrayName("BlitzOptionLabel", k))), Game.BlitzDisguiseOption == k, 4);
+  SetOptionLook(*static_cast<QPushButton*>(Control("SwapCommand")), Game.CoverageSwap[4] == 1, 4);
   static_cast<QCheckBox*>(Control("RotateCoverageCheck"))->setChecked(Game.RotateCoverageOnBlitz[4] == 1);
   // The free safety's name on the run-support label, or "N/A".
   auto* support = static_cast<QPushButton*>(Control("RunSupportCheck"));
@@ -732,7 +739,7 @@ void FbGameBoard2013::RedrawDefense() {
   const int fs = chosen && fsSlot >= 1 && fsSlot <= LineupSlotCount ? League.DefenseLineups[4][std::max(1, Game.DefenseFormation)][fsSlot] : 0;
   support->setText(fs >= 1 && Game.BlitzFlags[fs] != 1 ? Text(" " + Trim(League.PlayerLastNames[4][fs]) + " ")
                                                         : QStringLiteral("N/A"));
-  support->setStyleSheet(OptionLook(Game.RunSupportOn == 1, 4));
+  SetOptionLook(*support, Game.RunSupportOn == 1, 4);
   // The deep-back labels under man coverage.
   const bool zone = Game.CoverageType == "ZONE";
   const std::vector<bool> deep = PlayAnalysisDeepLabelsShown(Game.CoverDeepDbLimit);
@@ -740,7 +747,7 @@ void FbGameBoard2013::RedrawDefense() {
   for (int k = 0; k <= 3; ++k) {
     QWidget* label = Control(ArrayName("CoverDeepLabel", k));
     label->setVisible(!zone && deep[static_cast<size_t>(k)]);
-    label->setStyleSheet(OptionLook(Game.CoverDeepChoice == k, 4));
+    SetOptionLook(*label, Game.CoverDeepChoice == k, 4);
   }
   static_cast<QLabel*>(Control("ZoneDbLabel"))->setText(Text(chosen ? PlayAnalysisZoneBacksLine() : "Zone DB(s): NONE"));
   Control("ZoneDbLabel")->setVisible(!zone);
