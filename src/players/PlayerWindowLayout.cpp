@@ -76,7 +76,8 @@ void PlayerWindowDesignLayout() {
   const char* status[] = {"ActiveCheck",       "RestWhenTiredCheck",           "BlowoutCheck",
                           "CrunchTimeCheck",   "OnlyPlayInEmergenciesCheck",   "AlwaysActiveWhenHealthyCheck",
                           "PullWhenOutOfPositionCheck", "ExemptFromMultiGameInjuriesCheck"};
-  for (int i = 0; i < 8; ++i) Box(status[i], 9500, 650 + i * 300.0, 3300, 280);
+  // Below the frame's caption, as the usage lists beside it start.
+  for (int i = 0; i < 8; ++i) Box(status[i], 9500, 700 + i * 300.0, 3300, 280);
   const std::pair<const char*, const char*> rows[] = {{"Rushing", "RushText"}, {"Receiving", "RecText"},
                                                       {"Passing", "PassText"}, {"Current Injury", "CurrentInjuryText"},
                                                       {"Contract Status", "ContractText"},

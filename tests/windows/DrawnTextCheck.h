@@ -234,7 +234,18 @@ class DrawnTextStyle : public QProxyStyle {
     int flags = static_cast<int>(label->alignment());
     if (label->wordWrap()) flags |= Qt::TextWordWrap;
     const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
-    return label->fontMetrics().boundingRect(room, flags | Qt::TextDontClip, label->text()).adjusted(0, 1, 0, -1);
+    const QString text = label->text();
+    const QFontMetrics metrics = label->fontMetrics();
+    QRect letters = metrics.boundingRect(room, flags | Qt::TextDontClip, text).adjusted(0, 1, 0, -1);
+    // Blanks at the ends of a line are laid out but draw nothing: a label's letters start after
+    // its leading blanks and end before its trailing ones.
+    if (!label->wordWrap() && !text.contains(QLatin1Char('\n'))) {
+      qsizetype lead = 0, trail = 0;
+      while (lead < text.size() && text[lead].isSpace()) ++lead;
+      while (trail < text.size() - lead && text[text.size() - 1 - trail].isSpace()) ++trail;
+      letters.adjust(metrics.horizontalAdvance(text.left(lead)), 0, -metrics.horizontalAdvance(text.right(trail)), 0);
+    }
+    return letters;
   }
 
   // Whether `w` hides what lies under it where it stands: a control that paints its whole box,

@@ -374,7 +374,7 @@ TEST_P(EveryWindowButtonsOf, EveryButtonDoesWhatItSaysOrIsDisabled) {
       break;
   }
   test::Messages().log.clear();
-  const test::DrawnTextWatch drawn;
+  const test::DrawnTextWatch drawn(test::DrawnTextLooks::CutsAndCovers);
   const test::ButtonWalk walk = test::WalkWindowButtons(open, row.window);
   EXPECT_EQ(walk.window, row.window);
   EXPECT_EQ(walk.idle, std::vector<std::string>{}) << walk.window << " \"" << walk.title << "\"";
@@ -537,7 +537,7 @@ const LaunchedGame LaunchedGames[] = {
 TEST_P(EveryLaunchWindowButtonsOf, EveryButtonOnTheWayToAGameDoesWhatItSaysOrIsDisabled) {
   const LaunchedGame& row = GetParam();
   // Every text the launch windows and the game window draw on the way shows whole.
-  const test::DrawnTextWatch drawn;
+  const test::DrawnTextWatch drawn(test::DrawnTextLooks::CutsAndCovers);
   if (row.given == WalkGiven::LeftGame)
     ASSERT_TRUE(GameWindowOpens([] { RunMenuCommand("League"); }, TeamGameSteps)) << "the game left to resume";
   const auto open = [&] { RunMenuCommand(row.command); };

@@ -101,7 +101,15 @@ TEST_F(OffensePanelWindow, ListsAndHeadingsLieInsideThePictureAtTheirFractions) 
     EXPECT_NEAR(window.Control("OffLabel", 2)->x() + window.Control("OffLabel", 2)->width(), W, 2);
     EXPECT_NEAR(window.Control("OffLabel", 3)->y(), 0.693 * H, 2);
     EXPECT_NEAR(window.Control("OffLabel", 3)->width(), 0.73 * W, 2);
-    EXPECT_NEAR(window.Control("PlayCallList", 1)->height(), 0.65 * H, 2);
+    // The lists above the "Specials" heading run down to it and stop there: at their 0.65 of the
+    // picture they would run under it.
+    const QWidget* specials = window.Control("OffLabel", 3);
+    for (int k = 1; k <= 4; ++k) {
+      const QWidget* list = window.Control("PlayCallList", k);
+      if (list->geometry().left() > specials->geometry().right()) continue;  // beside the heading, not over it
+      EXPECT_NEAR(list->geometry().bottom() + 1, window.Control("OffLabel", 3)->y(), 1) << k << " at " << size.width();
+      EXPECT_LE(list->height(), 0.65 * H + 2) << k << " at " << size.width();
+    }
     EXPECT_NEAR(window.Control("PlayCallList", 1)->width(), 0.49 * 0.485 * W, 2);
     EXPECT_NEAR(window.Control("PlayCallList", 5)->width(), 0.49 * 0.73 * W, 2);
     delete LoadedGameForm();
