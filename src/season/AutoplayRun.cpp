@@ -654,11 +654,8 @@ void PlayAutoplayGameBox(int box) {
   const bool handedToUser = g.VisitorCoach == "C" && g.HomeCoach == "C";
   if (handedToUser) {
     g.VisitorCoach = g.HomeCoach = "H";
-    if (!SaveScheduleChange()) {
-      ResetDrawnState();
-      DisplaySked();
-      return;
-    }
+    // The game's posting writes the letters with its result, and a posting that fails says so.
+    (void)SaveSchedule();
   }
   Season.PlayThroughWeekCt = 0;
   StartMarkedRun();
@@ -679,11 +676,8 @@ void AutoAutoplayGameBox(int box) {
   if (game == 0) return;
   ScheduleGame& g = Schedule.ScheduleGames[game];
   g.VisitorCoach = g.HomeCoach = "C";
-  if (!SaveScheduleChange()) {
-    ResetDrawnState();
-    DisplaySked();
-    return;
-  }
+  // The game's posting writes the letters with its result, and a posting that fails says so.
+  (void)SaveSchedule();
   Season.SingleAutoGame = 1;
   Season.PlayThroughWeekCt = 0;
   StartMarkedRun();
