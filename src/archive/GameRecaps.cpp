@@ -106,7 +106,7 @@ void ActivateGameRecaps() {
   RecapTeamListClick(RecapOption(RecapTeamEntryOffset));
   w.ScoringPlays = RecapOption(RecapScoringPlaysOffset) == 1;
   w.StatLeaders = RecapOption(RecapStatLeadersOffset) == 1;
-  SaveLeagueRules();
+  (void)SaveLeagueRules();  // the window's choices: the next rules save writes them too
 }
 
 void RecapTeamListClick(int index) {
@@ -143,7 +143,7 @@ void RecapClearSelection() { SelectAll(false); }
 void RecapScoringPlaysClick(bool ticked) {
   GameRecaps.ScoringPlays = ticked;
   RecapOption(RecapScoringPlaysOffset) = ticked ? 1 : 0;
-  SaveLeagueRules();
+  (void)SaveLeagueRules();  // a window choice: the next rules save writes it too
 }
 
 void RecapStatLeadersClick(bool ticked) {
@@ -156,7 +156,7 @@ void RecapFileTypeClick(int index) {
   GameRecaps.FileType = index;
   GameRecaps.FileExtLabel = index == 1 ? ".htm" : ".txt";
   RecapOption(RecapFileTypeOffset) = static_cast<uint8_t>(index);
-  SaveLeagueRules();
+  (void)SaveLeagueRules();  // a window choice: the next rules save writes it too
 }
 
 std::vector<std::string> RecapLines() {
@@ -259,6 +259,7 @@ std::string CreateRecapReport() {
   return path;
 }
 
-void ExitGameRecaps() { SaveLeagueRules(); }
+// The window's choices: the next rules save writes them too.
+void ExitGameRecaps() { (void)SaveLeagueRules(); }
 
 }  // namespace gv

@@ -46,7 +46,8 @@ void SetScheduleCoachLetters(int t, const std::string& letter) {
     if (t == 0 || g.VisitorTeam == t) g.VisitorCoach = letter;
     if (t == 0 || g.HomeTeam == t) g.HomeCoach = letter;
   }
-  SaveSchedule();
+  // Told when not saved; the schedule in memory then follows the file.
+  (void)SaveScheduleChange();
 }
 
 // Takes player p of the team in slot 1 off every lineup place, depth chart and role.
@@ -191,14 +192,22 @@ void DashboardRosterLimitClick(int index) {
   if (index < 0 || index >= static_cast<int>(RosterLimitItems().size())) return;
   GmDashboard.RosterLimitIndex = index;
   LeagueRules.RosterLimit = static_cast<uint8_t>(index + LowestActiveLimit);
-  SaveLeagueRules();
+  // A limit that could not be saved is told, and the list shows the file's limit again.
+  if (!SaveLeagueRulesChange()) {
+    const int active = LeagueRules.RosterLimit;
+    GmDashboard.RosterLimitIndex = active > LowestActiveLimit && active <= 100 ? active - LowestActiveLimit : 0;
+  }
 }
 
 void DashboardRosterLimitFullClick(int index) {
   if (index < 0 || index >= static_cast<int>(RosterLimitFullItems().size())) return;
   GmDashboard.RosterLimitFullIndex = index;
   LeagueRules.RosterLimitFull = static_cast<uint8_t>(index == 0 ? 0 : index + LowestFullLimit);
-  SaveLeagueRules();
+  // A limit that could not be saved is told, and the list shows the file's limit again.
+  if (!SaveLeagueRulesChange()) {
+    const int full = LeagueRules.RosterLimitFull;
+    GmDashboard.RosterLimitFullIndex = full > LowestFullLimit && full <= 100 ? full - LowestFullLimit : 0;
+  }
 }
 
 void DashboardGridDoubleClick(int row, int col) {

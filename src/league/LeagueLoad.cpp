@@ -1081,7 +1081,8 @@ void WarnLeagueFileChange() {
   LeagueTables.MessageBoxAnswer = static_cast<int>(MsgAnswer::Yes);
   if (LeagueRules.RosterWarningEdition == EditionYear) return;
   LeagueRules.RosterWarningEdition = EditionYear;
-  SaveLeagueRules();
+  // Not saved (told): the warning comes again next time, which is no harm.
+  (void)SaveLeagueRulesChange();
   const MsgAnswer answer = ShowMessage(
       "Warning! Making league roster changes may impact exporting and importing league files to and from a "
       "league commissioner!\r\n\r\nContinue?",

@@ -539,7 +539,12 @@ extern RulesDerivedState RulesDerived;
 // does not exist; the rules in memory then stay as they were) or written back.
 bool LoadLeagueRules();
 // Writes LeagueRules as record 1 of "FbRules". False when the file could not be written.
-bool SaveLeagueRules();
+[[nodiscard]] bool SaveLeagueRules();
+// SaveLeagueRules for a change the user makes by itself (a confirmation, a rule switched on or
+// off). When it could not be written, the rules in memory go back to what the file holds, and
+// the user is told once which file could not be written, why, and that the rules are as they
+// were. True when saved.
+bool SaveLeagueRulesChange();
 // Sets the twelve general penalty options and the four special-situation checks from
 // RulesYear and LeagueType; nothing else changes.
 void SetEraRulesFromYear();

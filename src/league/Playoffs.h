@@ -76,7 +76,7 @@ extern PlayoffState Playoffs;
 void LoadPlayoffs();
 // Writes the five brackets to records 1 to 5; the bytes of each record past the bracket are
 // kept as they were. False (after telling the user) when the file could not be written.
-bool SavePlayoffs();
+[[nodiscard]] bool SavePlayoffs();
 // Re-seeds bracket CurrentPlayoffIndex between rounds: in each conference the unplayed
 // second-round games are re-paired best seed against worst, and the better seed of an
 // unplayed conference final plays at home. The first round and the championship stay.

@@ -273,7 +273,7 @@ void ForgetLoadedScheduleFiles();
 // game's summary at the same record number of "SKED2". The arrays stay as they are.
 // Refuses (with a message, returning false) to write over a "SKED" that holds games the
 // program could not load. Makes the program folder current at the end.
-bool SaveSchedule();
+[[nodiscard]] bool SaveSchedule();
 // SaveSchedule for a change the user makes by itself (a coach letter in the scheduled-games
 // window). When it could not be written, the schedule in memory goes back to what the file
 // holds, and the user is told once which file could not be written, why, and that the schedule

@@ -12,7 +12,7 @@ namespace gv {
 // the journal, and nothing else is written. The files end as SaveSchedule would leave them;
 // whenever that cannot be sure (a load since, another folder, games added, removed or out
 // of week order, a file of another length) it is SaveSchedule.
-bool SaveScheduleChanges();
+[[nodiscard]] bool SaveScheduleChanges();
 
 // What the last whole save wrote: the games and summaries, record k at index k - 1, kept while
 // the arrays stood in the file's order (every game kept, in week order), and the host file

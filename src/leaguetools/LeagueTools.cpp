@@ -807,9 +807,10 @@ std::string PlayoffFolderOf(const std::string& leagueFolder) {
 bool PlayoffFolderDeletable() { return LeagueRules.PlayoffModule == 0 && LeagueRules.PlayoffFolderExists == 1; }
 
 void DeletePlayoffFolder() {
-  EmptyFile(PlayoffsFileName);
+  // The rules first: a league that still names its playoff folder keeps it, and its brackets.
   LeagueRules.PlayoffFolderExists = 0;
-  SaveLeagueRules();
+  if (!SaveLeagueRulesChange()) return;
+  EmptyFile(PlayoffsFileName);
   const auto host = MapPath(PlayoffFolderOf(Folders.LeagueFolder));
   std::error_code ec;
   // A link in the folder's place is never followed into what it points at.

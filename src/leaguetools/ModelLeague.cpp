@@ -164,7 +164,8 @@ bool BuildModelLeague(const std::string& original, const std::string& source, co
   if (newName.size() >= 3) LeagueRules.LeagueName = newName;
   LeagueRules.PlayoffFolderExists = 0;
   Folders.LeagueFolder = build;
-  SaveLeagueRules();
+  // The build's caller tells which file could not be written and why.
+  if (!SaveLeagueRules()) return false;
 
   // 6. The pool: the new-data teams' players, then its free agents.
   std::vector<PoolEntry> pool;

@@ -221,7 +221,8 @@ bool InstallSeason(const std::string& archiveName) {
   LoadLeagueRules();
   LoadLeagueRules();
   LeagueRules.RosterWarningEdition = 0;
-  SaveLeagueRules();
+  // Told when not saved, and then no success is claimed.
+  if (!SaveLeagueRulesChange()) return false;
   LoadLeagueRules();
   EnsureDivisionFile();
   ShowMessage("Installation Complete!", "Season Installed", MsgButtons::Ok);

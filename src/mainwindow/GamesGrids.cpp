@@ -172,7 +172,7 @@ void UpcomingGamesGridDblClick(int row) {
     }
   }
   gs.TeamScore.Fill(0);
-  SaveSchedule();
+  (void)SaveSchedule();  // nothing here changed the schedule: the game's posting writes it whole
   gs.ZoomTarget = "N";
   Session.AutoplayChainStopped = "N";
   gs.CoinTossWinner = gs.FirstHalfReceiver = gs.FirstHalfKicker = gs.SecondHalfChooser = 0;

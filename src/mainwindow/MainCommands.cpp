@@ -517,7 +517,8 @@ bool ConfirmLegacyRosters() {
       "complete!\r\n\r\nContinue?";
   if (ShowMessage(question, "Please Confirm!", MsgButtons::YesNo, MsgIcon::Critical) == MsgAnswer::No) return false;
   LeagueRules.LegacyRostersConfirmed = 1;
-  SaveLeagueRules();
+  // Not saved (told): the question comes again at the next command, which is no harm.
+  (void)SaveLeagueRulesChange();
   return true;
 }
 

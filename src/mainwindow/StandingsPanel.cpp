@@ -346,7 +346,7 @@ void StandingsSlabClick(int index) {
 void StandingsScrollChange(int value) {
   Area().ScrollValue = value;
   LeagueRules.StandingsScrollChoice = static_cast<uint8_t>(std::clamp(value + 1, 0, 255));
-  SaveLeagueRules();
+  (void)SaveLeagueRules();  // a scroll position: the next rules save writes it too
   MainWindowHooks.PaintNews();
 }
 

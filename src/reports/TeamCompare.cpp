@@ -786,7 +786,7 @@ void TeamCompareExit() {
   TeamCompareState& s = C();
   for (int i = 0; i < CompareDivisionItems; ++i)
     LeagueRules.CompareDivisionSelection[i] = s.DivisionSelected[static_cast<std::size_t>(i)] ? 255 : 0;
-  SaveLeagueRules();
+  (void)SaveLeagueRules();  // the window's division choices: the next rules save writes them too
   SaveProgramSettings();
 }
 

@@ -632,7 +632,7 @@ void BoardFreeAgentsCommand() {
 
 void BoardExitCommand() {
   SaveDivisionFile();
-  SaveLeagueRules();
+  (void)SaveLeagueRules();  // the rules are written whole at every save: the next one redoes this
   SaveAddressBook();
   LoadRecentFolderList();
 }

@@ -321,7 +321,7 @@ void StopRunAtUnpostedGame() {
     // The marks only queue the run's games: a mark the full disk keeps in the schedule file
     // is what a paused run leaves, and the posting's message said that the run is over.
     MessagesHeld quiet;
-    SaveScheduleChanges();
+    (void)SaveScheduleChanges();  // a mark left in the file is what a paused run leaves
   }
   DisplaySked();
   DisplayAutoplayStandings();
@@ -388,7 +388,7 @@ void PlayGamesSelected() {
   g.TeamScore.Fill(0);
   // Once a game: only the games that changed since the last save (the marks of the run,
   // the game just played) are written.
-  SaveScheduleChanges();
+  (void)SaveScheduleChanges();  // the posting saved the result; marks left are redone at the next save
   g.ZoomTarget = "N";
   Session.AutoplayChainStopped = "N";
   g.CoinTossWinner = g.FirstHalfReceiver = g.FirstHalfKicker = g.SecondHalfChooser = 0;
@@ -490,7 +490,7 @@ void UnloadAutoPlayStuff() {
   Season.WindowEnabled = false;
   // A league whose opening was refused is left as it is on the disk.
   if (LeagueOpenRefusedFile().empty()) {
-    SaveSchedule();
+    (void)SaveSchedule();  // only the run's marks are new here: a mark left in the file is a paused run
     SaveLeaderBoards();
   }
   Season.WindowEnabled = true;
@@ -637,7 +637,7 @@ long MarkBoxGameOnly(int box) {
   }
   AutoplayStopReset();
   UnmarkAll();
-  SaveSchedule();
+  (void)SaveSchedule();  // unmarking only: a mark left in the file is what a paused run leaves
   Session.GameSessionActive = "N";
   if (!ValidGame(game)) return 0;
   Schedule.ScheduleGames[game].Status = "N";
@@ -654,7 +654,8 @@ void PlayAutoplayGameBox(int box) {
   const bool handedToUser = g.VisitorCoach == "C" && g.HomeCoach == "C";
   if (handedToUser) {
     g.VisitorCoach = g.HomeCoach = "H";
-    SaveSchedule();
+    // The game's posting writes the letters with its result, and a posting that fails says so.
+    (void)SaveSchedule();
   }
   Season.PlayThroughWeekCt = 0;
   StartMarkedRun();
@@ -663,7 +664,7 @@ void PlayAutoplayGameBox(int box) {
   if (handedToUser && Game.GameSetupCancelled == 1) {
     ScheduleGame& left = Schedule.ScheduleGames[game];
     left.VisitorCoach = left.HomeCoach = "C";
-    SaveSchedule();
+    (void)SaveScheduleChange();  // told when not saved; the window then shows the file's letters
     ResetDrawnState();
     DisplaySked();
   }
@@ -675,7 +676,8 @@ void AutoAutoplayGameBox(int box) {
   if (game == 0) return;
   ScheduleGame& g = Schedule.ScheduleGames[game];
   g.VisitorCoach = g.HomeCoach = "C";
-  SaveSchedule();
+  // The game's posting writes the letters with its result, and a posting that fails says so.
+  (void)SaveSchedule();
   Season.SingleAutoGame = 1;
   Season.PlayThroughWeekCt = 0;
   StartMarkedRun();
@@ -688,7 +690,7 @@ void PauseAutoplay() {
   SetPlayButtonColors(GreyBack);
   AutoplayStopReset();
   UnmarkAll();
-  SaveSchedule();
+  (void)SaveSchedule();  // unmarking only: a mark left in the file is what a paused run leaves
   Session.GameSessionActive = "N";
   ResetDrawnState();
   DisplaySked();
@@ -711,7 +713,7 @@ void CancelAutoplay() {
   NowPlayingBox.FinishGameRequested = 0;
   Session.GameSessionActive = Session.AutoplayNextPending = "N";
   UnmarkAll();
-  SaveSchedule();
+  (void)SaveSchedule();  // unmarking only: a mark left in the file is what a paused run leaves
   Game.ScheduledGame = "N";
   Season.AutoplayScreenSet = 0;
   UnloadAutoPlayStuff();
@@ -751,7 +753,7 @@ void ExitAutoplayGame() {
   NowPlayingBox.ResumeCountdownActive = 0;
   g.WindowCallerContext.clear();
   UnmarkAll();
-  SaveSchedule();
+  (void)SaveSchedule();  // unmarking only: a mark left in the file is what a paused run leaves
   NowPlayingBox.HighlightPauseOn = 0;
   HideWindow();
 }

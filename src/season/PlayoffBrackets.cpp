@@ -348,7 +348,7 @@ void PlayoffChooseSeed(int list, int entry) {
       }
   }
   b.SeededTeams[list] = static_cast<uint8_t>(team);
-  SavePlayoffs();
+  (void)SavePlayoffs();  // a failed write is told by the save itself
 }
 
 void PlayoffSetPairings() {
@@ -382,7 +382,8 @@ void PlayoffGameCommand(int g) {
   Game.GameSetupCancelled = 0;
   PlayoffBracket& b = Current();
   b.UpdateStats = View().UpdateChecked ? 1 : 0;
-  SavePlayoffs();
+  // No game is played from brackets the file does not hold (the save told why).
+  if (!SavePlayoffs()) return;
   if (!EarlierRoundsDone(b, g)) {
     ShowMessage("The Previous Round Must Be Completed Before Playing This Game!", "Invalid Selection!");
     return;
@@ -400,8 +401,9 @@ void PlayoffClearSeedings() {
     return;
   for (int k = 1; k <= PlayoffBracketCount; ++k) Playoffs.PlayoffBrackets[k].SeededTeams.Fill(0);
   View().SeedChoice.Fill(NoSeedEntry);
-  // The cleared seeds are written at once, so a closed window cannot bring them back.
-  SavePlayoffs();
+  // The cleared seeds are written at once, so a closed window cannot bring them back; a failed
+  // write is told by the save itself.
+  (void)SavePlayoffs();
   PlayoffDisplayGames();
 }
 
@@ -454,12 +456,12 @@ void PlayoffPrintBrackets() {
 void PlayoffReSeedClick(bool on) {
   View().ReSeedChecked = on;
   Current().ReseedBetweenRounds = on ? 1 : 0;
-  SavePlayoffs();
+  (void)SavePlayoffs();  // a failed write is told by the save itself
 }
 
 void PlayoffExit() {
   Current().UpdateStats = View().UpdateChecked ? 1 : 0;
-  SavePlayoffs();
+  (void)SavePlayoffs();  // a failed write is told by the save itself
   Session.GameSessionActive = "N";
 }
 

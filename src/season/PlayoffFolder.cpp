@@ -18,6 +18,7 @@
 #include "league/SharedScreenState.h"
 #include "season/TeamGrid.h"
 #include "platform/WindowOpener.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -223,11 +224,28 @@ bool CreatePlayoffModule() {
   LeagueRules.RegularSeasonFolder = source;
   LeagueRules.PlayoffFolderExists = 1;
   LeagueRules.PlayoffModule = 1;
-  SaveLeagueRules();
   EnsureDivisionFile();
   LoadSchedule();
   Schedule.ScheduleGameCount = 0;
-  SaveSchedule();
+  // The playoff folder's rules and its empty schedule are one save: whole, or both as they were.
+  ForgetFailedWrite();
+  bool saved = false;
+  {
+    SaveTransaction save(Folders.LeagueFolder);
+    saved = SaveLeagueRules() && SaveSchedule();
+    saved = saved ? save.Commit() : (save.Rollback(), false);
+  }
+  if (!saved) {
+    std::string what = FailedWriteText(Folders.LeagueFolder);
+    if (what.empty()) what = "the file " + Folders.LeagueFolder + "FbRules could not be written";
+    what[0] = 'T';
+    CreationProgress.clear();
+    Tell(what + ". The playoff folder " + Folders.LeagueFolder + " was not completed.");
+    (void)LoadLeagueRules();
+    LoadSchedule();
+    ReloadMainWindow();
+    return false;
+  }
   CreationProgress.clear();
   ReloadMainWindow();
   return true;

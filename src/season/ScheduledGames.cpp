@@ -588,7 +588,7 @@ void ToggleTenMinuteTicker() {
   if (!AutoplayMenusOpen() || RefusedInDamagedLeague()) return;
   LeagueRules.TenMinuteTicker = LeagueRules.TenMinuteTicker == "N" ? "Y" : "N";
   Season.TickerChecked = Ticker();
-  SaveLeagueRules();
+  (void)SaveLeagueRules();  // a showing choice: the next rules save writes it too
   ResetDrawnState();
   DisplaySked();
   DisplayAutoplayStandings();

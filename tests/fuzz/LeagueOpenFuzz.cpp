@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     LoadTeam();
     GV_FUZZ_CHECK(League.SlotRosterRefused[1] == 1, "a team of a league refused for " + refused + " was loaded");
     SaveTeamFiles();
-    SaveSchedule();
+    (void)SaveSchedule();  // what is checked is that it writes nothing
     unchanged("the next game");
   }
   return 0;

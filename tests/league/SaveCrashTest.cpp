@@ -99,7 +99,7 @@ TEST_F(SaveCrash, AScheduleSaveKilledAnywhereLeavesTheLeagueBeforeOrAfter) {
     g.VisitorCoach = "C";
     g.HomeCoach = "C";
   }
-  CheckEveryKillPoint([] { SaveSchedule(); }, ReopenLeague);
+  CheckEveryKillPoint([] { (void)SaveSchedule(); /* the kill point ends it */ }, ReopenLeague);
 }
 
 TEST_F(SaveCrash, AGameByGameScheduleSaveKilledAnywhereLeavesTheLeagueBeforeOrAfter) {
@@ -121,7 +121,7 @@ TEST_F(SaveCrash, AGameByGameScheduleSaveKilledAnywhereLeavesTheLeagueBeforeOrAf
   Schedule.ScheduleGameDetails[2].Marker = ScheduleGameDetail::InitialisedMarker;
   Schedule.ScheduleGameDetails[2].StarLine = "Star of the game";
   Schedule.ScheduleGames[4].HomeCoach = "H";
-  CheckEveryKillPoint([] { SaveScheduleChanges(); }, ReopenLeague);
+  CheckEveryKillPoint([] { (void)SaveScheduleChanges(); /* the kill point ends it */ }, ReopenLeague);
 }
 
 TEST_F(SaveCrash, OpeningALeagueKilledWhileItsDivisionFileGetsItsDefaults) {

@@ -548,7 +548,7 @@ TEST_F(ScheduleFiles, LoadAndSaveEndWithTheProgramFolderCurrent) {
   LoadSchedule();
   EXPECT_EQ(CurDir(), "C:\\.gridvane");
   ChDir("C:\\elsewhere");
-  SaveSchedule();
+  EXPECT_TRUE(SaveSchedule());
   EXPECT_EQ(CurDir(), "C:\\.gridvane");
 }
 

@@ -493,7 +493,7 @@ TEST_F(ZipLeagueFilesTest, PackingGathersExistingFilesOnceAndRearmsTheWarning) {
   OpenZipLeagueFiles();
   ZipLeague.NameText = "League Pack";
   LeagueRules.RosterWarningEdition = 2025;
-  SaveLeagueRules();
+  ASSERT_TRUE(SaveLeagueRules());
   ASSERT_TRUE(ZipLeagueFiles());
   ASSERT_EQ(zip_->packs.size(), 1u);
   std::vector<std::string> names;

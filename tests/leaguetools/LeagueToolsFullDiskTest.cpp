@@ -15,9 +15,13 @@
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
+#include "league/Playoffs.h"
+#include "league/TeamFiles.h"
+#include "leaguetools/LeagueIntegrity.h"
 #include "leaguetools/LeagueTools.h"
 #include "leaguetools/LeagueToolsWindow.h"
 #include "platform/HostPaths.h"
+#include "platform/Paths.h"
 #include "platform/Journal.h"
 #include "support/LeagueFixture.h"
 #include "support/SmallDisk.h"
@@ -146,6 +150,87 @@ TEST_P(LeagueToolsFullDisk, AButtonFilledAtAnyWriteChangesTheWholeLeagueOrNothin
 }
 
 INSTANTIATE_TEST_SUITE_P(EachButton, LeagueToolsFullDisk, ::testing::Range(0, 5));
+
+// The window's Delete Playoff Folder button on a disk that fills at each of its writes: the
+// regular season stops naming its playoff folder and the folder goes, or the league is as it was,
+// the folder is kept, and the user is told which file could not be written and why, never that
+// the folder was deleted.
+TEST(PlayoffFolderDeleteFullDisk, TheButtonFilledAtAnyWriteDeletesTheFolderOrKeepsItAndTheRulesAndSaysWhy) {
+  SetDiskSync(false);
+  test::WriteFixtureLeague(2);
+  LoadLeague();
+  LoadLeagueRules();
+  LeagueRules.PlayoffFolderExists = 1;
+  ASSERT_TRUE(SaveLeagueRules());
+  LoadPlayoffs();
+  ASSERT_TRUE(SavePlayoffs());
+  ASSERT_GT(FileLength(LeagueFilePath("PLAYOFFS")), 0);
+  const std::string playoffs = PlayoffFolderOf(Folders.LeagueFolder);
+  const auto makePlayoffFolder = [&] {
+    return (FolderExists(playoffs) || MakeFolder(playoffs)) && WriteFileBytes(playoffs + "\\TEAMS", "abc");
+  };
+  ASSERT_TRUE(makePlayoffFolder());
+  LoadLeagueToolsWindow();
+  ASSERT_TRUE(LeagueToolsWindow.Form.At("DeletePlayoffFolderCommand").Enabled);
+  const auto click = [] { LeagueToolsClicked("DeletePlayoffFolderCommand"); };
+
+  const fs::path pristine = test::DriveC() / "league-before-the-delete";
+  test::SmallDisk disk;
+  ASSERT_TRUE(test::MountOverFolder(disk, *MapPath(Folders.LeagueFolder), pristine))
+      << "the small disk cannot be made: " << disk.problem;
+  const ToolsFiles before = test::LeagueFolderFiles();
+
+  const test::ChildTold whole = test::RunInChildTelling(click);
+  ASSERT_TRUE(whole.finished);
+  ASSERT_NE(whole.told.find("Playoff Folder Deleted!"), std::string::npos) << whole.told;
+  ASSERT_FALSE(FolderExists(playoffs));
+  const ToolsFiles after = test::LeagueFolderFiles();
+  ASSERT_NE(after, before);
+
+  ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
+  ASSERT_TRUE(makePlayoffFolder());
+  const int64_t writes = test::CountWritesInChild(click);
+  ASSERT_GE(writes, 2);
+
+  int kept = 0;
+  const std::vector<int64_t> points = test::FillPoints(writes);
+  for (const int64_t n : points) {
+    const std::string when = "full from write " + std::to_string(n) + " of " + std::to_string(writes);
+    ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
+    ASSERT_TRUE(makePlayoffFolder());
+    const test::ChildTold o = test::RunInChildTelling([&] {
+      test::FillAtWrite(disk, n);
+      click();
+    });
+    ASSERT_TRUE(o.finished) << when;
+    const ToolsFiles left = test::LeagueFolderFiles();
+    EXPECT_EQ(CheckLeagueIntegrity().Differences, std::vector<std::string>{}) << when;
+    if (left == after) {
+      EXPECT_NE(o.told.find("Playoff Folder Deleted!"), std::string::npos) << when << ":\n" << o.told;
+      EXPECT_FALSE(FolderExists(playoffs)) << when;
+      continue;
+    }
+    ++kept;
+    EXPECT_EQ(o.told.find("Playoff Folder Deleted!"), std::string::npos) << when << ": not deleted, and told so\n" << o.told;
+    EXPECT_TRUE(FolderExists(playoffs)) << when << ": the rules still name the folder, and it is gone";
+    EXPECT_EQ(o.messages, 2) << when << ": not one message after the question\n" << o.told;
+    EXPECT_NE(o.told.find("could not be written (no space is left on the disk)"), std::string::npos)
+        << when << ": not said which file and why\n" << o.told;
+    if (left == before) {
+      EXPECT_NE(o.told.find("The change was not saved: the rules are as they were."), std::string::npos)
+          << when << ":\n" << o.told;
+    } else {
+      ASSERT_EQ(left.count(JournalFileName), 1u) << when << ": neither deleted nor as before, and no journal";
+      EXPECT_NE(o.told.find("next save that finds room"), std::string::npos) << when << ":\n" << o.told;
+      ASSERT_TRUE(disk.LeaveFree(16 << 20)) << disk.problem;
+      ASSERT_TRUE(test::RunInChild([] { LoadLeague(); })) << when;
+      EXPECT_TRUE(test::LeagueFolderFiles() == before) << when << ": the league opened again is not as before";
+    }
+    if (::testing::Test::HasFailure()) break;
+  }
+  EXPECT_GE(kept, 1);
+  SetDiskSync(true);
+}
 
 }  // namespace
 }  // namespace gv

@@ -240,7 +240,7 @@ TEST_F(AutoplayGames, CancellingTheSetUpOfAGamesPlayLeavesItsComputerCoaches) {
   ASSERT_GE(Schedule.WeekGridGames.size(), 2u);
   const long game = Schedule.WeekGridGames[1];
   Schedule.ScheduleGames[game].VisitorCoach = Schedule.ScheduleGames[game].HomeCoach = "C";
-  SaveSchedule();
+  ASSERT_TRUE(SaveSchedule());
   int opened = 0;
   RegisterWindow("GAMESETUP", {[&opened] {
                                  ++opened;

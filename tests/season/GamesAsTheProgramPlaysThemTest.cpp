@@ -46,7 +46,7 @@ class ProgramGames : public ::testing::Test {
     LoadLeague();
     ASSERT_TRUE(LoadLeagueRules());
     LeagueRules.PostgameInjuries = postGameInjuries ? 1 : 0;
-    SaveLeagueRules();
+    ASSERT_TRUE(SaveLeagueRules());
     LoadSchedule();
     ASSERT_GT(Schedule.ScheduleGameCount, 0);
     for (long g = 1; g <= Schedule.ScheduleGameCount; ++g)

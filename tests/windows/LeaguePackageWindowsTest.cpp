@@ -386,7 +386,7 @@ TEST_F(PackageWindows, ZipWindowTogglesGamesAndKeepsTheDateChoiceInTheRules) {
     ASSERT_TRUE(scores.Flush());
   }
   LeagueRules.LeagueName = "Fixture Football League";
-  SaveLeagueRules();
+  ASSERT_TRUE(SaveLeagueRules());
   ASSERT_TRUE(test::OpenAndAct<FBZIPLEAGUEFILES>("FBZIPLEAGUEFILES", [](FBZIPLEAGUEFILES& w) {
     auto* grid = Child<QTableWidget>(w, "GameGrid");
     ASSERT_EQ(grid->rowCount(), 30);

@@ -656,7 +656,7 @@ FBZIPLEAGUEFILES::FBZIPLEAGUEFILES(QWidget* parent) : QDialog(parent) {
   connect(includeDate_, &QCheckBox::clicked, this, [this](bool on) {
     text1_->setText(T(ZipLeagueName(on)));
     LeagueRules.ZipDateInName = on ? 1 : 0;
-    SaveLeagueRules();
+    (void)SaveLeagueRules();  // a naming choice: the next rules save writes it too
   });
   text1_ = PackageWidget<QLineEdit>(this, "Text1");
   PackageWidget<QLabel>(this, "ZipLabel", " .zip ");
