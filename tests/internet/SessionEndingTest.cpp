@@ -271,8 +271,10 @@ struct LaunchedSession {
   // The user of one side ends the session with `command`; the other side sees it end. Each
   // user is told once, no window of the session is left on either side, the host no longer
   // listens, and the client has no game of the host's. The host's own game window stays when
-  // `hostGameGoesOn`.
-  void EndAndExpectBothToldOnce(bool clientEnds, const std::string& command, bool hostGameGoesOn) {
+  // `hostGameGoesOn`. The host's user is back at the window `hostBackAt` (his main window when
+  // "none"), the one he launched the game from.
+  void EndAndExpectBothToldOnce(bool clientEnds, const std::string& command, bool hostGameGoesOn,
+                                const std::string& hostBackAt = "none") {
     const int hostFrom = LineCount(host), clientFrom = LineCount(client);
     Press(Drive(clientEnds), command);
     ASSERT_GE(peer::WaitForLine(Side(clientEnds), "press " + command, 10s, clientEnds ? clientFrom : hostFrom), 0)
@@ -284,11 +286,11 @@ struct LaunchedSession {
     EXPECT_TRUE(Becomes(client, "client", "N", 10s)) << peer::Output(client);
     EXPECT_TRUE(Becomes(client, "session", "N", 10s)) << peer::Output(client);
     // Every box answered.
-    for (peer::Process* p : {&host, &client}) Becomes(*p, "modal", "none", 20s);
+    for (peer::Process* p : {&host, &client}) Becomes(*p, "modal", p == &host ? hostBackAt : "none", 20s);
     std::this_thread::sleep_for(2s);
     for (peer::Process* p : {&host, &client}) {
       EXPECT_EQ(Times(*p, Told), 1) << peer::Output(*p);
-      EXPECT_EQ(peer::LastValue(*p, "modal"), "none") << peer::Output(*p);
+      EXPECT_EQ(peer::LastValue(*p, "modal"), p == &host ? hostBackAt : "none") << peer::Output(*p);
       EXPECT_EQ(peer::WaitForLine(*p, "box You are not connected", 0s, 0, true), -1) << peer::Output(*p);
     }
     EXPECT_EQ(peer::LastValue(host, "listening"), "no") << peer::Output(host);
@@ -378,6 +380,36 @@ TEST(MidGameTest, EitherUserLeavesThroughTheGameWindowAndTheHostPlaysOnAlone) {
     ExpectTheCallerCanJoinAgain(s.client, s.Drive(true));
     EXPECT_TRUE(peer::Alive(s.host) && peer::Alive(s.client));
   }
+}
+
+// The host's user launches the first game of the scheduled-games window with his caller
+// (its "Play") and the team choice is up; the caller ends the session from his main window.
+// The launch goes with the session: no Game Setup, no game window, the host's user is back at
+// the scheduled-games window, each is told once, and once he has closed that window both can
+// start a new session.
+TEST(TeamChoiceTest, ACallerWhoLeavesTakesTheScheduledGamesWindowsLaunchWithIt) {
+  LaunchedSession s("sked-team-choice", "FBINTERNETCALL,AUTOPLAYSKED", false, {"GRIDVANE_PEER_NO_LAUNCH=1"});
+  ASSERT_GT(s.host.pid, 0);
+  ASSERT_TRUE(Becomes(s.host, "host", "Y", 90s)) << peer::Output(s.host) << peer::Output(s.client);
+  ASSERT_GE(peer::WaitForLine(s.client, "client Y", 10s), 0) << peer::Output(s.client);
+  Press(s.Drive(false), "MAINMENU AUTOPLAYGAME");
+  ASSERT_GE(peer::WaitForLine(s.host, "shown AUTOPLAYSKED", 30s), 0) << peer::Output(s.host);
+  std::this_thread::sleep_for(1s);
+  Press(s.Drive(false), "AUTOPLAYSKED GamePlayCommand_0");
+  ASSERT_GE(peer::WaitForLine(s.host, "press AUTOPLAYSKED GamePlayCommand_0", 10s), 0) << peer::Output(s.host);
+  ASSERT_GE(peer::WaitForLine(s.host, "shown FBINTERNETCALL", 30s), 0) << peer::Output(s.host);
+  const int hostFrom = LineCount(s.host);
+  ASSERT_NO_FATAL_FAILURE(s.EndAndExpectBothToldOnce(true, "MAINMENU InternetDisconnect", false, "AUTOPLAYSKED/gv::AUTOPLAYSKED"));
+  EXPECT_EQ(peer::WaitForLine(s.host, "shown GAMESETUP", 0s, hostFrom), -1) << peer::Output(s.host);
+  EXPECT_EQ(peer::WaitForLine(s.host, "shown GAMEFORM", 0s), -1) << peer::Output(s.host);
+  EXPECT_EQ(peer::WaitForLine(s.client, "shown GAMEFORM", 0s), -1) << peer::Output(s.client);
+  const int closeFrom = LineCount(s.host);
+  Press(s.Drive(false), "AUTOPLAYSKED close");
+  EXPECT_GE(peer::WaitForLine(s.host, "hidden AUTOPLAYSKED", 10s, closeFrom), 0) << peer::Output(s.host);
+  EXPECT_TRUE(Becomes(s.host, "modal", "none", 10s)) << peer::Output(s.host);
+  ExpectTheHostCanHostAgain(s.host, s.Drive(false));
+  ExpectTheCallerCanJoinAgain(s.client, s.Drive(true));
+  EXPECT_TRUE(peer::Alive(s.host) && peer::Alive(s.client));
 }
 
 // A slow line between the two programs: the caller calls the line's port and the line

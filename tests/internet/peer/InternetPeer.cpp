@@ -65,7 +65,10 @@
 //   GRIDVANE_PEER_VIEW_BOX=1        at the game's end the user opens its box score and reads it
 //                                   (the watcher prints "boxgrid ...", "boxline ..." and "boxend").
 //   GRIDVANE_PEER_LEAVE=<window>    the playing user leaves that window as it is (he neither
-//                                   presses nor closes anything in it).
+//                                   presses nor closes anything in it); several windows are
+//                                   named with commas between them.
+//   GRIDVANE_PEER_NO_LAUNCH=1       the host's user (<accept> 2) launches no game himself: the
+//                                   test presses what launches it.
 // The watcher also prints "linepause <ms>" for the pause the last play-by-play line was held,
 // "listening <port>" / "listening no" for the host's port, and
 // "front NAME" for the window in front (the active one), and "header TEXT" for the play-by-play
@@ -581,7 +584,8 @@ class Player {
     }
     if (QWidget* over = QApplication::activeModalWidget()) {
       const char* leave = std::getenv("GRIDVANE_PEER_LEAVE");
-      if (leave == nullptr || over->objectName() != QLatin1String(leave)) AnswerWindow(*over);
+      if (leave == nullptr || !QString::fromLatin1(leave).split(QLatin1Char(',')).contains(over->objectName()))
+        AnswerWindow(*over);
       return;
     }
     QWidget* game = Shown("GAMEFORM");
@@ -900,7 +904,7 @@ int RunWindowHost(QApplication& app, const std::string& portFile, const std::str
     out << sock->LocalPort() << "\n";
   }
   std::rename((portFile + ".part").c_str(), portFile.c_str());
-  if (playGame) {
+  if (playGame && !EnvSet("GRIDVANE_PEER_NO_LAUNCH")) {
     // Once a caller is in, the host's user double-clicks the first game of the main page's
     // upcoming games: a league game of the schedule, which the league posts when it ends.
     auto* launch = new QTimer(&app);
