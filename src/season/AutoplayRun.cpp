@@ -244,7 +244,8 @@ void PlayOnGameScreen() {
     Session.CoachType[1] = Session.CoachType[2] = "H";
     OpenWindowByName("FBINTERNETCALL");
   }
-  OpenWindowByName("GAMESETUP");
+  // A session that ended while the team was chosen takes the launch with it.
+  if (g.GameSetupCancelled != 1) OpenWindowByName("GAMESETUP");
   GameSetup.OpeningDrawsMade = false;
   if (g.GameSetupCancelled == 1) {
     Session.GameSessionActive = "N";

@@ -271,8 +271,10 @@ struct LaunchedSession {
   // The user of one side ends the session with `command`; the other side sees it end. Each
   // user is told once, no window of the session is left on either side, the host no longer
   // listens, and the client has no game of the host's. The host's own game window stays when
-  // `hostGameGoesOn`.
-  void EndAndExpectBothToldOnce(bool clientEnds, const std::string& command, bool hostGameGoesOn) {
+  // `hostGameGoesOn`. The host's user is back at the window `hostBackAt` (his main window when
+  // "none"), the one he launched the game from.
+  void EndAndExpectBothToldOnce(bool clientEnds, const std::string& command, bool hostGameGoesOn,
+                                const std::string& hostBackAt = "none") {
     const int hostFrom = LineCount(host), clientFrom = LineCount(client);
     Press(Drive(clientEnds), command);
     ASSERT_GE(peer::WaitForLine(Side(clientEnds), "press " + command, 10s, clientEnds ? clientFrom : hostFrom), 0)
@@ -284,11 +286,11 @@ struct LaunchedSession {
     EXPECT_TRUE(Becomes(client, "client", "N", 10s)) << peer::Output(client);
     EXPECT_TRUE(Becomes(client, "session", "N", 10s)) << peer::Output(client);
     // Every box answered.
-    for (peer::Process* p : {&host, &client}) Becomes(*p, "modal", "none", 20s);
+    for (peer::Process* p : {&host, &client}) Becomes(*p, "modal", p == &host ? hostBackAt : "none", 20s);
     std::this_thread::sleep_for(2s);
     for (peer::Process* p : {&host, &client}) {
-      EXPECT_EQ(Times(*p, Told), 1) << peer::Output(*p);
-      EXPECT_EQ(peer::LastValue(*p, "modal"), "none") << peer::Output(*p);
+      EXPECT_EQ(Times(*p, Told), 1 + (p == &host ? hostToldBefore : 0)) << peer::Output(*p);
+      EXPECT_EQ(peer::LastValue(*p, "modal"), p == &host ? hostBackAt : "none") << peer::Output(*p);
       EXPECT_EQ(peer::WaitForLine(*p, "box You are not connected", 0s, 0, true), -1) << peer::Output(*p);
     }
     EXPECT_EQ(peer::LastValue(host, "listening"), "no") << peer::Output(host);
@@ -313,6 +315,8 @@ struct LaunchedSession {
   fs::path root;
   std::string port;
   peer::Process host, client;
+  // How often the host's user was told of an earlier session's end.
+  int hostToldBefore = 0;
 };
 
 // The host's user closes the team choice with its close button: that ends the session (he has
@@ -379,6 +383,94 @@ TEST(MidGameTest, EitherUserLeavesThroughTheGameWindowAndTheHostPlaysOnAlone) {
     EXPECT_TRUE(peer::Alive(s.host) && peer::Alive(s.client));
   }
 }
+
+// The host's user launches the first game of the scheduled-games window with his caller
+// (its "Play") and the team choice is up; the caller ends the session from his main window.
+// The launch goes with the session: no Game Setup, no game window, the host's user is back at
+// the scheduled-games window, each is told once, and once he has closed that window both can
+// start a new session.
+TEST(TeamChoiceTest, ACallerWhoLeavesTakesTheScheduledGamesWindowsLaunchWithIt) {
+  LaunchedSession s("sked-team-choice", "FBINTERNETCALL,AUTOPLAYSKED", false, {"GRIDVANE_PEER_NO_LAUNCH=1"});
+  ASSERT_GT(s.host.pid, 0);
+  ASSERT_TRUE(Becomes(s.host, "host", "Y", 90s)) << peer::Output(s.host) << peer::Output(s.client);
+  ASSERT_GE(peer::WaitForLine(s.client, "client Y", 10s), 0) << peer::Output(s.client);
+  Press(s.Drive(false), "MAINMENU AUTOPLAYGAME");
+  ASSERT_GE(peer::WaitForLine(s.host, "shown AUTOPLAYSKED", 30s), 0) << peer::Output(s.host);
+  std::this_thread::sleep_for(1s);
+  Press(s.Drive(false), "AUTOPLAYSKED GamePlayCommand_0");
+  ASSERT_GE(peer::WaitForLine(s.host, "press AUTOPLAYSKED GamePlayCommand_0", 10s), 0) << peer::Output(s.host);
+  ASSERT_GE(peer::WaitForLine(s.host, "shown FBINTERNETCALL", 30s), 0) << peer::Output(s.host);
+  const int hostFrom = LineCount(s.host);
+  ASSERT_NO_FATAL_FAILURE(s.EndAndExpectBothToldOnce(true, "MAINMENU InternetDisconnect", false, "AUTOPLAYSKED/gv::AUTOPLAYSKED"));
+  EXPECT_EQ(peer::WaitForLine(s.host, "shown GAMESETUP", 0s, hostFrom), -1) << peer::Output(s.host);
+  EXPECT_EQ(peer::WaitForLine(s.host, "shown GAMEFORM", 0s), -1) << peer::Output(s.host);
+  EXPECT_EQ(peer::WaitForLine(s.client, "shown GAMEFORM", 0s), -1) << peer::Output(s.client);
+  const int closeFrom = LineCount(s.host);
+  Press(s.Drive(false), "AUTOPLAYSKED close");
+  EXPECT_GE(peer::WaitForLine(s.host, "hidden AUTOPLAYSKED", 10s, closeFrom), 0) << peer::Output(s.host);
+  EXPECT_TRUE(Becomes(s.host, "modal", "none", 10s)) << peer::Output(s.host);
+  ExpectTheHostCanHostAgain(s.host, s.Drive(false));
+  ExpectTheCallerCanJoinAgain(s.client, s.Drive(true));
+  EXPECT_TRUE(peer::Alive(s.host) && peer::Alive(s.client));
+}
+
+// The host's user left an internet game mid-way (he closed his game window, which ends the
+// session) and resumes its saved copy with a new caller through Play > Resume Game. The caller
+// leaves at the resumed game's team choice (from his main window), or once he coaches his side
+// again (through his game window). The game is the host's and was under way: it goes on on the
+// host, both sides his user's to call, as a hosted game does whenever the opponent leaves; the
+// team choice closes, the caller has no game, each is told once, and the caller can join again.
+void LeaveAResumedGame(bool atTeamChoice) {
+  LaunchedSession s(atTeamChoice ? "resumed-choice-client-leaves" : "resumed-client-leaves",
+                    "RESUMECHOICES,FBINTERNETCALL", true);
+  ASSERT_GT(s.host.pid, 0);
+  ASSERT_GE(peer::WaitForLine(s.host, "shown FBINTERNETCALL", 90s), 0) << peer::Output(s.host) << peer::Output(s.client);
+  Press(s.Drive(false), "FBINTERNETCALL Command1");
+  // A few plays after the kickoff: the game has its saved copies.
+  ASSERT_GE(peer::WaitForLine(s.host, "situation Q1 down 3", 240s, 0, true), 0)
+      << peer::Output(s.host) << peer::Output(s.client);
+  ASSERT_NO_FATAL_FAILURE(s.EndAndExpectBothToldOnce(false, "GAMEFORM close", false));
+  s.hostToldBefore = 1;
+  // A new session with a new caller, who plays as the first did.
+  peer::Stop(s.client);
+  Press(s.Drive(false), "MAINMENU HostGameSession");
+  ASSERT_TRUE(Becomes(s.host, "listening", s.port, 20s)) << peer::Output(s.host);
+  s.client = peer::Start({"window-client-play", s.port, "Caller", test::BuiltResourcesFolder().string(), "600"},
+                         s.root / "client", s.root / "client2.txt", WithMainWindow);
+  ASSERT_TRUE(Becomes(s.host, "host", "Y", 60s)) << peer::Output(s.host) << peer::Output(s.client);
+  ASSERT_TRUE(Becomes(s.client, "client", "Y", 20s)) << peer::Output(s.client);
+  Press(s.Drive(false), "MAINMENU RESUMEmenu");
+  ASSERT_TRUE(Becomes(s.host, "modal", "RESUMECHOICES/gv::RESUMECHOICES", 20s)) << peer::Output(s.host);
+  std::this_thread::sleep_for(1s);
+  const int resumed = LineCount(s.host);
+  Press(s.Drive(false), "RESUMECHOICES File1 Current.HAL");
+  ASSERT_GE(peer::WaitForLine(s.host, "press RESUMECHOICES File1 ", 10s, resumed, true), 0) << peer::Output(s.host);
+  ASSERT_GE(peer::WaitForLine(s.host, "shown FBINTERNETCALL", 30s, resumed), 0) << peer::Output(s.host);
+  std::this_thread::sleep_for(1s);
+  int ended = 0;
+  if (atTeamChoice) {
+    ended = LineCount(s.host);
+    ASSERT_NO_FATAL_FAILURE(s.EndAndExpectBothToldOnce(true, "MAINMENU InternetDisconnect", true));
+    EXPECT_EQ(peer::WaitForLine(s.client, "shown GAMEFORM", 0s), -1) << peer::Output(s.client);
+  } else {
+    Press(s.Drive(false), "FBINTERNETCALL Command1");
+    ASSERT_GE(peer::WaitForLine(s.client, "shown GAMEFORM", 60s), 0) << peer::Output(s.client);
+    ASSERT_GE(peer::WaitForLine(s.host, "shown GAMEFORM", 30s, resumed), 0) << peer::Output(s.host);
+    // The caller has called a play of the resumed game.
+    ASSERT_GE(peer::WaitForLine(s.client, "click GAMEFORM ", 60s, 0, true), 0) << peer::Output(s.client);
+    ended = LineCount(s.host);
+    ASSERT_NO_FATAL_FAILURE(s.EndAndExpectBothToldOnce(true, "GAMEMENU Disconnect", true));
+  }
+  // The host's game waits on his user's call, whichever side has the ball.
+  EXPECT_TRUE(Becomes(s.host, "turn", "Y", 20s)) << peer::Output(s.host);
+  EXPECT_GE(peer::WaitForLine(s.host, "callbox ", 30s, ended, true), 0) << peer::Output(s.host);
+  EXPECT_TRUE(Becomes(s.host, "waits", "-", 10s)) << peer::Output(s.host);
+  ExpectTheCallerCanJoinAgain(s.client, s.Drive(true));
+  EXPECT_TRUE(peer::Alive(s.host) && peer::Alive(s.client));
+}
+
+TEST(ResumedGameTest, TheCallerLeavesAtItsTeamChoiceAndTheHostPlaysItOnAlone) { LeaveAResumedGame(true); }
+TEST(ResumedGameTest, TheCallerLeavesMidGameAndTheHostPlaysItOnAlone) { LeaveAResumedGame(false); }
 
 // A slow line between the two programs: the caller calls the line's port and the line
 // calls the host. Everything goes through at once, except the game the host sends: of it the

@@ -65,14 +65,18 @@
 //   GRIDVANE_PEER_VIEW_BOX=1        at the game's end the user opens its box score and reads it
 //                                   (the watcher prints "boxgrid ...", "boxline ..." and "boxend").
 //   GRIDVANE_PEER_LEAVE=<window>    the playing user leaves that window as it is (he neither
-//                                   presses nor closes anything in it).
+//                                   presses nor closes anything in it); several windows are
+//                                   named with commas between them.
+//   GRIDVANE_PEER_NO_LAUNCH=1       the host's user (<accept> 2) launches no game himself: the
+//                                   test presses what launches it.
 // The watcher also prints "linepause <ms>" for the pause the last play-by-play line was held,
 // "listening <port>" / "listening no" for the host's port, and
 // "front NAME" for the window in front (the active one), and "header TEXT" for the play-by-play
 // panel's header (the defence's call) each time it changes.
 // The test makes the user press a control by writing "WINDOW CONTROL" (a window's button, or
 // "MAINMENU <item>" for a main-window menu item, "MAINMENU -" for a click on the main window
-// alone) to the file "press" of the drive; the user presses it if he can ("press WINDOW
+// alone; "WINDOW LIST TEXT" double-clicks the list's row whose text ends with TEXT) to the file
+// "press" of the drive; the user presses it if he can ("press WINDOW
 // CONTROL"), else "press WINDOW CONTROL off" is printed. "WINDOW close" closes the window
 // with its title bar's close button. "GAMEMENU <caption>" chooses the item of the game window's
 // Internet menu ("GAMEMENU Disconnect"), when the user can reach it.
@@ -335,9 +339,14 @@ class Watcher {
     const std::filesystem::path file = std::filesystem::path(drive) / "press";
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return;
-    std::string window, control;
-    std::ifstream(file) >> window >> control;
+    std::string window, control, rest;
+    {
+      std::ifstream in(file);
+      in >> window >> control;
+      std::getline(in, rest);
+    }
     std::filesystem::remove(file, ec);
+    if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
     const std::string what = window + " " + control;
     if (window == "MAINMENU") {
       if (MainWindow == nullptr) return Say("press " + what + " off");
@@ -364,6 +373,18 @@ class Watcher {
         });
         return;
       }
+      // A list: the user double-clicks its row whose text ends with the rest of the line.
+      if (auto* list = w->findChild<QListWidget*>(QString::fromStdString(control)); list && !rest.empty()) {
+        for (int row = 0; row < list->count(); ++row) {
+          if (!list->item(row)->text().endsWith(QString::fromStdString(rest))) continue;
+          if (!list->isVisible() || !list->isEnabled()) break;
+          Say("press " + what + " " + list->item(row)->text().toStdString());
+          list->scrollToItem(list->item(row));
+          DoubleClick(list->viewport(), list->visualItemRect(list->item(row)).center());
+          return;
+        }
+        break;
+      }
       auto* b = w->findChild<QAbstractButton*>(QString::fromStdString(control));
       if (b == nullptr || !b->isVisible() || !b->isEnabled()) break;
       Say("press " + what);
@@ -371,6 +392,19 @@ class Watcher {
       return;
     }
     Say("press " + what + " off");
+  }
+  // A double click of the left button at `at` in `w`, as the mouse gives it.
+  static void DoubleClick(QWidget* w, QPoint at) {
+    QPointer<QWidget> held(w);
+    QTimer::singleShot(0, w, [held, at] {
+      for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                      QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        if (held.isNull()) return;
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, at, held->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(held, &e);
+      }
+    });
   }
   // The game window's Internet menu item of that caption ("Disconnect"), as the user reaches
   // it: the game window shown, no other window holding the program, the menu and the item on.
@@ -581,7 +615,8 @@ class Player {
     }
     if (QWidget* over = QApplication::activeModalWidget()) {
       const char* leave = std::getenv("GRIDVANE_PEER_LEAVE");
-      if (leave == nullptr || over->objectName() != QLatin1String(leave)) AnswerWindow(*over);
+      if (leave == nullptr || !QString::fromLatin1(leave).split(QLatin1Char(',')).contains(over->objectName()))
+        AnswerWindow(*over);
       return;
     }
     QWidget* game = Shown("GAMEFORM");
@@ -900,7 +935,7 @@ int RunWindowHost(QApplication& app, const std::string& portFile, const std::str
     out << sock->LocalPort() << "\n";
   }
   std::rename((portFile + ".part").c_str(), portFile.c_str());
-  if (playGame) {
+  if (playGame && !EnvSet("GRIDVANE_PEER_NO_LAUNCH")) {
     // Once a caller is in, the host's user double-clicks the first game of the main page's
     // upcoming games: a league game of the schedule, which the league posts when it ends.
     auto* launch = new QTimer(&app);
