@@ -633,7 +633,9 @@ void BoardFreeAgentsCommand() {
 void BoardExitCommand() {
   SaveDivisionFile();
   SaveLeagueRules();
-  SaveAddressBook();
+  // The address book's editor saved each change as it was made; this writes it again, and a
+  // failure names the file and why itself.
+  (void)SaveAddressBook();
   LoadRecentFolderList();
 }
 

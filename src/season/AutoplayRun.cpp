@@ -491,7 +491,8 @@ void UnloadAutoPlayStuff() {
   // A league whose opening was refused is left as it is on the disk.
   if (LeagueOpenRefusedFile().empty()) {
     SaveSchedule();
-    SaveLeaderBoards();
+    // A failure names the file and why itself, and nothing after it says the boards were saved.
+    (void)SaveLeaderBoards();
   }
   Season.WindowEnabled = true;
   wait.Visible = false;

@@ -74,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     League.SlotTeamNumber[1] = 1;
     LoadTeam();
     GV_FUZZ_CHECK(League.SlotRosterRefused[1] == 1, "a team of a league refused for " + refused + " was loaded");
-    SaveTeamFiles();
+    // What the files hold afterwards is the check, not what the saves return.
+    (void)SaveTeamFiles();
     SaveSchedule();
     unchanged("the next game");
   }
