@@ -193,7 +193,8 @@ void LegacyTest(int index) {
       ok = LegacyRetirePlayers();
       break;
     case 3:
-      LegacyAging();
+      // Every team's aging in one save of the league, or none.
+      ok = SaveLeagueAsOne("Legacy test 3", [] { return LegacyAging(); });
       break;
     case 4:
       // Every team's variety in one save of the league, or none.

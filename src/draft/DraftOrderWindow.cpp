@@ -121,7 +121,12 @@ void DraftOrderGridClick(int row, int col) {
     if (ShowMessage("Cancel This Selection?", text, MsgButtons::YesNo) != MsgAnswer::Yes) return;
     DraftFields::DraftPicksMade(s, r) = 0;
     SetPickText(s, r, "");
-    SaveDraftLog();
+    if (!SaveDraftLog()) {
+      // The failed save has named its file and why: the pick stands, as on disk.
+      LoadDraftLog();
+      DraftOrderDisplayGrid();
+      return;
+    }
     DraftOrderDisplayGrid();
     const std::string released = RTrim(text) + " now needs to be released from his roster.";
     ShowMessage(released, released, MsgButtons::Ok);
@@ -151,7 +156,8 @@ void DraftOrderClear() {
       DraftFields::DraftPicksMade(s, r) = 0;
       SetPickText(s, r, "");
     }
-  SaveDraftLog();
+  // A failed save has named its file and why; the load puts memory back to the file.
+  (void)SaveDraftLog();
   LoadDraftLog();
   DraftOrderDisplayGrid();
   DraftRun.PickedTeam = 0;

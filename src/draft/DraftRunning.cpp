@@ -266,7 +266,8 @@ void DraftExit() {
   Session.DraftFirstPassDone = 0;
   AgentPool.AgentsLoaded = "N";
   DraftFields::DraftMode() = static_cast<uint8_t>(W.ModeChoice);
-  SaveDraftLog();
+  // A failed save has named its file and why; memory follows the file.
+  if (!SaveDraftLog()) LoadDraftLog();
   ClearSelection();
   // A player viewed during this opening must not cost the next opening its set-up.
   W.SkipDraftActivation = "N";
@@ -503,7 +504,8 @@ void DraftChooseMode(int index) {
   W.TeamListEnabled = index == ManualDraftMode && !RosterWindow.Shown;
   W.DraftPlayerEnabled = index == ManualDraftMode;
   W.ContinueEnabled = !W.DraftPlayerEnabled;
-  SaveDraftLog();
+  // A failed save has named its file and why; memory follows the file.
+  if (!SaveDraftLog()) LoadDraftLog();
 }
 
 void DraftChoosePause(int index) {
@@ -513,13 +515,14 @@ void DraftChoosePause(int index) {
 }
 
 void DraftOrderCommand() {
-  SaveDraftLog();
+  // The order window shows the draft log as it is on disk: a failed save has named its file.
+  if (!SaveDraftLog()) LoadDraftLog();
   OpenWindowByName("FBDRAFTORDER");
   LoadDraftLog();
 }
 
 void DraftGeneralManagersCommand() {
-  SaveDraftLog();
+  if (!SaveDraftLog()) LoadDraftLog();
   OpenWindowByName("FBDRAFTGENERALMANAGERS");
 }
 
@@ -583,7 +586,7 @@ void DraftViewPicks(int row) {
 }
 
 void DraftPrintList() {
-  SaveDraftLog();
+  if (!SaveDraftLog()) LoadDraftLog();
   const GridData& g = DraftWindow.Grid;
   if (DraftWindow.PoolRowCount == 0 || g.Rows() < 2) {
     Beep();

@@ -1,7 +1,10 @@
 #include "draft/GeneralManagerDashboard.h"
 
+#include <functional>
+
 #include "draft/AgentPool.h"
 #include "draft/DraftSettings.h"
+#include "league/DataTree.h"
 #include "engine/lineups/GameDayRoster.h"
 #include "league/CoachFiles.h"
 #include "league/DraftLog.h"
@@ -15,6 +18,8 @@
 #include "league/TeamLoad.h"
 #include "leaguetools/LeagueTools.h"
 #include "leaguetools/LegacyRoll.h"
+#include "platform/HeldMessages.h"
+#include "platform/Journal.h"
 #include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
@@ -39,15 +44,43 @@ bool RosterPlayer(int t, int p) { return League.SlotPlayerIds[1][p].TeamNumber =
 void Say(const std::string& text) { ShowMessage(text, text, MsgButtons::Ok); }
 
 // Sets the schedule's coach letter of team t (every team when t is 0) in every game it plays.
-void SetScheduleCoachLetters(int t, const std::string& letter) {
+bool SetScheduleCoachLetters(int t, const std::string& letter) {
   LoadSchedule();
   for (long i = 1; i <= Schedule.ScheduleGameCount; ++i) {
     ScheduleGame& g = Schedule.ScheduleGames[i];
     if (t == 0 || g.VisitorTeam == t) g.VisitorCoach = letter;
     if (t == 0 || g.HomeTeam == t) g.HomeCoach = letter;
   }
-  // Told when not saved; the schedule in memory then follows the file.
-  (void)SaveScheduleChange();
+  return SaveSchedule();
+}
+
+// Runs the saves of one dashboard change as one save: the saves inside tell nothing
+// themselves; a failure leaves the teams, the schedule and the draft log as they were, and
+// one message names the file and why. Memory then follows the files.
+bool SaveDashboardChange(const std::function<bool()>& write) {
+  bool saved = false;
+  {
+    MessagesHeld held;
+    SaveTransaction save(Folders.LeagueFolder);
+    saved = write();
+    if (saved) {
+      saved = save.Commit();
+    } else {
+      save.Rollback();
+    }
+    held.Release();
+    if (saved) {
+      held.Held().ShowHeld();
+      return true;
+    }
+    ShowMessage("The change was not saved: " +
+                    FailedSaveTale(save, "", "The teams, the schedule and the draft log are as they were.",
+                                   "The league's files"),
+                "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
+  }
+  LoadSchedule();
+  LoadDraftLog();
+  return false;
 }
 
 // Takes player p of the team in slot 1 off every lineup place, depth chart and role.
@@ -226,16 +259,14 @@ void DashboardGridDoubleClick(int row, int col) {
     case 5:
       LoadDraftLog();
       if (plan.ComputerGeneralManager <= 1) plan.ComputerGeneralManager = plan.ComputerGeneralManager == 1 ? 0 : 1;
-      SaveTeam();
       DraftFields::DraftGmTypes(t) = plan.ComputerGeneralManager;
-      SaveDraftLog();
+      (void)SaveDashboardChange([] { return SaveTeamFiles() && SaveDraftLog(); });
       DisplayGeneralManagerDashboardTeams();
       break;
     case 6: {
       if (plan.DashboardComputerCoach <= 1) plan.DashboardComputerCoach = plan.DashboardComputerCoach == 1 ? 0 : 1;
       const std::string letter = plan.DashboardComputerCoach == 1 ? "C" : "H";
-      SaveTeam();
-      SetScheduleCoachLetters(t, letter);
+      (void)SaveDashboardChange([&] { return SaveTeamFiles() && SetScheduleCoachLetters(t, letter); });
       DisplayGeneralManagerDashboardTeams();
       break;
     }
@@ -248,27 +279,31 @@ void SetAllGeneralManagers(int index) {
   if (index != 1 && index != 2) return;
   const uint8_t value = index == 1 ? 1 : 0;
   LoadDraftLog();
-  for (int t = 1; t <= MaxTeamNumber; ++t) {
-    if (!LeagueTeamInUse(t)) continue;
-    LoadLeagueTeamIntoSlotOne(t);
-    League.GamePlans[t].ComputerGeneralManager = value;
-    DraftFields::DraftGmTypes(t) = value;
-    SaveTeam();
-  }
-  SaveDraftLog();
+  (void)SaveDashboardChange([&] {
+    for (int t = 1; t <= MaxTeamNumber; ++t) {
+      if (!LeagueTeamInUse(t)) continue;
+      LoadLeagueTeamIntoSlotOne(t);
+      League.GamePlans[t].ComputerGeneralManager = value;
+      DraftFields::DraftGmTypes(t) = value;
+      if (!SaveTeamFiles()) return false;
+    }
+    return SaveDraftLog();
+  });
   DisplayGeneralManagerDashboardTeams();
 }
 
 void SetAllCoaches(int index) {
   if (index != 1 && index != 2) return;
   const uint8_t value = index == 1 ? 1 : 0;
-  for (int t = 1; t <= MaxTeamNumber; ++t) {
-    if (!LeagueTeamInUse(t)) continue;
-    LoadLeagueTeamIntoSlotOne(t);
-    League.GamePlans[t].DashboardComputerCoach = value;
-    SaveTeam();
-  }
-  SetScheduleCoachLetters(0, value == 1 ? "C" : "H");
+  (void)SaveDashboardChange([&] {
+    for (int t = 1; t <= MaxTeamNumber; ++t) {
+      if (!LeagueTeamInUse(t)) continue;
+      LoadLeagueTeamIntoSlotOne(t);
+      League.GamePlans[t].DashboardComputerCoach = value;
+      if (!SaveTeamFiles()) return false;
+    }
+    return SetScheduleCoachLetters(0, value == 1 ? "C" : "H");
+  });
   DisplayGeneralManagerDashboardTeams();
 }
 

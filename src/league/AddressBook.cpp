@@ -3,6 +3,7 @@
 #include "league/DataTree.h"
 #include "league/ProgramSettings.h"
 #include "league/TeamFiles.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -52,12 +53,13 @@ void LoadAddressBook() {
 bool SaveAddressBook() {
   const std::string path = LeagueFilePath(AddressBookFileName);
   bool ok = false;
+  ForgetFailedWrite();
   {
     RecordFile file(path, AddressBookRecord::RecordLength);
     ok = file.IsOpen() && file.WriteRecord(1, AddressBooks.LeagueAddressBook) && file.Flush();
   }
   if (!ok)
-    ShowMessage("The address book " + path + " could not be written. Its changes have not been saved.", "Address Book",
+    ShowMessage("The address book " + path + " could not be written" + WhyNotWritten() + ". Its changes have not been saved.", "Address Book",
                 MsgButtons::Ok, MsgIcon::Exclamation);
   RefreshScreenName();
   return ok;

@@ -67,6 +67,6 @@ extern AddressBookState AddressBooks;
 void LoadAddressBook();
 // Writes the address book and refreshes MyScreenName. False (after telling the user) when the
 // file could not be written.
-bool SaveAddressBook();
+[[nodiscard]] bool SaveAddressBook();
 
 }  // namespace gv

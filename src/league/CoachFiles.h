@@ -406,7 +406,7 @@ std::string GamePlanFilePath();
 bool ReadCoachRecord(int team, CoachRecord& r);
 bool WriteCoachRecord(int team, const CoachRecord& r);
 bool ReadGamePlan(int team, TeamGamePlan& r);
-bool WriteGamePlan(int team, const TeamGamePlan& r);
+[[nodiscard]] bool WriteGamePlan(int team, const TeamGamePlan& r);
 // Whether the file already holds exactly what WriteGamePlan would write for the team.
 bool GamePlanStoredAs(int team, const TeamGamePlan& r);
 

@@ -184,7 +184,8 @@ void LoadTeamCoachAndGamePlan() {
         trick = ToByte(trick * TrickRunFactors[down - 1][bucket - 1]);
       }
     }
-    WriteGamePlan(t, plan);
+    // An upgrade that did not land stays unmarked on disk: the next load makes it again.
+    (void)WriteGamePlan(t, plan);
   }
 
   if (plan.CoachFlagMarker != "M") {

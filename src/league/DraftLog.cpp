@@ -6,6 +6,7 @@
 
 #include "league/DataTree.h"
 #include "league/TeamFiles.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -66,23 +67,35 @@ void LoadDraftLog() {
 }
 
 bool SaveDraftLog() {
-  bool ok = true;
+  // The state and the round texts are one save: a failure leaves both as they were. A save
+  // inside another (a pick) leaves the telling to the outer one.
+  const bool outermost = !InSaveTransaction();
+  SaveTransaction save(Folders.LeagueFolder);
+  std::string notWritten;
   {
     RecordFile state(LeagueFilePath(DraftLogFileName), DraftState::FileRecordLength);
-    const bool written = state.IsOpen() && WriteImage(state, 1, DraftLog.DraftSettings) && state.Flush();
-    if (!written) ReportDraftFile(state.Path(), "written. The draft's changes have not been saved.");
-    ok = ok && written;
+    if (!(state.IsOpen() && WriteImage(state, 1, DraftLog.DraftSettings) && state.Flush())) notWritten = state.Path();
   }
-  {
+  if (notWritten.empty()) {
     RecordFile text(LeagueFilePath(DraftLogTextFileName), DraftRoundLog::FileRecordLength);
     bool written = text.IsOpen();
     for (int r = 1; written && r <= DraftRounds; ++r) written = WriteImage(text, r, DraftLog.DraftPickTexts[r]);
-    written = written && text.Flush();
-    if (!written) ReportDraftFile(text.Path(), "written. The draft's changes have not been saved.");
-    ok = ok && written;
+    if (!(written && text.Flush())) notWritten = text.Path();
   }
   ChDir(Folders.ProgramFolder);
-  return ok;
+  bool saved = notWritten.empty();
+  if (saved) {
+    saved = save.Commit();
+  } else {
+    save.Rollback();
+  }
+  if (saved || !outermost) return saved;
+  const std::string stepSaid = "the draft log " + (notWritten.empty() ? LeagueFilePath(DraftLogFileName) : notWritten) +
+                               " could not be written.";
+  ShowMessage("The draft's changes have not been saved: " +
+                  FailedSaveTale(save, stepSaid, "The draft log is as it was.", "The draft log's files"),
+              "Draft Log", MsgButtons::Ok, MsgIcon::Exclamation);
+  return false;
 }
 
 }  // namespace gv

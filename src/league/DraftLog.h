@@ -57,6 +57,6 @@ extern DraftLogState DraftLog;
 void LoadDraftLog();
 // Writes both files; the bytes of each record past its image are kept. False (after telling
 // the user) when a file could not be written.
-bool SaveDraftLog();
+[[nodiscard]] bool SaveDraftLog();
 
 }  // namespace gv

@@ -215,7 +215,8 @@ void UpgradeTeamGamePlan() {
     if (plan.EraCode != era) {
       plan.EraCode = era;
       ProgramComputerPlan();
-      WriteGamePlan(t, plan);
+      // An upgrade that did not land stays unmarked on disk: the next load makes it again.
+      (void)WriteGamePlan(t, plan);
     }
   }
 
@@ -240,7 +241,8 @@ void UpgradeTeamGamePlan() {
     }
     plan.BaseOffenseFormation = offense;
     plan.BaseDefenseFormation = defense;
-    WriteGamePlan(t, plan);
+    // An upgrade that did not land stays unmarked on disk: the next load makes it again.
+    (void)WriteGamePlan(t, plan);
   }
 
   // More shotgun on late downs and long yardage in the modern game.
@@ -328,7 +330,8 @@ void UpgradeTeamGamePlan() {
     for (int i = 1; i <= 3; ++i) plan.OffenseFormationChoices[i] = 3;
     plan.DefenseFormationChoices[1] = 1;
     plan.DefenseFormationChoices[2] = 2;
-    WriteGamePlan(t, plan);
+    // An upgrade that did not land stays unmarked on disk: the next load makes it again.
+    (void)WriteGamePlan(t, plan);
   }
 
   if (plan.SpecialFormationMarker != 99) {
@@ -336,7 +339,8 @@ void UpgradeTeamGamePlan() {
     for (uint8_t& f : plan.OffenseSpecialFormation) {
       if (f == 5) f = 6;
     }
-    WriteGamePlan(t, plan);
+    // An upgrade that did not land stays unmarked on disk: the next load makes it again.
+    (void)WriteGamePlan(t, plan);
   }
 
   // The defence to switch to against each offensive formation.
@@ -383,7 +387,8 @@ void UpgradeTeamGamePlan() {
         plan.DefenseCallWeights[ChoiceCell(RunCall, sit)] = ToByte((2 * basic + pass) / 25);
       }
     }
-    WriteGamePlan(t, plan);
+    // An upgrade that did not land stays unmarked on disk: the next load makes it again.
+    (void)WriteGamePlan(t, plan);
   }
 
   // Every load: current formations that do not exist.

@@ -666,7 +666,8 @@ int UpgradeTeamPlansAndMiscellany() {
     if (plan.CoachFlagMarker != CoachKindResetMarker) {
       plan.CoachFlagMarker = CoachKindResetMarker;
       plan.DashboardComputerCoach = 0;
-      WriteGamePlan(t, plan);
+      // A reset that did not land stays unmarked on disk: the next opening makes it again.
+      (void)WriteGamePlan(t, plan);
     }
     slotTeam = KeptTeamRecords().Last(TeamFileRecordNumber(t));
     League.TeamMiscRecords[t] = KeptTeamMiscRecords().Read(miscFile, TeamFileRecordNumber(t));
@@ -675,7 +676,8 @@ int UpgradeTeamPlansAndMiscellany() {
     if (misc.DraftPrioritiesMarker != DraftPrioritiesSetMarker) {
       misc.DraftPrioritiesMarker = DraftPrioritiesSetMarker;
       for (auto& priority : misc.DraftPriorities) priority = NeutralDraftPriority;
-      WriteTeamMiscRecord(t);
+      // A reset that did not land stays unmarked on disk: the next opening makes it again.
+      (void)WriteTeamMiscRecord(t);
     }
   }
   if (slotTeam) League.SlotTeam[1] = *slotTeam;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "league/DataTree.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -152,7 +153,8 @@ namespace {
 bool FinishSave(RecordFile& file, bool ok, const std::string& path) {
   ok = ok && !file.WriteFailed() && file.Flush();
   if (!ok)
-    ShowMessage("The record book " + path + " could not be written. The new records have not been saved.",
+    ShowMessage("The record book " + path + " could not be written" + WhyNotWritten() +
+                    ". The new records have not been saved.",
                 "Record Book", MsgButtons::Ok, MsgIcon::Exclamation);
   return ok;
 }
@@ -161,6 +163,7 @@ bool FinishSave(RecordFile& file, bool ok, const std::string& path) {
 
 bool SaveRecordBook() {
   if (RecordBooks.RecordBookFolder.size() <= 3) return true;
+  ForgetFailedWrite();
   const std::string path = RecordBookPath();
   RecordFile file(path, RecordBookEntry::RecordLength);
   bool ok = file.IsOpen();
@@ -171,6 +174,7 @@ bool SaveRecordBook() {
 
 bool SaveRecordBookChanges(RecordBookBytes& asRead, const RecordEntrySet& changed) {
   if (RecordBooks.RecordBookFolder.size() <= 3) return true;
+  ForgetFailedWrite();
   if (!asRead.File.has_value() ||
       asRead.Records.size() != static_cast<std::size_t>(RecordBookRecords) * RecordBookEntry::RecordLength)
     return SaveRecordBook();

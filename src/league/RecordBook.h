@@ -73,12 +73,12 @@ using RecordEntrySet = OneBased<uint8_t, RecordCategoryCount>;
 bool LoadRecordBook(RecordBookBytes* asRead = nullptr);
 // Writes the book to RecordBookFolder; does nothing when that folder name is 3 characters or
 // shorter (no folder chosen). False (after telling the user) when the file could not be written.
-bool SaveRecordBook();
+[[nodiscard]] bool SaveRecordBook();
 // Saves the book as SaveRecordBook would leave the file, given `asRead`, what LoadRecordBook
 // read from that same file just before, and the entries changed since then: the changed
 // entries, and every entry whose record the file does not hold whole, are encoded over the
 // bytes read, and those bytes go back to the file in one write when any of them changed (the
 // others are the file's own bytes, so they stay as they are).
-bool SaveRecordBookChanges(RecordBookBytes& asRead, const RecordEntrySet& changed);
+[[nodiscard]] bool SaveRecordBookChanges(RecordBookBytes& asRead, const RecordEntrySet& changed);
 
 }  // namespace gv

@@ -367,7 +367,7 @@ void ReadSlotTeamRecord(int t, int s);
 bool WriteSlotTeamRecord(int t, int s);
 // TEAMMISC record t <-> TeamMiscRecords[t].
 void ReadTeamMiscRecord(int t);
-bool WriteTeamMiscRecord(int t);
+[[nodiscard]] bool WriteTeamMiscRecord(int t);
 // Both scouting logs of team t <-> TeamOffenseScouting[t], TeamDefenseScouting[t].
 void ReadTeamScouting(int t);
 bool WriteTeamScouting(int t);

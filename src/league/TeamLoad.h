@@ -32,7 +32,7 @@ bool TeamsFilePresent();
 // the save, leaving the files written so far new and the rest as they were.
 void SaveTeam();
 // The same save, telling whether every file was written.
-bool SaveTeamFiles();
+[[nodiscard]] bool SaveTeamFiles();
 
 // Tells the user that a team file could not be written.
 void ReportTeamFileNotWritten(const std::string& fileName);

@@ -395,6 +395,7 @@ bool SaveTeamFiles() {
   return false;
 }
 
-void SaveTeam() { SaveTeamFiles(); }
+// A failed save has told the user which file could not be written and why.
+void SaveTeam() { (void)SaveTeamFiles(); }
 
 }  // namespace gv

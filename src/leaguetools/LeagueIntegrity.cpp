@@ -296,12 +296,15 @@ struct Standing {
   long long pointsFor = 0, pointsAgainst = 0;
 };
 
+std::set<int> TeamsInUse();
+
 void CheckTeams(const std::map<int, Standing>& standings, IntegrityReport& report, Reporter& out) {
   RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
+  const std::set<int> inUse = TeamsInUse();
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     TeamRecord r;
     teams.ReadRecord(t, r);
-    if (Trim(r.LocationName).empty()) continue;
+    if (inUse.count(t) == 0) continue;
     ++report.TeamsChecked;
     const std::string where = std::string(TeamsFileName) + " team " + std::to_string(t) + " (" + Trim(r.LocationName) + ")";
     const SeasonSums s = SumRoster(t, r);
@@ -393,14 +396,19 @@ namespace {
 
 // ---- Whether there is a league to check ----
 
-// The teams "TEAMS" holds in use (a location name in their record).
+// The teams in use: a location name in their record of "TEAMS" and in "CITY". A number whose
+// city name is blank is free, as the program takes it, whatever its old team record still
+// holds (an erased team keeps its record until a new team takes the number).
 std::set<int> TeamsInUse() {
   std::set<int> teams;
   RecordFile file(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
+  RecordFile city(LeagueFilePath(CityFileName), CityRecord::RecordLength);
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     TeamRecord r;
     file.ReadRecord(t, r);
-    if (!Trim(r.LocationName).empty()) teams.insert(t);
+    const std::vector<uint8_t> name = city.Read(t);
+    const bool named = std::any_of(name.begin(), name.end(), [](uint8_t c) { return c != ' ' && c != 0; });
+    if (named && !Trim(r.LocationName).empty()) teams.insert(t);
   }
   return teams;
 }

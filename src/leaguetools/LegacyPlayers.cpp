@@ -360,7 +360,7 @@ int LegacyCatalogIndex::NextSeasonOf(const std::string& fullName, const std::str
   return -1;
 }
 
-void LegacyAging() {
+bool LegacyAging() {
   // The program's own catalog holds no player's next season: its players are fictional, and
   // a league player who shares a name and college with one of them is someone else.
   const std::vector<LegacyCatalogEntry> catalog =
@@ -376,8 +376,10 @@ void LegacyAging() {
       LegacyAgeOnePlayer(catalog, index);
     }
     League.CurrentTeamSlot = 1;
-    SaveTeamFiles();
+    // A team that could not be saved stops the aging; its save has named the file and why.
+    if (!SaveTeamFiles()) return false;
   }
+  return true;
 }
 
 void LegacyAgeOnePlayer(const std::vector<LegacyCatalogEntry>& catalog) {

@@ -514,7 +514,7 @@ bool BuildNewSeason(const RollPlan& plan) {
   const bool rested = WEEKSOFF();
   LeagueTools = keptChoices;
   if (!rested) return false;
-  LegacyAging();
+  if (!LegacyAging()) return false;
   if (!SetNewSeasonOnTeams()) return false;
   LoadSchedule();
   ShuffleSchedule();

@@ -126,7 +126,7 @@ struct LegacyCatalogIndex {
 };
 LegacyCatalogIndex LegacySnip(const std::vector<LegacyCatalogEntry>& catalog);
 
-void LegacyAging();
+[[nodiscard]] bool LegacyAging();
 // Ages the player in team slot 1, roster slot League.CurrentPlayerIndex.
 void LegacyAgeOnePlayer(const std::vector<LegacyCatalogEntry>& catalog);
 void LegacyAgeOnePlayer(const std::vector<LegacyCatalogEntry>& catalog, const LegacyCatalogIndex& index);

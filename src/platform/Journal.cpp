@@ -1544,6 +1544,11 @@ FailedWrite FirstFailedWrite() { return FirstFailure(); }
 
 void ForgetFailedWrite() { FirstFailure() = FailedWrite{}; }
 
+std::string WhyNotWritten() {
+  const FailedWrite& f = FirstFailure();
+  return f.hostPath.empty() ? std::string() : " (" + SaveErrorText(f.error) + ")";
+}
+
 std::string FailedWriteText(std::string_view folderWinPath) {
   const FailedWrite& f = FirstFailure();
   if (f.hostPath.empty()) return {};

@@ -127,6 +127,9 @@ void ForgetFailedWrite();
 // the path a program path under `folderWinPath` when the file lies in that folder (else the
 // host path); empty when no write failed.
 std::string FailedWriteText(std::string_view folderWinPath);
+// Why the first failed write failed, as " (no space is left on the disk)" for a message that
+// names its file itself; empty when no write failed.
+std::string WhyNotWritten();
 // A file of the file layer that may hold writes in memory. A commit puts them all in their
 // files before it deletes the journal; a rollback fails the save first, so what they hold is
 // dropped rather than written, and no gathered write lands after either.

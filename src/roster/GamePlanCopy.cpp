@@ -185,10 +185,10 @@ void CoachExportCommand() {
   if (s < 1 || s > TeamSlotCount) return;
   const int team = League.CurrentTeamNumber;
   if (team < 1 || team > MaxTeamNumber) return;
-  SaveTeam();
-  TeamGamePlan& plan = League.GamePlans[team];
-  plan.TeamNumber = static_cast<uint8_t>(team);
-  WriteGamePlan(team, plan);
+  // The team's save writes its plan too; a failed one has named its file and why, and the
+  // export does not go on from a plan the league does not hold.
+  League.GamePlans[team].TeamNumber = static_cast<uint8_t>(team);
+  if (!SaveTeamFiles()) return;
   CoachExchange.ExportTargetFolder = Folders.LeagueFolder;
   OpenWindowByName("FBExportOneCoach");
   std::string folder = CoachExchange.ExportTargetFolder;

@@ -11,6 +11,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
+#include "platform/Journal.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -38,8 +39,8 @@ void CannotRead(const std::string& path) {
 bool FinishSave(RecordFile& file, bool ok) {
   ok = ok && !file.WriteFailed() && file.Flush();
   if (!ok)
-    ShowMessage("The leader boards " + file.Path() +
-                    " could not be written. The boards of this game have not been saved.",
+    ShowMessage("The leader boards " + file.Path() + " could not be written" + WhyNotWritten() +
+                    ". The boards of this game have not been saved.",
                 "Leader Boards", MsgButtons::Ok, MsgIcon::Exclamation);
   return ok;
 }
@@ -59,6 +60,7 @@ bool LoadLeaderBoards() {
 }
 
 bool SaveLeaderBoards() {
+  ForgetFailedWrite();
   RecordFile file(LeaderBoardsPath(), LeaderBoardsRecord::RecordLength);
   return FinishSave(file, file.IsOpen() && file.WriteRecord(1, Leaders.LeaderBoards));
 }

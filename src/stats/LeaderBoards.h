@@ -62,7 +62,7 @@ std::string LeaderBoardsPath();
 bool LoadLeaderBoards();
 // Writes Leaders.LeaderBoards as record 1. False, after telling the user, when it could not
 // be written. The end of a run of scheduled games calls it for the boards kept in memory.
-bool SaveLeaderBoards();
+[[nodiscard]] bool SaveLeaderBoards();
 
 // Orders places 1 to 10 of one category by value, highest first; equal values keep their
 // places.

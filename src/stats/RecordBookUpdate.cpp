@@ -471,7 +471,8 @@ void UpdateRecordBook() {
   League.CurrentStatSet = keptSet;
   League.CurrentTeamSlot = keptSlot;
   League.CurrentPlayerIndex = keptPlayer;
-  SaveRecordBookChanges(asRead, ChangedEntries);
+  // The book is kept apart from the league's files; a failure names the file and why itself.
+  (void)SaveRecordBookChanges(asRead, ChangedEntries);
 }
 
 }  // namespace gv

@@ -321,6 +321,16 @@ TEST_F(LegacyTestButtons, VarietyThatCannotSaveTheLastTeamKeepsNothing) {
   EXPECT_EQ(test::ChangedFiles(before, test::LeagueFolderFiles()), std::vector<std::string>{});
 }
 
+// The same for the aging: a last team that cannot be saved leaves every team as it was.
+TEST_F(LegacyTestButtons, AgingThatCannotSaveTheLastTeamKeepsNothing) {
+  test::MakeTeamSaveFail(test::FixtureLeagueTeams);
+  const auto before = test::LeagueFolderFiles();
+  DataToolClicked("LegacyTestCommand(3)");
+  EXPECT_NE(test::Messages().log.back().text.find("Nothing of it was kept"), std::string::npos)
+      << test::Messages().log.back().text;
+  EXPECT_EQ(test::ChangedFiles(before, test::LeagueFolderFiles()), std::vector<std::string>{});
+}
+
 TEST_F(LegacyTestButtons, VarietyLoadsAndSavesOnlyTheTeamsInUse) {
   League.TeamCityNames[3] = "";
   ASSERT_TRUE(SaveCityFile());

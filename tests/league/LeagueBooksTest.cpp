@@ -174,7 +174,7 @@ TEST_F(LeagueBooksTest, NoFolderChosenWritesNothing) {
     EXPECT_FALSE(FileExists("C:\\RECORDS")) << folder;
   }
   RecordBooks.RecordBookFolder = "C:\\lg";  // 5 characters: written
-  SaveRecordBook();
+  EXPECT_TRUE(SaveRecordBook());
   EXPECT_TRUE(FileExists("C:\\lg\\RECORDS"));
 }
 

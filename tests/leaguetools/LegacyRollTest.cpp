@@ -421,7 +421,7 @@ TEST_F(LegacyRollTest, AgingBlendsTowardsTheCatalogsNextSeasonAndCopesWithNoGame
   League.SlotPlayerStats[RealStatSet][1][blended].SeasonYearOffset = 2020 - 1850;
   test::SaveTeamFrom(2, 1);
   LegacyRoll.LegacyNewSeasonYear = 2025;
-  LegacyAging();
+  ASSERT_TRUE(LegacyAging());
   test::LoadTeamInto(2, 1);
   // "Vet20,Sam" of STATE plays 12 games in 2021 in the catalog: a blend of 1 and 12 games.
   EXPECT_GE(League.SlotPlayerStats[RealStatSet][1][blended].Games, 3);

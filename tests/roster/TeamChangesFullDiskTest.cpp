@@ -76,9 +76,7 @@ const std::vector<TeamChange>& Changes() {
          test::Messages().answers = {MsgAnswer::Yes, MsgAnswer::Yes};
          League.CurrentTeamNumber = 3;
          OrganizeEraseTeam();
-       },
-       // The erased team's emptied roster is taken by the league check as a cut file.
-       false, nullptr, {}, false},
+       }},
   };
   return changes;
 }

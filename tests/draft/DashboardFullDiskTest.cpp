@@ -1,0 +1,154 @@
+// The general managers dashboard's team changes on a disk that fills at each of the change's
+// writes in turn (a small file system of the test's own): the team, the schedule and the draft
+// log hold the change together or are all as they were, and a change that could not be saved
+// is told once, with the file and why.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "draft/DraftOrderWindow.h"
+#include "draft/DraftSettings.h"
+#include "draft/GeneralManagerDashboard.h"
+#include "league/DraftLog.h"
+#include "league/DataTree.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
+#include "league/SessionFlags.h"
+#include "leaguetools/LeagueIntegrity.h"
+#include "platform/HostPaths.h"
+#include "platform/Journal.h"
+#include "support/LeagueFixture.h"
+#include "support/SmallDisk.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The grid row of team t as the dashboard shows it.
+int RowOf(int t) {
+  const auto& teams = GmDashboard.GridTeams;
+  for (std::size_t i = 0; i < teams.size(); ++i)
+    if (teams[i] == t) return static_cast<int>(i) + 2;
+  return -1;
+}
+
+struct DashboardChange {
+  const char* name;
+  std::function<void()> open;   // the window as the user opens it on the league
+  std::function<void()> press;  // the grid cell or menu command as the user gives it
+  const char* asBefore;         // what a refused change says of the files
+  const char* neverAfterFailure = nullptr;  // what the user is not told of a refused change
+};
+
+void OpenDashboard() {
+  Session.GameSessionActive = "N";
+  LoadLeague();
+  ASSERT_TRUE(LoadLeagueRules());
+  DashboardLoad();
+}
+
+constexpr const char* DashboardAsBefore = "The teams, the schedule and the draft log are as they were.";
+
+void OpenDraftOrder() {
+  Session.GameSessionActive = "N";
+  LoadLeague();
+  LoadDraftLog();
+  DraftOrderActivate();
+}
+
+// The league, with a pick made in the draft log when the walk needs one.
+void WriteLeague(bool withPick) {
+  test::WriteFixtureLeague(4);
+  if (!withPick) return;
+  LoadLeague();
+  LoadDraftLog();
+  DraftFields::Rounds() = 2;
+  DraftFields::DraftPickOwners(1, 1) = 2;
+  DraftFields::DraftPicksMade(1, 1) = 1;
+  SetPickText(1, 1, "Smith, Joe QB");
+  ASSERT_TRUE(SaveDraftLog());
+}
+
+void Walk(const std::vector<DashboardChange>& changes, bool withPick) {
+  SetDiskSync(false);
+  WriteLeague(withPick);
+  const fs::path pristine = test::DriveC() / "league-before-the-dashboard";
+  test::SmallDisk disk;
+  ASSERT_TRUE(test::MountOverFolder(disk, *MapPath(Folders.LeagueFolder), pristine)) << "the small disk cannot be made: " << disk.problem;
+  const auto before = test::LeagueFolderFiles();
+  for (const DashboardChange& change : changes) {
+    SCOPED_TRACE(change.name);
+    const auto open = change.open;
+    ASSERT_TRUE(test::PutFilesBack(disk, pristine, int64_t{16} << 20)) << disk.problem;
+    open();
+    const int64_t writes = test::CountWritesInChild(change.press);
+    ASSERT_GE(writes, 2);
+    const auto after = test::LeagueFolderFiles();
+    ASSERT_NE(after, before);
+    int refused = 0;
+    const std::vector<int64_t> points = test::FillPoints(writes);
+    for (const int64_t n : points) {
+      const std::string when = std::string(change.name) + ", full from write " + std::to_string(n) + " of " + std::to_string(writes);
+      ASSERT_TRUE(test::PutFilesBack(disk, pristine, int64_t{16} << 20)) << disk.problem;
+      open();
+      const test::ChildTold run = test::RunInChildTelling([&] {
+        test::Messages().answers = {MsgAnswer::Yes};
+        test::FillAtWrite(disk, n);
+        change.press();
+        test::FillAtWrite(disk, 0);
+      });
+      ASSERT_TRUE(run.finished) << when << "\n" << run.told;
+      const auto left = test::LeagueFolderFiles();
+      EXPECT_EQ(CheckLeagueIntegrity().Differences, std::vector<std::string>{}) << when;
+      if (left == after) {
+        EXPECT_EQ(run.told.find("could not be written"), std::string::npos) << when << ": saved, and the user was told\n" << run.told;
+        continue;
+      }
+      ++refused;
+      std::size_t failures = 0;
+      for (std::size_t at = run.told.find("could not be written"); at != std::string::npos;
+           at = run.told.find("could not be written", at + 1))
+        ++failures;
+      EXPECT_EQ(failures, 1u) << when << ": the failure was not told once:\n" << run.told;
+      EXPECT_NE(run.told.find("(no space is left on the disk)"), std::string::npos)
+          << when << ": not said which file and why:\n" << run.told;
+      if (change.neverAfterFailure)
+        EXPECT_EQ(run.told.find(change.neverAfterFailure), std::string::npos) << when << ":\n" << run.told;
+      if (left == before) {
+        EXPECT_NE(run.told.find(change.asBefore), std::string::npos) << when << ":\n" << run.told;
+      } else {
+        EXPECT_EQ(left.count(JournalFileName), 1u) << when << ": neither saved nor as before, and no journal";
+        EXPECT_NE(run.told.find("next save that finds room"), std::string::npos) << when << ":\n" << run.told;
+        ASSERT_TRUE(disk.LeaveFree(int64_t{16} << 20)) << disk.problem;
+        ASSERT_TRUE(test::RunInChild([] { LoadLeague(); })) << when;
+        EXPECT_TRUE(test::LeagueFolderFiles() == before) << when << ": the league opened again is not as before";
+      }
+      if (::testing::Test::HasFailure()) return;
+    }
+    EXPECT_GE(refused, static_cast<int>(points.size()) / 2);
+  }
+  SetDiskSync(true);
+}
+
+TEST(DashboardFullDisk, ATeamChangeFilledAtAnyWriteIsSavedWholeOrLeavesTheLeagueAsBeforeAndIsToldOnce) {
+  Walk({{"a double click on team 2's manager cell", OpenDashboard, [] { DashboardGridDoubleClick(RowOf(2), 5); },
+         DashboardAsBefore},
+        {"a double click on team 2's coach cell", OpenDashboard, [] { DashboardGridDoubleClick(RowOf(2), 6); },
+         DashboardAsBefore}},
+       false);
+}
+
+TEST(DashboardFullDisk, APickCancelledInTheDraftOrderOnAFullDiskStandsAndIsToldOnce) {
+  Walk({{"the draft order's cancel of the first pick", OpenDraftOrder, [] { DraftOrderGridClick(1, 1); },
+         "The draft log is as it was.", "now needs to be released"}},
+       true);
+}
+
+}  // namespace
+}  // namespace gv
