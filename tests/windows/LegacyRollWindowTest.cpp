@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+
+#include "app/ProgramWindows.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
@@ -28,6 +31,8 @@
 #include "mainwindow/MainLayout.h"
 #include "platform/WindowOpener.h"
 #include "platform/Paths.h"
+#include "platform/Texts.h"
+#include "league/LeagueState.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "windows/ModalWindowTesting.h"
@@ -239,6 +244,59 @@ TEST(ModelLeagueWindow, OpensWithTheActiveLeagueAndRefusesTheSeasonsFolder) {
   });
   OpenWindowByName("FBMODEL");
   for (const auto& m : test::Messages().log) EXPECT_NE(m.title, "Did you know?");
+}
+
+
+// A league modelled from the menus moves every team on to the next season: each team draws
+// readable colours and its coach plan takes the era defaults of that season, whatever season the
+// old league played.
+TEST(ModelLeagueWindow, TheModelledTeamsReadAndPlayTheirNextSeason) {
+  constexpr const char* NewData = "C:\\tolvenmark-data\\football\\seasons\\New Data\\";
+  RegisterProgramWindows();
+  for (const int year : {1929, 1935, 1956, 1999}) {
+    test::WriteFixtureLeague();
+    Folders.DataDrive = "C:";
+    Folders.ProgramFolder = "C:\\.gridvane";
+    MakeFolder(Folders.ProgramFolder);
+    ASSERT_TRUE(PromoteRecentFolder(test::FixtureLeagueFolder));
+    LoadLeague();
+    std::vector<int> teams;
+    for (int t = 1; t <= MaxTeamNumber; ++t)
+      if (!Trim(League.TeamCityNames[t]).empty()) teams.push_back(t);
+    ASSERT_FALSE(teams.empty());
+    // The old league plays `year`, and so does the new data it is modelled with.
+    for (int t : teams) {
+      test::LoadTeamInto(t, 1);
+      League.SlotTeam[1].SeasonYear = static_cast<int16_t>(year);
+      test::SaveTeamFrom(t, 1);
+    }
+    MakeFolder(NewData);
+    for (const std::string& name : ListFiles(test::FixtureLeagueFolder))
+      ASSERT_TRUE(CopyFile(std::string(test::FixtureLeagueFolder) + name, NewData + name));
+    const std::string modelled = "Modelled " + std::to_string(year);
+    // The run's report of the players not found is read and closed.
+    QTimer report;
+    report.setInterval(50);
+    QObject::connect(&report, &QTimer::timeout, [] {
+      if (QWidget* over = QApplication::activeModalWidget(); over != nullptr && qobject_cast<FBMODEL*>(over) == nullptr)
+        over->close();
+    });
+    report.start();
+    EXPECT_TRUE(test::ActWhenShown<FBMODEL>(
+        [&](FBMODEL& w) {
+          w.findChild<QLineEdit*>("SourceText")->setText(NewData);
+          w.findChild<QLineEdit*>("NewText2")->setText(QString::fromStdString(modelled));
+          QTest::mouseClick(w.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+          EXPECT_FALSE(w.isVisible()) << year;
+        },
+        [] { RunMenuCommand("ModelLeagueMenu"); }))
+        << year;
+    report.stop();
+    ASSERT_EQ(Folders.LeagueFolder, "C:\\tolvenmark-data\\football\\seasons\\" + modelled + "\\");
+    LoadLeague();
+    for (int t : teams) EXPECT_TRUE(test::ReadableAndOfItsSeason(t, year + 1)) << "from " << year;
+  }
+  ClearRegisteredWindows();
 }
 
 }  // namespace
