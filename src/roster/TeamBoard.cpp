@@ -632,15 +632,10 @@ void BoardFreeAgentsCommand() {
 
 void BoardExitCommand() {
   SaveDivisionFile();
-<<<<<<< HEAD
   (void)SaveLeagueRules();  // the rules are written whole at every save: the next one redoes this
-  SaveAddressBook();
-=======
-  SaveLeagueRules();
   // The address book's editor saved each change as it was made; this writes it again, and a
   // failure names the file and why itself.
   (void)SaveAddressBook();
->>>>>>> w179e
   LoadRecentFolderList();
 }
 

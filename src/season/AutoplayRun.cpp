@@ -491,14 +491,9 @@ void UnloadAutoPlayStuff() {
   Season.WindowEnabled = false;
   // A league whose opening was refused is left as it is on the disk.
   if (LeagueOpenRefusedFile().empty()) {
-<<<<<<< HEAD
     (void)SaveSchedule();  // only the run's marks are new here: a mark left in the file is a paused run
-    SaveLeaderBoards();
-=======
-    SaveSchedule();
     // A failure names the file and why itself, and nothing after it says the boards were saved.
     (void)SaveLeaderBoards();
->>>>>>> w179e
   }
   Season.WindowEnabled = true;
   wait.Visible = false;

@@ -74,14 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     League.SlotTeamNumber[1] = 1;
     LoadTeam();
     GV_FUZZ_CHECK(League.SlotRosterRefused[1] == 1, "a team of a league refused for " + refused + " was loaded");
-<<<<<<< HEAD
-    SaveTeamFiles();
-    (void)SaveSchedule();  // what is checked is that it writes nothing
-=======
     // What the files hold afterwards is the check, not what the saves return.
     (void)SaveTeamFiles();
-    SaveSchedule();
->>>>>>> w179e
+    (void)SaveSchedule();
     unchanged("the next game");
   }
   return 0;
