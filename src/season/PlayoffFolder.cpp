@@ -1,5 +1,7 @@
 #include "season/PlayoffFolder.h"
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "engine/GameState.h"
@@ -14,10 +16,13 @@
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
 #include "leaguetools/LeagueTools.h"
+#include "leaguetools/NewLeagueFolder.h"
 #include "league/MainWindowCommands.h"
 #include "league/SharedScreenState.h"
 #include "season/TeamGrid.h"
 #include "platform/WindowOpener.h"
+#include "platform/FolderSwap.h"
+#include "platform/HostPaths.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -116,20 +121,21 @@ bool FreezeRegularSeasonInBracket(const ByTeam<TeamRecord>& records) {
   return SavePlayoffs();
 }
 
-bool CopyLeagueFiles(const std::string& source, const std::string& target) {
-  for (const std::string& name : ListFiles(source)) {
-    if (!CopyFile(source + name, target + name)) {
-      Tell("The file " + source + name + " could not be copied to " + target + "!");
-      return false;
-    }
-  }
-  return true;
-}
-
 bool EndsWithNoCaseAny(const std::string& name, std::initializer_list<const char*> endings) {
   for (const char* e : endings)
     if (EndsWithNoCase(name, e)) return true;
   return false;
+}
+
+// Deletes a playoff folder this creation made (its files, then the folder); a link in its place
+// is never followed into what it points at.
+void RemoveFolder(const std::string& folder) {
+  const auto host = MapPath(folder);
+  std::error_code ec;
+  if (!host || std::filesystem::is_symlink(*host, ec) || !std::filesystem::is_directory(*host, ec)) return;
+  for (const auto& entry : std::filesystem::directory_iterator(*host, ec))
+    if (entry.is_symlink(ec) || entry.is_regular_file(ec)) std::filesystem::remove(entry.path(), ec);
+  std::filesystem::remove(*host, ec);
 }
 
 }  // namespace
@@ -174,6 +180,16 @@ bool CreatePlayoffModule() {
   const std::string source = WithBackslash(Folders.LeagueFolder);
   const std::string target = PlayoffFolderName(source);
 
+  // A file where the playoff folder would go: nothing can be made there, and nothing is written.
+  {
+    std::string blocked = target;
+    blocked.pop_back();
+    if (!FolderExists(target) && FileExists(blocked)) {
+      Tell("The folder " + target + " could not be created!");
+      return false;
+    }
+  }
+
   // The regular season's team records, before anything is reset.
   ByTeam<TeamRecord> records;
   {
@@ -184,69 +200,67 @@ bool CreatePlayoffModule() {
   if (!StoreUsageSnapshots()) return false;
   if (!FreezeRegularSeasonInBracket(records)) return false;
 
-  // The copy of the regular-season folder. An existing playoff folder is written over.
-  MakeFolder(target);
-  if (!FolderExists(target)) {
-    Tell("The folder " + target + " could not be created!");
-    return false;
-  }
-  CreationProgress = "Creating Playoffs.";
-  if (!CopyLeagueFiles(source, target)) return false;
-  for (const char* name : {"SKED", "SKED2"}) {
-    if (!WriteFileBytes(target + name, "")) {
-      Tell("The file " + target + name + " could not be written!");
-      return false;
-    }
-  }
-  // The folder is complete: the regular season now knows of its playoff folder.
-  LoadLeagueRules();
-  LeagueRules.PlayoffFolderExists = 1;
-  if (!SaveLeagueRules()) {
-    Tell("The file " + source + "FbRules could not be written!");
-    return false;
-  }
-  if (!SwitchLeagueFolder(target)) return false;
-  CopyFile(source + PlayoffsFileName, target + PlayoffsFileName);
-  CreationProgress = "Creating Playoffs..";
+  // The playoff folder is built beside its place and takes its name only once every file of it
+  // is written: a failure leaves no half-made playoff folder, and the regular season records
+  // that its playoff folder exists only once the folder is in its place. An existing playoff
+  // folder is written over.
+  const bool made = BuildNewLeagueFolder(target, false, [&](const std::string& build) {
+    CreationProgress = "Creating Playoffs.";
+    std::string failed;
+    if (!CopyFolderFiles(source, build, failed)) return false;
+    for (const char* name : {"SKED", "SKED2"})
+      if (!WriteFileBytes(build + name, "")) return false;
+    // Saved games and game films belong to the regular season.
+    for (const std::string& name : ListFiles(build))
+      if (EndsWithNoCaseAny(name, {".HAL", ".flm"})) DeleteFile(build + name);
+    LoadLeague();
+    if (!LoadLeagueRules()) return false;
 
-  // Saved games and game films belong to the regular season.
-  for (const std::string& name : ListFiles(target))
-    if (EndsWithNoCaseAny(name, {".HAL", ".flm"})) DeleteFile(target + name);
+    CreationProgress = "Creating Playoffs...";
+    LeagueTools.ResettingForPlayoffs = 1;
+    const bool reset = ResetStats();
+    LeagueTools.ResettingForPlayoffs = 0;
+    if (!reset) return false;
 
-  CreationProgress = "Creating Playoffs...";
-  LeagueTools.ResettingForPlayoffs = 1;
-  const bool reset = ResetStats();
-  LeagueTools.ResettingForPlayoffs = 0;
-  if (!reset) return false;
-
-  CreationProgress = "Creating Playoffs....";
-  LoadLeagueRules();
-  LeagueRules.RegularSeasonFolder = source;
-  LeagueRules.PlayoffFolderExists = 1;
-  LeagueRules.PlayoffModule = 1;
-  EnsureDivisionFile();
-  LoadSchedule();
-  Schedule.ScheduleGameCount = 0;
-  // The playoff folder's rules and its empty schedule are one save: whole, or both as they were.
-  ForgetFailedWrite();
-  bool saved = false;
-  {
-    SaveTransaction save(Folders.LeagueFolder);
-    saved = SaveLeagueRules() && SaveSchedule();
-    saved = saved ? save.Commit() : (save.Rollback(), false);
-  }
-  if (!saved) {
-    std::string what = FailedWriteText(Folders.LeagueFolder);
-    if (what.empty()) what = "the file " + Folders.LeagueFolder + "FbRules could not be written";
-    what[0] = 'T';
-    CreationProgress.clear();
-    Tell(what + ". The playoff folder " + Folders.LeagueFolder + " was not completed.");
-    (void)LoadLeagueRules();
+    CreationProgress = "Creating Playoffs....";
+    if (!LoadLeagueRules()) return false;
+    LeagueRules.RegularSeasonFolder = source;
+    LeagueRules.PlayoffFolderExists = 1;
+    LeagueRules.PlayoffModule = 1;
+    EnsureDivisionFile();
     LoadSchedule();
+    Schedule.ScheduleGameCount = 0;
+    return SaveLeagueRules() && SaveSchedule();
+  });
+  CreationProgress.clear();
+  if (!made) {
     ReloadMainWindow();
     return false;
   }
-  CreationProgress.clear();
+
+  // The folder is complete: the regular season now knows of its playoff folder. When that
+  // cannot be written, the new folder goes again, so the regular season is as it was.
+  Folders.LeagueFolder = source;
+  ForgetFailedWrite();
+  bool recorded = LoadLeagueRules();
+  if (recorded) {
+    LeagueRules.PlayoffFolderExists = 1;
+    recorded = SaveLeagueRules();
+  }
+  if (!recorded) {
+    std::string what = FailedWriteText(source);
+    if (what.empty()) what = "the file " + source + "FbRules could not be written";
+    RemoveFolder(target);
+    (void)LoadLeagueRules();
+    LoadLeague();
+    Tell("The playoff folder " + target + " was not created: " + what + ". " + source +
+         " is still the active league, as it was.");
+    ReloadMainWindow();
+    return false;
+  }
+  if (!SwitchLeagueFolder(target)) return false;
+  LoadLeagueRules();
+  EnsureDivisionFile();
   ReloadMainWindow();
   return true;
 }

@@ -23,6 +23,7 @@
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Journal.h"
+#include "season/PlayoffFolder.h"
 #include "support/LeagueFixture.h"
 #include "support/SmallDisk.h"
 #include "support/TestSupport.h"
@@ -229,6 +230,113 @@ TEST(PlayoffFolderDeleteFullDisk, TheButtonFilledAtAnyWriteDeletesTheFolderOrKee
     if (::testing::Test::HasFailure()) break;
   }
   EXPECT_GE(kept, 1);
+  SetDiskSync(true);
+}
+
+// A folder tree's league files: those whose names the regular-season folder held before the
+// playoff folder was made, in either folder (not the program's own files that making it the
+// active league writes where the settings point, such as the settings themselves).
+test::HostTree LeagueFilesOf(test::HostTree tree, const test::HostTree& before, const std::string& regular,
+                             const std::string& playoffs) {
+  std::erase_if(tree, [&](const auto& entry) {
+    std::string name = entry.first;
+    if (name.rfind(playoffs, 0) == 0) name = regular + name.substr(playoffs.size());
+    return !before.contains(name);
+  });
+  return tree;
+}
+
+// The files two trees do not hold alike, one a line.
+std::string TreeDifferences(const test::HostTree& a, const test::HostTree& b) {
+  std::string out;
+  for (const auto& [name, bytes] : a)
+    if (!b.contains(name) || b.at(name) != bytes) out += name + "\n";
+  for (const auto& [name, bytes] : b)
+    if (!a.contains(name)) out += name + " (missing)\n";
+  return out;
+}
+
+// "Create Playoff Folder" on a disk that fills at each of its writes (the disk holds the
+// regular-season folder and the folder beside it the playoff folder is made as): the playoff
+// folder is there whole and the regular season records it, or there is no playoff folder, no
+// half-built one, the regular season does not claim one, and the user is told once which file
+// could not be written and why.
+TEST(PlayoffFolderCreateFullDisk, TheMenuCommandFilledAtAnyWriteMakesTheWholeFolderOrNoneAndSaysWhy) {
+  SetDiskSync(false);
+  test::WriteFixtureLeague(2);
+  LoadLeague();
+  LoadLeagueRules();
+  ASSERT_EQ(LeagueRules.PlayoffFolderExists, 0);
+  fs::path league = *MapPath(Folders.LeagueFolder);
+  if (!league.has_filename()) league = league.parent_path();
+  const std::string regular = league.filename().string() + "/";
+  const std::string playoffs = league.filename().string() + PlayoffFolderSuffix + "/";
+  const auto click = [] { CreatePlayoffFolderMenuClick(); };
+  // The regular season's rules say whether it has a playoff folder (offset 376 of its record).
+  const auto claimsPlayoffFolder = [&](const test::HostTree& tree) {
+    const auto rules = tree.find(regular + "FbRules");
+    return rules != tree.end() && rules->second.size() > 376 && rules->second[376] == 1;
+  };
+  const auto playoffFilesIn = [&](const test::HostTree& tree) {
+    int n = 0;
+    for (const auto& [name, bytes] : tree)
+      if (name.rfind(playoffs, 0) == 0 || name.find(".gvnew") != std::string::npos) ++n;
+    return n;
+  };
+
+  const fs::path pristine = test::DriveC() / "seasons-before-the-playoff-folder";
+  test::SmallDisk disk;
+  ASSERT_TRUE(test::MountOverFolder(disk, league.parent_path(), pristine))
+      << "the small disk cannot be made: " << disk.problem;
+  const test::HostTree before = test::ReadHostTree(league.parent_path());
+  ASSERT_EQ(playoffFilesIn(before), 0);
+
+  const test::ChildTold whole = test::RunInChildTelling(click);
+  ASSERT_TRUE(whole.finished);
+  // The two questions alone: the fixture's schedule has unplayed games, and no playoff folder yet.
+  constexpr int questions = 2;
+  ASSERT_EQ(whole.messages, questions) << whole.told;
+  const test::HostTree after = test::ReadHostTree(league.parent_path());
+  ASSERT_GT(playoffFilesIn(after), 10);
+  ASSERT_TRUE(claimsPlayoffFolder(after));
+
+  ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
+  const int64_t writes = test::CountWritesInChild(click);
+  ASSERT_GT(writes, 20);
+
+  int stopped = 0;
+  const std::vector<int64_t> points = test::FillPoints(writes, 30, 30);
+  for (const int64_t n : points) {
+    const std::string when = "full from write " + std::to_string(n) + " of " + std::to_string(writes);
+    ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
+    const test::ChildTold o = test::RunInChildTelling([&] {
+      test::FillAtWrite(disk, n);
+      click();
+    });
+    ASSERT_TRUE(o.finished) << when;
+    const test::HostTree left = test::ReadHostTree(league.parent_path());
+    if (claimsPlayoffFolder(left)) {
+      // Made: the folder is whole. Only the settings that make it the active league may be
+      // missing, and then the user is told they were not saved.
+      EXPECT_EQ(TreeDifferences(LeagueFilesOf(left, before, regular, playoffs), LeagueFilesOf(after, before, regular, playoffs)), "") << when << ": the playoff folder is not whole";
+      if (left == after) {
+        EXPECT_EQ(o.messages, questions) << when << ": made, but the user was told\n" << o.told;
+      } else {
+        EXPECT_EQ(o.messages, questions + 1) << when << ":\n" << o.told;
+        EXPECT_NE(o.told.find("Unable To Save Your Settings"), std::string::npos) << when << ":\n" << o.told;
+      }
+      if (::testing::Test::HasFailure()) break;
+      continue;
+    }
+    ++stopped;
+    EXPECT_EQ(playoffFilesIn(left), 0) << when << ": a playoff folder was left half-made";
+    EXPECT_FALSE(claimsPlayoffFolder(left)) << when << ": the regular season claims a playoff folder it has not";
+    EXPECT_EQ(o.messages, questions + 1) << when << ": not one message after the questions\n" << o.told;
+    EXPECT_NE(o.told.find("(no space is left on the disk)"), std::string::npos)
+        << when << ": not said which file and why\n" << o.told;
+    if (::testing::Test::HasFailure()) break;
+  }
+  EXPECT_GE(stopped, static_cast<int64_t>(points.size()) / 2);
   SetDiskSync(true);
 }
 
