@@ -77,7 +77,7 @@ void BM_SaveBothTeamsOfAGame(benchmark::State& state) {
   for (auto _ : state) {
     for (int s = 1; s <= 2; ++s) {
       Select(s, s);
-      gv::SaveTeam();
+      if (!gv::SaveTeam()) state.SkipWithError("the team could not be saved");
     }
   }
 }

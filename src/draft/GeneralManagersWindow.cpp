@@ -26,7 +26,7 @@ void LoadIntoSlotOne(int team) {
 void StoreKindWithTeam(int team, int kind) {
   LoadIntoSlotOne(team);
   League.GamePlans[team].ComputerGeneralManager = static_cast<uint8_t>(kind);
-  SaveTeam();
+  (void)SaveTeam();  // a failed save tells the user which file and why; the window claims nothing after it
 }
 
 }  // namespace

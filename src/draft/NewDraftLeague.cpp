@@ -104,7 +104,7 @@ bool ImportTeams(const std::string& source, int year) {
     LoadSlotOne(t);
     for (int p = 1; p <= RosterSize; ++p) League.SlotPlayerIds[1][p].TeamNumber = 0;
     League.SlotTeam[1].SeasonYear = static_cast<int16_t>(year);
-    SaveTeam();
+    if (!SaveTeam()) return false;
   }
   return true;
 }
@@ -146,7 +146,7 @@ bool CreateTeams(int divisions, int perDivision, int year) {
       team.OldTextColorCode = 15;
       team.OldBackColorCode = NoColorCode;
       for (int p = 1; p <= RosterSize; ++p) League.SlotPlayerIds[1][p].TeamNumber = 0;
-      SaveTeam();
+      if (!SaveTeam()) return false;
     }
   }
   if (!SaveCityFile()) return false;

@@ -84,7 +84,9 @@ void ResaveAllTeams() {
     League.CurrentTeamSlot = 1;
     League.SlotTeamNumber[1] = static_cast<int16_t>(t);
     LoadTeam();
-    SaveTeam();
+    // A team that cannot be saved keeps its old layout, which the reading below takes as well;
+    // the save has told the user which file and why.
+    if (!SaveTeam()) return;
   }
 }
 

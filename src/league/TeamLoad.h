@@ -28,9 +28,10 @@ bool TeamsFilePresent();
 // miscellany, the roster (as a whole new file put in place by a rename), the players'
 // last-game data and, outside a game session, their nicknames (and the alternate-reality
 // records when that mode is on). After a league game in a session it moves injured players
-// one game closer to health. A file that cannot be written is reported to the user and ends
-// the save, leaving the files written so far new and the rest as they were.
-void SaveTeam();
+// one game closer to health. The save is whole or leaves the team's files as they were; a file
+// that cannot be written is reported to the user (which file, why, and what was kept), and
+// false is returned then: a caller says nothing of a success after it.
+[[nodiscard]] bool SaveTeam();
 // The same save, telling whether every file was written.
 [[nodiscard]] bool SaveTeamFiles();
 

@@ -395,7 +395,6 @@ bool SaveTeamFiles() {
   return false;
 }
 
-// A failed save has told the user which file could not be written and why.
-void SaveTeam() { (void)SaveTeamFiles(); }
+bool SaveTeam() { return SaveTeamFiles(); }
 
 }  // namespace gv

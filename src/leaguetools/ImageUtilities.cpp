@@ -36,10 +36,11 @@ void LoadIntoSlotOne(int t) {
   LoadTeam();
 }
 
-void SaveSlotOne(int t) {
+// False when the team could not be saved: the save has told the user which file and why.
+bool SaveSlotOne(int t) {
   League.CurrentTeamNumber = t;
   League.CurrentTeamSlot = 1;
-  SaveTeam();
+  return SaveTeam();
 }
 
 bool TeamInUse(int t) { return !Trim(League.TeamCityNames[t]).empty(); }
@@ -107,7 +108,7 @@ int RestorePhotoAssignments() {
         }
       }
     }
-    SaveSlotOne(t);
+    if (!SaveSlotOne(t)) return -1;
   }
   return static_cast<int>(records.size());
 }
@@ -128,23 +129,25 @@ std::string CleanImageFiles() {
   return {};
 }
 
-void DeleteOriginalTeamReferences() {
+bool DeleteOriginalTeamReferences() {
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     if (!TeamInUse(t)) continue;
     LoadIntoSlotOne(t);
     for (int p = 1; p <= RosterSize; ++p) League.SlotPlayerRatings[1][p].OriginalTeam = "   ";
-    SaveSlotOne(t);
+    if (!SaveSlotOne(t)) return false;
   }
+  return true;
 }
 
-void AssignDefaultStadiumImages() {
+bool AssignDefaultStadiumImages() {
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     if (!TeamInUse(t)) continue;
     LoadIntoSlotOne(t);
     SelectFieldImage();
     League.GamePlans[t].StadiumImagesYear = League.SlotTeam[1].SeasonYear;
-    SaveSlotOne(t);
+    if (!SaveSlotOne(t)) return false;
   }
+  return true;
 }
 
 void SavePhotoAssignmentsCommand() {
@@ -172,11 +175,12 @@ void RestorePhotoAssignmentsCommand() {
   }
   const std::string question = "Restore player photo assignments?";
   if (ShowMessage(question, question, MsgButtons::YesNo) != MsgAnswer::Yes) return;
+  bool restored = false;
   {
     BusyPointerScope busy;
-    RestorePhotoAssignments();
+    restored = RestorePhotoAssignments() >= 0;
   }
-  ReportDone("Player photo assignments restored!");
+  if (restored) ReportDone("Player photo assignments restored!");
   MainWindowHooks.SetNews();
   MainWindowHooks.PaintNews();
 }
@@ -199,17 +203,19 @@ void CleanImageFilesCommand() {
 void DeleteOriginalTeamReferenceCommand() {
   const std::string question = "Delete All Player Form Original Team References?";
   if (ShowMessage(question, question, MsgButtons::YesNo) != MsgAnswer::Yes) return;
+  bool deleted = false;
   {
     BusyPointerScope busy;
-    DeleteOriginalTeamReferences();
+    deleted = DeleteOriginalTeamReferences();
   }
-  ReportDone("Deletion Complete!");
+  // A team that could not be saved has been named by its save; the teams after it are unchanged.
+  if (deleted) ReportDone("Deletion Complete!");
 }
 
 void AssignStadiumPhotosCommand() {
   const std::string question = "Assign Default Stadium Images To Each Team?";
   if (ShowMessage(question, question, MsgButtons::YesNo) != MsgAnswer::Yes) return;
-  AssignDefaultStadiumImages();
+  (void)AssignDefaultStadiumImages();  // a team that could not be saved is named by its save
 }
 
 void ReinstallStadiumPhotosCommand() {

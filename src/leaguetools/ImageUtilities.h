@@ -44,17 +44,21 @@ int16_t PlayerFingerprint(int s, int p);
 bool SavePhotoAssignments();
 // Gives every rostered player whose names (first 15 characters) and fingerprint match a
 // record the record's photo (the last matching record wins) and saves every team. The
-// number of records read; 0 (nothing changed) when the file holds under 100 bytes.
+// number of records read; 0 (nothing changed) when the file holds under 100 bytes; -1 when a
+// team could not be saved (its save told the user which file and why; the teams after it are
+// unchanged).
 int RestorePhotoAssignments();
 // Deletes files under 10 bytes from the player-photo, logo, uniform and stadium folders
 // (a folder of 1,000 files or more only when ForceImageCleanup is 1); then clears the flag.
 // Stops at the first error (a folder missing, a file that cannot be read or deleted) and
 // names it; empty when the cleaning finished.
 std::string CleanImageFiles();
-// Blanks every player's original-team reference and saves every team.
-void DeleteOriginalTeamReferences();
-// Chooses every team's stadium images afresh for its season year and saves it.
-void AssignDefaultStadiumImages();
+// Blanks every player's original-team reference and saves every team. False at the first team
+// that could not be saved (its save told the user which file and why).
+bool DeleteOriginalTeamReferences();
+// Chooses every team's stadium images afresh for its season year and saves it. False at the
+// first team that could not be saved (its save told the user which file and why).
+bool AssignDefaultStadiumImages();
 
 // ---- The menu commands ----
 void SavePhotoAssignmentsCommand();

@@ -423,7 +423,7 @@ bool CreateBlankLeague() {
       misc.HomeBackColor = White;
       misc.RoadTextColor = White;
       misc.RoadBackColor = 0;
-      SaveTeam();
+      if (!SaveTeam()) return false;
     }
     return true;
   });

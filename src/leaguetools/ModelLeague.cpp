@@ -131,7 +131,7 @@ bool BuildModelLeague(const std::string& original, const std::string& source, co
     League.CurrentTeamSlot = 1;
     League.SlotTeamNumber[1] = static_cast<int16_t>(t);
     LoadTeam();
-    SaveTeam();
+    if (!SaveTeam()) return false;
   }
   AgentPool.AgentsLoaded = "N";
 
@@ -344,7 +344,7 @@ bool BuildModelLeague(const std::string& original, const std::string& source, co
       League.CurrentPlayerIndex = p;
       NormalizePlayerName();
     }
-    SaveTeam();
+    if (!SaveTeam()) return false;
   }
   // 14. Report.
   std::string list;

@@ -213,7 +213,7 @@ void AssignModToTeam(TeamModRecord& mod) {
   }
   League.CurrentTeamNumber = t;
   League.CurrentTeamSlot = 1;
-  SaveTeam();
+  (void)SaveTeam();  // a failed save tells the user itself; AssignModToTeam's callers claim nothing after it
 }
 
 bool ModFileBelongsToTeam(const std::string& fileName, const std::string& locationName) {

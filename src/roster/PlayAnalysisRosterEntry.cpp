@@ -17,7 +17,7 @@ void RosterPlayAnalysisCommand() {
     return;
   }
   League.PlayAnalysisOpening = 1;
-  SaveTeam();
+  (void)SaveTeam();  // a failed save tells the user itself; the board claims nothing of it
   Report.RosterTeamNumber = League.CurrentTeamNumber;
   PlayAnalysisBoard.FromRoster = 1;
   PlayAnalysisBoard.RosterTeamNumber = League.CurrentTeamNumber;

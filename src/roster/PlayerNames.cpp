@@ -129,7 +129,9 @@ bool EditYearForAllPlayers(const std::string& yearText) {
     League.CurrentTeamNumber = t;
     LoadTeam();
     for (int p = 1; p <= RosterSize; ++p) League.SlotPlayerStats[RealStatSet][1][p].SeasonYearOffset = offset;
-    SaveTeam();
+    // The save has told the user which team's files were kept as they were; the teams after it
+    // are not changed.
+    if (!SaveTeam()) return false;
   }
   return true;
 }

@@ -320,7 +320,7 @@ void RosterDraftPlayersCommand() {
   }
   const int rosterTeam = League.CurrentTeamNumber;
   LoadDraftLog();
-  SaveTeam();
+  (void)SaveTeam();  // a failed save tells the user itself; the draft window claims nothing of it
   RosterWindow.SelectedPlayerSlot = 0;
   // The draft window serves only this team.
   DraftRun.DraftPickTeam = rosterTeam;
@@ -341,7 +341,7 @@ void RosterImportPlayersCommand() {
     return;
   }
   League.CurrentTeamSlot = 1;
-  SaveTeam();
+  (void)SaveTeam();  // a failed save tells the user itself; the import window claims nothing of it
   const std::string leagueFolder = Folders.LeagueFolder;
   Session.ReturnLeagueFolder = leagueFolder;
   const int rosterTeam = League.CurrentTeamNumber;

@@ -206,7 +206,7 @@ void RosterTeamStatisticsCommand() {
   if (Session.GameSessionActive == "Y" || !SlotValid()) return;
   const int team = League.SlotTeamNumber[Slot()];
   League.CurrentTeamNumber = team;
-  SaveTeam();
+  (void)SaveTeam();  // a failed save tells the user itself; the reports read what the files hold
   LoadTeam();
   LoadSchedule();
   OpenWindowByName("TEAMREPORTS");
@@ -215,7 +215,7 @@ void RosterTeamStatisticsCommand() {
 
 void RosterStatsButtonCommand() {
   if (Session.GameSessionActive == "Y" || !SlotValid()) return;
-  SaveTeam();
+  (void)SaveTeam();  // a failed save tells the user itself; the reports read what the files hold
   Game.WindowCallerContext.clear();
   RosterTeamStatisticsCommand();
 }

@@ -463,7 +463,8 @@ void TeamListClick(int row) {
   if (InGame() || row < 0 || row >= static_cast<int>(w.TeamListNumbers.size())) return;
   BusyPointerScope hourglass;
   League.CurrentTeamNumber = SlotTeam();
-  if (TeamValid(League.CurrentTeamNumber)) SaveTeam();
+  // A failed save tells the user which file and why, and that the team's files are as they were.
+  if (TeamValid(League.CurrentTeamNumber)) (void)SaveTeam();
   const int t = w.TeamListNumbers[static_cast<std::size_t>(row)];
   League.CurrentTeamNumber = t;
   League.CurrentTeamSlot = 1;
@@ -486,7 +487,8 @@ void LeaveRosterWindow() {
   }
   if (!InGame()) {
     League.CurrentTeamNumber = SlotTeam();
-    if (TeamValid(League.CurrentTeamNumber)) SaveTeam();
+    // A failed save tells the user which file and why, and that the team's files are as they were.
+    if (TeamValid(League.CurrentTeamNumber)) (void)SaveTeam();
     w.Shown = false;
     return;
   }
@@ -537,7 +539,7 @@ void SaveTeamIfRosterShown() {
   if (!RosterWindow.Shown || !SlotValid()) return;
   if (League.SlotTeamNumber[Slot()] != League.CurrentTeamNumber || League.CurrentTeamNumber <= 0) return;
   if (Session.GameSessionActive == "Y" || Game.InternetHostActive == "Y" || Game.InternetClientActive == "Y") return;
-  SaveTeam();
+  (void)SaveTeam();  // a failed save tells the user itself, and nothing after it claims success
 }
 
 }  // namespace gv

@@ -227,7 +227,8 @@ int ImportTeamColorsFrom(const std::string& sourceFolder) {
       misc.LogoImageFile = fromMisc.LogoImageFile;
       misc.FieldImageFiles = fromMisc.FieldImageFiles;
       League.GamePlans[t].VerticalFieldImageFiles = (*plans)[s].VerticalFieldImageFiles;
-      SaveTeam();
+      // The save has told the user which file and why; the teams after it are not changed.
+      if (!SaveTeam()) return -1;
       ++updated;
       break;
     }
@@ -245,8 +246,7 @@ bool TeamColorImportCommand() {
   BusyPointerScope busy;
   std::string folder = TeamEditing.ImportFolder;
   if (!EndsWith(folder, "\\")) folder += "\\";
-  ImportTeamColorsFrom(folder);
-  return true;
+  return ImportTeamColorsFrom(folder) >= 0;
 }
 
 }  // namespace gv

@@ -83,7 +83,7 @@ void Save() {
   int& slot = League.CurrentTeamSlot;
   if (slot < 1 || slot > 2) slot = 1;
   League.SlotTeamNumber[slot] = static_cast<int16_t>(CurrentTeam());
-  SaveTeam();
+  (void)SaveTeam();  // a failed save tells the user which file and why; nothing after it claims success
 }
 
 void PlaySong(const std::string& name) {

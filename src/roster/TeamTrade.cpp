@@ -182,10 +182,13 @@ bool TradePlayerTo(int destination) {
   ClearPlayerRoles(2, landing);
   L.CurrentTeamNumber = destination;
   L.CurrentTeamSlot = 2;
-  SaveTeam();
+  const bool landed = SaveTeam();
 
   L.CurrentTeamNumber = L.SlotTeamNumber[1];
   L.CurrentTeamSlot = 1;
+  // The new team's files are as they were, and the save has said which file and why: he stays
+  // where he is.
+  if (!landed) return false;
   // He stays on the old roster for his statistics only when he played for the old team.
   L.SlotPlayerIds[1][p].TeamNumber = L.SlotPlayerStats[ReplayStatSet][1][p].Games > 0 ? 255 : 0;
   return true;

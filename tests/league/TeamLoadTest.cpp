@@ -257,7 +257,7 @@ TEST_F(TeamLoad, AnInjuredPlayerOfALeagueGameKeepsHisRoleOutOfTheSlot) {
   const int punter = League.Punter[1];
   ASSERT_NE(punter, 0);
   League.SlotPlayerIds[1][punter].CurrentInjury = 2;
-  SaveTeam();
+  ASSERT_TRUE(SaveTeam());
 
   struct Case {
     const char* session;
@@ -559,7 +559,7 @@ TEST_F(TeamLoad, NicknamesAndAlternateRecordsOfTheTeamsPlayersAreReadSoASaveKeep
   EXPECT_EQ(League.AlternateRealityRatings[1][3].RushAveragePercent, 130);
 
   LeagueRules.AlternateReality = 1;
-  SaveTeam();
+  ASSERT_TRUE(SaveTeam());
   EXPECT_EQ(test::GetText(test::FileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 3)), 1, 11), "Night Train");
   EXPECT_EQ(test::FileRecord(AlternateFileName, 50, AlternateRecordNumber(2, 3))[1], 130);
 }

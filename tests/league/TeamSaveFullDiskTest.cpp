@@ -82,7 +82,7 @@ TEST(TeamSaveFullDisk, ASaveDuringAGameFilledAtAnyWriteHoldsAllOrNothingSaysWhic
       }
     };
     SetWriteFaultPoint(1, Counter::One);
-    SaveTeam();
+    (void)SaveTeam();
     SetWriteFaultPoint(0, nullptr);
     std::ofstream(countFile) << counted;
   }));
@@ -102,7 +102,7 @@ TEST(TeamSaveFullDisk, ASaveDuringAGameFilledAtAnyWriteHoldsAllOrNothingSaysWhic
     ASSERT_TRUE(test::RunInChild([&] {
       test::Messages().log.clear();
       SetWriteFaultPoint(n, FillTheTeamDiskNow);
-      SaveTeam();
+      (void)SaveTeam();
       SetWriteFaultPoint(0, nullptr);
       std::ofstream out(told);
       for (const auto& m : test::Messages().log) out << m.text << "\n";
@@ -126,11 +126,11 @@ TEST(TeamSaveFullDisk, ASaveDuringAGameFilledAtAnyWriteHoldsAllOrNothingSaysWhic
     // Room again: the same save in the same run goes through whole.
     ASSERT_TRUE(test::RunInChild([&] {
       SetWriteFaultPoint(n, FillTheTeamDiskNow);
-      SaveTeam();
+      (void)SaveTeam();
       SetWriteFaultPoint(0, nullptr);
       if (!disk.LeaveFree(16 << 20)) ::_exit(1);
       test::Messages().log.clear();
-      SaveTeam();
+      (void)SaveTeam();
       if (!test::Messages().log.empty()) ::_exit(1);
     })) << when << ": the save with room again said something";
     EXPECT_TRUE(test::LeagueFolderFiles() == after) << when << ": the save with room again did not hold the whole team";

@@ -798,7 +798,7 @@ TEST_F(TeamSave, ARosterThatCannotBeReplacedKeepsItsOldContent) {
 TEST_F(TeamSave, TeamZeroWritesNothing) {
   const auto before = test::LeagueFolderFiles();
   Select(0, 1);
-  SaveTeam();
+  (void)SaveTeam();
   EXPECT_EQ(test::LeagueFolderFiles(), before);
   EXPECT_TRUE(test::Messages().log.empty());
 }

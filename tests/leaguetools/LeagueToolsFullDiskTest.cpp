@@ -17,6 +17,8 @@
 #include "league/LeagueRules.h"
 #include "league/Playoffs.h"
 #include "league/TeamFiles.h"
+#include "mainwindow/MainCommands.h"
+#include "leaguetools/ImageUtilities.h"
 #include "leaguetools/LeagueIntegrity.h"
 #include "leaguetools/LeagueTools.h"
 #include "leaguetools/LeagueToolsWindow.h"
@@ -337,6 +339,51 @@ TEST(PlayoffFolderCreateFullDisk, TheMenuCommandFilledAtAnyWriteMakesTheWholeFol
     if (::testing::Test::HasFailure()) break;
   }
   EXPECT_GE(stopped, static_cast<int64_t>(points.size()) / 2);
+  SetDiskSync(true);
+}
+
+// The main menu's commands that save every team in turn, on a disk that is full from their first
+// write: the first team's save fails, the command stops there with the league as it was, and the
+// user is told which file could not be written and why, never that the command was done.
+TEST(TeamSavingCommandsFullDisk, ACommandWhoseFirstTeamCannotBeSavedStopsAndNeverSaysItIsDone) {
+  struct Command {
+    const char* menu;
+    const char* doneText;
+  };
+  const Command commands[] = {
+      {"DeletePlayerFormOriginalTeamReference", "Deletion Complete!"},
+      {"RestorePhotoAssignmentsMenu", "Player photo assignments restored!"},
+  };
+  SetDiskSync(false);
+  test::WriteFixtureLeague(2);
+  LoadLeague();
+  LoadLeagueRules();
+  ASSERT_TRUE(SavePhotoAssignments());
+  const fs::path pristine = test::DriveC() / "league-before-the-team-saves";
+  test::SmallDisk disk;
+  ASSERT_TRUE(test::MountOverFolder(disk, *MapPath(Folders.LeagueFolder), pristine))
+      << "the small disk cannot be made: " << disk.problem;
+  const ToolsFiles before = test::LeagueFolderFiles();
+  for (const Command& c : commands) {
+    const auto click = [&] { RunMenuCommand(c.menu); };
+    // With room, the command is done and says so.
+    ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
+    const test::ChildTold whole = test::RunInChildTelling(click);
+    ASSERT_TRUE(whole.finished) << c.menu;
+    ASSERT_NE(whole.told.find(c.doneText), std::string::npos) << c.menu << ":\n" << whole.told;
+
+    ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
+    const test::ChildTold full = test::RunInChildTelling([&] {
+      test::FillAtWrite(disk, 1);
+      click();
+    });
+    ASSERT_TRUE(full.finished) << c.menu;
+    EXPECT_EQ(full.told.find(c.doneText), std::string::npos) << c.menu << ": not done, and told so\n" << full.told;
+    EXPECT_NE(full.told.find("(no space is left on the disk)"), std::string::npos)
+        << c.menu << ": not said which file and why\n" << full.told;
+    EXPECT_EQ(full.messages, 2) << c.menu << ": not one message after the question\n" << full.told;
+    EXPECT_TRUE(test::LeagueFolderFiles() == before) << c.menu << ": the league is not as it was";
+  }
   SetDiskSync(true);
 }
 

@@ -271,7 +271,7 @@ testing::AssertionResult ReadableAndOfItsSeason(int t, int year) {
 
 void SaveTeamFrom(int t, int s) {
   SelectTeam(t, s);
-  SaveTeam();
+  (void)SaveTeam();  // a failed save shows its message, which the tests that fill the disk read
 }
 
 void WriteFixtureLeague(int teams) {
