@@ -383,6 +383,30 @@ TEST_F(TradeAndMove, AFullRosterCountsItsPlayersAndTradedFreeAgents) {
   EXPECT_EQ(FolderFiles(Folders.LeagueFolder), before);
 }
 
+TEST_F(TradeAndMove, ATradeWhoseNewTeamCannotBeSavedKeepsThePlayerOnHisTeamAndSaysWhy) {
+  SetDiskSync(false);
+  const int p = PrepareTrade(3);
+  const std::string name = League.SlotPlayerIds[1][p].FullName;
+  SmallDisk disk;
+  ASSERT_TRUE(MountOverFolder(disk, *MapPath(Folders.LeagueFolder), DriveC() / "league-before-the-trade"))
+      << "the small disk cannot be made: " << disk.problem;
+  ASSERT_TRUE(disk.LeaveFree(0)) << disk.problem;
+  const auto before = LeagueFolderFiles();
+  Messages().log.clear();
+  Messages().answers = {MsgAnswer::Yes, MsgAnswer::No};
+  EXPECT_FALSE(OneTeamCommand(1));  // division 1, entry 1: team 2
+  EXPECT_NE(LastMessage().find("(no space is left on the disk)"), std::string::npos) << LastMessage();
+  // He is still his team's, in memory and on disk; the new team's files are as they were.
+  EXPECT_EQ(League.SlotPlayerIds[1][p].TeamNumber, 1);
+  EXPECT_EQ(League.CurrentTeamSlot, 1);
+  EXPECT_EQ(League.CurrentTeamNumber, 1);
+  EXPECT_EQ(LeagueFolderFiles(), before);
+  ASSERT_TRUE(disk.LeaveFree(int64_t{16} << 20)) << disk.problem;
+  LoadTeamInto(2, 2);
+  for (int q = 1; q <= RosterSize; ++q) EXPECT_NE(League.SlotPlayerIds[2][q].FullName, name) << q;
+  SetDiskSync(true);
+}
+
 TEST_F(TradeAndMove, AMoveFreesTheOldNumberAndRenumbersItsGamesAndStrangers) {
   LoadSchedule();
   int gamesOf3 = 0;
