@@ -284,30 +284,37 @@ class LeagueLife : public ::testing::Test {
 
   // "Play", then in the scheduled-games window `command` ("PlayAllCommand" or, from week 1,
   // "PlayWeekCommand") until the run ends; a halt at a key play is let go as the user would.
-  // With `allToComputer` the user first gives every game back to the computer coaches (Tools >
-  // "Set All Coaches To Computer(C)"), so that none of them is shown on the game screen.
-  void PlayScheduledGames(const char* command, bool allToComputer = false) {
+  // With `toComputer` a game that opens its set-up window is given to the computer there.
+  int setUpsToComputer = 0;
+  void PlayScheduledGames(const char* command, bool toComputer = false) {
     QTimer letGo;
     letGo.setInterval(50);
     QObject::connect(&letGo, &QTimer::timeout, [] {
       if (NowPlayingBox.HighlightPauseOn == 1) NowPlayingContinue();
     });
     letGo.start();
+    // A game with a human coach opens its set-up window; the user gives both sides to the computer
+    // at the instant speed and starts it.
+    QTimer setUp;
+    setUp.setInterval(50);
+    QObject::connect(&setUp, &QTimer::timeout, [this, toComputer] {
+      GAMESETUP* setup = test::Shown<GAMESETUP>();
+      if (setup == nullptr) return;
+      if (!toComputer) {
+        ADD_FAILURE() << "a set-up window in a run of computer games";
+        QTest::keyClick(setup, Qt::Key_Escape);
+        return;
+      }
+      ++setUpsToComputer;
+      for (const char* name : {"VISITORCOMPUTER", "HOMECOMPUTER", "InstantOption"})
+        if (auto* option = Child<QRadioButton>(*setup, name)) option->click();
+      Click(*setup, "Command2");
+    });
+    setUp.start();
     ASSERT_TRUE(test::ActWhenShown<AUTOPLAYSKED>(
-        [command, allToComputer](AUTOPLAYSKED& w) {
+        [command](AUTOPLAYSKED& w) {
           auto* previous = Child<QPushButton>(w, "Command5");
           while (Game.CurrentScheduleWeek > 1 && previous != nullptr) QTest::mouseClick(previous, Qt::LeftButton);
-          if (allToComputer) {
-            QAction* toComputer = nullptr;
-            for (QAction* a : w.findChildren<QAction*>())
-              if (a->text() == "Set All Coaches To Computer(C)") toComputer = a;
-            ASSERT_NE(toComputer, nullptr);
-            toComputer->trigger();
-            for (long g = 1; g <= Schedule.ScheduleGameCount; ++g) {
-              EXPECT_EQ(Schedule.ScheduleGames[g].VisitorCoach, "C") << g;
-              EXPECT_EQ(Schedule.ScheduleGames[g].HomeCoach, "C") << g;
-            }
-          }
           QTest::mouseClick(Child<QPushButton>(w, command), Qt::LeftButton);
           QTRY_VERIFY_WITH_TIMEOUT(Session.AutoplayNextPending == "N" && Session.GameSessionActive == "N", 300000);
         },
@@ -680,7 +687,8 @@ TEST_F(LeagueLife, FromTheMenusToAChampionAndOnToTheNextSeasonsFirstWeek) {
 
   // ---- The new season's first week ----
   // The new season plays the old pairings with the coaches they had: the game called by hand
-  // keeps its human coach, and the user gives it back to the computer for an unattended week.
+  // keeps its human coach, and its set-up window in the week's run is where the user gives it
+  // back to the computer; the game is then played at once and the run goes on to the week's end.
   {
     LoadSchedule();
     int human = 0;
@@ -695,6 +703,7 @@ TEST_F(LeagueLife, FromTheMenusToAChampionAndOnToTheNextSeasonsFirstWeek) {
     EXPECT_EQ(human, 1);
   }
   ASSERT_NO_FATAL_FAILURE(PlayScheduledGames("PlayWeekCommand", true));
+  EXPECT_EQ(setUpsToComputer, 1);
   int played = 0;
   for (long g = 1; g <= Schedule.ScheduleGameCount; ++g) {
     if (Schedule.ScheduleGames[g].Status != "P") continue;
