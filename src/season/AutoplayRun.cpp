@@ -231,8 +231,10 @@ void PrepareScheduledGame() {
   game.GameFinished = "N";
 }
 
-// The game-screen branch: the set-up window, then the game window; the run ends here.
-void PlayOnGameScreen() {
+// The game-screen branch: the set-up window, then the game window; the run ends here. True when
+// the set-up left both sides to the computer at instant speed: no window is used and the game,
+// not begun, is the caller's to play as an instant game.
+bool PlayOnGameScreen() {
   GameState& g = Game;
   Session.GameSessionActive = "Y";
   g.ResumedGame = "N";
@@ -249,8 +251,12 @@ void PlayOnGameScreen() {
   GameSetup.OpeningDrawsMade = false;
   if (g.GameSetupCancelled == 1) {
     Session.GameSessionActive = "N";
-    return;
+    return false;
   }
+  const std::string c1 = Session.CoachType[1], c2 = Session.CoachType[2];
+  const bool windowUsed =
+      c1 == "H" || c2 == "H" || (c1 == "C" && c2 == "C" && Trim(ProgramSettings.ComputerGameSpeed) == "REGULAR");
+  if (!windowUsed && g.AutoplayExitRequested != 1) return true;
   NowPlayingBox.NextPlayRequested = 0;
   SetPanelEnabled(true);
   Season.BusyPointer = false;
@@ -258,17 +264,14 @@ void PlayOnGameScreen() {
   HideWindow();
   g.InstantGame = g.QuickAutoGame = "N";
   g.PreGameIntroShown = 0;
-  const std::string c1 = Session.CoachType[1], c2 = Session.CoachType[2];
-  const bool windowUsed =
-      c1 == "H" || c2 == "H" || (c1 == "C" && c2 == "C" && Trim(ProgramSettings.ComputerGameSpeed) == "REGULAR");
-  if (g.AutoplayExitRequested == 1) return;
-  if (windowUsed)
-    CurrentMainWindowCommands().PrepareGameWindowTeamPanels(Trim(LeagueTables.TeamNameList[League.SlotTeamNumber[1]]),
-                                                            Trim(LeagueTables.TeamNameList[League.SlotTeamNumber[2]]));
-  if (g.GameAbandoned == 1) return;
+  if (g.AutoplayExitRequested == 1) return false;
+  CurrentMainWindowCommands().PrepareGameWindowTeamPanels(Trim(LeagueTables.TeamNameList[League.SlotTeamNumber[1]]),
+                                                          Trim(LeagueTables.TeamNameList[League.SlotTeamNumber[2]]));
+  if (g.GameAbandoned == 1) return false;
   g.AnthemPlayed = 0;
-  if (windowUsed && !WindowVisible("GAMEFORM")) CurrentGameScreen().ShowGameWindow();
+  if (!WindowVisible("GAMEFORM")) CurrentGameScreen().ShowGameWindow();
   else Engine.SetPlaybox();
+  return false;
 }
 
 // The teams of the marked games too short to fill a lineup are named once, before the run;
@@ -444,7 +447,9 @@ void PlayGamesSelected() {
   }
   g.QuickAutoGame = quick ? "Y" : "N";
   Session.AutoplayNextPending = "Y";
-  if (quick) {
+  // A game the set-up leaves to the computer at instant speed is played at once too, and the
+  // run goes on: played with no window, it would wait for a screen that never comes.
+  if (quick || PlayOnGameScreen()) {
     EndOfGame.UnpostedGameNote = RunStopNote(game);
     QuickAutoLoadAndPlay();
     EndOfGame.UnpostedGameNote.clear();
@@ -453,8 +458,6 @@ void PlayGamesSelected() {
       return;
     }
     if (Game.GameFinishedForAutoplay == 1) ++g_postedInRun;
-  } else {
-    PlayOnGameScreen();
   }
   DisplaySked();
   DisplayAutoplayStandings();

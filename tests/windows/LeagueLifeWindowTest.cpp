@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
@@ -68,6 +71,7 @@
 #include "season/windows/ScheduleWindows.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
+#include "windows/CalledGame.h"
 #include "windows/ModalWindowTesting.h"
 
 namespace gv {
@@ -280,13 +284,33 @@ class LeagueLife : public ::testing::Test {
 
   // "Play", then in the scheduled-games window `command` ("PlayAllCommand" or, from week 1,
   // "PlayWeekCommand") until the run ends; a halt at a key play is let go as the user would.
-  void PlayScheduledGames(const char* command) {
+  // With `toComputer` a game that opens its set-up window is given to the computer there.
+  int setUpsToComputer = 0;
+  void PlayScheduledGames(const char* command, bool toComputer = false) {
     QTimer letGo;
     letGo.setInterval(50);
     QObject::connect(&letGo, &QTimer::timeout, [] {
       if (NowPlayingBox.HighlightPauseOn == 1) NowPlayingContinue();
     });
     letGo.start();
+    // A game with a human coach opens its set-up window; the user gives both sides to the computer
+    // at the instant speed and starts it.
+    QTimer setUp;
+    setUp.setInterval(50);
+    QObject::connect(&setUp, &QTimer::timeout, [this, toComputer] {
+      GAMESETUP* setup = test::Shown<GAMESETUP>();
+      if (setup == nullptr) return;
+      if (!toComputer) {
+        ADD_FAILURE() << "a set-up window in a run of computer games";
+        QTest::keyClick(setup, Qt::Key_Escape);
+        return;
+      }
+      ++setUpsToComputer;
+      for (const char* name : {"VISITORCOMPUTER", "HOMECOMPUTER", "InstantOption"})
+        if (auto* option = Child<QRadioButton>(*setup, name)) option->click();
+      Click(*setup, "Command2");
+    });
+    setUp.start();
     ASSERT_TRUE(test::ActWhenShown<AUTOPLAYSKED>(
         [command](AUTOPLAYSKED& w) {
           auto* previous = Child<QPushButton>(w, "Command5");
@@ -296,6 +320,84 @@ class LeagueLife : public ::testing::Test {
         },
         [] { RunMainCaption("Play"); }));
     LoadSchedule();
+  }
+
+  // In the scheduled-games window, the first week's game of the human manager's team: his
+  // team's coach button turns to the human, the box's "Play" opens the set-up window (the game
+  // shown at its fastest, without the play clock), and the user calls the game through the game
+  // window until it is over; its final score and box score are read and closed.
+  test::CalledGame PlayOneGameByHand() {
+    test::CalledGame called;
+    QTimer read;
+    read.setInterval(50);
+    QObject::connect(&read, &QTimer::timeout, [] {
+      if (auto* report = test::Shown<STATREPORT>()) {
+        QTest::keyClick(report, Qt::Key_Escape);
+        return;
+      }
+      if (auto* box = test::Shown<FBGameDoneQuickBox>())
+        for (auto* b : box->findChildren<QPushButton*>())
+          if (b->isVisible() && b->text() == "Ok") {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return;
+          }
+    });
+    read.start();
+    const QString team = QString::fromStdString(Trim(LeagueTables.TeamNameList[HumanTeam]));
+    const bool shown = test::ActWhenShown<AUTOPLAYSKED>(
+        [&](AUTOPLAYSKED& w) {
+          auto* previous = Child<QPushButton>(w, "Command5");
+          while (Game.CurrentScheduleWeek > 1 && previous != nullptr) QTest::mouseClick(previous, Qt::LeftButton);
+          int box = -1;
+          const char* coach = nullptr;
+          for (int k = 0; k < Teams / 2 && box < 0; ++k)
+            for (const auto& [label, button] : {std::pair{"VisitorLabel", "VisitorGameCoachCommand"},
+                                                std::pair{"HomeLabel", "HomeGameCoachCommand"}}) {
+              auto* name = w.findChild<QLabel*>(QString("%1_%2").arg(label).arg(k));
+              if (name != nullptr && name->isVisible() && name->text().trimmed() == team) {
+                box = k;
+                coach = button;
+                break;
+              }
+            }
+          ASSERT_GE(box, 0) << team.toStdString() << " has no game in the first week";
+          auto* coachButton = Child<QPushButton>(w, QString("%1_%2").arg(coach).arg(box).toLatin1().constData());
+          ASSERT_NE(coachButton, nullptr);
+          QTest::mouseClick(coachButton, Qt::LeftButton);
+          EXPECT_EQ(coachButton->text(), "H");
+          const bool set = test::ActWhenShown<GAMESETUP>(
+              [&](GAMESETUP& setup) {
+                const bool visitor = std::string(coach) == "VisitorGameCoachCommand";
+                // The computer's games stay instant: the speed is the one the computer-only games
+                // are played at.
+                for (const char* name :
+                     {visitor ? "VISITORHUMAN" : "HOMEHUMAN", visitor ? "HOMECOMPUTER" : "VISITORCOMPUTER", "InstantOption"})
+                  if (auto* option = Child<QRadioButton>(setup, name)) option->click();
+                if (auto* clock = Child<QCheckBox>(setup, "PlayClockCheck"); clock != nullptr && clock->isChecked())
+                  clock->click();
+                for (const char* name : {"PauseScrimmagePlaysList", "PauseSpecialPlaysList"})
+                  if (auto* pause = Child<QComboBox>(setup, name)) pause->setCurrentIndex(0);
+                for (const char* name : {"HScroll1", "HScroll2", "VideoScroll"})
+                  if (auto* bar = Child<QScrollBar>(setup, name)) bar->setValue(0);
+                // The plays are told in the play-by-play box, not drawn as chalkboard videos.
+                for (const char* name : {"VideoChalkboardHorizontalCheck", "VideoChalkboardVerticalCheck"})
+                  if (auto* check = Child<QCheckBox>(setup, name); check != nullptr && check->isChecked()) check->click();
+                Click(setup, "Command2");
+              },
+              [&] { Click(w, QString("GamePlayCommand_%1").arg(box).toLatin1().constData()); });
+          ASSERT_TRUE(set) << "no set-up window";
+          called = test::CallShownGame();
+          EXPECT_TRUE(QTest::qWaitFor(
+              [] {
+                return Session.GameSessionActive == "N" && test::Shown<STATREPORT>() == nullptr &&
+                       test::Shown<FBGameDoneQuickBox>() == nullptr;
+              },
+              120000));
+        },
+        [] { RunMainCaption("Play"); });
+    EXPECT_TRUE(shown) << "no scheduled-games window";
+    LoadSchedule();
+    return called;
   }
 
   // The playoff folder's "Play": the brackets window, two seeds a half, "Set Pairings", then
@@ -463,6 +565,28 @@ TEST_F(LeagueLife, FromTheMenusToAChampionAndOnToTheNextSeasonsFirstWeek) {
   // ---- The schedule and the season ----
   ASSERT_NO_FATAL_FAILURE(GenerateTheSchedule(SeasonWeeks));
   ASSERT_EQ(Schedule.ScheduleGameCount, SeasonWeeks * Teams / 2);
+  QElapsedTimer byHand;
+  byHand.start();
+  const test::CalledGame called = PlayOneGameByHand();
+  std::fprintf(stderr, "the game called by hand: %lld ms, %d plays and %d defences called, %d kicks\n",
+              static_cast<long long>(byHand.elapsed()), called.offenceCalls, called.defenceCalls, called.kicks);
+  if (!called.faults.empty()) {
+    std::string last;
+    for (std::size_t k = called.clicks.size() > 30 ? called.clicks.size() - 30 : 0; k < called.clicks.size(); ++k)
+      last += "\n  " + called.clicks[k];
+    ADD_FAILURE() << called.faults.front() << last;
+  }
+  EXPECT_GT(called.offenceCalls, 10);
+  EXPECT_GT(called.defenceCalls, 10);
+  int playedByHand = 0;
+  for (long g = 1; g <= Schedule.ScheduleGameCount; ++g)
+    if (Schedule.ScheduleGames[g].Status == "P") {
+      ++playedByHand;
+      EXPECT_EQ(Schedule.ScheduleGames[g].Week, 1) << g;
+      EXPECT_TRUE(Schedule.ScheduleGames[g].VisitorTeam == HumanTeam || Schedule.ScheduleGames[g].HomeTeam == HumanTeam);
+    }
+  EXPECT_EQ(playedByHand, 1);
+  ExpectTheLeagueAddsUp("the game called by hand");
   ASSERT_NO_FATAL_FAILURE(PlayScheduledGames("PlayAllCommand"));
   for (long g = 1; g <= Schedule.ScheduleGameCount; ++g) EXPECT_EQ(Schedule.ScheduleGames[g].Status, "P") << g;
   ExpectTheLeagueAddsUp("regular season");
@@ -562,7 +686,24 @@ TEST_F(LeagueLife, FromTheMenusToAChampionAndOnToTheNextSeasonsFirstWeek) {
   }
 
   // ---- The new season's first week ----
-  ASSERT_NO_FATAL_FAILURE(PlayScheduledGames("PlayWeekCommand"));
+  // The new season plays the old pairings with the coaches they had: the game called by hand
+  // keeps its human coach, and its set-up window in the week's run is where the user gives it
+  // back to the computer; the game is then played at once and the run goes on to the week's end.
+  {
+    LoadSchedule();
+    int human = 0;
+    for (long g = 1; g <= Schedule.ScheduleGameCount; ++g) {
+      const ScheduleGame& game = Schedule.ScheduleGames[g];
+      if (game.VisitorCoach == "H" || game.HomeCoach == "H") {
+        ++human;
+        EXPECT_EQ(game.Week, 1) << g;
+        EXPECT_TRUE(game.VisitorTeam == HumanTeam || game.HomeTeam == HumanTeam) << g;
+      }
+    }
+    EXPECT_EQ(human, 1);
+  }
+  ASSERT_NO_FATAL_FAILURE(PlayScheduledGames("PlayWeekCommand", true));
+  EXPECT_EQ(setUpsToComputer, 1);
   int played = 0;
   for (long g = 1; g <= Schedule.ScheduleGameCount; ++g) {
     if (Schedule.ScheduleGames[g].Status != "P") continue;
