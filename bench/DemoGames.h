@@ -35,6 +35,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
 #include "platform/Dice.h"
+#include "platform/HostCopy.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "engine/lineups/LineupServices.h"
@@ -56,8 +57,7 @@ inline bool FreshDemoCopy() {
   if (!master || !copy) return false;
   std::error_code ec;
   std::filesystem::remove_all(*copy, ec);
-  std::filesystem::copy(*master, *copy, std::filesystem::copy_options::recursive, ec);
-  return !ec;
+  return CopyHostTree(*master, *copy, false, nullptr);
 }
 
 // Takes "<flag>N" (a number of weeks) off the arguments, as the benchmark library refuses

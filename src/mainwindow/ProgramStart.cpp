@@ -19,6 +19,7 @@
 #include "leaguetools/LeagueFolders.h"
 #include "leaguetools/LegacyRoll.h"
 #include "leaguetools/SeasonInstall.h"
+#include "platform/HostCopy.h"
 #include "league/LeagueRules.h"
 #include "league/Parks.h"
 #include "league/ProgramSettings.h"
@@ -85,12 +86,12 @@ void PrepareProgramFolder(const std::filesystem::path& shippedResources) {
       if (!ProgramDocumentShipped(relative) || !std::filesystem::is_regular_file(target, ec) ||
           !ProgramFilesDiffer(entry.path(), target))
         continue;
-      std::filesystem::copy_file(entry.path(), target, std::filesystem::copy_options::overwrite_existing, ec);
+      CopyHostFile(entry.path(), target, true, nullptr);
       continue;
     }
     std::filesystem::create_directories(target.parent_path(), ec);
     ForgetFolderMappings();
-    std::filesystem::copy_file(entry.path(), target, ec);
+    CopyHostFile(entry.path(), target, false, nullptr);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/HostCopy.h"
 #include "platform/HostPaths.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
@@ -100,11 +101,11 @@ bool FolderSwapCopyOld(const fs::path& from, const fs::path& to, std::string& er
     const std::string name = entry.path().filename().string();
     if (FolderSwapLeavesOut(name)) continue;
     CountLowLevelWrite();
-    fs::copy(entry.path(), to / name, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
-    if (ec) {
-      NoteFailedWrite((to / name).native(), ec.value());
+    int copyError = 0;
+    if (!CopyHostTree(entry.path(), to / name, false, &copyError)) {
+      NoteFailedWrite((to / name).native(), copyError);
       error = name;
-      why = ec.value();
+      why = copyError;
       return false;
     }
   }

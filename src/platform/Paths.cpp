@@ -19,6 +19,7 @@
 
 #include "platform/FileIo.h"
 #include "platform/FileStamp.h"
+#include "platform/HostCopy.h"
 #include "platform/FolderMappings.h"
 #include "platform/HostJournal.h"
 #include "platform/HostPaths.h"
@@ -784,13 +785,13 @@ bool CopyFile(std::string_view from, std::string_view to) {
   auto a = MapPath(from);
   auto b = MapPath(to);
   if (!a || !b) return false;
-  std::error_code ec;
   // The copy takes the file as the save has made it.
   if (!SettleHeldWrites(*a) || !JournalBeforeReplace(*b)) return false;
   CountLowLevelWrite();
-  fs::copy_file(*a, *b, fs::copy_options::overwrite_existing, ec);
-  if (ec) MarkSaveFailedAt(b->native(), ec.value());
-  return !ec;
+  int why = 0;
+  if (CopyHostFile(*a, *b, true, &why)) return true;
+  MarkSaveFailedAt(b->native(), why);
+  return false;
 }
 
 int64_t FileLength(std::string_view winPath) {

@@ -87,7 +87,7 @@ TEST_F(ImportIntoTheAllTimeBook, AFailedPostingLeavesTheBookAsItWasAndTheGameImp
 
   const std::filesystem::path league = *MapPath(Folders.LeagueFolder);
   const std::filesystem::path pristine = test::DriveC() / "league-before-import";
-  std::filesystem::copy(league, pristine, std::filesystem::copy_options::recursive);
+  test::CopyTree(league, pristine);
 
   // Imported once, on a league that takes it.
   ASSERT_EQ(Import(), ImportOutcome::Posted);
@@ -95,7 +95,7 @@ TEST_F(ImportIntoTheAllTimeBook, AFailedPostingLeavesTheBookAsItWasAndTheGameImp
   const std::string bookOnce = AllTimeBookNow();
   ASSERT_NE(bookOnce, bookBefore) << "the game should reach the all-time book";
   std::filesystem::remove_all(league);
-  std::filesystem::copy(pristine, league, std::filesystem::copy_options::recursive);
+  test::CopyTree(pristine, league);
   ASSERT_EQ(test::LeagueFolderFiles(), leagueBefore);
   if (bookBefore.empty()) {
     DeleteFile(AllTimeBookPath());

@@ -364,7 +364,7 @@ TEST(Snapshots, ASnapshotKilledAtAnyWriteLeavesThePreviousPairWhole) {
   SaveGameSnapshot();
   const auto before = SnapshotFolderBytes();
   const fs::path kept = test::DriveC() / "league-with-previous-snapshot";
-  fs::copy(LeagueDir(), kept, fs::copy_options::recursive);
+  test::CopyTree(LeagueDir(), kept);
 
   // The next play: more film, another clock, other player states.
   for (int play = 6; play <= 9; ++play) {
@@ -379,7 +379,7 @@ TEST(Snapshots, ASnapshotKilledAtAnyWriteLeavesThePreviousPairWhole) {
   int kills = 0;
   for (int64_t k = 1; k <= 2000; ++k) {
     fs::remove_all(LeagueDir());
-    fs::copy(kept, LeagueDir(), fs::copy_options::recursive);
+    test::CopyTree(kept, LeagueDir());
     const bool finished = SavePreviousPlayInChild(k);
     ASSERT_TRUE(RecoverFolder(Folders.LeagueFolder)) << "killed at write " << k;
     const auto now = SnapshotFolderBytes();

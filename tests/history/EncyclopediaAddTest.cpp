@@ -231,7 +231,7 @@ TEST_F(AddSeasons, AnAdditionOnADiskFullFromAnyOfItsWritesAddsTheWholeSeasonOrNo
   const fs::path book = *MapPath(SharedScreen.EncyclopediaFolder);
   const fs::path pristine = test::DriveC() / "book-before-the-addition";
   fs::remove_all(pristine);
-  fs::copy(book, pristine, fs::copy_options::recursive);
+  test::CopyTree(book, pristine);
   const auto before = BookFiles(book);
   const auto add = [] {
     ChooseFixtureFolder(true, true);
@@ -262,7 +262,7 @@ TEST_F(AddSeasons, AnAdditionOnADiskFullFromAnyOfItsWritesAddsTheWholeSeasonOrNo
     ASSERT_TRUE(disk.LeaveFree(32 << 20)) << disk.problem;
     for (const auto& entry : fs::directory_iterator(book)) fs::remove_all(entry.path());
     for (const auto& entry : fs::directory_iterator(pristine))
-      fs::copy(entry.path(), book / entry.path().filename(), fs::copy_options::recursive);
+      test::CopyTree(entry.path(), book / entry.path().filename());
     const fs::path told = test::DriveC() / "book-told";
     fs::remove(told);
     EXPECT_TRUE(test::RunInChild([&] {

@@ -34,7 +34,7 @@ fs::path LeagueHostFolder() { return *MapPath(Folders.LeagueFolder); }
 
 void RestoreFolder(const fs::path& from, const fs::path& to) {
   fs::remove_all(to);
-  fs::copy(from, to, fs::copy_options::recursive);
+  test::CopyTree(from, to);
 }
 
 // Runs `save` in a child process; with `killAt` above 0 the child ends at that low-level
@@ -55,7 +55,7 @@ bool SaveInChild(const std::function<void()>& save, int64_t killAt) {
 void CheckEveryKillPoint(const std::function<void()>& save, const std::function<void()>& reopen) {
   const fs::path league = LeagueHostFolder();
   const fs::path pristine = test::DriveC() / "pristine-league";
-  fs::copy(league, pristine, fs::copy_options::recursive);
+  test::CopyTree(league, pristine);
   const auto before = test::LeagueFolderFiles();
   ASSERT_TRUE(SaveInChild(save, 0));
   const auto after = test::LeagueFolderFiles();

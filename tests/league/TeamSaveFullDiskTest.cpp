@@ -58,7 +58,7 @@ TEST(TeamSaveFullDisk, ASaveDuringAGameFilledAtAnyWriteHoldsAllOrNothingSaysWhic
   ASSERT_NO_FATAL_FAILURE(ChangeTheTeamDuringAGame());
   const fs::path league = *MapPath(Folders.LeagueFolder);
   const fs::path pristine = test::DriveC() / "league-before-the-save";
-  fs::copy(league, pristine, fs::copy_options::recursive);
+  test::CopyTree(league, pristine);
   const auto before = test::LeagueFolderFiles();
 
   test::SmallDisk disk;
@@ -67,7 +67,7 @@ TEST(TeamSaveFullDisk, ASaveDuringAGameFilledAtAnyWriteHoldsAllOrNothingSaysWhic
   auto putPristine = [&] {
     ASSERT_TRUE(disk.LeaveFree(16 << 20)) << disk.problem;
     for (const auto& entry : fs::directory_iterator(league)) fs::remove_all(entry.path());
-    for (const auto& entry : fs::directory_iterator(pristine)) fs::copy(entry.path(), league / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(pristine)) test::CopyTree(entry.path(), league / entry.path().filename());
   };
   ASSERT_NO_FATAL_FAILURE(putPristine());
 

@@ -220,7 +220,7 @@ TEST_F(LeagueFolderCommands, ACopyKilledAtAnyWriteLeavesNoHalfMadeFolderAfterThe
     ASSERT_NO_FATAL_FAILURE(c.prepareShelf());
     const fs::path kept = test::DriveC() / "shelf-before";
     fs::remove_all(kept);
-    fs::copy(shelf_, kept, fs::copy_options::recursive);
+    test::CopyTree(shelf_, kept);
     const Tree before = test::ReadHostTree(shelf_);
     ASSERT_TRUE(test::RunInChild([&] { c.run(); }));
     const Tree after = test::ReadHostTree(shelf_);
@@ -230,7 +230,7 @@ TEST_F(LeagueFolderCommands, ACopyKilledAtAnyWriteLeavesNoHalfMadeFolderAfterThe
     for (int64_t k = 1; k <= 400; ++k) {
       const std::string when = std::string(c.what) + ", killed at write " + std::to_string(k);
       fs::remove_all(shelf_);
-      fs::copy(kept, shelf_, fs::copy_options::recursive);
+      test::CopyTree(kept, shelf_);
       // The list of leagues as before the copy: the next start opens the league it names first.
       std::ofstream(recentFile_, std::ios::binary) << recent_;
       const bool finished = test::RunInChild([&] {
@@ -280,7 +280,7 @@ TEST_F(LeagueFolderCommands, ARenameOrSyncOfTheBackupsFolderSwapFailingLeavesThe
   ASSERT_NO_FATAL_FAILURE(c.prepareShelf());
   const fs::path kept = test::DriveC() / "shelf-before";
   fs::remove_all(kept);
-  fs::copy(shelf_, kept, fs::copy_options::recursive);
+  test::CopyTree(shelf_, kept);
   const Tree before = test::ReadHostTree(shelf_);
   const SwapFaultCase cases[] = {
       {"the copy's first sync", true, 0, 0, 1, false},
@@ -292,7 +292,7 @@ TEST_F(LeagueFolderCommands, ARenameOrSyncOfTheBackupsFolderSwapFailingLeavesThe
   };
   for (const SwapFaultCase& f : cases) {
     fs::remove_all(shelf_);
-    fs::copy(kept, shelf_, fs::copy_options::recursive);
+    test::CopyTree(kept, shelf_);
     const Run r = RunCommand(c, [&] {
       SetFolderExchange(f.exchange);
       SetRenameFaultPoint(f.renameAt, EIO, f.renames);
@@ -336,11 +336,11 @@ TEST_F(LeagueFolderCommands, AnOlderBackupLeftAsideByAKillBetweenTwoRenamesIsPut
   ASSERT_NO_FATAL_FAILURE(c.prepareShelf());
   const fs::path kept = test::DriveC() / "shelf-before";
   fs::remove_all(kept);
-  fs::copy(shelf_, kept, fs::copy_options::recursive);
+  test::CopyTree(shelf_, kept);
   const Tree before = test::ReadHostTree(shelf_);
   const auto killBetweenTheRenames = [&] {
     fs::remove_all(shelf_);
-    fs::copy(kept, shelf_, fs::copy_options::recursive);
+    test::CopyTree(kept, shelf_);
     EXPECT_FALSE(RunCommand(c, [] {
                    SetFolderExchange(false);
                    SetRenameFaultPoint(3, 0, 0, EndTheSwapNow);

@@ -326,12 +326,12 @@ TEST_F(LeagueFoldersTest, ABackupKilledAtAnyWriteLeavesTheOlderBackupWholeOrTheN
   newer["NOTES.TXT"] = "the user's own file";
   const fs::path host = *MapPath(target);
   const fs::path kept = test::DriveC() / "older-backup";
-  fs::copy(host, kept, fs::copy_options::recursive);
+  test::CopyTree(host, kept);
 
   int kills = 0;
   for (int64_t k = 1; k <= 500; ++k) {
     fs::remove_all(host);
-    fs::copy(kept, host, fs::copy_options::recursive);
+    test::CopyTree(kept, host);
     const bool finished = BackupInChild(target, k);
     const auto now = FolderFiles(target);
     EXPECT_TRUE(now == older || now == newer) << "killed at write " << k;
@@ -344,7 +344,7 @@ TEST_F(LeagueFoldersTest, ABackupKilledAtAnyWriteLeavesTheOlderBackupWholeOrTheN
   EXPECT_GT(kills, 5);
   // A run after a killed one finishes, and leaves nothing beside the backup.
   fs::remove_all(host);
-  fs::copy(kept, host, fs::copy_options::recursive);
+  test::CopyTree(kept, host);
   ASSERT_FALSE(BackupInChild(target, 3));
   ASSERT_TRUE(BackupLeague(target));
   EXPECT_EQ(FolderFiles(target), newer);

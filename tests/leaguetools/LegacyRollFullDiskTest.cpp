@@ -129,7 +129,7 @@ class RollAllOrNothing : public ::testing::Test {
     seasonsHost_ = *MapPath(RollSeasons);
     pristine_ = test::DriveC() / "seasons-before-the-roll";
     fs::remove_all(pristine_);
-    fs::copy(seasonsHost_, pristine_, fs::copy_options::recursive);
+    test::CopyTree(seasonsHost_, pristine_);
     before_ = test::ReadHostTree(pristine_);
     ASSERT_EQ(SeasonFolders(before_), std::vector<std::string>{RollOldName});
     SeedRandom(20261218);
@@ -151,7 +151,7 @@ class RollAllOrNothing : public ::testing::Test {
   // The seasons folder and the recent list as before the roll.
   void PutSeasonsBack() {
     for (const auto& entry : fs::directory_iterator(seasonsHost_)) fs::remove_all(entry.path());
-    for (const auto& entry : fs::directory_iterator(pristine_)) fs::copy(entry.path(), seasonsHost_ / entry.path().filename(), fs::copy_options::recursive);
+    for (const auto& entry : fs::directory_iterator(pristine_)) test::CopyTree(entry.path(), seasonsHost_ / entry.path().filename());
     ASSERT_TRUE(WriteFileBytes(RecentListPath(), recentList_));
     ForgetFolderMappings();
   }
@@ -351,7 +351,7 @@ class RollOverASeason : public RollAllOrNothing {
     fs::create_directory(season);
     std::ofstream(season / "NOTES.TXT", std::ios::binary) << "the user's notes on the season before";
     fs::remove_all(pristine_);
-    fs::copy(seasonsHost_, pristine_, fs::copy_options::recursive);
+    test::CopyTree(seasonsHost_, pristine_);
     before_ = test::ReadHostTree(pristine_);
   }
   void TearDown() override {

@@ -136,8 +136,7 @@ TEST_F(GameLaunchTest, AnExhibitionWithASideLeftEmptyIsRefused) {
 
 TEST_F(GameLaunchTest, AnExhibitionAcrossTwoFoldersKeepsTheLeagueFolder) {
   const std::string other = "C:\\tolvenmark-data\\football\\Seasons\\Other League";
-  fs::copy(*MapPath(test::FixtureLeagueFolder), *MapPath("C:\\tolvenmark-data\\football\\Seasons") / "Other League",
-           fs::copy_options::recursive);
+  test::CopyTree(*MapPath(test::FixtureLeagueFolder), *MapPath("C:\\tolvenmark-data\\football\\Seasons") / "Other League");
   Open("E");
   Choose(1, 1);
   ChangeTeamFolder(2, other);
@@ -218,7 +217,7 @@ TEST_F(GameLaunchTest, ADamagedFolderIsNamedAndListsNoTeams) {
   };
   Open("E");
   for (const Case& c : cases) {
-    fs::copy(*MapPath(test::FixtureLeagueFolder), host / c.folder, fs::copy_options::recursive);
+    test::CopyTree(*MapPath(test::FixtureLeagueFolder), host / c.folder);
     c.damage(host / c.folder);
     test::Messages().log.clear();
     const auto before = test::LeagueFolderFiles();

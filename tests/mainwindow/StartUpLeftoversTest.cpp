@@ -212,20 +212,20 @@ TEST(CopiedFolderOfAKilledSave, IsWarnedAboutAndItsHalfSavedFilesAreNotTakenSile
   const fs::path counted = test::DriveC() / "writes";
   const auto pristine = HostFolderFiles(host);
   const fs::path keep = test::DriveC() / "kept-league";
-  fs::copy(host, keep, fs::copy_options::recursive);
+  test::CopyTree(host, keep);
   ASSERT_TRUE(RunLeftoversChild(save, 0, counted));
   int64_t writes = 0;
   std::ifstream(counted) >> writes;
   ASSERT_GE(writes, 2);
   fs::remove_all(host);
-  fs::copy(keep, host, fs::copy_options::recursive);
+  test::CopyTree(keep, host);
   ASSERT_FALSE(RunLeftoversChild(save, writes));
   ASSERT_TRUE(fs::exists(host / JournalFileName)) << "the killed save should leave its journal";
 
   // The folder copied as the kill left it, and the copy opened.
   const std::string copy = "C:\\tolvenmark-data\\football\\Seasons\\Copy\\";
   const fs::path copyHost = *MapPath(copy);
-  fs::copy(host, copyHost, fs::copy_options::recursive);
+  test::CopyTree(host, copyHost);
   const auto copied = HostFolderFiles(copyHost);
   ASSERT_NE(copied, pristine) << "the killed save should leave a half-saved file";
   MakeLeftoversRecentList(copy);

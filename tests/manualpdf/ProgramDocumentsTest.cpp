@@ -304,8 +304,8 @@ TEST(ProgramDocumentsAtStart, ACopyThatDiffersIsReplacedAtTheNextStart) {
 TEST(ProgramDocumentsAtStart, OtherProgramFilesAndAFolderInTheManualsPlaceAreKept) {
   const fs::path shipped = test::DriveC() / "shipped";
   fs::create_directories(shipped);
-  fs::copy_file(BuiltResources() / FootballManualFileName(), shipped / FootballManualFileName());
-  fs::copy_file(BuiltResources() / StrategyGuideFileName(), shipped / StrategyGuideFileName());
+  test::CopyTree(BuiltResources() / FootballManualFileName(), shipped / FootballManualFileName());
+  test::CopyTree(BuiltResources() / StrategyGuideFileName(), shipped / StrategyGuideFileName());
   test::WriteHostFile("shipped/FBPARKS", "shipped parks");
   test::WriteHostFile(".gridvane/FBPARKS", "the user's own parks");
   fs::create_directories(ProgramFolderFile(FootballManualFileName()));

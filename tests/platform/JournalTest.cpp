@@ -208,7 +208,7 @@ TEST_F(JournalTest, ReadingNeverCreatesAFile) {
 TEST_F(JournalTest, AKillAtAnyWriteLeavesTheFolderWholeBeforeOrAfter) {
   const auto before = FolderFiles();
   const fs::path pristine = test::DriveC() / "pristine";
-  fs::copy(test::DriveC() / "save", pristine);
+  test::CopyTree(test::DriveC() / "save", pristine);
   {
     SaveTransaction tx(kFolder);
     WriteEverything();
@@ -218,7 +218,7 @@ TEST_F(JournalTest, AKillAtAnyWriteLeavesTheFolderWholeBeforeOrAfter) {
   int reachedEnd = 0;
   for (int k = 1; k <= 200 && !reachedEnd; ++k) {
     fs::remove_all(test::DriveC() / "save");
-    fs::copy(pristine, test::DriveC() / "save");
+    test::CopyTree(pristine, test::DriveC() / "save");
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -294,7 +294,7 @@ TEST_F(JournalTest, FilesJournaledAheadCommitAndRollBackAsFilesJournaledAtTheirF
 void ExpectAKillAtAnyWriteToLeaveTheFolderBeforeOrAfter(const fs::path& pristine, const std::function<bool()>& save) {
   const auto restore = [&] {
     fs::remove_all(test::DriveC() / "save");
-    fs::copy(pristine, test::DriveC() / "save");
+    test::CopyTree(pristine, test::DriveC() / "save");
   };
   restore();
   const auto before = FolderFiles();
@@ -329,7 +329,7 @@ void ExpectAKillAtAnyWriteToLeaveTheFolderBeforeOrAfter(const fs::path& pristine
 
 TEST_F(JournalTest, AKillAtAnyWriteOfASaveJournaledAheadLeavesTheFolderWholeBeforeOrAfter) {
   const fs::path pristine = test::DriveC() / "pristine";
-  fs::copy(test::DriveC() / "save", pristine);
+  test::CopyTree(test::DriveC() / "save", pristine);
   ExpectAKillAtAnyWriteToLeaveTheFolderBeforeOrAfter(pristine, [] {
     const bool journaled = JournalFilesAhead(EverythingAhead());
     WriteEverything();
@@ -396,7 +396,7 @@ TEST_F(JournalTest, ZeroRunsAreJournaledAsTheirLengthAndRolledBack) {
 TEST_F(JournalTest, AKillAtAnyWriteOfASaveOverZeroRunsLeavesTheFolderWholeBeforeOrAfter) {
   WriteFileBytes(std::string(kFolder) + "\\ZEROS", MostlyZeros());
   const fs::path pristine = test::DriveC() / "pristine";
-  fs::copy(test::DriveC() / "save", pristine);
+  test::CopyTree(test::DriveC() / "save", pristine);
   for (const ZeroTableSave& save : kZeroTableSaves) {
     SCOPED_TRACE(save.how);
     ExpectAKillAtAnyWriteToLeaveTheFolderBeforeOrAfter(pristine, [&save] {
@@ -576,7 +576,7 @@ TEST_F(ForeignJournal, AFolderCopiedAfterAKilledSaveLeavesTheOriginalAlone) {
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(fs::exists(test::DriveC() / "save" / JournalFileName));
   const auto killed = FolderFiles();
-  fs::copy(test::DriveC() / "save", test::DriveC() / "copy", fs::copy_options::recursive);
+  test::CopyTree(test::DriveC() / "save", test::DriveC() / "copy");
 
   // The copy's journal is bound to the original: opening the copy touches neither folder.
   std::string problem;
@@ -934,7 +934,7 @@ TEST_F(JournalTest, ASaveWritingAtItsCommitShowsItsChangesToReadsAndPutsThemInTh
 
 TEST_F(JournalTest, AKillAtAnyWriteOfASaveWritingAtItsCommitLeavesTheFolderWholeBeforeOrAfter) {
   const fs::path pristine = test::DriveC() / "pristine";
-  fs::copy(test::DriveC() / "save", pristine);
+  test::CopyTree(test::DriveC() / "save", pristine);
   ExpectAKillAtAnyWriteToLeaveTheFolderBeforeOrAfter(pristine, [] {
     WriteAtCommitChanges();
     WriteEverything();

@@ -78,7 +78,7 @@ void CopyLeagueFile(const std::string& from, const std::string& to) {
   const auto source = MapPath(LeagueFilePath(from));
   const auto target = MapPath(LeagueFilePath(to));
   if (source && target && std::filesystem::exists(*source))
-    std::filesystem::copy_file(*source, *target, std::filesystem::copy_options::overwrite_existing);
+    test::CopyTree(*source, *target, true);
 }
 
 // Moves a fixture team to another number: its records, roster and location name.

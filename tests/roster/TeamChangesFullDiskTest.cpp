@@ -86,7 +86,7 @@ const std::vector<TeamChange>& Changes() {
 void WalkChanges(const std::vector<TeamChange>& changes) {
   SetDiskSync(false);
   test::WriteFixtureLeague();
-  fs::copy(*MapPath(Folders.LeagueFolder), test::DriveC() / "source-league", fs::copy_options::recursive);
+  test::CopyTree(*MapPath(Folders.LeagueFolder), test::DriveC() / "source-league");
   const fs::path pristine = test::DriveC() / "league-before-the-change";
   test::SmallDisk disk;
   ASSERT_TRUE(test::MountOverFolder(disk, *MapPath(Folders.LeagueFolder), pristine)) << "the small disk cannot be made: " << disk.problem;

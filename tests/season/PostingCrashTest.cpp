@@ -57,7 +57,7 @@ fs::path CrashLeagueHost() { return *MapPath(Folders.LeagueFolder); }
 
 void PutFolderBack(const fs::path& from, const fs::path& to) {
   fs::remove_all(to);
-  fs::copy(from, to, fs::copy_options::recursive);
+  test::CopyTree(from, to);
 }
 
 // Runs `work` in a child process; with `killAt` above 0 the child ends at that low-level
@@ -251,7 +251,7 @@ TEST_F(PostingCrash, AGamesPostingKilledAtAnyWriteLeavesTheLeagueBeforeTheGameOr
     checked = true;
     const fs::path league = CrashLeagueHost();
     const fs::path pristine = test::DriveC() / "league-before-posting";
-    fs::copy(league, pristine, fs::copy_options::recursive);
+    test::CopyTree(league, pristine);
     const auto before = test::LeagueFolderFiles();
     const std::string bookBefore = AllTimeBookBytes();
     ASSERT_TRUE(RunInChild(post, 0));
@@ -394,7 +394,7 @@ TEST_F(PostingCrash, AnAutoplayRunKilledAtRandomWritesReopensWholeAndPlaysOnPost
   ASSERT_GE(games, 2);
   const fs::path league = CrashLeagueHost();
   const fs::path pristine = test::DriveC() / "league-before-run";
-  fs::copy(league, pristine, fs::copy_options::recursive);
+  test::CopyTree(league, pristine);
 
   // How many writes the whole run makes, counted in a child that plays it through.
   const fs::path countFile = test::DriveC() / "writes-counted";

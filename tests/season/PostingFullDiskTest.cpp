@@ -62,6 +62,25 @@ void PutFullDiskAllTimeBook(const std::string& bytes) {
 
 using FullDiskFiles = std::map<std::string, std::string>;
 
+// The files two states of the league folder hold apart, each with its two lengths, for a
+// failure's message.
+std::string FullDiskDifferences(const FullDiskFiles& got, const FullDiskFiles& want) {
+  std::string said;
+  const auto length = [](const FullDiskFiles& files, const std::string& name) {
+    const auto it = files.find(name);
+    return it == files.end() ? std::string("none") : std::to_string(it->second.size()) + " bytes";
+  };
+  std::map<std::string, int> names;
+  for (const auto& [name, bytes] : got) names[name] = 0;
+  for (const auto& [name, bytes] : want) names[name] = 0;
+  for (const auto& [name, unused] : names) {
+    const auto a = got.find(name), b = want.find(name);
+    if (a != got.end() && b != want.end() && a->second == b->second) continue;
+    said += "\n  " + name + ": " + length(got, name) + ", expected " + length(want, name);
+  }
+  return said;
+}
+
 // What one posting on the small disk left, as the test checks it.
 struct FullDiskOutcome {
   bool posted = false;     // the league holds the whole game
@@ -122,10 +141,13 @@ class PostingFullDisk : public ::testing::Test {
     })) << when;
     const FullDiskFiles opened = test::LeagueFolderFiles();
     if (outcome.posted) {
-      EXPECT_TRUE(opened == after) << when << ": the posted league changed at its next opening";
+      EXPECT_TRUE(opened == after) << when << ": the posted league changed at its next opening"
+                                   << FullDiskDifferences(opened, after);
       EXPECT_EQ(FullDiskAllTimeBook(), bookAfter) << when;
     } else {
-      EXPECT_TRUE(opened == before) << when << ": the league opened again is not as before the game";
+      EXPECT_TRUE(opened == before) << when << ": the league opened again is not as before the game"
+                                    << FullDiskDifferences(opened, before) << "\nthe posting left:"
+                                    << FullDiskDifferences(left, before) << "\nthe user was told:\n" << run.told;
       EXPECT_EQ(FullDiskAllTimeBook(), bookBefore) << when << ": the all-time book keeps a game the league does not";
       outcome.unchanged = true;
     }

@@ -350,7 +350,7 @@ TEST_F(ScheduleEditor, TheSaveOnADiskFullFromAnyOfItsWritesLeavesTheSavedSchedul
   const fs::path league = *MapPath(test::SeasonTestFolder);
   const fs::path pristine = test::DriveC() / "schedule-before-the-edit";
   fs::remove_all(pristine);
-  fs::copy(league, pristine, fs::copy_options::recursive);
+  test::CopyTree(league, pristine);
   // The edit: a game changed, one added, one removed.
   AddGame(4, 9, 10);
   AddGame(5, 2, 1);
@@ -381,7 +381,7 @@ TEST_F(ScheduleEditor, TheSaveOnADiskFullFromAnyOfItsWritesLeavesTheSavedSchedul
     const std::string when = "full from write " + std::to_string(n) + " of " + std::to_string(writes);
     ASSERT_TRUE(disk.LeaveFree(8 << 20)) << disk.problem;
     for (const auto& entry : fs::directory_iterator(league)) fs::remove_all(entry.path());
-    for (const auto& entry : fs::directory_iterator(pristine)) fs::copy(entry.path(), league / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(pristine)) test::CopyTree(entry.path(), league / entry.path().filename());
     const fs::path told = test::DriveC() / "schedule-told";
     fs::remove(told);
     EXPECT_TRUE(test::RunInChild([&] {

@@ -104,12 +104,12 @@ TEST_F(LeagueGamePosting, ASyncOrTheCommitFailingAfterItsWritesLeavesTheLeagueAs
   const auto before = test::LeagueFolderFiles();
   const fs::path league = *MapPath(Folders.LeagueFolder);
   const fs::path kept = test::DriveC() / "league-before-posting";
-  fs::copy(league, kept, fs::copy_options::recursive);
+  test::CopyTree(league, kept);
   const fs::path told = test::DriveC() / "posting-told";
   // Posts in a child with the fault armed; the message shown, or "posted".
   auto postWith = [&](const std::function<void()>& arm) {
     fs::remove_all(league);
-    fs::copy(kept, league, fs::copy_options::recursive);
+    test::CopyTree(kept, league);
     fs::remove(told);
     EXPECT_TRUE(test::RunInChild([&] {
       test::Messages().log.clear();

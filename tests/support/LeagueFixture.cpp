@@ -1,5 +1,7 @@
 #include "support/LeagueFixture.h"
 
+#include "platform/HostCopy.h"
+
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -155,9 +157,7 @@ bool FixtureDriveFresh(const fs::path& drive, const FixtureTemplate* from) {
 }
 
 bool CopyFixtureTree(const fs::path& from, const fs::path& to) {
-  std::error_code ec;
-  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-  return !ec;
+  return CopyHostTree(from, to, true, nullptr);
 }
 
 void KeepFixtureTemplate(int teams, const fs::path& drive, bool forThisTest = false) {

@@ -94,14 +94,14 @@ bool PutFilesBack(SmallDisk& disk, const std::filesystem::path& pristine, int64_
   if (!disk.LeaveFree(16 << 20)) return false;
   for (const auto& entry : fs::directory_iterator(disk.mountPoint)) fs::remove_all(entry.path());
   for (const auto& entry : fs::directory_iterator(pristine))
-    fs::copy(entry.path(), disk.mountPoint / entry.path().filename(), fs::copy_options::recursive);
+    test::CopyTree(entry.path(), disk.mountPoint / entry.path().filename());
   return freeBytes < 0 || disk.LeaveFree(freeBytes);
 }
 
 bool MountOverFolder(SmallDisk& disk, const std::filesystem::path& folder, const std::filesystem::path& pristine) {
   namespace fs = std::filesystem;
   fs::remove_all(pristine);
-  fs::copy(folder, pristine, fs::copy_options::recursive);
+  test::CopyTree(folder, pristine);
   return disk.Mount(folder, 64 << 20) && PutFilesBack(disk, pristine);
 }
 

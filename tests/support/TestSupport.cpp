@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "program/ProgramState.h"
+#include "platform/HostCopy.h"
 #include "platform/Journal.h"
 #include "support/LeagueFixture.h"
 
@@ -64,6 +65,12 @@ void WriteHostFile(const std::string& relative, const std::string& bytes) {
   std::filesystem::create_directories(p.parent_path());
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
   out << bytes;
+}
+
+void CopyTree(const std::filesystem::path& from, const std::filesystem::path& to, bool overwrite) {
+  int error = 0;
+  if (!CopyHostTree(from, to, overwrite, &error))
+    throw std::filesystem::filesystem_error("copy", from, to, std::error_code(error, std::generic_category()));
 }
 
 std::string ReadHostFile(const std::string& relative) {

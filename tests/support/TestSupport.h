@@ -33,6 +33,10 @@ std::filesystem::path DriveC();
 // Writes a host file under drive C: (path relative to it, '/' separated).
 void WriteHostFile(const std::string& relative, const std::string& bytes);
 std::string ReadHostFile(const std::string& relative);
+// Copies a host file or folder tree as the program copies (never trusting one short transfer
+// for the whole file); throws std::filesystem::filesystem_error naming both paths on a failure,
+// as std::filesystem::copy would. `overwrite` replaces files already at `to`.
+void CopyTree(const std::filesystem::path& from, const std::filesystem::path& to, bool overwrite = false);
 
 // A scripted dice source installed for the scope of a test; any unexpected draw, and any
 // draw left over at the end of the scope, fails the test.

@@ -85,7 +85,7 @@ class LeagueCheckTool : public ::testing::Test {
   // A copy of the league as the week left it.
   fs::path Copy(const std::string& name) const {
     const fs::path to = root_ / name;
-    fs::copy(played_, to, fs::copy_options::recursive);
+    test::CopyTree(played_, to);
     return to;
   }
   fs::path Empty(const std::string& name) const {
@@ -263,7 +263,7 @@ TEST_F(LeagueCheckTool, AScheduledGamePostedTwiceIsFound) {
   const fs::path folder = Copy("twice");
   const std::string scores = FileBytes(folder / "SCORES");
   PutBytes(folder / "SCORES", scores + scores.substr(0, 2 * ScoreRecord::RecordLength));
-  fs::copy_file(folder / BoxFileName(1, "L"), folder / BoxFileName(games_ + 1, "L"));
+  test::CopyTree(folder / BoxFileName(1, "L"), folder / BoxFileName(games_ + 1, "L"));
   const CheckRun run = Check(folder);
   EXPECT_EQ(run.status, 1) << run.out << run.err;
   EXPECT_NE(run.out.find("SCORES games 1 and " + std::to_string(games_ + 1) + " are both results of scheduled game "),

@@ -99,7 +99,7 @@ class NoDesktopOpenerDocuments : public NoDesktopOpener {
     const fs::path shipped = test::DriveC() / "shipped";
     fs::create_directories(shipped);
     for (const std::string& name : {FootballManualFileName(), StrategyGuideFileName()})
-      fs::copy_file(test::BuiltResourcesFolder() / name, shipped / name);
+      test::CopyTree(test::BuiltResourcesFolder() / name, shipped / name);
     StartProgram(shipped);
     Services().desktop = std::make_shared<QtDesktop>();
     RegisterHelpWindow();

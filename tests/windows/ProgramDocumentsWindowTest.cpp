@@ -74,7 +74,7 @@ class ProgramDocumentsWindow : public ::testing::Test {
     shipped_ = test::DriveC() / "shipped";
     fs::create_directories(shipped_);
     for (const std::string& name : {FootballManualFileName(), StrategyGuideFileName()})
-      fs::copy_file(test::BuiltResourcesFolder() / name, shipped_ / name);
+      test::CopyTree(test::BuiltResourcesFolder() / name, shipped_ / name);
     StartProgram(shipped_);
     desktop_ = std::make_shared<test::OpeningDesktop>();
     Services().desktop = desktop_;
@@ -87,7 +87,7 @@ class ProgramDocumentsWindow : public ::testing::Test {
     std::error_code ec;
     fs::remove(Host(name), ec);
     ForgetFolderMappings();
-    if (state == CopyState::Shipped) fs::copy_file(shipped_ / name, Host(name));
+    if (state == CopyState::Shipped) test::CopyTree(shipped_ / name, Host(name));
     if (state == CopyState::Cut99) std::ofstream(Host(name), std::ios::binary) << DocumentBytes(shipped_ / name).substr(0, 99);
     if (state == CopyState::Exactly100) std::ofstream(Host(name), std::ios::binary) << std::string(100, '%');
   }

@@ -320,7 +320,7 @@ std::map<std::string, std::string> FilesOf(const fs::path& folder) {
 TEST_F(RefusedLeagueMainWindow, ADamagedLeagueChosenInTheRecentListIsLeftAsItIs) {
   const std::string damagedLeague = "C:\\tolvenmark-data\\football\\Seasons\\Damaged League\\";
   const fs::path host = *MapPath(damagedLeague);
-  fs::copy(*MapPath(Folders.LeagueFolder), host, fs::copy_options::recursive);
+  test::CopyTree(*MapPath(Folders.LeagueFolder), host);
   {
     const std::string open = Folders.LeagueFolder;
     Folders.LeagueFolder = damagedLeague;
