@@ -145,9 +145,24 @@ void Walk(const std::vector<DashboardChange>& changes, bool withPick) {
   SetDiskSync(true);
 }
 
+// The dashboard's manager cell of team 2 and the draft state in memory show what the files hold.
+std::string DashboardShowsTheFiles() {
+  const std::string shown = GmDashboard.Grid.Text(RowOf(2), 5);
+  const int kind = DraftFields::DraftGmTypes(2);
+  LoadDraftLog();
+  LoadLeagueTeamIntoSlotOne(2);
+  const std::string stored = League.GamePlans[2].ComputerGeneralManager == 1 ? "Computer" : "Human";
+  std::string problems;
+  if (shown != stored) problems += "the cell shows " + shown + ", the game plan holds " + stored + "; ";
+  if (kind != DraftFields::DraftGmTypes(2))
+    problems += "the draft state in memory holds " + std::to_string(kind) + ", its file " +
+                std::to_string(DraftFields::DraftGmTypes(2));
+  return problems;
+}
+
 TEST(DashboardFullDisk, ATeamChangeFilledAtAnyWriteIsSavedWholeOrLeavesTheLeagueAsBeforeAndIsToldOnce) {
   Walk({{"a double click on team 2's manager cell", OpenDashboard, [] { DashboardGridDoubleClick(RowOf(2), 5); },
-         DashboardAsBefore},
+         DashboardAsBefore, nullptr, DashboardShowsTheFiles},
         {"a double click on team 2's coach cell", OpenDashboard, [] { DashboardGridDoubleClick(RowOf(2), 6); },
          DashboardAsBefore}},
        false);
