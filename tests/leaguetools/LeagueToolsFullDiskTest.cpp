@@ -341,7 +341,12 @@ TEST(PlayoffFolderCreateFullDisk, TheMenuCommandFilledAtAnyWriteMakesTheWholeFol
     EXPECT_EQ(playoffFilesIn(left), 0) << when << ": a playoff folder was left half-made";
     EXPECT_FALSE(claimsPlayoffFolder(left)) << when << ": the regular season claims a playoff folder it has not";
     if (left.contains(regular + JournalFileName)) {
+      // A rollback that found no room finishes at the league's next opening with room.
       EXPECT_NE(o.told.find("next save that finds room"), std::string::npos) << when << ":\n" << o.told;
+      ASSERT_TRUE(disk.LeaveFree(int64_t{16} << 20)) << disk.problem;
+      ASSERT_TRUE(test::RunInChild([] { LoadLeague(); })) << when;
+      EXPECT_EQ(TreeDifferences(regularSeasonOf(test::ReadHostTree(league.parent_path())), regularSeasonOf(before)), "")
+          << when << ": the regular season opened again is not as it was";
     } else {
       EXPECT_EQ(TreeDifferences(regularSeasonOf(left), regularSeasonOf(before)), "")
           << when << ": the regular season's files are not as they were\n" << o.told;
