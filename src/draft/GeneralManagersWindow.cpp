@@ -4,9 +4,12 @@
 
 #include "draft/DraftOrderWindow.h"
 #include "draft/DraftSettings.h"
+#include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
+#include "platform/HeldMessages.h"
+#include "platform/Journal.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 
@@ -23,10 +26,41 @@ void LoadIntoSlotOne(int team) {
   LoadTeam();
 }
 
-void StoreKindWithTeam(int team, int kind) {
-  LoadIntoSlotOne(team);
-  League.GamePlans[team].ComputerGeneralManager = static_cast<uint8_t>(kind);
-  (void)SaveTeam();  // a failed save tells the user which file and why; the window claims nothing after it
+// The kind of general manager is kept twice, in the draft state and in each team's game plan:
+// the teams' files and the draft state are written as one save, so a failure leaves both as
+// they were, memory is read back from the files, and one message says which file and why.
+bool StoreKinds(const std::vector<int>& teams, int kind) {
+  bool saved = false;
+  {
+    // The saves inside tell nothing themselves: the one message below says it all.
+    MessagesHeld held;
+    SaveTransaction save(Folders.LeagueFolder);
+    bool ok = true;
+    for (const int team : teams) {
+      LoadIntoSlotOne(team);
+      DraftFields::DraftGmTypes(team) = static_cast<uint8_t>(kind);
+      League.GamePlans[team].ComputerGeneralManager = static_cast<uint8_t>(kind);
+      ok = SaveTeamFiles();
+      if (!ok) break;
+    }
+    ok = ok && WriteDraftStateRecord();
+    if (ok) {
+      saved = save.Commit();
+    } else {
+      save.Rollback();
+    }
+    held.Release();
+    if (saved) {
+      held.Held().ShowHeld();
+      return true;
+    }
+    ShowMessage("The general manager was not changed: " +
+                    FailedSaveTale(save, "", "The teams and the draft log are as they were.", "The league's files"),
+                "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
+  }
+  ReadDraftStateRecord();
+  for (const int team : teams) LoadIntoSlotOne(team);
+  return false;
 }
 
 }  // namespace
@@ -72,24 +106,23 @@ void GeneralManagersChooseOption(int option) {
   const int team = DraftRun.PickedTeam;
   if (team <= 0 || (option != HumanGmOption && option != ComputerGmOption)) return;
   GeneralManagersWindow.GmOption = option;
-  const int kind = option - 1;
-  DraftFields::DraftGmTypes(team) = static_cast<uint8_t>(kind);
-  League.GamePlans[team].ComputerGeneralManager = static_cast<uint8_t>(kind);
-  WriteDraftStateRecord();
-  StoreKindWithTeam(team, DraftFields::DraftGmTypes(team));
+  if (!StoreKinds({team}, option - 1))
+    // The option shows the kind the files kept, and showing it stores nothing again.
+    GeneralManagersWindow.GmOption = DraftFields::DraftGmTypes(team) != 0 ? ComputerGmOption : HumanGmOption;
   GeneralManagersDisplayTeam();
 }
 
 void GeneralManagersSetAll(int kind) {
+  std::vector<int> teams;
+  for (int t = 1; t <= MaxTeamNumber; ++t)
+    if (!Trim(League.TeamCityNames[t]).empty()) teams.push_back(t);
   {
     BusyPointerScope busy;
-    for (int t = 1; t <= MaxTeamNumber; ++t) {
-      if (Trim(League.TeamCityNames[t]).empty()) continue;
-      DraftFields::DraftGmTypes(t) = static_cast<uint8_t>(kind);
-      StoreKindWithTeam(t, kind);
-    }
+    (void)StoreKinds(teams, kind);  // a failure is told there, with the files as they were
   }
-  WriteDraftStateRecord();
+  // The shown team's option follows what was stored (or kept), so showing it stores nothing again.
+  if (DraftRun.PickedTeam > 0)
+    GeneralManagersWindow.GmOption = DraftFields::DraftGmTypes(DraftRun.PickedTeam) != 0 ? ComputerGmOption : HumanGmOption;
   GeneralManagersDisplayTeam();
 }
 

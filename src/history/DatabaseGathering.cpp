@@ -90,6 +90,25 @@ void ResaveAllTeams() {
   }
 }
 
+// Whether the league folder still has the city and team files of the teams named in memory;
+// when it has not, the user is told which is missing and the names, no longer the folder's,
+// are forgotten.
+bool FolderHoldsTheNamedTeams() {
+  bool named = false;
+  for (int t = 1; t <= MaxTeamNumber && !named; ++t) named = InUse(t);
+  if (!named) return true;
+  for (const char* name : {CityFileName, TeamsFileName}) {
+    const std::string path = LeagueFilePath(name);
+    if (FileExists(path) && !FolderExists(path)) continue;
+    ShowMessage("The league file " + path + " is missing.\r\nNothing was gathered and nothing of the league was "
+                "written. Restore the league's files from a backup, or choose another league.",
+                "League Files Missing", MsgButtons::Ok, MsgIcon::Exclamation);
+    ForgetLeagueTeams();
+    return false;
+  }
+  return true;
+}
+
 void BringTeamFilesUpToDate() {
   bool old = false;
   for (int t = 1; t <= MaxTeamNumber && !old; t += 8) {
@@ -157,7 +176,7 @@ void GatherFreeAgents() {
 
 }  // namespace
 
-void LoadDataForDatabaseReports() {
+bool LoadDataForDatabaseReports() {
   SharedScreen.SkipNewsRebuild = true;
   BusyPointerScope busy;
   if (Session.RequestedDatabaseReport > 0) {
@@ -165,6 +184,16 @@ void LoadDataForDatabaseReports() {
     SaveProgramSettings();
   }
   if (Session.DatabaseDataLoaded != 1) {
+    // The team names in memory are gathered, and their team files brought up to date, only
+    // from a folder that still holds their league: over a folder emptied while the league was
+    // open the update would write a league of those names into it. A refusal of the folder's
+    // opening that still holds was told by the opening; a damaged file is named by the check.
+    if (!NoLeagueOpen() && (LeagueRefusalStillHolds() || !LeagueFilesUsable() || !FolderHoldsTheNamedTeams())) {
+      DatabasePlayers = DatabasePlayersState{};
+      Session.RequestedDatabaseReport = 0;
+      SharedScreen.DatabaseViewState = 0;
+      return false;
+    }
     BringTeamFilesUpToDate();
     DatabasePlayers = DatabasePlayersState{};
     GatherTeams();
@@ -174,6 +203,7 @@ void LoadDataForDatabaseReports() {
   Session.DatabaseDataLoaded = 1;
   Session.RequestedDatabaseReport = 0;
   SharedScreen.DatabaseViewState = 0;
+  return true;
 }
 
 void PlayerReportsSubMenuClick(const std::string& caption) {
@@ -199,7 +229,7 @@ void PlayerReportsSubMenuClick(const std::string& caption) {
   Session.RequestedDatabaseReport = 0;
   for (const Entry& e : Reports)
     if (caption == e.caption) Session.RequestedDatabaseReport = e.report;
-  LoadDataForDatabaseReports();
+  if (!LoadDataForDatabaseReports()) return;
   OpenWindowByName("FBDATABASE");
 }
 

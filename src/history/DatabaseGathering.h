@@ -34,7 +34,10 @@ extern DatabasePlayersState DatabasePlayers;
 // stores the report the menu asked for as the window's report choice and asks the window to
 // reload its grid. Team files of an older layout are brought up to date first. Players whose
 // salary is below 500 get their computed salary (at least 500), in the tables only.
-void LoadDataForDatabaseReports();
+// Nothing is gathered or written, and false is returned, when the league folder no longer holds
+// the league whose team names the program has (its files taken away while it was open): the
+// user is told which file is missing, and the tables hold no player.
+bool LoadDataForDatabaseReports();
 
 // An entry of the Reports > Players submenu, by its caption.
 void PlayerReportsSubMenuClick(const std::string& caption);

@@ -334,7 +334,7 @@ void DatabaseRecentListClick(int index) {
   LoadRecordBook();
   SharedScreen.SkipNewsRebuild = false;
   Session.DatabaseDataLoaded = 0;
-  LoadDataForDatabaseReports();
+  (void)LoadDataForDatabaseReports();  // a folder without its league gathers no player, and is told
   w.CurrentLabel = " " + MainLeagueLabel() + " ";
   SetTeamList();
   ViewState() = DatabaseViewDraw;

@@ -30,6 +30,7 @@
 #include "platform/HostPaths.h"
 #include "platform/FileIo.h"
 #include "platform/FileStamp.h"
+#include "platform/HeldMessages.h"
 #include "platform/Journal.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
@@ -743,9 +744,12 @@ RosterMarker FirstPlayerRatingsMarker(int t) {
 
 // Loads and saves, through slot 1, every team whose roster still holds old-scale ratings.
 // The team load does the conversion; with the conversion taken away (a test does) the rosters
-// are left as they are, so that none is rewritten without it.
-void ConvertOldRosters() {
-  if (!LeagueLoadHooks.ConvertPlayerRatings) return;
+// are left as they are, so that none is rewritten without it. True when a team was saved; the
+// first team that could not be saved ends it with `failed` set.
+bool ConvertOldRosters(bool& failed) {
+  failed = false;
+  bool converting = false;
+  if (!LeagueLoadHooks.ConvertPlayerRatings) return false;
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     if (!InUse(t)) continue;
     const auto [length, marker] = FirstPlayerRatingsMarker(t);
@@ -756,8 +760,13 @@ void ConvertOldRosters() {
     LeagueLoadHooks.LoadTeam();
     League.CurrentTeamNumber = t;
     League.CurrentTeamSlot = 1;
-    LeagueLoadHooks.SaveTeam();
+    converting = true;
+    if (!LeagueLoadHooks.SaveTeam()) {
+      failed = true;
+      break;
+    }
   }
+  return converting;
 }
 
 bool IsOffensiveLineman(const PlayerIdentity& id) {
@@ -787,14 +796,14 @@ bool AgentCanBeConverted(const PlayerIdentity& id, const PlayerSeasonStats& real
 }
 
 // The free agents' ratings: when any agent is not on the current scale, every agent that can
-// be is converted through slot 1, roster slot 1, and written back in place.
-void ConvertFreeAgents() {
+// be is converted through slot 1, roster slot 1, and written back in place. True when it wrote.
+bool ConvertFreeAgents() {
   // The pool tables belonged to the league open before: the draft reads them again.
   TeamLoadServices.ForgetFreeAgentPool();
   RecordFile agents(LeagueFilePath(AgentsFileName), PlayerRecordLength);
   LeagueTables.AgentCount = AgentCountOfLength(agents.LengthBytes());
   const int count = LeagueTables.AgentCount;
-  if (count == 0) return;
+  if (count == 0) return false;
 
   bool needed = false;
   {
@@ -808,7 +817,7 @@ void ConvertFreeAgents() {
   }
   // With the rating conversion taken away nothing is rewritten: marking the agents
   // converted would keep them on the old scale for good.
-  if (!needed || !LeagueLoadHooks.ConvertPlayerRatings) return;
+  if (!needed || !LeagueLoadHooks.ConvertPlayerRatings) return false;
 
   PlayerIdentity& id = League.SlotPlayerIds[1][1];
   PlayerSeasonStats& real = League.SlotPlayerStats[RealStatSet][1][1];
@@ -851,6 +860,7 @@ void ConvertFreeAgents() {
     agents.WriteRecord(AgentRecordNumber(k, PlayerRecordKind::Ratings), ratings);
     agents.WriteRecord(AgentRecordNumber(k, PlayerRecordKind::Traits), traits);
   }
+  return true;
 }
 
 // ---- Division file ------------------------------------------------------------------------
@@ -999,7 +1009,10 @@ void LoadLeague() {
   BuildDefenseGrid();
   Session.GameSessionActive = "N";
 
-  // The one-time upgrades of the open rewrite records in several files: all or none.
+  // The one-time upgrades of the open rewrite records in several files: all or none. A plan's
+  // or a miscellany's reset that does not land is made again at the next opening, unsaid; the
+  // conversion of old ratings that cannot be saved is told once, with the league as it was.
+  MessagesHeld held;
   SaveTransaction upgrades(folder);
   const int draftTeams = UpgradeTeamPlansAndMiscellany();
   LeagueTables.EraLeagueSizePercent = 1;
@@ -1007,9 +1020,26 @@ void LoadLeague() {
     // Slot 1 holds the record of the highest-numbered team in use.
     LeagueTables.EraLeagueSizePercent = EraLeagueSizePercentFor(League.SlotTeam[1].SeasonYear, draftTeams);
   }
-  ConvertOldRosters();
-  ConvertFreeAgents();
-  upgrades.Commit();
+  bool teamNotSaved = false;
+  bool converted = ConvertOldRosters(teamNotSaved);
+  if (!teamNotSaved) converted = ConvertFreeAgents() || converted;
+  bool upgraded = false;
+  if (teamNotSaved) {
+    upgrades.Rollback();
+  } else {
+    upgraded = upgrades.Commit();
+  }
+  held.Release();
+  if (upgraded || !converted) {
+    held.Held().ShowHeld();
+    return;
+  }
+  ShowMessage("The league's players were not converted to the current ratings: " +
+                  FailedSaveTale(upgrades, "a team's files could not be written.",
+                                 "The league's files are as they were; the players are converted when the league is "
+                                 "next opened.",
+                                 "The league's files"),
+              "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 bool SaveCityFile() {

@@ -9,6 +9,6 @@ LeagueLoadServices LeagueLoadHooks;
 
 
 LeagueLoadServices::LeagueLoadServices()
-    : ConvertPlayerRatings([] { TeamLoadServices.ConvertPlayerRatings(); }), LoadTeam(gv::LoadTeam), SaveTeam(gv::SaveTeam) {}
+    : ConvertPlayerRatings([] { TeamLoadServices.ConvertPlayerRatings(); }), LoadTeam(gv::LoadTeam), SaveTeam([] { return gv::SaveTeam(); }) {}
 
 }  // namespace gv

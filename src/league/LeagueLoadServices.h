@@ -17,9 +17,10 @@ namespace gv {
 struct LeagueLoadServices {
   std::function<void()> ConvertPlayerRatings;
   // LoadTeam and SaveTeam on the selectors (CurrentTeamNumber, CurrentTeamSlot and
-  // SlotTeamNumber of the slot); the defaults are the program's own.
+  // SlotTeamNumber of the slot); the defaults are the program's own. SaveTeam gives whether
+  // every file of the team was written.
   std::function<void()> LoadTeam;
-  std::function<void()> SaveTeam;
+  std::function<bool()> SaveTeam;
   LeagueLoadServices();
 };
 

@@ -542,7 +542,7 @@ void TeamsAndRostersCommand() {
 
 void DatabaseCommand() {
   Session.RequestedDatabaseReport = 0;
-  LoadDataForDatabaseReports();
+  if (!LoadDataForDatabaseReports()) return;  // the folder lost its league: told there
   OpenWindowByName("FBDATABASE");
 }
 

@@ -408,11 +408,12 @@ const std::map<std::pair<std::string, std::string>, MenuAction>& MenuActions() {
        }},
       {{"Players", "Database"},
        [] {
+         bool gathered = false;
          {
            BusyPointerScope busy;
-           LoadDataForDatabaseReports();
+           gathered = LoadDataForDatabaseReports();
          }
-         OpenWindowByName("FBDATABASE");
+         if (gathered) OpenWindowByName("FBDATABASE");  // else the folder lost its league: told
        }},
       {{"Players", "Leaders"},
        [] {

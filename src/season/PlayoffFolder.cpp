@@ -22,6 +22,7 @@
 #include "season/TeamGrid.h"
 #include "platform/WindowOpener.h"
 #include "platform/FolderSwap.h"
+#include "platform/HeldMessages.h"
 #include "platform/HostPaths.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
@@ -197,17 +198,18 @@ bool CreatePlayoffModule() {
     for (int t = 1; t <= MaxTeamNumber; ++t)
       if (TeamInUse(t)) teams.ReadRecord(TeamFileRecordNumber(t), records[t]);
   }
-  if (!StoreUsageSnapshots()) return false;
-  if (!FreezeRegularSeasonInBracket(records)) return false;
 
   // The playoff folder is built beside its place and takes its name only once every file of it
-  // is written: a failure leaves no half-made playoff folder, and the regular season records
-  // that its playoff folder exists only once the folder is in its place. An existing playoff
-  // folder is written over.
+  // is written: a failure leaves no half-made playoff folder. The regular season's usage
+  // snapshots and its frozen bracket are made in the copy first, from the regular season's own
+  // files, and written into the regular season only once the folder is in its place, in one
+  // save with the record that its playoff folder exists: a failure leaves the regular season
+  // as it was. An existing playoff folder is written over.
   const bool made = BuildNewLeagueFolder(target, false, [&](const std::string& build) {
     CreationProgress = "Creating Playoffs.";
     std::string failed;
     if (!CopyFolderFiles(source, build, failed)) return false;
+    if (!StoreUsageSnapshots() || !FreezeRegularSeasonInBracket(records)) return false;
     for (const char* name : {"SKED", "SKED2"})
       if (!WriteFileBytes(build + name, "")) return false;
     // Saved games and game films belong to the regular season.
@@ -238,14 +240,33 @@ bool CreatePlayoffModule() {
     return false;
   }
 
-  // The folder is complete: the regular season now knows of its playoff folder. When that
-  // cannot be written, the new folder goes again, so the regular season is as it was.
+  // The folder is complete: the regular season now takes its snapshots and frozen bracket and
+  // knows of its playoff folder, all in one save. When that cannot be written, the new folder
+  // goes again and the regular season is as it was.
   Folders.LeagueFolder = source;
   ForgetFailedWrite();
+  // Memory follows the regular season again: the build read and reset the copy.
+  LoadLeague();
   bool recorded = LoadLeagueRules();
-  if (recorded) {
-    LeagueRules.PlayoffFolderExists = 1;
-    recorded = SaveLeagueRules();
+  LoadSchedule();
+  bool asBefore = true;
+  {
+    // The saves inside tell nothing themselves: the one message below says it all.
+    MessagesHeld held;
+    SaveTransaction save(source);
+    recorded = recorded && StoreUsageSnapshots() && FreezeRegularSeasonInBracket(records) && LoadLeagueRules();
+    if (recorded) {
+      LeagueRules.PlayoffFolderExists = 1;
+      recorded = SaveLeagueRules();
+    }
+    if (recorded) {
+      recorded = save.Commit();
+    } else {
+      save.Rollback();
+    }
+    asBefore = save.LeftAsBefore();
+    held.Release();
+    if (recorded) held.Held().ShowHeld();
   }
   if (!recorded) {
     std::string what = FailedWriteText(source);
@@ -254,12 +275,16 @@ bool CreatePlayoffModule() {
     (void)LoadLeagueRules();
     LoadLeague();
     Tell("The playoff folder " + target + " was not created: " + what + ". " + source +
-         " is still the active league, as it was.");
+         (asBefore ? " is still the active league, as it was."
+                   : " is still the active league; its files could not all be put back yet: that is done at the "
+                     "next save that finds room, or when the league is next opened."));
     ReloadMainWindow();
     return false;
   }
   if (!SwitchLeagueFolder(target)) return false;
   LoadLeagueRules();
+  // The playoff folder's own (empty) schedule, not the regular season's read above.
+  LoadSchedule();
   EnsureDivisionFile();
   ReloadMainWindow();
   return true;

@@ -13,11 +13,13 @@
 #include "draft/DraftOrderWindow.h"
 #include "draft/DraftSettings.h"
 #include "draft/GeneralManagerDashboard.h"
+#include "draft/GeneralManagersWindow.h"
 #include "league/DraftLog.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/SessionFlags.h"
+#include "leaguetools/LeagueTools.h"
 #include "leaguetools/LeagueIntegrity.h"
 #include "platform/HostPaths.h"
 #include "platform/Journal.h"
@@ -44,6 +46,8 @@ struct DashboardChange {
   std::function<void()> press;  // the grid cell or menu command as the user gives it
   const char* asBefore;         // what a refused change says of the files
   const char* neverAfterFailure = nullptr;  // what the user is not told of a refused change
+  // What the window holds after the press, against what the files hold: empty when they agree.
+  std::function<std::string()> memoryAgrees = nullptr;
 };
 
 void OpenDashboard() {
@@ -102,8 +106,13 @@ void Walk(const std::vector<DashboardChange>& changes, bool withPick) {
         test::FillAtWrite(disk, n);
         change.press();
         test::FillAtWrite(disk, 0);
+        if (change.memoryAgrees) {
+          const std::string problem = change.memoryAgrees();
+          if (!problem.empty()) test::Messages().log.push_back({"MEMORY DIFFERS: " + problem, "", MsgButtons::Ok, MsgIcon::None});
+        }
       });
       ASSERT_TRUE(run.finished) << when << "\n" << run.told;
+      EXPECT_EQ(run.told.find("MEMORY DIFFERS"), std::string::npos) << when << "\n" << run.told;
       const auto left = test::LeagueFolderFiles();
       EXPECT_EQ(CheckLeagueIntegrity().Differences, std::vector<std::string>{}) << when;
       if (left == after) {
@@ -136,11 +145,74 @@ void Walk(const std::vector<DashboardChange>& changes, bool withPick) {
   SetDiskSync(true);
 }
 
+// The dashboard's manager cell of team 2 and the draft state in memory show what the files hold.
+std::string DashboardShowsTheFiles() {
+  const std::string shown = GmDashboard.Grid.Text(RowOf(2), 5);
+  const int kind = DraftFields::DraftGmTypes(2);
+  LoadDraftLog();
+  LoadLeagueTeamIntoSlotOne(2);
+  const std::string stored = League.GamePlans[2].ComputerGeneralManager == 1 ? "Computer" : "Human";
+  std::string problems;
+  if (shown != stored) problems += "the cell shows " + shown + ", the game plan holds " + stored + "; ";
+  if (kind != DraftFields::DraftGmTypes(2))
+    problems += "the draft state in memory holds " + std::to_string(kind) + ", its file " +
+                std::to_string(DraftFields::DraftGmTypes(2));
+  return problems;
+}
+
 TEST(DashboardFullDisk, ATeamChangeFilledAtAnyWriteIsSavedWholeOrLeavesTheLeagueAsBeforeAndIsToldOnce) {
   Walk({{"a double click on team 2's manager cell", OpenDashboard, [] { DashboardGridDoubleClick(RowOf(2), 5); },
-         DashboardAsBefore},
+         DashboardAsBefore, nullptr, DashboardShowsTheFiles},
         {"a double click on team 2's coach cell", OpenDashboard, [] { DashboardGridDoubleClick(RowOf(2), 6); },
          DashboardAsBefore}},
+       false);
+}
+
+// The General Managers window on the league, showing team 2.
+void OpenGeneralManagers() {
+  Session.GameSessionActive = "N";
+  LoadLeague();
+  LoadDraftLog();
+  GeneralManagersActivate();
+  for (std::size_t row = 0; row < GeneralManagersWindow.TeamListItems.size(); ++row)
+    if (DraftRun.ActiveTeamNumbers[static_cast<int>(row) + 1] == 2) GeneralManagersChooseTeam(static_cast<int>(row));
+  ASSERT_EQ(DraftRun.PickedTeam, 2);
+}
+
+int KindOfTeamTwo() { return DraftFields::DraftGmTypes(2) != 0 ? 1 : 0; }
+
+// The kinds memory holds are the ones the files hold: every team's in the draft state, and the
+// game plan's of each team the press set (team 2, or every team); the option shown is team 2's.
+std::string KindsAgreeWithTheFiles(bool everyTeamSet) {
+  std::string problems;
+  const int shown = GeneralManagersWindow.GmOption;
+  std::vector<int> kinds(MaxTeamNumber + 1), plans(MaxTeamNumber + 1);
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    kinds[t] = DraftFields::DraftGmTypes(t);
+    plans[t] = League.GamePlans[t].ComputerGeneralManager;
+  }
+  LoadDraftLog();
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    if (!LeagueTeamInUse(t)) continue;
+    LoadLeagueTeamIntoSlotOne(t);
+    const int stored = DraftFields::DraftGmTypes(t), plan = League.GamePlans[t].ComputerGeneralManager;
+    if (stored != kinds[t] || ((everyTeamSet || t == 2) && plan != plans[t]))
+      problems += "team " + std::to_string(t) + ": draft log " + std::to_string(stored) + " (in memory " +
+                  std::to_string(kinds[t]) + "), game plan " + std::to_string(plan) + " (in memory " +
+                  std::to_string(plans[t]) + "); ";
+  }
+  if (shown != DraftFields::DraftGmTypes(2) + 1) problems += "the option shown is " + std::to_string(shown);
+  return problems;
+}
+
+TEST(DashboardFullDisk, AGeneralManagerKindChangedInItsWindowIsSavedWithTheTeamsOrNotAtAllAndToldOnce) {
+  constexpr const char* asBefore = "The teams and the draft log are as they were.";
+  Walk({{"the General Managers window's other option for team 2", OpenGeneralManagers,
+         [] { GeneralManagersChooseOption(KindOfTeamTwo() == 1 ? HumanGmOption : ComputerGmOption); }, asBefore,
+         nullptr, [] { return KindsAgreeWithTheFiles(false); }},
+        {"the General Managers window's Tools command for every team", OpenGeneralManagers,
+         [] { GeneralManagersSetAll(1 - KindOfTeamTwo()); }, asBefore, nullptr,
+         [] { return KindsAgreeWithTheFiles(true); }}},
        false);
 }
 

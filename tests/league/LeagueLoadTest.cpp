@@ -827,7 +827,10 @@ class RosterConversionTest : public LeagueLoadTest {
   void SetUp() override {
     LeagueLoadTest::SetUp();
     LeagueLoadHooks.LoadTeam = [this] { Record("load"); };
-    LeagueLoadHooks.SaveTeam = [this] { Record("save"); };
+    LeagueLoadHooks.SaveTeam = [this] {
+      Record("save");
+      return true;
+    };
     LeagueLoadHooks.ConvertPlayerRatings = [] {};
   }
   void Record(const std::string& what) {

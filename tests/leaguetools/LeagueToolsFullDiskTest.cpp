@@ -261,8 +261,9 @@ std::string TreeDifferences(const test::HostTree& a, const test::HostTree& b) {
 // "Create Playoff Folder" on a disk that fills at each of its writes (the disk holds the
 // regular-season folder and the folder beside it the playoff folder is made as): the playoff
 // folder is there whole and the regular season records it, or there is no playoff folder, no
-// half-built one, the regular season does not claim one, and the user is told once which file
-// could not be written and why.
+// half-built one, the regular season's files are byte for byte as they were (its usage
+// snapshots and frozen bracket are written only with the record of its playoff folder), and the
+// user is told once which file could not be written and why.
 TEST(PlayoffFolderCreateFullDisk, TheMenuCommandFilledAtAnyWriteMakesTheWholeFolderOrNoneAndSaysWhy) {
   SetDiskSync(false);
   test::WriteFixtureLeague(2);
@@ -278,6 +279,12 @@ TEST(PlayoffFolderCreateFullDisk, TheMenuCommandFilledAtAnyWriteMakesTheWholeFol
   const auto claimsPlayoffFolder = [&](const test::HostTree& tree) {
     const auto rules = tree.find(regular + "FbRules");
     return rules != tree.end() && rules->second.size() > 376 && rules->second[376] == 1;
+  };
+  const auto regularSeasonOf = [&](const test::HostTree& tree) {
+    test::HostTree files;
+    for (const auto& [name, bytes] : tree)
+      if (name.rfind(regular, 0) == 0) files.emplace(name, bytes);
+    return files;
   };
   const auto playoffFilesIn = [&](const test::HostTree& tree) {
     int n = 0;
@@ -333,6 +340,17 @@ TEST(PlayoffFolderCreateFullDisk, TheMenuCommandFilledAtAnyWriteMakesTheWholeFol
     ++stopped;
     EXPECT_EQ(playoffFilesIn(left), 0) << when << ": a playoff folder was left half-made";
     EXPECT_FALSE(claimsPlayoffFolder(left)) << when << ": the regular season claims a playoff folder it has not";
+    if (left.contains(regular + JournalFileName)) {
+      // A rollback that found no room finishes at the league's next opening with room.
+      EXPECT_NE(o.told.find("next save that finds room"), std::string::npos) << when << ":\n" << o.told;
+      ASSERT_TRUE(disk.LeaveFree(int64_t{16} << 20)) << disk.problem;
+      ASSERT_TRUE(test::RunInChild([] { LoadLeague(); })) << when;
+      EXPECT_EQ(TreeDifferences(regularSeasonOf(test::ReadHostTree(league.parent_path())), regularSeasonOf(before)), "")
+          << when << ": the regular season opened again is not as it was";
+    } else {
+      EXPECT_EQ(TreeDifferences(regularSeasonOf(left), regularSeasonOf(before)), "")
+          << when << ": the regular season's files are not as they were\n" << o.told;
+    }
     EXPECT_EQ(o.messages, questions + 1) << when << ": not one message after the questions\n" << o.told;
     EXPECT_NE(o.told.find("(no space is left on the disk)"), std::string::npos)
         << when << ": not said which file and why\n" << o.told;

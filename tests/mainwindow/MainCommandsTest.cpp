@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "draft/AgentPool.h"
+#include "history/DatabaseGathering.h"
 #include "engine/GameState.h"
 #include "league/DataTree.h"
 #include "league/DraftLog.h"
@@ -22,6 +24,8 @@
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "stats/LeaderBoards.h"
+#include "platform/HostPaths.h"
+#include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -205,9 +209,9 @@ TEST_F(MainCommands, EveryButtonOpensItsWindow) {
       {"Rules", {"RULESMENU"}},           {"League Tools", {"FBLEAGUETOOLS"}},
       {"Legacy", {"FbLegacyLeague"}},     {"Setup", {"GAMESETUP"}},
       {"Season", {"SETUPFORM"}},
-      // Last: its gathering writes team files for the 192 names this fixture holds into its
-      // empty league folder, and the opening that follows refuses the folder they leave.
-      {"Database", {"FBDATABASE"}},
+      // Last: its gathering finds the fixture's league folder empty, says so and forgets the
+      // 192 names the fixture holds, opening no window.
+      {"Database", {}},
   };
   for (const Case& c : cases) {
     ClearOpenedWindowRequests();
@@ -618,6 +622,44 @@ TEST_F(MainCommands, TheMenuBarListsEachControlOnceUnderAMenuListedBeforeIt) {
     if (e.isMenu) seenMenus.insert(e.control);
   }
   EXPECT_EQ(controls.size(), MainMenuEntries().size());
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+// The league's files taken away while it is open (a drive gone, the folder emptied by hand):
+// "Database" writes nothing into the folder, which no longer holds the teams whose names the
+// program still has, and the user is told which file is missing; with the files back, it
+// gathers the league's players and opens.
+TEST(MainCommandsEmptiedLeague, TheDatabaseWritesNoTeamFilesIntoAFolderThatNoLongerHoldsTheTeams) {
+  test::WriteFixtureLeague(4);
+  LoadLeague();
+  ASSERT_TRUE(LeagueTeamNamesInMemory());
+  const auto folder = *MapPath(Folders.LeagueFolder);
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry.path());
+  test::Messages().log.clear();
+  ClearOpenedWindowRequests();
+  Click("Database");
+  std::string left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) left += " " + entry.path().filename().string();
+  EXPECT_EQ(left, "") << "written into the emptied league folder";
+  ASSERT_EQ(test::Messages().log.size(), 1u);
+  EXPECT_NE(test::Messages().log[0].text.find("The league file " + Folders.LeagueFolder + "CITY is missing"), std::string::npos) << test::Messages().log[0].text;
+  EXPECT_TRUE(OpenedWindowRequests().empty());
+  EXPECT_FALSE(LeagueTeamNamesInMemory());
+  EXPECT_EQ(DatabasePlayers.LeaguePlayerCount(), 0);
+
+  // The league's files back: the database gathers its players and opens.
+  test::WriteFixtureLeague(4);
+  LoadLeague();
+  test::Messages().log.clear();
+  Click("Database");
+  EXPECT_TRUE(test::Messages().log.empty());
+  EXPECT_EQ(OpenedWindowRequests(), Requests{"FBDATABASE"});
+  EXPECT_GT(DatabasePlayers.LeaguePlayerCount(), 40);
 }
 
 }  // namespace

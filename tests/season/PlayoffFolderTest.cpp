@@ -13,6 +13,7 @@
 #include "league/Playoffs.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
+#include "stats/StandingsState.h"
 #include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -118,6 +119,39 @@ TEST_F(PlayoffFolder, CreationBuildsAResetCopyWithTheRegularSeasonFrozenInTheBra
   for (int s = 1; s <= 3; ++s) wildCards.push_back(b.WildCardSeeds[(s - 1) * 2]);
   EXPECT_EQ(wildCards, (std::vector<int>{2, 4, 3}));
   EXPECT_EQ(Schedule.ScheduleGameCount, 0);
+}
+
+// The regular season keeps its clubs' usage snapshots and its frozen bracket, as its playoff
+// folder does.
+TEST_F(PlayoffFolder, CreationLeavesTheRegularSeasonWithTheSnapshotsAndTheBracketItsPlayoffFolderHolds) {
+  Messages().answers = {MsgAnswer::Yes};
+  CreatePlayoffFolderMenuClick();
+  ASSERT_EQ(Folders.LeagueFolder, Playoff);
+  std::vector<PlayoffBracket> brackets;
+  for (const char* folder : {Regular, Playoff}) {
+    SCOPED_TRACE(folder);
+    Folders.LeagueFolder = folder;
+    LoadLeague();
+    for (int t = 1; t <= 4; ++t) {
+      test::LoadTeamInto(t, 1);
+      EXPECT_EQ(League.GamePlans[t].CarryOverMarker, 99) << "team " << t;
+    }
+    LoadPlayoffs();
+    brackets.push_back(Playoffs.PlayoffBrackets[Playoffs.CurrentPlayoffIndex]);
+  }
+  const PlayoffBracket &regular = brackets[0], &playoff = brackets[1];
+  EXPECT_EQ(regular.SeasonWins[1], 10);
+  EXPECT_EQ(regular.SeasonLosses[1], 5);
+  EXPECT_EQ(regular.DivisionWinnerSeeds[0], 1);
+  for (int t = 1; t <= 4; ++t) {
+    EXPECT_EQ(regular.SeasonWins[t], playoff.SeasonWins[t]) << t;
+    EXPECT_EQ(regular.SeasonLosses[t], playoff.SeasonLosses[t]) << t;
+    EXPECT_EQ(regular.SeasonTies[t], playoff.SeasonTies[t]) << t;
+  }
+  for (int k = 0; k < 2 * ConferenceSeedCount; ++k) {
+    EXPECT_EQ(regular.DivisionWinnerSeeds[k], playoff.DivisionWinnerSeeds[k]) << k;
+    EXPECT_EQ(regular.WildCardSeeds[k], playoff.WildCardSeeds[k]) << k;
+  }
 }
 
 TEST_F(PlayoffFolder, AfterCreationEachFolderAnswersAndTheLabelSwitchesWithoutCreating) {

@@ -29,6 +29,7 @@
 #include "season/ScheduledGames.h"
 #include "season/SeasonState.h"
 #include "stats/FinishGame.h"
+#include "stats/SeasonUpdate.h"
 #include "support/AutoplayWeeks.h"
 #include "support/LeagueFixture.h"
 #include "support/SmallDisk.h"
@@ -85,6 +86,7 @@ std::string FullDiskDifferences(const FullDiskFiles& got, const FullDiskFiles& w
 struct FullDiskOutcome {
   bool posted = false;     // the league holds the whole game
   bool unchanged = false;  // the league is as before the game
+  std::string told;        // what the posting told the user
 };
 
 class PostingFullDisk : public ::testing::Test {
@@ -113,6 +115,7 @@ class PostingFullDisk : public ::testing::Test {
     });
     EXPECT_TRUE(run.finished) << when << ": the posting did not run to its end";
     const std::string& told = run.told;
+    outcome.told = told;
     const FullDiskFiles left = test::LeagueFolderFiles();
     const bool journalLeft = left.count(JournalFileName) != 0;
     const bool saidFullDiskNotPosted = told.find(FullDiskNotPosted) != std::string::npos;
@@ -188,7 +191,68 @@ class PostingFullDisk : public ::testing::Test {
     Sequencer.FinishGame = post;
     ASSERT_TRUE(reached) << "no game reached its posting";
   }
+
+  // Runs `check` at the first game's posting, with the data tree that holds the all-time book on
+  // a small disk of its own and the league folder inside it on another: the book's disk can be
+  // filled while the league keeps its room.
+  void AtTheFirstPostingWithTheBookApart(
+      const std::function<void(const std::function<void()>& post, test::SmallDisk& bookDisk, test::SmallDisk& leagueDisk,
+                               const fs::path& leaguePristine)>& check) {
+    const std::function<void()> post = Sequencer.FinishGame;
+    bool reached = false;
+    Sequencer.FinishGame = [&] {
+      if (reached) return post();
+      reached = true;
+      {
+        const fs::path dataTree = *MapPath(AllTimeRecordBookFolderOfData());
+        test::SmallDisk bookDisk, leagueDisk;
+        ASSERT_TRUE(test::MountOverFolder(bookDisk, dataTree, test::DriveC() / "data-tree-before-posting"))
+            << "the small disk cannot be made: " << bookDisk.problem;
+        const fs::path leaguePristine = test::DriveC() / "league-before-posting";
+        ASSERT_TRUE(test::MountOverFolder(leagueDisk, *MapPath(Folders.LeagueFolder), leaguePristine))
+            << "the small disk cannot be made: " << leagueDisk.problem;
+        check(post, bookDisk, leagueDisk, leaguePristine);
+      }
+      post();
+    };
+    test::PlayThroughWeek(1, 20261217);
+    Sequencer.FinishGame = post;
+    ASSERT_TRUE(reached) << "no game reached its posting";
+  }
 };
+
+// The data tree's disk, which holds the all-time record book, fills at each of the posting's
+// writes in turn while the league's disk keeps its room: a book that cannot be written fails the
+// whole posting, with the league as before the game and the user told which file and why.
+TEST_F(PostingFullDisk, TheAllTimeBooksDiskFullFromAnyOfThePostingsWritesOnLeavesTheGameInBothOrInNeither) {
+  KeepAllTimeRecords();
+  AtTheFirstPostingWithTheBookApart([&](const std::function<void()>& post, test::SmallDisk& bookDisk,
+                                        test::SmallDisk& leagueDisk, const fs::path& leaguePristine) {
+    const FullDiskFiles before = test::LeagueFolderFiles();
+    const std::string bookBefore = FullDiskAllTimeBook();
+    const fs::path bookJournal = bookDisk.mountPoint / JournalFileName;
+    const int64_t writes = test::CountWritesInChild(post);
+    ASSERT_GT(writes, 50);
+    const FullDiskFiles after = test::LeagueFolderFiles();
+    const std::string bookAfter = FullDiskAllTimeBook();
+    ASSERT_NE(bookBefore, bookAfter) << "the game should reach the all-time book";
+    int posted = 0, refused = 0;
+    for (const int64_t n : test::FillPoints(writes + 1, 12, 12)) {
+      const std::string when = "the book's disk full from write " + std::to_string(n) + " of " + std::to_string(writes);
+      ASSERT_NO_FATAL_FAILURE(PutPristineLeague(leagueDisk, leaguePristine, 16 << 20));
+      ASSERT_TRUE(bookDisk.LeaveFree(16 << 20)) << bookDisk.problem;
+      fs::remove(bookJournal);
+      ASSERT_NO_FATAL_FAILURE(PutFullDiskAllTimeBook(bookBefore));
+      const FullDiskOutcome o = PostAndOpen(bookDisk, post, n, before, after, bookBefore, bookAfter, when);
+      if (::testing::Test::HasFailure()) return;
+      if (!o.posted)
+        EXPECT_NE(o.told.find("(no space is left on the disk)"), std::string::npos) << when << ": not said why\n" << o.told;
+      (o.posted ? posted : refused) += 1;
+    }
+    EXPECT_GE(refused, 1) << "a posting whose book cannot be written should fail";
+    EXPECT_GE(posted, 1) << "a disk filled after the last write leaves the posting whole";
+  });
+}
 
 TEST_F(PostingFullDisk, WithFewKilobytesFreeThePostingHoldsTheWholeGameOrLeavesTheLeagueAsBeforeAndSaysWhich) {
   KeepAllTimeRecords();
