@@ -11,6 +11,7 @@
 #include <netinet/in.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
@@ -753,6 +754,13 @@ TEST(SessionFromTheMainWindowTest, EitherUserEndsItAndBothMainWindowsAreAsBefore
 
 // ---- Two programs in a hosted game ----
 
+// The game the host saves as its third quarter starts, the quarter's clock full (quarters of one
+// minute): the name of the saved game ends so.
+constexpr const char* ThirdQuarterStart = " 3-100.HAL";
+// Where the test entry that plays the first half leaves the host's drive, saved game and all,
+// for the cases that start from it: under the build folder, made again by each test run.
+fs::path HalfTimeFolder() { return test::BuildFolder() / "internet-half-time"; }
+
 // A host and a client, each a program with its windows, through the call, the host's team
 // choice, set-up and game window, both users' "Ready!", the coin toss (each user presses
 // "Receive 1st Half"; the one who does not choose only hears a beep) and on to the kickoff.
@@ -762,20 +770,34 @@ class HostedGame : public ::testing::Test {
     root = test::DriveC() / "hosted";
     fs::create_directories(root);
     const std::string resources = test::BuiltResourcesFolder().string();
-    // The tests that only need the game in its second half play quarters of one minute: the
-    // same plays, windows and halftime, with fewer snaps before it.
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    // The game that goes to overtime is that one too (its first 60 minutes end tied).
-    const bool overtime = test.find("Overtime") != std::string::npos;
-    const std::string minutes = test.find("InTheSecondHalf") != std::string::npos || overtime ? "1" : "3";
-    // The users of the test on audibles change their defence's call in its audible window.
-    const std::string defenseAudible = test.find("Audible") != std::string::npos ? "1" : "0";
-    // In the overtime game the host's user plays the overtime and both read the box at the end.
-    const std::string endOfGame = overtime ? "1" : "0";
+    // The tests that only need the game in its second half start from the game the host saved
+    // as the third quarter started, in a copy of that host's drive: the host's user resumes it
+    // with his caller, who joins it there.
+    std::vector<std::string> settings;
+    if (test.find("InTheSecondHalf") != std::string::npos) {
+      const fs::path saved = HalfTimeFolder() / "host";
+      ASSERT_TRUE(fs::is_directory(saved)) << "no game saved at half-time in " << saved
+                                           << ": the test entry HostedGame.TheHostSavesTheGameAsItsThirdQuarterStarts "
+                                              "makes it";
+      fs::copy(saved, root / "host", fs::copy_options::recursive);
+      settings = {std::string("GRIDVANE_PEER_RESUME=") + ThirdQuarterStart};
+    } else {
+      // The game played to its third quarter plays quarters of one minute: the same plays,
+      // windows and halftime, with fewer snaps before it.
+      // The game that goes to overtime is that one too (its first 60 minutes end tied).
+      const bool overtime = test.find("Overtime") != std::string::npos;
+      const std::string minutes = test.find("ThirdQuarter") != std::string::npos || overtime ? "1" : "3";
+      // The users of the test on audibles change their defence's call in its audible window.
+      const std::string defenseAudible = test.find("Audible") != std::string::npos ? "1" : "0";
+      // In the overtime game the host's user plays the overtime and both read the box at the end.
+      const std::string endOfGame = overtime ? "1" : "0";
+      settings = {"GRIDVANE_PEER_QUARTER_MINUTES=" + minutes, "GRIDVANE_PEER_DEFENSE_AUDIBLE=" + defenseAudible,
+                  "GRIDVANE_PEER_OVERTIME=" + endOfGame, "GRIDVANE_PEER_VIEW_BOX=" + endOfGame};
+      this->endOfGame = endOfGame;
+    }
     host = peer::Start({"window-host", (root / "port").string(), resources, "1500", "2", "600"}, root / "host",
-                       root / "host.txt",
-                       {"GRIDVANE_PEER_QUARTER_MINUTES=" + minutes, "GRIDVANE_PEER_DEFENSE_AUDIBLE=" + defenseAudible,
-                        "GRIDVANE_PEER_OVERTIME=" + endOfGame, "GRIDVANE_PEER_VIEW_BOX=" + endOfGame});
+                       root / "host.txt", settings);
     ASSERT_GT(host.pid, 0);
     const std::string port = peer::ReadPort(root / "port", 60s);
     ASSERT_FALSE(port.empty()) << peer::Output(host);
@@ -800,19 +822,59 @@ class HostedGame : public ::testing::Test {
     ASSERT_FALSE(HasFailure());
   }
 
-  // On past halftime until each user has seen three downs of the second half.
-  void PlayIntoTheSecondHalf() {
-    ASSERT_NO_FATAL_FAILURE(PlayToTheKickoff());
-    for (peer::Process* p : {&host, &client}) {
-      int at = peer::WaitForLine(*p, "quarter 3", 300s);
-      for (int k = 0; k < 3 && at >= 0; ++k) at = peer::WaitForLine(*p, "situation Q3 ", 120s, at + 1, true);
-      ASSERT_GE(at, 0) << peer::Output(*p);
+  // The first line after line `from` that gives the user a play to call ("callbox" with the
+  // box's header), or -1 at the limit.
+  static int WaitForACallBox(const peer::Process& p, int from, std::chrono::milliseconds limit) {
+    const auto end = peer::Clock::now() + limit;
+    for (int at = from;;) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - peer::Clock::now());
+      at = peer::WaitForLine(p, "callbox ", std::max(left, std::chrono::milliseconds(0)), at + 1, true);
+      if (at < 0) return -1;
+      if (peer::Lines(p)[static_cast<std::size_t>(at)] != "callbox none") return at;
     }
-    // Both programs showed the game at the user's fastest showing, set before its set-up: no
-    // line of the play-by-play was held longer than the tenth of a second its sound takes.
+  }
+
+  // Both programs showed the game at the user's fastest showing, set before its set-up: no
+  // line of the play-by-play was held longer than the tenth of a second its sound takes.
+  void ExpectTheFastestShowing() {
     for (peer::Process* p : {&host, &client})
       for (const std::string& l : peer::Lines(*p))
         if (l.rfind("linepause ", 0) == 0) EXPECT_LE(std::atoi(l.c_str() + 10), 100) << l;
+  }
+
+  // The host's user resumes the game saved as its third quarter started, lets his caller coach
+  // the visitors as in the first half, and both play on until each has seen three downs of the
+  // second half and has been given a play to call in it.
+  void ResumeIntoTheSecondHalf() {
+    ASSERT_GE(peer::WaitForLine(host, "resume ", 120s, 0, true), 0) << peer::Output(host);
+    EXPECT_TRUE(peer::LastValue(host, "resume").ends_with(ThirdQuarterStart)) << peer::Output(host);
+    ExpectBoth("shown GAMEFORM", 120s);
+    for (peer::Process* p : {&host, &client}) {
+      const int shown = peer::WaitForLine(*p, "shown GAMEFORM", 0s);
+      int at = shown;
+      for (int k = 0; k < 3 && at >= 0; ++k) at = peer::WaitForLine(*p, "situation Q3 ", 120s, at + 1, true);
+      ASSERT_GE(at, 0) << peer::Output(*p);
+      ASSERT_GE(WaitForACallBox(*p, shown, 120s), 0) << peer::Output(*p);
+      // The game went on from the third quarter: neither program showed an earlier one.
+      EXPECT_EQ(peer::LastValue(*p, "quarter"), "3") << peer::Output(*p);
+      for (const char* earlier : {"situation Q1 ", "situation Q2 "})
+        EXPECT_EQ(peer::WaitForLine(*p, earlier, 0s, shown, true), -1) << peer::Output(*p);
+    }
+    ExpectTheFastestShowing();
+  }
+
+  // The client's program halts where it is; the host goes on until it waits for the client,
+  // and its files settle. The host's files then.
+  std::map<std::string, std::string> HaltTheClientAndLetTheHostsFilesSettle() {
+    kill(client.pid, SIGSTOP);
+    auto before = FilesUnder(root / "host");
+    for (int k = 0; k < 30; ++k) {
+      std::this_thread::sleep_for(1s);
+      auto now = FilesUnder(root / "host");
+      if (now == before) break;
+      before = std::move(now);
+    }
+    return before;
   }
 
   // The host's program killed: the client says so, closes the game window and is back at its
@@ -888,6 +950,7 @@ class HostedGame : public ::testing::Test {
 
   fs::path root;
   std::string port;
+  std::string endOfGame = "0";
   peer::Process host, client;
 };
 
@@ -961,18 +1024,62 @@ TEST_F(HostedGame, AHostKilledMidGameIsToldOnTheClientWhichIsBackAtItsMainWindow
   KillTheHostAndExpectTheClientBackAtItsMainWindow();
 }
 
-TEST_F(HostedGame, AClientKilledInTheSecondHalfIsToldOnTheHostWhichChangesNoFileAndTurnsTheNextCallerAway) {
-  ASSERT_NO_FATAL_FAILURE(PlayIntoTheSecondHalf());
-  // The client's program halts where it is; the host goes on until it waits for the client,
-  // and its files settle.
-  kill(client.pid, SIGSTOP);
-  auto before = FilesUnder(root / "host");
-  for (int k = 0; k < 30; ++k) {
-    std::this_thread::sleep_for(1s);
-    auto now = FilesUnder(root / "host");
-    if (now == before) break;
-    before = std::move(now);
+// The first half of a hosted game, played through both users' windows as the whole game is:
+// the host saves the game as its third quarter starts, and its drive is kept for the cases
+// that go on from there.
+TEST_F(HostedGame, TheHostSavesTheGameAsItsThirdQuarterStarts) {
+  std::error_code gone;
+  fs::remove_all(HalfTimeFolder(), gone);
+  ASSERT_NO_FATAL_FAILURE(PlayToTheKickoff());
+  // On past halftime until the host has saved the game before the third quarter's first snap.
+  for (peer::Process* p : {&host, &client}) ASSERT_GE(peer::WaitForLine(*p, "quarter 3", 300s), 0) << peer::Output(*p);
+  const auto savedNow = [this] {
+    for (const auto& e : fs::recursive_directory_iterator(root / "host"))
+      if (e.path().filename().string().ends_with(ThirdQuarterStart)) return true;
+    return false;
+  };
+  for (const auto end = peer::Clock::now() + 120s; !savedNow() && peer::Clock::now() < end;)
+    std::this_thread::sleep_for(20ms);
+  ExpectTheFastestShowing();
+  // Each box the users were given to call from told the scoreboard's clock and down, and the
+  // cover's buttons were drawn over no calling panel.
+  EXPECT_GE(ExpectEachCallBoxToTellTheScoreboard(host), 1) << peer::Output(host);
+  EXPECT_GE(ExpectEachCallBoxToTellTheScoreboard(client), 1) << peer::Output(client);
+  ExpectTheCoverButtonsOverNoCallingPanel(host);
+  ExpectTheCoverButtonsOverNoCallingPanel(client);
+  const std::map<std::string, std::string> files = HaltTheClientAndLetTheHostsFilesSettle();
+  // The saved game of the third quarter's start, with its film.
+  std::vector<std::string> saved;
+  for (const auto& [name, bytes] : files)
+    if (name.size() > std::strlen(ThirdQuarterStart) && name.ends_with(ThirdQuarterStart)) saved.push_back(name);
+  ASSERT_EQ(saved.size(), 1u) << FilesThatDiffer({}, files);
+  const std::string film = saved[0].substr(0, saved[0].size() - 3) + "HA2";
+  EXPECT_TRUE(files.count(film)) << film << "\n" << FilesThatDiffer({}, files);
+  ASSERT_FALSE(HasFailure());
+  peer::Stop(host);
+  peer::Stop(client);
+  // Whole or not at all: the cases find the drive only once it is all there. The program
+  // folder's files as they were shipped are left out: the program puts them there as it starts.
+  const fs::path part = HalfTimeFolder().string() + ".part";
+  fs::remove_all(part, gone);
+  const fs::path programFolder = root / "host" / ".gridvane";
+  for (const auto& [name, bytes] : files) {
+    const fs::path from = root / "host" / name;
+    if (fs::relative(from, programFolder).begin()->string() != "..") {
+      std::ifstream in(test::BuiltResourcesFolder() / fs::relative(from, programFolder), std::ios::binary);
+      std::stringstream shipped;
+      shipped << in.rdbuf();
+      if (in && shipped.str() == bytes) continue;
+    }
+    fs::create_directories((part / "host" / name).parent_path());
+    std::ofstream(part / "host" / name, std::ios::binary) << bytes;
   }
+  fs::rename(part, HalfTimeFolder());
+}
+
+TEST_F(HostedGame, AClientKilledInTheSecondHalfIsToldOnTheHostWhichChangesNoFileAndTurnsTheNextCallerAway) {
+  ASSERT_NO_FATAL_FAILURE(ResumeIntoTheSecondHalf());
+  const auto before = HaltTheClientAndLetTheHostsFilesSettle();
   const int from = static_cast<int>(peer::Lines(host).size());
   peer::Stop(client);
   EXPECT_GE(peer::WaitForLine(host, "box Disconnected!: You Are No Longer Connected To Your Opponent!", 30s, from), 0)
@@ -995,7 +1102,7 @@ TEST_F(HostedGame, AClientKilledInTheSecondHalfIsToldOnTheHostWhichChangesNoFile
 }
 
 TEST_F(HostedGame, AHostKilledInTheSecondHalfIsToldOnTheClientWhichIsBackAtItsMainWindow) {
-  ASSERT_NO_FATAL_FAILURE(PlayIntoTheSecondHalf());
+  ASSERT_NO_FATAL_FAILURE(ResumeIntoTheSecondHalf());
   KillTheHostAndExpectTheClientBackAtItsMainWindow();
 }
 

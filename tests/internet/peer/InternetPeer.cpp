@@ -69,6 +69,12 @@
 //                                   named with commas between them.
 //   GRIDVANE_PEER_NO_LAUNCH=1       the host's user (<accept> 2) launches no game himself: the
 //                                   test presses what launches it.
+//   GRIDVANE_PEER_RESUME=<text>     the drive holds a league the program left there (a copy of
+//                                   another host's drive): the host's user (<accept> 2) keeps it
+//                                   as it is, and once a caller is in he chooses the main
+//                                   window's Play > Resume Game instead of an upcoming game,
+//                                   double-clicks the saved game whose name ends with <text> and
+//                                   lets the caller coach the visitors.
 // The watcher also prints "linepause <ms>" for the pause the last play-by-play line was held,
 // "listening <port>" / "listening no" for the host's port, and
 // "front NAME" for the window in front (the active one), and "header TEXT" for the play-by-play
@@ -734,6 +740,8 @@ class Player {
         }
       }
     if (lists) return (void)Click(w, "PlayCommand");
+    if (name == "RESUMECHOICES" && std::getenv("GRIDVANE_PEER_RESUME") != nullptr && !resumed_)
+      return ResumeSavedGame(w, std::getenv("GRIDVANE_PEER_RESUME"));
     if (name == "FBINTERNETCALL") return (void)Click(w, "Command1");
     if (name == "GAMESETUP") {
       for (const char* option : {"VISITORHUMAN", "HOMEHUMAN", "RegularOption"}) Click(w, option);
@@ -779,6 +787,19 @@ class Player {
       }
   }
 
+  // The saved games' list: the user double-clicks the game whose name ends with `ending`.
+  void ResumeSavedGame(QWidget& w, const std::string& ending) {
+    auto* list = w.findChild<QListWidget*>(QStringLiteral("File1"));
+    if (list == nullptr || !list->isVisible() || !list->isEnabled()) return;
+    for (int row = 0; row < list->count(); ++row) {
+      if (!list->item(row)->text().endsWith(QString::fromStdString(ending))) continue;
+      resumed_ = true;
+      Say("resume " + list->item(row)->text().toStdString());
+      list->scrollToItem(list->item(row));
+      DoubleClick(list->viewport(), list->visualItemRect(list->item(row)).center());
+      return;
+    }
+  }
   // The flag's window: the user whose choice it is (both buttons offered, the light not red)
   // declines the first penalty offered that way and accepts the others; the other user
   // presses what is shown.
@@ -861,6 +882,7 @@ class Player {
   bool audibled_ = false;
   bool defenseAudibled_ = false;
   bool boxViewed_ = false;
+  bool resumed_ = false;
   int still_ = 0;
   int looks_ = 0;
   int defenseCalls_ = 0;
@@ -915,9 +937,11 @@ bool WriteHostLeague() {
 
 int RunWindowHost(QApplication& app, const std::string& portFile, const std::string& resources, int pressMs,
                   bool pressAccept, bool playGame) {
-  if (playGame && !WriteHostLeague()) return 4;
+  // A saved game is resumed in the league the drive holds.
+  const char* resume = std::getenv("GRIDVANE_PEER_RESUME");
+  if (playGame && resume == nullptr && !WriteHostLeague()) return 4;
   StartWindowedProgram(resources);
-  if (playGame) {
+  if (playGame && resume == nullptr) {
     // The commissioner has set short quarters, as the rules window offers them.
     const char* minutes = std::getenv("GRIDVANE_PEER_QUARTER_MINUTES");
     LeagueRules.QuarterMinutes = static_cast<uint8_t>(minutes ? std::clamp(std::atoi(minutes), 1, 20) : 3);
@@ -937,11 +961,13 @@ int RunWindowHost(QApplication& app, const std::string& portFile, const std::str
   std::rename((portFile + ".part").c_str(), portFile.c_str());
   if (playGame && !EnvSet("GRIDVANE_PEER_NO_LAUNCH")) {
     // Once a caller is in, the host's user double-clicks the first game of the main page's
-    // upcoming games: a league game of the schedule, which the league posts when it ends.
+    // upcoming games: a league game of the schedule, which the league posts when it ends; or
+    // he resumes the saved game through the main window's menu.
     auto* launch = new QTimer(&app);
-    QObject::connect(launch, &QTimer::timeout, [launch] {
+    QObject::connect(launch, &QTimer::timeout, [launch, resume] {
       if (Game.InternetHostActive != "Y") return;
       launch->stop();
+      if (resume != nullptr) return RunMenuCommand("RESUMEmenu");
       StandingsPaint();
       UpcomingGamesGridDblClick(1);
     });
