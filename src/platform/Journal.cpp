@@ -1414,14 +1414,18 @@ std::string FailureText() {
 
 std::string FailedSaveTale(const SaveTransaction& save, const std::string& stepSaid, const std::string& asBefore,
                            const std::string& whoseFiles) {
-  const std::string& failed = save.FailedFiles();
-  const std::string what = !failed.empty()     ? "these files could not be written: " + failed + "."
-                           : !stepSaid.empty() ? stepSaid
-                                               : "the league's files could not be written.";
+  return FailedSaveTale(save.FailedFiles(), save.LeftAsBefore(), stepSaid, asBefore, whoseFiles);
+}
+
+std::string FailedSaveTale(const std::string& failedFiles, bool leftAsBefore, const std::string& stepSaid,
+                           const std::string& asBefore, const std::string& whoseFiles) {
+  const std::string what = !failedFiles.empty() ? "these files could not be written: " + failedFiles + "."
+                           : !stepSaid.empty()  ? stepSaid
+                                                : "the league's files could not be written.";
   return what + "\r\n\r\n" +
-         (save.LeftAsBefore() ? asBefore
-                              : whoseFiles + " could not all be put back yet: that is done at the next save that finds "
-                                             "room, or when the league is next opened.");
+         (leftAsBefore ? asBefore
+                       : whoseFiles + " could not all be put back yet: that is done at the next save that finds "
+                                      "room, or when the league is next opened.");
 }
 
 std::string SaveErrorText(int error) {
