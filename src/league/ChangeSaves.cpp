@@ -3,6 +3,7 @@
 #include "league/DataTree.h"
 #include "platform/HeldMessages.h"
 #include "platform/Journal.h"
+#include "platform/Paths.h"
 
 namespace gv {
 
@@ -36,6 +37,25 @@ bool SaveAsOneOrTell(const std::function<bool(std::string& stepSaid)>& writes, c
   ShowMessage(text.lead + FailedSaveTale(outcome.failedFiles, outcome.leftAsBefore, stepSaid, text.asBefore,
                                          text.whoseFiles),
               text.title, MsgButtons::Ok, text.icon);
+  return false;
+}
+
+bool SaveFileChange(const std::function<bool()>& save, const std::function<void()>& reload, const std::string& subject,
+                    const std::string& asItWas) {
+  ForgetFailedWrite();
+  if (save()) return true;
+  // A refusal that names its reason itself has told the user; a failed write is told here.
+  std::string what = FailedWriteText(Folders.LeagueFolder);
+  // A rollback the full disk did not let finish leaves the save's journal behind it.
+  const bool asBefore = !FileExists(JournalWinPath(Folders.LeagueFolder));
+  reload();  // memory follows the file
+  if (what.empty()) return false;
+  what[0] = 'T';
+  ShowMessage(what + (asBefore ? ". The change was not saved: " + subject + " " + asItWas + "."
+                               : ". The change was not saved, and " + subject +
+                                     " could not be put back yet: that is done at the next save that finds room, or "
+                                     "when the league is next opened."),
+              "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
   return false;
 }
 
