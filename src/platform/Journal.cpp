@@ -290,23 +290,26 @@ JournalTally& Tally() {
 
 int64_t g_faultCountdown = 0;
 WriteFaultHandler g_faultHandler = nullptr;
-int64_t g_syncFaultCountdown = 0;
-int g_syncFaultError = 0;
-int64_t g_commitFaultCountdown = 0;
-int g_commitFaultError = 0;
 
-// True (with errno set) when the test's sync fault point is reached at this sync.
-bool SyncFaultHere() {
-  if (g_syncFaultCountdown <= 0 || --g_syncFaultCountdown != 0) return false;
-  errno = g_syncFaultError;
-  return true;
-}
+// A test's fault point that fails the n-th call from its setting with a system error.
+struct ErrorFaultPoint {
+  int64_t countdown = 0;
+  int error = 0;
 
-bool CommitFaultHere() {
-  if (g_commitFaultCountdown <= 0 || --g_commitFaultCountdown != 0) return false;
-  errno = g_commitFaultError;
-  return true;
-}
+  void Set(int64_t n, int e) {
+    countdown = n;
+    error = e;
+  }
+  // True (with errno set) when the point is reached at this call.
+  bool Here() {
+    if (countdown <= 0 || --countdown != 0) return false;
+    errno = error;
+    return true;
+  }
+};
+
+ErrorFaultPoint g_syncFault;
+ErrorFaultPoint g_commitFault;
 
 FolderJournal* JournalFor(const std::string& hostFile, std::string& rel);
 
@@ -692,7 +695,7 @@ bool SyncJournals() {
     }
     synced.push_back(&j);
   }
-  if (ok && !synced.empty() && SyncFaultHere()) {
+  if (ok && !synced.empty() && g_syncFault.Here()) {
     for (const FolderJournal* j : synced) NoteFailure(j->journalPath.native(), errno);
     ok = false;
   }
@@ -1208,7 +1211,7 @@ Rollback RollBackJournalFile(const fs::path& folder) {
 // may go: one batch for all of them and their folders (one forced write for each file system
 // they are on, ForceBatch), instead of one round trip per file.
 bool SyncTouchedFiles() {
-  if (SyncFaultHere()) {
+  if (g_syncFault.Here()) {
     const int error = errno;
     for (const FolderJournal& j : State().journals)
       for (const auto& [rel, touched] : j.files)
@@ -1322,7 +1325,7 @@ bool EndWithCommit() {
     // it is on the disk. A secondary's own going need not reach the disk: one found again
     // after a power loss names a primary that is gone, so it is deleted unapplied.
     FolderJournal& primary = s.journals.front();
-    if (CommitFaultHere() || (::unlink(primary.journalPath.c_str()) != 0 && errno != ENOENT)) {
+    if (g_commitFault.Here() || (::unlink(primary.journalPath.c_str()) != 0 && errno != ENOENT)) {
       NoteFailure(primary.journalPath.native(), errno);
       return false;
     }
@@ -1922,23 +1925,16 @@ void ResetSaveJournal() {
 
 void SetDiskSync(bool on) { g_journalDiskSync = on; }
 
-void SetSyncFaultPoint(int64_t n, int error) {
-  g_syncFaultCountdown = n;
-  g_syncFaultError = error;
-}
+void SetSyncFaultPoint(int64_t n, int error) { g_syncFault.Set(n, error); }
 
-void SetCommitFaultPoint(int64_t n, int error) {
-  g_commitFaultCountdown = n;
-  g_commitFaultError = error;
-}
+void SetCommitFaultPoint(int64_t n, int error) { g_commitFault.Set(n, error); }
 
 namespace {
 int64_t g_renameFaultCountdown = 0;
 int64_t g_renameFaultsLeft = 0;
 int g_renameFaultError = 0;
 WriteFaultHandler g_renameFaultHandler = nullptr;
-int64_t g_folderSyncFaultCountdown = 0;
-int g_folderSyncFaultError = 0;
+ErrorFaultPoint g_folderSyncFault;
 bool g_folderExchange = true;
 }  // namespace
 
@@ -1949,10 +1945,7 @@ void SetRenameFaultPoint(int64_t n, int error, int64_t count, WriteFaultHandler 
   g_renameFaultHandler = handler;
 }
 
-void SetFolderSyncFaultPoint(int64_t n, int error) {
-  g_folderSyncFaultCountdown = n;
-  g_folderSyncFaultError = error;
-}
+void SetFolderSyncFaultPoint(int64_t n, int error) { g_folderSyncFault.Set(n, error); }
 
 void SetFolderExchange(bool available) { g_folderExchange = available; }
 
@@ -1967,11 +1960,7 @@ bool FolderRenameFaultHere() {
   return true;
 }
 
-bool FolderSyncFaultHere() {
-  if (g_folderSyncFaultCountdown <= 0 || --g_folderSyncFaultCountdown != 0) return false;
-  errno = g_folderSyncFaultError;
-  return true;
-}
+bool FolderSyncFaultHere() { return g_folderSyncFault.Here(); }
 
 bool FolderExchangeAvailable() { return g_folderExchange; }
 
