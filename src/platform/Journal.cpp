@@ -283,6 +283,13 @@ TransactionState& State() {
   return s;
 }
 
+// Marks the open save failed: every later write and sync of it fails. False, for the caller
+// to return.
+bool FailSave() {
+  State().failed = true;
+  return false;
+}
+
 JournalTally& Tally() {
   static JournalTally tally;
   return tally;
@@ -703,10 +710,7 @@ bool SyncJournals() {
     for (const ForceBatch::Failure& f : batch.Failures()) NoteFailure(f.hostPath, f.error);
     ok = false;
   }
-  if (!ok) {
-    s.failed = true;
-    return false;
-  }
+  if (!ok) return FailSave();
   for (FolderJournal* j : synced) {
     j->unsynced = false;
     j->nameUnsynced = false;
@@ -1575,16 +1579,27 @@ std::string FailedWriteText(std::string_view folderWinPath) {
 
 namespace {
 
-// The journal of the open save that keeps `hostFile`, with the file's path in its folder:
-// null with `outside` set when no folder of the save holds it (it is written as outside any
-// save), null without when the save has failed (nothing may be written in place any more).
-FolderJournal* JournalForWrite(const std::string& hostFile, std::string& rel, bool& outside) {
-  TransactionState& s = State();
-  outside = false;
-  if (s.failed) return nullptr;
-  FolderJournal* j = JournalFor(hostFile, rel);
-  outside = j == nullptr;
+// The journal of the open save that keeps `hostFile`, with the file's path in its folder.
+// Null when the change is journalled nowhere: with `writeNow` set when no save is open or no
+// folder of the save holds the file (it is written as outside any save), without when the save
+// has failed (nothing may be written in place any more).
+FolderJournal* JournalForWrite(const fs::path& hostFile, std::string& rel, bool& writeNow) {
+  const TransactionState& s = State();
+  writeNow = s.depth == 0;
+  if (writeNow || s.failed) return nullptr;
+  FolderJournal* j = JournalFor(hostFile.native(), rel);
+  writeNow = j == nullptr;
   return j;
+}
+
+// Journals the old bytes of every range of a file the save has touched (`t`, null when it could
+// not be touched). False when `t` is null or a range's old bytes could not be kept.
+bool JournalRanges(FolderJournal& j, TouchedFile* t, OldBytesSource& source, const std::string& rel,
+                   const std::vector<ByteRange>& ranges) {
+  if (t == nullptr) return false;
+  for (const ByteRange& r : ranges)
+    if (!JournalOldBytes(j, *t, source, rel, r.offset, r.length)) return false;
+  return true;
 }
 
 // Puts the journal on the disk when a change of `t` about to reach its file needs it: always,
@@ -1638,11 +1653,10 @@ bool SettleHeldWrites(const fs::path& hostFile) {
 WriteTiming JournalOrHoldWrite(const fs::path& hostFile, const std::vector<ByteRange>& changed, int64_t offset,
                                const uint8_t* bytes, int64_t size, const uint8_t* current) {
   TransactionState& s = State();
-  if (s.depth == 0) return WriteTiming::Now;
   std::string rel;
-  bool outside = false;
-  FolderJournal* j = JournalForWrite(hostFile.native(), rel, outside);
-  if (!j) return outside ? WriteTiming::Now : WriteTiming::Failed;
+  bool writeNow = false;
+  FolderJournal* j = JournalForWrite(hostFile, rel, writeNow);
+  if (!j) return writeNow ? WriteTiming::Now : WriteTiming::Failed;
   if (!s.holdWrites) return JournalBeforeWrite(hostFile, offset, size) ? WriteTiming::Now : WriteTiming::Failed;
   // The bytes the journal needs are those the caller read: where the journal has not kept them
   // yet, no change is held over them.
@@ -1650,13 +1664,8 @@ WriteTiming JournalOrHoldWrite(const fs::path& hostFile, const std::vector<ByteR
   OldBytesSource source(hostFile.native(), &now, offset);
   // Only the bytes this change overwrites: never the whole file.
   TouchedFile* t = Touch(*j, hostFile.native(), source, rel, INT64_MAX);
-  bool ok = t != nullptr;
-  for (const ByteRange& r : changed) {
-    if (!ok) break;
-    ok = JournalOldBytes(*j, *t, source, rel, r.offset, r.length);
-  }
-  if (!ok) {
-    s.failed = true;
+  if (!JournalRanges(*j, t, source, rel, changed)) {
+    FailSave();
     return WriteTiming::Failed;
   }
   t->changed = true;
@@ -1704,75 +1713,49 @@ int64_t HeldWritesOfFile(uint64_t device, uint64_t inode) {
 }
 
 bool JournalBeforeWrite(const fs::path& hostFile, int64_t offset, int64_t length) {
-  TransactionState& s = State();
-  if (s.depth == 0) return true;
   std::string rel;
-  bool outside = false;
-  FolderJournal* j = JournalForWrite(hostFile.native(), rel, outside);
-  if (!j) return outside;
+  bool writeNow = false;
+  FolderJournal* j = JournalForWrite(hostFile, rel, writeNow);
+  if (!j) return writeNow;
   OldBytesSource source(hostFile.native());
   TouchedFile* t = Touch(*j, hostFile.native(), source, rel, length > 0 ? offset : INT64_MAX);
-  if (!t) {
-    s.failed = true;
-    return false;
-  }
+  if (!t) return FailSave();
   t->changed = true;
-  if (!JournalOldBytes(*j, *t, source, rel, offset, length) || !SyncBefore(*t)) {
-    s.failed = true;
-    return false;
-  }
+  if (!JournalOldBytes(*j, *t, source, rel, offset, length) || !SyncBefore(*t)) return FailSave();
   return true;
 }
 
 bool JournalBeforeReplace(const fs::path& hostFile) {
-  TransactionState& s = State();
-  if (s.depth == 0) return true;
   std::string rel;
-  bool outside = false;
-  FolderJournal* j = JournalForWrite(hostFile.native(), rel, outside);
-  if (!j) return outside;
+  bool writeNow = false;
+  FolderJournal* j = JournalForWrite(hostFile, rel, writeNow);
+  if (!j) return writeNow;
   // Changes held for the file reach it first: it is replaced (or cut) as it stands.
   if (!SettleHeldWrites(hostFile)) return false;
   OldBytesSource source(hostFile.native());
   TouchedFile* t = Touch(*j, hostFile.native(), source, rel, 0);
-  if (!t) {
-    s.failed = true;
-    return false;
-  }
+  if (!t) return FailSave();
   t->changed = true;
   if (!t->wholeSaved && t->existed) {
     if (!JournalBeforeWrite(hostFile, 0, t->oldLength)) return false;
     t->wholeSaved = true;
   }
-  if (!SyncBefore(*t)) {
-    s.failed = true;
-    return false;
-  }
+  if (!SyncBefore(*t)) return FailSave();
   return true;
 }
 
 namespace {
 
 bool JournalRangesFrom(const fs::path& hostFile, const std::vector<ByteRange>& ranges, const std::string_view* held) {
-  TransactionState& s = State();
-  if (s.depth == 0) return true;
   std::string rel;
-  bool outside = false;
-  FolderJournal* j = JournalForWrite(hostFile.native(), rel, outside);
-  if (!j) return outside;
+  bool writeNow = false;
+  FolderJournal* j = JournalForWrite(hostFile, rel, writeNow);
+  if (!j) return writeNow;
   // Never kept whole here: the point of naming the ranges is that the journal holds only them.
   OldBytesSource source(hostFile.native(), held);
   TouchedFile* t = Touch(*j, hostFile.native(), source, rel, INT64_MAX);
-  bool ok = t != nullptr;
-  if (ok) t->changed = true;
-  for (const ByteRange& r : ranges) {
-    if (!ok) break;
-    ok = JournalOldBytes(*j, *t, source, rel, r.offset, r.length);
-  }
-  if (!ok || !SyncBefore(*t)) {
-    s.failed = true;
-    return false;
-  }
+  if (t != nullptr) t->changed = true;
+  if (!JournalRanges(*j, t, source, rel, ranges) || !SyncBefore(*t)) return FailSave();
   return true;
 }
 
@@ -1812,20 +1795,9 @@ bool JournalFilesAhead(const std::vector<FileAhead>& files) {
     }
     OldBytesSource source(*host);
     TouchedFile* t = Touch(*j, *host, source, rel, firstChangeAt, &look);
-    bool ok = t != nullptr;
-    for (const ByteRange& r : file.ranges) {
-      if (!ok) break;
-      ok = JournalOldBytes(*j, *t, source, rel, r.offset, r.length);
-    }
-    if (!ok) {
-      s.failed = true;
-      return false;
-    }
+    if (!JournalRanges(*j, t, source, rel, file.ranges)) return FailSave();
   }
-  if (!SyncJournals()) {
-    s.failed = true;
-    return false;
-  }
+  if (!SyncJournals()) return FailSave();
   return true;
 }
 
