@@ -7,13 +7,13 @@
 #include <optional>
 #include <vector>
 
+#include "league/ChangeSaves.h"
 #include "league/CoachFiles.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/PlayerRecords.h"
 #include "league/TeamFiles.h"
-#include "league/ChangeSaves.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -74,8 +74,8 @@ bool TeamChangeAsOneSave(const std::string& notDone, const std::function<bool(st
   }
   ShowMessage(said + " " + notDone +
                   (outcome.leftAsBefore ? ": the league is as it was."
-                            : ", and the league's files could not all be put back yet: that is done at the next save "
-                              "that finds room, or when the league is next opened."),
+                                        : ", and the league's files could not all be put back yet: that is done at "
+                                          "the next save that finds room, or when the league is next opened."),
               "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
   return false;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/GameState.h"
+#include "league/ChangeSaves.h"
 #include "league/CoachLoad.h"
 #include "league/DataTree.h"
 #include "league/Edition.h"
@@ -14,7 +15,6 @@
 #include "league/Parks.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
-#include "league/ChangeSaves.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
