@@ -6,6 +6,7 @@
 #include "draft/DraftSettings.h"
 #include "league/DataTree.h"
 #include "engine/lineups/GameDayRoster.h"
+#include "league/ChangeSaves.h"
 #include "league/CoachFiles.h"
 #include "league/DraftLog.h"
 #include "league/LeagueLoad.h"
@@ -18,7 +19,6 @@
 #include "league/TeamLoad.h"
 #include "leaguetools/LeagueTools.h"
 #include "leaguetools/LegacyRoll.h"
-#include "platform/HeldMessages.h"
 #include "platform/Journal.h"
 #include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
@@ -58,26 +58,14 @@ bool SetScheduleCoachLetters(int t, const std::string& letter) {
 // themselves; a failure leaves the teams, the schedule and the draft log as they were, and
 // one message names the file and why. Memory then follows the files.
 bool SaveDashboardChange(const std::function<bool()>& write) {
-  bool saved = false;
-  {
-    MessagesHeld held;
-    SaveTransaction save(Folders.LeagueFolder);
-    saved = write();
-    if (saved) {
-      saved = save.Commit();
-    } else {
-      save.Rollback();
-    }
-    held.Release();
-    if (saved) {
-      held.Held().ShowHeld();
-      return true;
-    }
-    ShowMessage("The change was not saved: " +
-                    FailedSaveTale(save, "", "The teams, the schedule and the draft log are as they were.",
-                                   "The league's files"),
-                "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
-  }
+  if (SaveAsOneOrTell([&](std::string&) { return write(); },
+                      {.lead = "The change was not saved: ",
+                       .asBefore = "The teams, the schedule and the draft log are as they were.",
+                       .whoseFiles = "The league's files",
+                       .title = "File Not Saved",
+                       .icon = MsgIcon::Exclamation,
+                       .heldWarningSays = false}))
+    return true;
   LoadSchedule();
   LoadDraftLog();
   return false;

@@ -5,6 +5,7 @@
 
 #include "draft/AgentPool.h"
 #include "draft/DraftSettings.h"
+#include "league/ChangeSaves.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
@@ -12,8 +13,6 @@
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
 #include "league/DraftLog.h"
-#include "platform/HeldMessages.h"
-#include "platform/Journal.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -135,19 +134,6 @@ void PutIntoSlot(const FreeAgentRecords& a, int p) {
 
 }  // namespace
 
-namespace {
-
-// A pick whose save failed, once it is rolled back: what failed and why, and what the rollback
-// left. `stepSaid` is a save's own word on a failure that was not a write.
-void TellPickNotMade(const SaveTransaction& save, const std::string& stepSaid) {
-  ShowMessage("The pick was not made: " +
-                  FailedSaveTale(save, stepSaid, "The team, the free agents and the draft are as they were before the pick.",
-                                 "The files of the team, the free agents and the draft"),
-              "Draft", MsgButtons::Ok, MsgIcon::Critical);
-}
-
-}  // namespace
-
 bool PutPlayerOnTeam(const std::function<void()>& recordPick) {
   DraftRunState& D = DraftRun;
   if (D.SelectedPlayerSlot == 0) return false;
@@ -190,33 +176,22 @@ bool PutPlayerOnTeam(const std::function<void()>& recordPick) {
 
   // The team, the pool and the draft log are one save; the saves it runs tell nothing
   // themselves, the pick tells once what failed.
-  bool saved = false;
-  {
-    std::string stepSaid;
-    MessagesHeld held;
-    SaveTransaction save(Folders.LeagueFolder);
-    saved = SaveTeamFiles();
-    if (saved && !WritePoolPlayer(k, a)) {
-      saved = false;
-      stepSaid = "the free-agent file " + LeagueFilePath(AgentsFileName) + " could not be written.";
-    }
-    if (saved && recordPick) {
-      recordPick();
-      saved = SaveDraftLog();
-    }
-    if (saved) {
-      saved = save.Commit();
-    } else {
-      save.Rollback();
-    }
-    held.Release();
-    if (saved) {
-      held.Held().ShowHeld();
-    } else {
-      if (stepSaid.empty()) stepSaid = held.Held().LastWarning();
-      TellPickNotMade(save, stepSaid);
-    }
-  }
+  const bool saved = SaveAsOneOrTell(
+      [&](std::string& stepSaid) {
+        if (!SaveTeamFiles()) return false;
+        if (!WritePoolPlayer(k, a)) {
+          stepSaid = "the free-agent file " + LeagueFilePath(AgentsFileName) + " could not be written.";
+          return false;
+        }
+        if (!recordPick) return true;
+        recordPick();
+        return SaveDraftLog();
+      },
+      {.lead = "The pick was not made: ",
+       .asBefore = "The team, the free agents and the draft are as they were before the pick.",
+       .whoseFiles = "The files of the team, the free agents and the draft",
+       .title = "Draft",
+       .icon = MsgIcon::Critical});
   if (!saved) {
     entry.TeamNumber = AvailableAgentTeam;
     DraftLog = *logBefore;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "league/ChangeSaves.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/RulesHooks.h"
@@ -123,20 +124,12 @@ bool SaveLeagueRules() {
 }
 
 bool SaveLeagueRulesChange() {
-  ForgetFailedWrite();
-  if (SaveLeagueRules()) return true;
-  std::string what = FailedWriteText(Folders.LeagueFolder);
-  // A rollback the full disk did not let finish leaves the save's journal behind it.
-  const bool asBefore = !FileExists(JournalWinPath(Folders.LeagueFolder));
-  // Memory follows the file; a league whose opening was refused is left alone, as the save left it.
-  if (!NoLeagueOpen() && LeagueOpenRefusedFile().empty()) (void)LoadLeagueRules();
-  if (what.empty()) return false;
-  what[0] = 'T';
-  ShowMessage(what + (asBefore ? ". The change was not saved: the rules are as they were."
-                               : ". The change was not saved, and the rules could not be put back yet: that is "
-                                 "done at the next save that finds room, or when the league is next opened."),
-              "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
-  return false;
+  return SaveFileChange(SaveLeagueRules,
+                        [] {
+                          // A league whose opening was refused is left alone, as the save left it.
+                          if (!NoLeagueOpen() && LeagueOpenRefusedFile().empty()) (void)LoadLeagueRules();
+                        },
+                        "the rules", "are as they were");
 }
 
 void SetEraRulesFromYear() {

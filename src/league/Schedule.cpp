@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "league/ChangeSaves.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
@@ -589,22 +590,7 @@ bool SaveSchedule() {
   return written;
 }
 
-bool SaveScheduleChange() {
-  ForgetFailedWrite();
-  if (SaveSchedule()) return true;
-  // A refusal that names its reason itself has told the user; a failed write is told here.
-  std::string what = FailedWriteText(Folders.LeagueFolder);
-  // A rollback the full disk did not let finish leaves the save's journal behind it.
-  const bool asBefore = !FileExists(JournalWinPath(Folders.LeagueFolder));
-  LoadSchedule();  // memory follows the file
-  if (what.empty()) return false;
-  what[0] = 'T';
-  ShowMessage(what + (asBefore ? ". The change was not saved: the schedule is as it was."
-                               : ". The change was not saved, and the schedule could not be put back yet: that is "
-                                 "done at the next save that finds room, or when the league is next opened."),
-              "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
-  return false;
-}
+bool SaveScheduleChange() { return SaveFileChange(SaveSchedule, LoadSchedule, "the schedule", "is as it was"); }
 
 void ForgetSavedSchedule() {
   SavedScheduleImage& saved = LastSavedSchedule();

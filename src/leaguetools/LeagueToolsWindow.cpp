@@ -8,12 +8,11 @@
 #include "leaguetools/ToolMessages.h"
 #include "leaguetools/WindowFit.h"
 #include "draft/AgentPool.h"
+#include "league/ChangeSaves.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/Schedule.h"
-#include "platform/HeldMessages.h"
-#include "platform/Journal.h"
 #include "platform/Services.h"
 
 namespace gv {
@@ -192,40 +191,21 @@ void TakeChoices() {
   T.PhotoExtension = type.ListIndex >= 0 ? type.Items[static_cast<std::size_t>(type.ListIndex)] : ".jpg";
 }
 
-// A button's tools that stopped, once their changes are rolled back: what stopped them and
-// why, and what the rollback left. `stepSaid` is a tool's own word on a failure that was not a
-// write of the save.
-void TellToolsStopped(const SaveTransaction& save, const std::string& stepSaid) {
-  ShowMessage("The tools stopped: " +
-                  FailedSaveTale(save, stepSaid, "Nothing was changed: the league is as it was before the tools ran.",
-                                 "The league's files"),
-              "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
-}
-
 // Asks, runs, and on success reports and hides the window. What a button's tools change is
 // one save: tools that stop (a file they could not read or write) leave the league as it was,
 // and the user is told once what stopped them, never "Reset Complete!".
 void RunCommand(const std::string& question, bool (*run)()) {
   if (!AskBeforeChange(question)) return;
   TakeChoices();
-  bool done = false, leftAsBefore = true;
-  {
-    MessagesHeld held;
-    SaveTransaction save(Folders.LeagueFolder);
-    done = run();
-    if (done) {
-      done = save.Commit();
-    } else {
-      save.Rollback();
-    }
-    held.Release();
-    if (done) {
-      held.Held().ShowHeld();
-    } else {
-      TellToolsStopped(save, held.Held().LastWarning());
-      leftAsBefore = save.LeftAsBefore();
-    }
-  }
+  bool leftAsBefore = true;
+  const bool done = SaveAsOneOrTell(
+      [&](std::string&) { return run(); },
+      {.lead = "The tools stopped: ",
+       .asBefore = "Nothing was changed: the league is as it was before the tools ran.",
+       .whoseFiles = "The league's files",
+       .title = "File Not Saved",
+       .icon = MsgIcon::Exclamation},
+      &leftAsBefore);
   if (!done) {
     // Memory follows the files: the league as it was. A rollback that could not finish is
     // finished by the next save or opening, as the user was told; an opening now would only

@@ -5,14 +5,13 @@
 #include <cmath>
 #include <vector>
 
+#include "league/ChangeSaves.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/TeamLoad.h"
 #include "leaguetools/LeagueNotebook.h"
-#include "platform/HeldMessages.h"
-#include "platform/Journal.h"
 #include "platform/Services.h"
 #include "reports/ReportDispatch.h"
 #include "platform/ReportText.h"
@@ -323,13 +322,43 @@ bool CreateModsForTeams(const std::vector<int>& positions, ModYearChoice choice,
 
 namespace {
 
-// An import whose save failed, once it is rolled back: what failed and why, and what the
-// rollback left. `stepSaid` is a save's own word on a failure that was not a write.
-void TellImportStopped(const SaveTransaction& save, const std::string& stepSaid) {
-  ShowMessage("The import stopped: " +
-                  FailedSaveTale(save, stepSaid, "No team was changed: the teams are as they were before the import.",
-                                 "The teams' files"),
-              "FBM MOD Import", MsgButtons::Ok, MsgIcon::Exclamation);
+// Gives each team the MOD files of `files` that belong to it and match it as the import asks,
+// notes in `report` what was found, and saves the team. False when a team could not be saved.
+bool ApplyModsAndSave(const std::vector<int>& teams, const std::vector<std::string>& files, std::string& report) {
+  for (int t : teams) {
+    LoadIntoSlotOne(t);
+    TeamMods.TeamModsFound = 0;
+    TeamMods.MissingFilesText.clear();
+    const std::string location = Trim(League.SlotTeam[1].LocationName);
+    for (const std::string& file : files) {
+      if (!ModFileBelongsToTeam(file, League.TeamCityNames[t])) continue;
+      TeamModRecord mod;
+      if (!ReadTeamMod(TeamMods.ModFolder + file, mod)) continue;
+      const TeamRecord& team = League.SlotTeam[1];
+      bool applies = true;
+      if (TeamMods.MustMatchAbbreviation == 1 && UCase(Trim(mod.Abbreviation)) != UCase(Trim(team.Abbreviation)))
+        applies = false;
+      if (TeamMods.MustMatchNickname == 1 && UCase(Trim(mod.Nickname)) != UCase(Trim(team.Nickname))) applies = false;
+      if (TeamMods.MustMatchYear == 1 && (team.SeasonYear < mod.FirstYear || team.SeasonYear > mod.LastYear))
+        applies = false;
+      if (applies) {
+        ++TeamMods.TeamModsFound;
+        League.CurrentTeamNumber = t;
+        AssignModToTeam(mod);
+      }
+      report += "\r\n";
+      const int n = TeamMods.TeamModsFound;
+      report += n == 0   ? location + ": No files found"
+                : n == 1 ? location + ": 1 file found"
+                         : location + ": " + std::to_string(n) + " files found";
+      report += "\r\n";
+    }
+    if (!TeamMods.MissingFilesText.empty()) report += location + " missing files: " + TeamMods.MissingFilesText + "\r\n";
+    League.CurrentTeamNumber = t;
+    League.CurrentTeamSlot = 1;
+    if (!SaveTeamFiles()) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -352,59 +381,17 @@ bool ImportModsForTeams(const std::vector<int>& positions, bool abbreviation, bo
   Report.ReportKind = "DATABASE";
   // The teams' changes are one save: an import that cannot save a team changes none, and is
   // told once.
-  bool saved = true, leftAsBefore = true;
+  bool saved = false, leftAsBefore = true;
   {
     BusyPointerScope busy;
-    MessagesHeld held;
-    SaveTransaction save(Folders.LeagueFolder);
-    for (int t : teams) {
-      LoadIntoSlotOne(t);
-      TeamMods.TeamModsFound = 0;
-      TeamMods.MissingFilesText.clear();
-      const std::string location = Trim(League.SlotTeam[1].LocationName);
-      for (const std::string& file : files) {
-        if (!ModFileBelongsToTeam(file, League.TeamCityNames[t])) continue;
-        TeamModRecord mod;
-        if (!ReadTeamMod(TeamMods.ModFolder + file, mod)) continue;
-        const TeamRecord& team = League.SlotTeam[1];
-        bool applies = true;
-        if (TeamMods.MustMatchAbbreviation == 1 && UCase(Trim(mod.Abbreviation)) != UCase(Trim(team.Abbreviation)))
-          applies = false;
-        if (TeamMods.MustMatchNickname == 1 && UCase(Trim(mod.Nickname)) != UCase(Trim(team.Nickname))) applies = false;
-        if (TeamMods.MustMatchYear == 1 && (team.SeasonYear < mod.FirstYear || team.SeasonYear > mod.LastYear))
-          applies = false;
-        if (applies) {
-          ++TeamMods.TeamModsFound;
-          League.CurrentTeamNumber = t;
-          AssignModToTeam(mod);
-        }
-        report += "\r\n";
-        const int n = TeamMods.TeamModsFound;
-        report += n == 0   ? location + ": No files found"
-                  : n == 1 ? location + ": 1 file found"
-                           : location + ": " + std::to_string(n) + " files found";
-        report += "\r\n";
-      }
-      if (!TeamMods.MissingFilesText.empty()) report += location + " missing files: " + TeamMods.MissingFilesText + "\r\n";
-      League.CurrentTeamNumber = t;
-      League.CurrentTeamSlot = 1;
-      if (!SaveTeamFiles()) {
-        saved = false;
-        break;
-      }
-    }
-    if (saved) {
-      saved = save.Commit();
-    } else {
-      save.Rollback();
-    }
-    held.Release();
-    if (saved) {
-      held.Held().ShowHeld();
-    } else {
-      TellImportStopped(save, held.Held().LastWarning());
-      leftAsBefore = save.LeftAsBefore();
-    }
+    saved = SaveAsOneOrTell(
+        [&](std::string&) { return ApplyModsAndSave(teams, files, report); },
+        {.lead = "The import stopped: ",
+         .asBefore = "No team was changed: the teams are as they were before the import.",
+         .whoseFiles = "The teams' files",
+         .title = "FBM MOD Import",
+         .icon = MsgIcon::Exclamation},
+        &leftAsBefore);
   }
   if (!saved) {
     // Memory follows the files: the teams as they were (a rollback that could not finish is

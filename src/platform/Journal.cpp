@@ -283,6 +283,13 @@ TransactionState& State() {
   return s;
 }
 
+// Marks the open save failed: every later write and sync of it fails. False, for the caller
+// to return.
+bool FailSave() {
+  State().failed = true;
+  return false;
+}
+
 JournalTally& Tally() {
   static JournalTally tally;
   return tally;
@@ -290,23 +297,26 @@ JournalTally& Tally() {
 
 int64_t g_faultCountdown = 0;
 WriteFaultHandler g_faultHandler = nullptr;
-int64_t g_syncFaultCountdown = 0;
-int g_syncFaultError = 0;
-int64_t g_commitFaultCountdown = 0;
-int g_commitFaultError = 0;
 
-// True (with errno set) when the test's sync fault point is reached at this sync.
-bool SyncFaultHere() {
-  if (g_syncFaultCountdown <= 0 || --g_syncFaultCountdown != 0) return false;
-  errno = g_syncFaultError;
-  return true;
-}
+// A test's fault point that fails the n-th call from its setting with a system error.
+struct ErrorFaultPoint {
+  int64_t countdown = 0;
+  int error = 0;
 
-bool CommitFaultHere() {
-  if (g_commitFaultCountdown <= 0 || --g_commitFaultCountdown != 0) return false;
-  errno = g_commitFaultError;
-  return true;
-}
+  void Set(int64_t n, int e) {
+    countdown = n;
+    error = e;
+  }
+  // True (with errno set) when the point is reached at this call.
+  bool Here() {
+    if (countdown <= 0 || --countdown != 0) return false;
+    errno = error;
+    return true;
+  }
+};
+
+ErrorFaultPoint g_syncFault;
+ErrorFaultPoint g_commitFault;
 
 FolderJournal* JournalFor(const std::string& hostFile, std::string& rel);
 
@@ -692,7 +702,7 @@ bool SyncJournals() {
     }
     synced.push_back(&j);
   }
-  if (ok && !synced.empty() && SyncFaultHere()) {
+  if (ok && !synced.empty() && g_syncFault.Here()) {
     for (const FolderJournal* j : synced) NoteFailure(j->journalPath.native(), errno);
     ok = false;
   }
@@ -700,10 +710,7 @@ bool SyncJournals() {
     for (const ForceBatch::Failure& f : batch.Failures()) NoteFailure(f.hostPath, f.error);
     ok = false;
   }
-  if (!ok) {
-    s.failed = true;
-    return false;
-  }
+  if (!ok) return FailSave();
   for (FolderJournal* j : synced) {
     j->unsynced = false;
     j->nameUnsynced = false;
@@ -1208,7 +1215,7 @@ Rollback RollBackJournalFile(const fs::path& folder) {
 // may go: one batch for all of them and their folders (one forced write for each file system
 // they are on, ForceBatch), instead of one round trip per file.
 bool SyncTouchedFiles() {
-  if (SyncFaultHere()) {
+  if (g_syncFault.Here()) {
     const int error = errno;
     for (const FolderJournal& j : State().journals)
       for (const auto& [rel, touched] : j.files)
@@ -1322,7 +1329,7 @@ bool EndWithCommit() {
     // it is on the disk. A secondary's own going need not reach the disk: one found again
     // after a power loss names a primary that is gone, so it is deleted unapplied.
     FolderJournal& primary = s.journals.front();
-    if (CommitFaultHere() || (::unlink(primary.journalPath.c_str()) != 0 && errno != ENOENT)) {
+    if (g_commitFault.Here() || (::unlink(primary.journalPath.c_str()) != 0 && errno != ENOENT)) {
       NoteFailure(primary.journalPath.native(), errno);
       return false;
     }
@@ -1414,14 +1421,18 @@ std::string FailureText() {
 
 std::string FailedSaveTale(const SaveTransaction& save, const std::string& stepSaid, const std::string& asBefore,
                            const std::string& whoseFiles) {
-  const std::string& failed = save.FailedFiles();
-  const std::string what = !failed.empty()     ? "these files could not be written: " + failed + "."
-                           : !stepSaid.empty() ? stepSaid
-                                               : "the league's files could not be written.";
+  return FailedSaveTale(save.FailedFiles(), save.LeftAsBefore(), stepSaid, asBefore, whoseFiles);
+}
+
+std::string FailedSaveTale(const std::string& failedFiles, bool leftAsBefore, const std::string& stepSaid,
+                           const std::string& asBefore, const std::string& whoseFiles) {
+  const std::string what = !failedFiles.empty() ? "these files could not be written: " + failedFiles + "."
+                           : !stepSaid.empty()  ? stepSaid
+                                                : "the league's files could not be written.";
   return what + "\r\n\r\n" +
-         (save.LeftAsBefore() ? asBefore
-                              : whoseFiles + " could not all be put back yet: that is done at the next save that finds "
-                                             "room, or when the league is next opened.");
+         (leftAsBefore ? asBefore
+                       : whoseFiles + " could not all be put back yet: that is done at the next save that finds "
+                                      "room, or when the league is next opened.");
 }
 
 std::string SaveErrorText(int error) {
@@ -1568,16 +1579,27 @@ std::string FailedWriteText(std::string_view folderWinPath) {
 
 namespace {
 
-// The journal of the open save that keeps `hostFile`, with the file's path in its folder:
-// null with `outside` set when no folder of the save holds it (it is written as outside any
-// save), null without when the save has failed (nothing may be written in place any more).
-FolderJournal* JournalForWrite(const std::string& hostFile, std::string& rel, bool& outside) {
-  TransactionState& s = State();
-  outside = false;
-  if (s.failed) return nullptr;
-  FolderJournal* j = JournalFor(hostFile, rel);
-  outside = j == nullptr;
+// The journal of the open save that keeps `hostFile`, with the file's path in its folder.
+// Null when the change is journalled nowhere: with `writeNow` set when no save is open or no
+// folder of the save holds the file (it is written as outside any save), without when the save
+// has failed (nothing may be written in place any more).
+FolderJournal* JournalForWrite(const fs::path& hostFile, std::string& rel, bool& writeNow) {
+  const TransactionState& s = State();
+  writeNow = s.depth == 0;
+  if (writeNow || s.failed) return nullptr;
+  FolderJournal* j = JournalFor(hostFile.native(), rel);
+  writeNow = j == nullptr;
   return j;
+}
+
+// Journals the old bytes of every range of a file the save has touched (`t`, null when it could
+// not be touched). False when `t` is null or a range's old bytes could not be kept.
+bool JournalRanges(FolderJournal& j, TouchedFile* t, OldBytesSource& source, const std::string& rel,
+                   const std::vector<ByteRange>& ranges) {
+  if (t == nullptr) return false;
+  for (const ByteRange& r : ranges)
+    if (!JournalOldBytes(j, *t, source, rel, r.offset, r.length)) return false;
+  return true;
 }
 
 // Puts the journal on the disk when a change of `t` about to reach its file needs it: always,
@@ -1631,11 +1653,10 @@ bool SettleHeldWrites(const fs::path& hostFile) {
 WriteTiming JournalOrHoldWrite(const fs::path& hostFile, const std::vector<ByteRange>& changed, int64_t offset,
                                const uint8_t* bytes, int64_t size, const uint8_t* current) {
   TransactionState& s = State();
-  if (s.depth == 0) return WriteTiming::Now;
   std::string rel;
-  bool outside = false;
-  FolderJournal* j = JournalForWrite(hostFile.native(), rel, outside);
-  if (!j) return outside ? WriteTiming::Now : WriteTiming::Failed;
+  bool writeNow = false;
+  FolderJournal* j = JournalForWrite(hostFile, rel, writeNow);
+  if (!j) return writeNow ? WriteTiming::Now : WriteTiming::Failed;
   if (!s.holdWrites) return JournalBeforeWrite(hostFile, offset, size) ? WriteTiming::Now : WriteTiming::Failed;
   // The bytes the journal needs are those the caller read: where the journal has not kept them
   // yet, no change is held over them.
@@ -1643,13 +1664,8 @@ WriteTiming JournalOrHoldWrite(const fs::path& hostFile, const std::vector<ByteR
   OldBytesSource source(hostFile.native(), &now, offset);
   // Only the bytes this change overwrites: never the whole file.
   TouchedFile* t = Touch(*j, hostFile.native(), source, rel, INT64_MAX);
-  bool ok = t != nullptr;
-  for (const ByteRange& r : changed) {
-    if (!ok) break;
-    ok = JournalOldBytes(*j, *t, source, rel, r.offset, r.length);
-  }
-  if (!ok) {
-    s.failed = true;
+  if (!JournalRanges(*j, t, source, rel, changed)) {
+    FailSave();
     return WriteTiming::Failed;
   }
   t->changed = true;
@@ -1697,75 +1713,49 @@ int64_t HeldWritesOfFile(uint64_t device, uint64_t inode) {
 }
 
 bool JournalBeforeWrite(const fs::path& hostFile, int64_t offset, int64_t length) {
-  TransactionState& s = State();
-  if (s.depth == 0) return true;
   std::string rel;
-  bool outside = false;
-  FolderJournal* j = JournalForWrite(hostFile.native(), rel, outside);
-  if (!j) return outside;
+  bool writeNow = false;
+  FolderJournal* j = JournalForWrite(hostFile, rel, writeNow);
+  if (!j) return writeNow;
   OldBytesSource source(hostFile.native());
   TouchedFile* t = Touch(*j, hostFile.native(), source, rel, length > 0 ? offset : INT64_MAX);
-  if (!t) {
-    s.failed = true;
-    return false;
-  }
+  if (!t) return FailSave();
   t->changed = true;
-  if (!JournalOldBytes(*j, *t, source, rel, offset, length) || !SyncBefore(*t)) {
-    s.failed = true;
-    return false;
-  }
+  if (!JournalOldBytes(*j, *t, source, rel, offset, length) || !SyncBefore(*t)) return FailSave();
   return true;
 }
 
 bool JournalBeforeReplace(const fs::path& hostFile) {
-  TransactionState& s = State();
-  if (s.depth == 0) return true;
   std::string rel;
-  bool outside = false;
-  FolderJournal* j = JournalForWrite(hostFile.native(), rel, outside);
-  if (!j) return outside;
+  bool writeNow = false;
+  FolderJournal* j = JournalForWrite(hostFile, rel, writeNow);
+  if (!j) return writeNow;
   // Changes held for the file reach it first: it is replaced (or cut) as it stands.
   if (!SettleHeldWrites(hostFile)) return false;
   OldBytesSource source(hostFile.native());
   TouchedFile* t = Touch(*j, hostFile.native(), source, rel, 0);
-  if (!t) {
-    s.failed = true;
-    return false;
-  }
+  if (!t) return FailSave();
   t->changed = true;
   if (!t->wholeSaved && t->existed) {
     if (!JournalBeforeWrite(hostFile, 0, t->oldLength)) return false;
     t->wholeSaved = true;
   }
-  if (!SyncBefore(*t)) {
-    s.failed = true;
-    return false;
-  }
+  if (!SyncBefore(*t)) return FailSave();
   return true;
 }
 
 namespace {
 
 bool JournalRangesFrom(const fs::path& hostFile, const std::vector<ByteRange>& ranges, const std::string_view* held) {
-  TransactionState& s = State();
-  if (s.depth == 0) return true;
   std::string rel;
-  bool outside = false;
-  FolderJournal* j = JournalForWrite(hostFile.native(), rel, outside);
-  if (!j) return outside;
+  bool writeNow = false;
+  FolderJournal* j = JournalForWrite(hostFile, rel, writeNow);
+  if (!j) return writeNow;
   // Never kept whole here: the point of naming the ranges is that the journal holds only them.
   OldBytesSource source(hostFile.native(), held);
   TouchedFile* t = Touch(*j, hostFile.native(), source, rel, INT64_MAX);
-  bool ok = t != nullptr;
-  if (ok) t->changed = true;
-  for (const ByteRange& r : ranges) {
-    if (!ok) break;
-    ok = JournalOldBytes(*j, *t, source, rel, r.offset, r.length);
-  }
-  if (!ok || !SyncBefore(*t)) {
-    s.failed = true;
-    return false;
-  }
+  if (t != nullptr) t->changed = true;
+  if (!JournalRanges(*j, t, source, rel, ranges) || !SyncBefore(*t)) return FailSave();
   return true;
 }
 
@@ -1805,20 +1795,9 @@ bool JournalFilesAhead(const std::vector<FileAhead>& files) {
     }
     OldBytesSource source(*host);
     TouchedFile* t = Touch(*j, *host, source, rel, firstChangeAt, &look);
-    bool ok = t != nullptr;
-    for (const ByteRange& r : file.ranges) {
-      if (!ok) break;
-      ok = JournalOldBytes(*j, *t, source, rel, r.offset, r.length);
-    }
-    if (!ok) {
-      s.failed = true;
-      return false;
-    }
+    if (!JournalRanges(*j, t, source, rel, file.ranges)) return FailSave();
   }
-  if (!SyncJournals()) {
-    s.failed = true;
-    return false;
-  }
+  if (!SyncJournals()) return FailSave();
   return true;
 }
 
@@ -1918,23 +1897,16 @@ void ResetSaveJournal() {
 
 void SetDiskSync(bool on) { g_journalDiskSync = on; }
 
-void SetSyncFaultPoint(int64_t n, int error) {
-  g_syncFaultCountdown = n;
-  g_syncFaultError = error;
-}
+void SetSyncFaultPoint(int64_t n, int error) { g_syncFault.Set(n, error); }
 
-void SetCommitFaultPoint(int64_t n, int error) {
-  g_commitFaultCountdown = n;
-  g_commitFaultError = error;
-}
+void SetCommitFaultPoint(int64_t n, int error) { g_commitFault.Set(n, error); }
 
 namespace {
 int64_t g_renameFaultCountdown = 0;
 int64_t g_renameFaultsLeft = 0;
 int g_renameFaultError = 0;
 WriteFaultHandler g_renameFaultHandler = nullptr;
-int64_t g_folderSyncFaultCountdown = 0;
-int g_folderSyncFaultError = 0;
+ErrorFaultPoint g_folderSyncFault;
 bool g_folderExchange = true;
 }  // namespace
 
@@ -1945,10 +1917,7 @@ void SetRenameFaultPoint(int64_t n, int error, int64_t count, WriteFaultHandler 
   g_renameFaultHandler = handler;
 }
 
-void SetFolderSyncFaultPoint(int64_t n, int error) {
-  g_folderSyncFaultCountdown = n;
-  g_folderSyncFaultError = error;
-}
+void SetFolderSyncFaultPoint(int64_t n, int error) { g_folderSyncFault.Set(n, error); }
 
 void SetFolderExchange(bool available) { g_folderExchange = available; }
 
@@ -1963,11 +1932,7 @@ bool FolderRenameFaultHere() {
   return true;
 }
 
-bool FolderSyncFaultHere() {
-  if (g_folderSyncFaultCountdown <= 0 || --g_folderSyncFaultCountdown != 0) return false;
-  errno = g_folderSyncFaultError;
-  return true;
-}
+bool FolderSyncFaultHere() { return g_folderSyncFault.Here(); }
 
 bool FolderExchangeAvailable() { return g_folderExchange; }
 

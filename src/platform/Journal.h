@@ -90,6 +90,9 @@ class SaveTransaction {
 // put back at the next save that finds room or the league's next opening.
 std::string FailedSaveTale(const SaveTransaction& save, const std::string& stepSaid, const std::string& asBefore,
                            const std::string& whoseFiles);
+// The same from what the ended save said: its FailedFiles and its LeftAsBefore.
+std::string FailedSaveTale(const std::string& failedFiles, bool leftAsBefore, const std::string& stepSaid,
+                           const std::string& asBefore, const std::string& whoseFiles);
 
 // Why a write failed, as the user is told, from the system's error number: "no space is left
 // on the disk" for ENOSPC. Every message that says why a write failed takes its words from

@@ -7,13 +7,13 @@
 #include <optional>
 #include <vector>
 
+#include "league/ChangeSaves.h"
 #include "league/CoachFiles.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/PlayerRecords.h"
 #include "league/TeamFiles.h"
-#include "platform/HeldMessages.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -50,23 +50,11 @@ void ReportTeamChangeNotWritten(const std::string& file, const std::string& what
 }
 
 bool TeamChangeAsOneSave(const std::string& notDone, const std::function<bool(std::string& failed)>& steps) {
-  std::string failed, failedFiles;
-  bool saved = false, asBefore = true;
+  std::string failed;
   ForgetFailedWrite();
-  {
-    MessagesHeld held;
-    SaveTransaction save(Folders.LeagueFolder);
-    if (steps(failed)) {
-      saved = save.Commit();
-    } else {
-      save.Rollback();
-    }
-    failedFiles = save.FailedFiles();
-    asBefore = save.LeftAsBefore();
-    held.Release();
-    if (saved) held.Held().ShowHeld();
-  }
-  if (saved) return true;
+  const OneSaveOutcome outcome = SaveAsOne([&] { return steps(failed); });
+  if (outcome.saved) return true;
+  const std::string& failedFiles = outcome.failedFiles;
   // The file the step names by its path, with why when the save found it alone; else every
   // file the save found unwritten, each with why.
   std::string said;
@@ -85,9 +73,9 @@ bool TeamChangeAsOneSave(const std::string& notDone, const std::function<bool(st
                                : "These files could not be written: " + failedFiles + ".";
   }
   ShowMessage(said + " " + notDone +
-                  (asBefore ? ": the league is as it was."
-                            : ", and the league's files could not all be put back yet: that is done at the next save "
-                              "that finds room, or when the league is next opened."),
+                  (outcome.leftAsBefore ? ": the league is as it was."
+                                        : ", and the league's files could not all be put back yet: that is done at "
+                                          "the next save that finds room, or when the league is next opened."),
               "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
   return false;
 }

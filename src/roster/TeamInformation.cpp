@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/GameState.h"
+#include "league/ChangeSaves.h"
 #include "league/CoachLoad.h"
 #include "league/DataTree.h"
 #include "league/Edition.h"
@@ -14,8 +15,6 @@
 #include "league/Parks.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
-#include "platform/HeldMessages.h"
-#include "platform/Journal.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
@@ -362,29 +361,14 @@ bool TakeOverDisplayedTeam() {
 // them or none. A failure is told once, with what could not be written and why, and whether
 // the files are as they were. True when saved.
 bool SaveTeamInformation(bool withTeam) {
-  bool saved = false, asBefore = true;
-  std::string failed;
-  {
-    // The saves inside tell nothing themselves: the one message below says it all.
-    MessagesHeld held;
-    SaveTransaction save(Folders.LeagueFolder);
-    bool ok = SaveCityFile();
-    if (ok && withTeam) ok = SaveTeamFiles();
-    if (ok) {
-      saved = save.Commit();
-    } else {
-      save.Rollback();
-    }
-    failed = save.FailedFiles();
-    asBefore = save.LeftAsBefore();
-    held.Release();
-    if (saved) held.Held().ShowHeld();
-  }
-  if (saved) return true;
+  // The saves inside tell nothing themselves: the one message below says it all.
+  const OneSaveOutcome outcome = SaveAsOne([&] { return SaveCityFile() && (!withTeam || SaveTeamFiles()); });
+  if (outcome.saved) return true;
+  const std::string& failed = outcome.failedFiles;
   const std::string what = failed.empty() ? "The file " + LeagueFilePath(CityFileName) + " could not be written."
                                           : "These files could not be written: " + failed + ".";
   std::string left;
-  if (!asBefore)
+  if (!outcome.leftAsBefore)
     left = " The team has not been saved, and its files could not all be put back yet: that is done at the next save "
            "that finds room, or when the league is next opened.";
   else if (withTeam)
