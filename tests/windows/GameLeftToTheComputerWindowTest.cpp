@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
@@ -22,6 +23,8 @@
 #include "engine/GameState.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/DataTree.h"
+#include "league/LeagueRules.h"
+#include "league/Playoffs.h"
 #include "league/ProgramSettings.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
@@ -38,6 +41,7 @@
 #include "platform/WindowOpener.h"
 #include "reports/windows/STATREPORT.h"
 #include "season/windows/AUTOPLAYSKED.h"
+#include "season/windows/FBPLAYOFFS.h"
 #include "stats/windows/FBGameDoneQuickBox.h"
 #include "support/AutoplayWeeks.h"
 #include "support/LeagueFixture.h"
@@ -80,6 +84,9 @@ class GameLeftToTheComputer : public ::testing::Test {
     SaveProgramSettings();
     RegisterProgramWindows();
     SeedRandom(20261219);
+    ASSERT_NO_FATAL_FAILURE(ShowMainWindow());
+  }
+  void ShowMainWindow() {
     window_ = std::make_unique<MAINMENU>();
     MainWindowHooks.EndRun = [] {};
     window_->show();
@@ -133,6 +140,28 @@ class GameLeftToTheComputer : public ::testing::Test {
         auto* box = sked->findChild<QPushButton*>("GameBoxCommand_0");
         boxShowsPlayed = play != nullptr && !play->isVisible() && box != nullptr && box->isVisible();
         QTest::keyClick(sked, Qt::Key_Escape);
+        return;
+      }
+      if (auto* brackets = qobject_cast<FBPLAYOFFS*>(over)) {
+        // The brackets window: the first two teams of the lists seeded first in each half, "Set
+        // Pairings", then the final's game command.
+        ++bracketsShown;
+        for (const char* name : {"TeamList_1", "TeamList_9"}) {
+          auto* seed = brackets->findChild<QComboBox*>(name);
+          const int entry = std::string(name) == "TeamList_1" ? 1 : 2;
+          if (seed == nullptr || seed->count() <= entry) {
+            ADD_FAILURE() << "no team to seed in " << name;
+            QTest::keyClick(brackets, Qt::Key_Escape);
+            return;
+          }
+          seed->setCurrentIndex(entry);
+          emit seed->activated(entry);
+        }
+        QTest::mouseClick(brackets->findChild<QPushButton*>("PairingsCommand"), Qt::LeftButton);
+        QPointer<QPushButton> final = brackets->findChild<QPushButton*>("GameCommand_15");
+        QTimer::singleShot(0, brackets, [final] {
+          if (!final.isNull()) QTest::mouseClick(final, Qt::LeftButton);
+        });
         return;
       }
       if (auto* teams = qobject_cast<FbGameTeams*>(over)) {
@@ -210,6 +239,7 @@ class GameLeftToTheComputer : public ::testing::Test {
   int teamChoices = 0;
   std::function<void(AUTOPLAYSKED&)> inSked;  // what the user does in the scheduled-games window
   bool skedActed = false;
+  int bracketsShown = 0;
   bool skedShownAfterRun = false;
   long boxGame = 0;
   bool boxShowsPlayed = false;
@@ -312,6 +342,23 @@ TEST_F(GameLeftToTheComputer, AWeekRunGoesOnPastAGameLeftToTheComputerInItsSetUp
   EXPECT_EQ(report.GamesInScores, weekGames);
   EXPECT_TRUE(report.Differences.empty()) << report.Differences.size() << " differences, first "
                                           << (report.Differences.empty() ? "" : report.Differences.front());
+}
+
+// A playoff folder's "Play": the brackets window's game command of the final.
+TEST_F(GameLeftToTheComputer, APlayoffGameOfTheBracketsIsPlayedAtOnceAndPostedOnce) {
+  window_.reset();
+  LeagueRules.PlayoffModule = 1;
+  ASSERT_TRUE(SaveLeagueRules());
+  ASSERT_NO_FATAL_FAILURE(ShowMainWindow());
+  QPushButton* play = MainPlayButton(*window_);
+  ASSERT_NE(play, nullptr) << "no Play on the main window";
+  AnswerWhile([&] { QTest::mouseClick(play, Qt::LeftButton); });
+  EXPECT_EQ(bracketsShown, 1);
+  ASSERT_NO_FATAL_FAILURE(ExpectPlayedAndPostedOnce(0));
+  LoadPlayoffs();
+  const PlayoffBracket& bracket = Playoffs.PlayoffBrackets[Playoffs.CurrentPlayoffIndex];
+  EXPECT_NE(bracket.Winners[15], 0) << "the final has its winner";
+  EXPECT_NE(bracket.ResultNumbers[15], 0);
 }
 
 }  // namespace
