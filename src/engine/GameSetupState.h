@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Texts.h"
+
 namespace gv {
 
 struct GameSetupState {
@@ -143,6 +145,15 @@ extern GameSetupState GameSetup;
 inline void ChooseSetupTab(int tab) {
   if (tab < 0 || tab > 4) return;
   GameSetup.CurrentTab = tab;
+}
+
+// What the set-up left decides how the game is played, alike for every launch: in the game window
+// when a human coaches either side, or two computer coaches play at "REGULAR" speed; otherwise
+// at once, without a window (a launch that waited for a game window then would wait for ever).
+inline bool GameWindowWanted(const std::string& visitingCoach, const std::string& homeCoach,
+                             const std::string& computerGameSpeed) {
+  if (visitingCoach == "H" || homeCoach == "H") return true;
+  return visitingCoach == "C" && homeCoach == "C" && Trim(computerGameSpeed) == "REGULAR";
 }
 
 }  // namespace gv

@@ -59,10 +59,4 @@ std::string CrossFolderExhibitionMark(bool exhibition, const std::string& visiti
   return exhibition && visitingFolder != homeFolder ? "Y" : "N";
 }
 
-bool GameWindowWanted(const std::string& visitingCoach, const std::string& homeCoach,
-                      const std::string& computerGameSpeed) {
-  if (visitingCoach == "H" || homeCoach == "H") return true;
-  return visitingCoach == "C" && homeCoach == "C" && Trim(computerGameSpeed) == "REGULAR";
-}
-
 }  // namespace gv

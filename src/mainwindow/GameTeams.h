@@ -35,9 +35,4 @@ std::string CheckGameTeamsChoice(int visitingTeam, int homeTeam, bool exhibition
 std::string CrossFolderExhibitionMark(bool exhibition, const std::string& visitingFolder,
                                       const std::string& homeFolder);
 
-// The game window is shown when a human coaches either side, or two computer coaches play
-// at "REGULAR" speed; otherwise the game is played at once.
-bool GameWindowWanted(const std::string& visitingCoach, const std::string& homeCoach,
-                      const std::string& computerGameSpeed);
-
 }  // namespace gv

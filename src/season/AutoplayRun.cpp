@@ -253,9 +253,8 @@ bool PlayOnGameScreen() {
     Session.GameSessionActive = "N";
     return false;
   }
-  const std::string c1 = Session.CoachType[1], c2 = Session.CoachType[2];
   const bool windowUsed =
-      c1 == "H" || c2 == "H" || (c1 == "C" && c2 == "C" && Trim(ProgramSettings.ComputerGameSpeed) == "REGULAR");
+      GameWindowWanted(Session.CoachType[1], Session.CoachType[2], ProgramSettings.ComputerGameSpeed);
   if (!windowUsed && g.AutoplayExitRequested != 1) return true;
   NowPlayingBox.NextPlayRequested = 0;
   SetPanelEnabled(true);

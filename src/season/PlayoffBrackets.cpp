@@ -7,6 +7,7 @@
 
 #include "engine/EngineHooks.h"
 #include "engine/GamePreparation.h"
+#include "engine/GameSetupState.h"
 #include "engine/GameState.h"
 #include "session/GameScreen.h"
 #include "league/DataTree.h"
@@ -259,14 +260,14 @@ void LaunchGame(int g) {
     return;
   }
   game.GameAbandoned = 0;
-  const bool computerOnly = Session.CoachType[1] == "C" && Session.CoachType[2] == "C";
-  const bool regular = Trim(ProgramSettings.ComputerGameSpeed) == "REGULAR";
-  if (computerOnly) {
-    if (regular && !WindowVisible("GAMEFORM")) CurrentGameScreen().ShowGameWindow();
+  const bool windowUsed =
+      GameWindowWanted(Session.CoachType[1], Session.CoachType[2], ProgramSettings.ComputerGameSpeed);
+  if (windowUsed && !WindowVisible("GAMEFORM")) CurrentGameScreen().ShowGameWindow();
+  // The window's activation starts a game a human coaches; a computer-only game is started here,
+  // and without a window it is played to its end at once.
+  if (Session.CoachType[1] == "C" && Session.CoachType[2] == "C") {
     Engine.SetPlaybox();
-    if (!regular) Session.GameSessionActive = "N";
-  } else if (!WindowVisible("GAMEFORM")) {
-    CurrentGameScreen().ShowGameWindow();
+    if (!windowUsed) Session.GameSessionActive = "N";
   }
 }
 

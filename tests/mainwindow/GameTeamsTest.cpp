@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameSetupState.h"
 #include "mainwindow/GameTeams.h"
 
 namespace gv {
