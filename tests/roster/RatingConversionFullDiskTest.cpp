@@ -31,26 +31,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* NotConverted = "The league's players were not converted to the current ratings";
 
-// Player 1 of team t back on the old scale: a rating above the current one marks him for the
-// conversion at the team load.
-void PutOldRatings(int t) {
-  test::LoadTeamInto(t, 1);
-  PlayerIdentity& id = League.SlotPlayerIds[1][1];
-  ASSERT_EQ(id.TeamNumber, t);
-  id.OffensePosition = "";
-  id.DefensePosition = "DE";
-  id.RunDefenseBase = 4;
-  id.PassRushBase = 3;
-  id.PassDefenseBase = 1;
-  League.SlotPlayerStats[RealStatSet][1][1].SeasonYearOffset = 125;
-  PlayerRatings& ratings = League.SlotPlayerRatings[1][1];
-  ratings.RunDefense = 13;
-  ratings.PassRush = 2;
-  ratings.PassDefense = 2;
-  ratings.RatingsConvertedMarker = 0;
-  test::SaveTeamFrom(t, 1);
-}
-
 // The user's click on the league in the main screen's recent list.
 void OpenFromTheRecentList() {
   Session.GameSessionActive = "N";
@@ -68,8 +48,8 @@ TEST(RatingConversionFullDisk, AnOpeningFilledAtAnyWriteConvertsTheRostersWholeO
   test::WriteFixtureLeague(4);
   LoadLeague();
   LoadLeagueEraTable();
-  ASSERT_NO_FATAL_FAILURE(PutOldRatings(2));
-  ASSERT_NO_FATAL_FAILURE(PutOldRatings(3));
+  ASSERT_NO_FATAL_FAILURE(test::PutPlayerOneOnTheOldRatingScale(2));
+  ASSERT_NO_FATAL_FAILURE(test::PutPlayerOneOnTheOldRatingScale(3));
   Folders.RecentLeagueFolders[1] = Folders.LeagueFolder;
   const fs::path pristine = test::DriveC() / "league-before-the-opening";
   test::SmallDisk disk;

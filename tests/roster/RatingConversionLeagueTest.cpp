@@ -121,23 +121,7 @@ TEST_F(LeagueRatingConversionTest, OldScaleFreeAgentsAreConvertedOnceAndMarked) 
 
 TEST_F(LeagueRatingConversionTest, ARosterWithAnUnconvertedFirstPlayerIsConvertedByOneLoadAndSave) {
   constexpr int Team = 2;
-  test::LoadTeamInto(Team, 1);
-  PlayerIdentity& id = League.SlotPlayerIds[1][1];
-  ASSERT_EQ(id.TeamNumber, Team);
-  id.OffensePosition = "";
-  id.DefensePosition = "DE";
-  id.RunDefenseBase = 4;
-  id.PassRushBase = 3;
-  id.PassDefenseBase = 1;
-  League.SlotPlayerStats[RealStatSet][1][1].SeasonYearOffset = 125;
-  PlayerRatings& ratings = League.SlotPlayerRatings[1][1];
-  // A rating above the current scale marks the player for conversion at the team load
-  // (the catch-rating check alone would otherwise mark him converted).
-  ratings.RunDefense = 13;
-  ratings.PassRush = 2;
-  ratings.PassDefense = 2;
-  ratings.RatingsConvertedMarker = 0;
-  test::SaveTeamFrom(Team, 1);
+  ASSERT_NO_FATAL_FAILURE(test::PutPlayerOneOnTheOldRatingScale(Team));
 
   int loads = 0;
   LeagueLoadHooks.LoadTeam = [&loads] {

@@ -34,6 +34,7 @@
 #include "platform/HostPaths.h"
 #include "platform/JournalReset.h"
 #include "platform/Paths.h"
+#include "platform/RecordFile.h"
 #include "engine/lineups/LineupServices.h"
 #include "engine/lineups/LineupWork.h"
 #include "stats/FinishGame.h"
@@ -354,6 +355,37 @@ void PlayScheduledComputerGame(int scheduleGame, uint64_t dice, uint64_t present
   SetPlaybox();
   Folders.LeagueFolder = FixtureLeagueFolder;
   ASSERT_EQ(Game.GameFinished, "Y");
+}
+
+void PutPlayerOneOnTheOldRatingScale(int t) {
+  LoadTeamInto(t, 1);
+  PlayerIdentity& id = League.SlotPlayerIds[1][1];
+  ASSERT_EQ(id.TeamNumber, t);
+  id.OffensePosition = "";
+  id.DefensePosition = "DE";
+  id.RunDefenseBase = 4;
+  id.PassRushBase = 3;
+  id.PassDefenseBase = 1;
+  League.SlotPlayerStats[RealStatSet][1][1].SeasonYearOffset = 125;
+  PlayerRatings& ratings = League.SlotPlayerRatings[1][1];
+  // A rating above the current scale marks the player for conversion at the team load (the
+  // catch-rating check alone would otherwise mark him converted).
+  ratings.RunDefense = 13;
+  ratings.PassRush = 2;
+  ratings.PassDefense = 2;
+  ratings.RatingsConvertedMarker = 0;
+  SaveTeamFrom(t, 1);
+}
+
+std::string FixtureLeagueFile(const std::string& name) { return std::string(FixtureLeagueFolder) + name; }
+
+int64_t FixtureScoreBytes() { return std::max<int64_t>(FileLength(FixtureLeagueFile("SCORES")), 0); }
+
+std::string ScheduleStatusOnDisk(long k) {
+  RecordFile sked(FixtureLeagueFile("SKED"), ScheduleGame::RecordLength);
+  ScheduleGame g;
+  sked.ReadRecord(k, g);
+  return g.Status;
 }
 
 }  // namespace gv::test

@@ -40,6 +40,15 @@ std::map<std::string, std::string> LeagueFolderFiles();
 // Loads team t into slot s, or saves it from there, with the selectors set as the callers set them.
 void LoadTeamInto(int t, int s);
 void SaveTeamFrom(int t, int s);
+// Player 1 of team t put back on the old rating scale and saved: a rating above the current
+// one marks him for the conversion at the team's next load.
+void PutPlayerOneOnTheOldRatingScale(int t);
+// A file of the fixture league, as a program path.
+std::string FixtureLeagueFile(const std::string& name);
+// How many bytes the fixture league's SCORES holds (0 when there is none).
+int64_t FixtureScoreBytes();
+// The status of schedule game k as the fixture league's "SKED" holds it.
+std::string ScheduleStatusOnDisk(long k);
 // Team t as a game loads it: its text stands out from its box, home and road, and its coach
 // plan holds the era defaults of `year` (early-down punts up to 1935, a middle guard up to 1956).
 testing::AssertionResult ReadableAndOfItsSeason(int t, int year);

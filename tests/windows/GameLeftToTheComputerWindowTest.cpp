@@ -54,17 +54,6 @@ namespace {
 
 constexpr int ScoreBytesAGame = 80;  // two 40-byte lines a game
 
-std::string LeagueFile(const std::string& name) { return std::string(test::FixtureLeagueFolder) + name; }
-int64_t ScoreBytes() { return std::max<int64_t>(FileLength(LeagueFile("SCORES")), 0); }
-
-// The status of schedule game k as the league's "SKED" holds it.
-std::string StatusOnDisk(long k) {
-  RecordFile sked(LeagueFile("SKED"), ScheduleGame::RecordLength);
-  ScheduleGame g;
-  sked.ReadRecord(k, g);
-  return g.Status;
-}
-
 // Every row of a grid's column 1 below its heading.
 std::vector<std::string> GridPairings(const QTableWidget* grid) {
   std::vector<std::string> rows;
@@ -222,8 +211,8 @@ class GameLeftToTheComputer : public ::testing::Test {
   void ExpectPlayedAndPostedOnce(long scheduleGame) {
     EXPECT_EQ(setUps, 1);
     EXPECT_EQ(others, std::vector<std::string>{});
-    EXPECT_EQ(ScoreBytes(), ScoreBytesAGame) << "SCORES holds the game's result once";
-    if (scheduleGame > 0) EXPECT_EQ(StatusOnDisk(scheduleGame), "P");
+    EXPECT_EQ(test::FixtureScoreBytes(), ScoreBytesAGame) << "SCORES holds the game's result once";
+    if (scheduleGame > 0) EXPECT_EQ(test::ScheduleStatusOnDisk(scheduleGame), "P");
     EXPECT_EQ(Game.GameFinished, "Y");
     EXPECT_EQ(Session.GameSessionActive, "N") << "the game's session is over";
     EXPECT_TRUE(LoadedGameForm() == nullptr || !LoadedGameForm()->isVisible()) << "no game window waits";
@@ -257,8 +246,8 @@ TEST_F(GameLeftToTheComputer, AnUpcomingGameDoubleClickedIsPlayedAtOnceAndPosted
   ASSERT_FALSE(before.empty());
   ASSERT_GE(MainScreen.StandingsArea.UpcomingGameRows.size(), 2u);
   const long game = MainScreen.StandingsArea.UpcomingGameRows[1];
-  ASSERT_EQ(StatusOnDisk(game), "U");
-  ASSERT_EQ(ScoreBytes(), 0);
+  ASSERT_EQ(test::ScheduleStatusOnDisk(game), "U");
+  ASSERT_EQ(test::FixtureScoreBytes(), 0);
 
   AnswerWhile([&] {
     QTableWidgetItem* first = upcoming->item(1, 1);
@@ -284,7 +273,7 @@ TEST_F(GameLeftToTheComputer, ALeagueGameOfTheTeamWindowIsPlayedAtOnceAndPostedO
   QAction* league = window_->findChild<QAction*>("League");
   ASSERT_NE(league, nullptr);
   ASSERT_TRUE(league->isEnabled());
-  ASSERT_EQ(ScoreBytes(), 0);
+  ASSERT_EQ(test::FixtureScoreBytes(), 0);
   AnswerWhile([&] { league->trigger(); });
   EXPECT_EQ(teamChoices, 1);
   ASSERT_NO_FATAL_FAILURE(ExpectPlayedAndPostedOnce(0));
@@ -303,7 +292,7 @@ QPushButton* MainPlayButton(MAINMENU& window) {
 TEST_F(GameLeftToTheComputer, AGameOfTheScheduledGamesBoxIsPlayedAtOnceAndPostedOnce) {
   QPushButton* play = MainPlayButton(*window_);
   ASSERT_NE(play, nullptr) << "no Play on the main window";
-  ASSERT_EQ(ScoreBytes(), 0);
+  ASSERT_EQ(test::FixtureScoreBytes(), 0);
   inSked = [](AUTOPLAYSKED& w) { QTest::mouseClick(w.findChild<QPushButton*>("GamePlayCommand_0"), Qt::LeftButton); };
   AnswerWhile([&] { QTest::mouseClick(play, Qt::LeftButton); });
   ASSERT_TRUE(skedActed);
@@ -332,10 +321,10 @@ TEST_F(GameLeftToTheComputer, AWeekRunGoesOnPastAGameLeftToTheComputerInItsSetUp
   EXPECT_EQ(setUps, 1) << "the one game with a human coach opens its set-up window";
   EXPECT_EQ(others, std::vector<std::string>{});
   EXPECT_TRUE(skedShownAfterRun) << "the scheduled-games window stays open after the run";
-  EXPECT_EQ(ScoreBytes(), weekGames * ScoreBytesAGame) << "every game of the week posted once";
+  EXPECT_EQ(test::FixtureScoreBytes(), weekGames * ScoreBytesAGame) << "every game of the week posted once";
   LoadSchedule();
   for (long g = 1; g <= Schedule.ScheduleGameCount; ++g)
-    if (Schedule.ScheduleGames[g].Week == 1) EXPECT_EQ(StatusOnDisk(g), "P") << g;
+    if (Schedule.ScheduleGames[g].Week == 1) EXPECT_EQ(test::ScheduleStatusOnDisk(g), "P") << g;
   EXPECT_EQ(Session.GameSessionActive, "N");
   EXPECT_TRUE(LoadedGameForm() == nullptr || !LoadedGameForm()->isVisible()) << "no game window waits";
   const IntegrityReport report = CheckLeagueIntegrity();

@@ -53,17 +53,6 @@ namespace {
 
 constexpr int ScoreBytesAGame = 80;
 
-std::string LeagueFile(const std::string& name) { return std::string(test::FixtureLeagueFolder) + name; }
-int64_t ScoreBytes() { return std::max<int64_t>(FileLength(LeagueFile("SCORES")), 0); }
-
-// The status of schedule game k as the league's "SKED" holds it.
-std::string StatusOnDisk(int k) {
-  RecordFile sked(LeagueFile("SKED"), ScheduleGame::RecordLength);
-  ScheduleGame g;
-  sked.ReadRecord(k, g);
-  return g.Status;
-}
-
 // The saved copies (".HAL" and ".HA2") in the league folder with their bytes.
 std::map<std::string, std::string> SavedCopies() {
   std::map<std::string, std::string> copies;
@@ -191,7 +180,7 @@ class GamePostsOnce : public test::LeagueFixture {
   // Puts saved copies back into the league folder (a copy restored from a backup, or one a
   // program killed between its posting and the removal left).
   static void PutBack(const std::map<std::string, std::string>& copies) {
-    for (const auto& [name, bytes] : copies) ASSERT_TRUE(WriteFileBytes(LeagueFile(name), bytes)) << name;
+    for (const auto& [name, bytes] : copies) ASSERT_TRUE(WriteFileBytes(test::FixtureLeagueFile(name), bytes)) << name;
   }
 
   int game_ = 0;
@@ -209,7 +198,7 @@ TEST_F(GamePostsOnce, AGameLeftMidWayThenPlayedByPlayWeekLeavesNoCopyAndAKeptCop
   const std::string current = CopyOfKind(copies, "Current");
   ASSERT_FALSE(current.empty()) << "the game left mid-way saved its copy";
   ASSERT_FALSE(CopyOfKind(copies, "Previous Play").empty());
-  ASSERT_EQ(ScoreBytes(), 0);
+  ASSERT_EQ(test::FixtureScoreBytes(), 0);
 
   // "Play Week" in the scheduled-games window, week 1.
   SeedRandom(11);
@@ -217,8 +206,8 @@ TEST_F(GamePostsOnce, AGameLeftMidWayThenPlayedByPlayWeekLeavesNoCopyAndAKeptCop
   DisplaySked();
   RunAutoplayCommand("PlayWeekCommand", 0);
   for (int steps = 0; Session.AutoplayNextPending == "Y" && steps < 1000; ++steps) AutoplayStepTimerTick();
-  ASSERT_EQ(StatusOnDisk(game_), "P");
-  EXPECT_EQ(ScoreBytes(), weekGames_ * ScoreBytesAGame) << "one result for each game of the week";
+  ASSERT_EQ(test::ScheduleStatusOnDisk(game_), "P");
+  EXPECT_EQ(test::FixtureScoreBytes(), weekGames_ * ScoreBytesAGame) << "one result for each game of the week";
   EXPECT_TRUE(SavedCopies().empty()) << "the posting removes the copies of the game it posted";
 
   ASSERT_NO_FATAL_FAILURE(PutBack(copies));
@@ -232,7 +221,7 @@ TEST_F(GamePostsOnce, AGameLeftMidWayThenPlayedByPlayWeekLeavesNoCopyAndAKeptCop
   EXPECT_EQ(Game.ResumedGame, "N");
   EXPECT_TRUE(LoadedGameForm() == nullptr || !LoadedGameForm()->isVisible()) << "no game window";
   EXPECT_EQ(Changed(before, test::LeagueFolderFiles()), std::vector<std::string>{}) << "the refusal changes nothing in the league";
-  EXPECT_EQ(ScoreBytes(), weekGames_ * ScoreBytesAGame);
+  EXPECT_EQ(test::FixtureScoreBytes(), weekGames_ * ScoreBytesAGame);
 }
 
 // Row B: a game with a human coach posted at its end leaves none of its copies in the list,
@@ -247,8 +236,8 @@ TEST_F(GamePostsOnce, AHumanCoachedGamePostedLeavesNoCopyAndEachCopyPutBackIsRef
   test::Messages().log.clear();
   ASSERT_TRUE(ResumeThroughTheList(CopyOfKind(copies, "Current")));
   ASSERT_NO_FATAL_FAILURE(FinishResumedGame());
-  ASSERT_EQ(StatusOnDisk(game_), "P");
-  EXPECT_EQ(ScoreBytes(), ScoreBytesAGame);
+  ASSERT_EQ(test::ScheduleStatusOnDisk(game_), "P");
+  EXPECT_EQ(test::FixtureScoreBytes(), ScoreBytesAGame);
   EXPECT_TRUE(SavedCopies().empty()) << "Game Over removes the game's copies";
 
   // Every copy put back is refused by Resume Game.
@@ -261,7 +250,7 @@ TEST_F(GamePostsOnce, AHumanCoachedGamePostedLeavesNoCopyAndEachCopyPutBackIsRef
     EXPECT_EQ(test::Messages().log[0].text.rfind("This game has already been played!", 0), 0u) << name;
     EXPECT_EQ(Game.ResumedGame, "N") << name;
   }
-  EXPECT_EQ(ScoreBytes(), ScoreBytesAGame);
+  EXPECT_EQ(test::FixtureScoreBytes(), ScoreBytesAGame);
 
 }
 
@@ -288,12 +277,12 @@ TEST_F(GamePostsOnce, ACopyResumedWhileAnotherProgramPlaysItsWeekIsNotPostedAgai
     DisplaySked();
     RunAutoplayCommand("PlayWeekCommand", 0);
     for (int steps = 0; Session.AutoplayNextPending == "Y" && steps < 1000; ++steps) AutoplayStepTimerTick();
-    ::_exit(ScoreBytes() == games * ScoreBytesAGame ? 3 : 4);
+    ::_exit(test::FixtureScoreBytes() == games * ScoreBytesAGame ? 3 : 4);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(other, &status, 0), other);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << "the other program played the week";
-  ASSERT_EQ(StatusOnDisk(game_), "P");
+  ASSERT_EQ(test::ScheduleStatusOnDisk(game_), "P");
   const std::map<std::string, std::string> before = test::LeagueFolderFiles();
 
   ASSERT_NO_FATAL_FAILURE(FinishResumedGame());
@@ -301,7 +290,7 @@ TEST_F(GamePostsOnce, ACopyResumedWhileAnotherProgramPlaysItsWeekIsNotPostedAgai
   EXPECT_EQ(test::Messages().log[0].text,
             "This game has already been played! This game's result is in the league already: it was not posted "
             "again, and the league was left as it was.");
-  EXPECT_EQ(ScoreBytes(), games * ScoreBytesAGame) << "SCORES holds one result for each scheduled game";
+  EXPECT_EQ(test::FixtureScoreBytes(), games * ScoreBytesAGame) << "SCORES holds one result for each scheduled game";
   std::map<std::string, std::string> expected = before;
   for (const auto& [name, bytes] : copies) expected.erase(name);
   EXPECT_EQ(Changed(expected, test::LeagueFolderFiles()), std::vector<std::string>{})
@@ -315,7 +304,7 @@ TEST_F(GamePostsOnce, ACopyResumedWhileAnotherProgramPlaysItsWeekIsNotPostedAgai
 TEST_F(GamePostsOnce, DeleteLastPlayAfterGameOverIsRefusedAndOpensNoList) {
   ASSERT_NO_FATAL_FAILURE(PlayWithCopies(true));
   ASSERT_EQ(Game.GameOver, "Y");
-  ASSERT_EQ(ScoreBytes(), ScoreBytesAGame);
+  ASSERT_EQ(test::FixtureScoreBytes(), ScoreBytesAGame);
   RegisterGameForm();
   Engine.SetPlaybox = [] {};
   ShowGameWindow();
@@ -332,7 +321,7 @@ TEST_F(GamePostsOnce, DeleteLastPlayAfterGameOverIsRefusedAndOpensNoList) {
   EXPECT_EQ(test::Messages().log[0].text, "The game is over: its last play can no longer be deleted.");
   EXPECT_EQ(Game.ResumedGame == "Y" && Game.GameQuarter == 1, false) << "the game is not restarted";
   EXPECT_EQ(Changed(before, test::LeagueFolderFiles()), std::vector<std::string>{}) << "nothing is written";
-  EXPECT_EQ(ScoreBytes(), ScoreBytesAGame);
+  EXPECT_EQ(test::FixtureScoreBytes(), ScoreBytesAGame);
 }
 
 // A played game is not started again from the lists that start games: the main page's
@@ -344,7 +333,7 @@ TEST_F(GamePostsOnce, APostedGameIsNotStartedFromTheUpcomingListOrTheScheduledGa
   const int row = 1;
 
   ASSERT_NO_FATAL_FAILURE(test::PlayScheduledComputerGame(game_, 19, 19));
-  ASSERT_EQ(ScoreBytes(), ScoreBytesAGame);
+  ASSERT_EQ(test::FixtureScoreBytes(), ScoreBytesAGame);
   const std::map<std::string, std::string> before = test::LeagueFolderFiles();
 
   // The stale row double-clicked.
@@ -373,7 +362,7 @@ TEST_F(GamePostsOnce, APostedGameIsNotStartedFromTheUpcomingListOrTheScheduledGa
     ASSERT_EQ(test::Messages().log.size(), 1u) << command;
     EXPECT_EQ(test::Messages().log[0].text, "This game has already been played!") << command;
   }
-  EXPECT_EQ(ScoreBytes(), ScoreBytesAGame);
+  EXPECT_EQ(test::FixtureScoreBytes(), ScoreBytesAGame);
   EXPECT_EQ(Changed(before, test::LeagueFolderFiles()), std::vector<std::string>{});
 }
 
