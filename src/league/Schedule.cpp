@@ -589,19 +589,19 @@ bool SaveSchedule() {
   return written;
 }
 
-bool SaveScheduleChange() {
+bool SaveScheduleChange(const std::function<std::string()>& asBefore) {
   ForgetFailedWrite();
   if (SaveSchedule()) return true;
   // A refusal that names its reason itself has told the user; a failed write is told here.
   std::string what = FailedWriteText(Folders.LeagueFolder);
   // A rollback the full disk did not let finish leaves the save's journal behind it.
-  const bool asBefore = !FileExists(JournalWinPath(Folders.LeagueFolder));
+  const bool rolledBack = !FileExists(JournalWinPath(Folders.LeagueFolder));
   LoadSchedule();  // memory follows the file
   if (what.empty()) return false;
   what[0] = 'T';
-  ShowMessage(what + (asBefore ? ". The change was not saved: the schedule is as it was."
-                               : ". The change was not saved, and the schedule could not be put back yet: that is "
-                                 "done at the next save that finds room, or when the league is next opened."),
+  ShowMessage(what + (rolledBack ? ". " + (asBefore ? asBefore() : "The change was not saved: the schedule is as it was.")
+                                 : ". The change was not saved, and the schedule could not be put back yet: that is "
+                                   "done at the next save that finds room, or when the league is next opened."),
               "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
   return false;
 }
