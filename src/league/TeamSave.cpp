@@ -405,6 +405,7 @@ bool SaveTeamsTogether(const std::function<bool()>& saveEach, const std::string&
     // Each team's save would tell its own failure as that team's alone: the step tells it once,
     // for all of them, once it is rolled back.
     MessagesHeld held;
+    ForgetFailedWrite();
     SaveTransaction save(Folders.LeagueFolder);
     saved = saveEach();
     if (saved) {
@@ -416,7 +417,14 @@ bool SaveTeamsTogether(const std::function<bool()>& saveEach, const std::string&
     if (saved) {
       held.Held().ShowHeld();
     } else {
-      ShowMessage(stopped + FailedSaveTale(save, held.Held().LastWarning(),
+      // A write the transaction does not list (a file put in place whole) still says why.
+      std::string stepSaid = FailedWriteText(Folders.LeagueFolder);
+      if (stepSaid.empty()) {
+        stepSaid = held.Held().LastWarning();
+      } else {
+        stepSaid += ".";
+      }
+      ShowMessage(stopped + FailedSaveTale(save, stepSaid,
                                            "No team was changed: the teams are as they were.", "The teams' files"),
                   title, MsgButtons::Ok, MsgIcon::Exclamation);
       leftAsBefore = save.LeftAsBefore();

@@ -22,6 +22,9 @@
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
+#include "league/PlayerRecords.h"
+#include "platform/RecordCodec.h"
+#include "platform/RecordFile.h"
 #include "leaguetools/LeagueIntegrity.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/SetupWindowActions.h"
@@ -75,6 +78,9 @@ struct SavingCommand {
   // What the league's files must hold after the command, however far it got (empty: they do;
   // else what they do not); none: nothing beyond the files' check.
   std::function<std::string()> holds;
+  // Whether the league check applies: the older layout's rosters written here hold the real
+  // season's lines where the league's season lines go, so their sums are not the team lines.
+  bool checked = true;
 };
 
 // The names of the files two listings do not hold alike.
@@ -138,6 +144,42 @@ void WriteFirstPlayoffGame() {
   ASSERT_TRUE(SavePlayoffs());
 }
 
+// Every team's roster in the older layout of three records a player (its ratings already on
+// the current scale, so the league's opening leaves it), as a league of an older edition holds
+// them: the database's gathering saves each team again in the current layout.
+void WriteOlderLayoutTeams() {
+  for (int t = 1; t <= test::FixtureLeagueTeams; ++t) {
+    test::LoadTeamInto(t, 1);
+    const std::string path = LeagueFilePath(RosterFileName(t));
+    ASSERT_TRUE(WriteFileBytes(path, ""));
+    {
+      RecordFile roster(path, PlayerRecordLength);
+      for (int p = 1; p <= RosterSize; ++p) {
+        roster.Write(3 * p - 2, EncodeRecord(League.SlotPlayerIds[1][p]));
+        roster.Write(3 * p - 1, EncodeRecord(League.SlotPlayerStats[RealStatSet][1][p]));
+        roster.Write(3 * p, EncodeRecord(League.SlotPlayerRatings[1][p]));
+      }
+      ASSERT_TRUE(roster.Flush());
+    }
+  }
+  for (int t = 1; t <= test::FixtureLeagueTeams; ++t) {
+    RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
+    TeamRecord team;
+    teams.ReadRecord(TeamFileRecordNumber(t), team);
+    team.FormatWord = 1999;
+    teams.WriteRecord(TeamFileRecordNumber(t), team);
+    ASSERT_TRUE(teams.Flush());
+  }
+  LoadLeague();
+  {
+    RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
+    TeamRecord team;
+    teams.ReadRecord(TeamFileRecordNumber(1), team);
+    ASSERT_EQ(team.FormatWord, 1999);
+    ASSERT_EQ(FileLength(LeagueFilePath(RosterFileName(1))), int64_t{3} * RosterSize * PlayerRecordLength);
+  }
+}
+
 // The set-up window, cancelled as it opens.
 void CancelTheSetUp() {
   RegisterWindow("GAMESETUP", {[] { GameSetupCancel(); }, nullptr});
@@ -188,6 +230,8 @@ const std::vector<SavingCommand>& SavingCommands() {
       {"the year change of all players", [] {}, [] {}, [] { (void)EditYearForAllPlayers("1985"); }, 1},
       {"the colour import", [] { WriteColourSource(); }, [] { TeamEditing.ImportFolder = ColourSource; },
        [] { (void)TeamColorImportCommand(); }, 1},
+      {"the database's gathering of teams of an older layout", [] { WriteOlderLayoutTeams(); }, [] {},
+       [] { RunMainCaption("Database"); }, 0, nullptr, true, true, nullptr, nullptr, false, {}, false},
       {"the scheduled-games window's exit",
        [] {}, [] {
          LoadAutoplaySked();
@@ -232,7 +276,7 @@ TEST_P(SeasonCommandsFullDisk, ACommandFilledAtAnyWriteLeavesTheWholeChangeOrThe
   ASSERT_TRUE(whole.finished) << c.name;
   ASSERT_EQ(whole.messages, c.questions + (c.done != nullptr ? 1 : 0)) << c.name << ":\n" << whole.told;
   const CommandFiles after = LeagueFilesOfCommand();
-  if (c.changes) ASSERT_NE(after, before) << c.name << ": the command changed nothing";
+  if (c.changes) ASSERT_TRUE(after != before) << c.name << ": the command changed nothing\n" << whole.told;
   ASSERT_EQ(after.count(JournalFileName), 0u);
   // The files' own check reads them in a child: what it loads stays out of the next press.
   const auto holdsWhatItMust = [&] { return !c.holds || test::RunInChild([&] { if (!c.holds().empty()) ::_exit(1); }); };
@@ -253,7 +297,7 @@ TEST_P(SeasonCommandsFullDisk, ACommandFilledAtAnyWriteLeavesTheWholeChangeOrThe
     });
     ASSERT_TRUE(o.finished) << when;
     const CommandFiles left = LeagueFilesOfCommand();
-    EXPECT_EQ(CheckLeagueIntegrity().Differences, std::vector<std::string>{}) << when;
+    if (c.checked) EXPECT_EQ(CheckLeagueIntegrity().Differences, std::vector<std::string>{}) << when;
     if (o.messages == c.questions + (c.done != nullptr ? 1 : 0) && o.told.find(CommandsNoSpaceLeft) == std::string::npos) {
       // Told nothing of a failure: the whole change is there.
       EXPECT_TRUE(left == after) << when << ": the league is not what the command makes (" << DifferentFiles(left, after)
