@@ -204,6 +204,14 @@ const std::vector<SavingCommand>& SavingCommands() {
        },
        // The brackets' record is written over in place: a full disk never stops it.
        [] { PlayoffGameCommand(1); }, 0, nullptr, true, false},
+      {"the playoff bracket's Clear Seedings in a league with no playoff file yet",
+       [] { ASSERT_FALSE(FileExists(LeagueFilePath(PlayoffsFileName))); },
+       [] {
+         LoadPlayoffs();
+         Playoffs.CurrentPlayoffIndex = 1;
+         PlayoffBracketsLoad();
+       },
+       [] { PlayoffClearSeedings(); }, 1},
       {"a game box's Play, its set-up cancelled",
        [] {
          LoadSchedule();
