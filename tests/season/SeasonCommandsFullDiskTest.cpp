@@ -12,25 +12,24 @@
 #include <string>
 #include <vector>
 
-#include "league/AddressBook.h"
-#include "league/TeamLoad.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/PlayerRecords.h"
 #include "league/Playoffs.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
-#include "league/PlayerRecords.h"
-#include "platform/RecordCodec.h"
-#include "platform/RecordFile.h"
+#include "league/TeamLoad.h"
 #include "leaguetools/LeagueIntegrity.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/SetupWindowActions.h"
 #include "platform/HostPaths.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
+#include "platform/RecordCodec.h"
+#include "platform/RecordFile.h"
 #include "platform/WindowOpener.h"
 #include "roster/PlayerNames.h"
 #include "roster/TeamBoard.h"
@@ -41,7 +40,6 @@
 #include "season/PlayoffBrackets.h"
 #include "season/ScheduledGames.h"
 #include "season/SeasonState.h"
-#include "stats/LeaderBoards.h"
 #include "support/LeagueFixture.h"
 #include "support/SmallDisk.h"
 #include "support/TestSupport.h"
@@ -187,67 +185,99 @@ void CancelTheSetUp() {
 
 const std::vector<SavingCommand>& SavingCommands() {
   static const std::vector<SavingCommand> commands = {
-      {"the Legacy-rosters confirmation of Play",
-       [] {
-         LeagueRules.LegacySeason = 2;
-         LeagueRules.LegacyRostersConfirmed = 0;
-         ASSERT_TRUE(SaveLeagueRules());
-       },
-       [] {}, [] { RunMenuCommand("AUTOPLAYGAME"); }, 1},
-      {"the playoff bracket's Play Game, its set-up cancelled", [] { WriteFirstPlayoffGame(); },
-       [] {
-         LoadPlayoffs();
-         Playoffs.CurrentPlayoffIndex = 1;
-         PlayoffBracketsLoad();
-         Season.PlayoffWindow.UpdateChecked = true;
-         CancelTheSetUp();
-       },
-       // The brackets' record is written over in place: a full disk never stops it.
-       [] { PlayoffGameCommand(1); }, 0, nullptr, true, false},
-      {"the playoff bracket's Clear Seedings in a league with no playoff file yet",
-       [] { ASSERT_FALSE(FileExists(LeagueFilePath(PlayoffsFileName))); },
-       [] {
-         LoadPlayoffs();
-         Playoffs.CurrentPlayoffIndex = 1;
-         PlayoffBracketsLoad();
-       },
-       [] { PlayoffClearSeedings(); }, 1},
-      {"a game box's Play, its set-up cancelled",
-       [] {
-         LoadSchedule();
-         for (long k = 1; k <= Schedule.ScheduleGameCount; ++k)
-           Schedule.ScheduleGames[k].VisitorCoach = Schedule.ScheduleGames[k].HomeCoach = "C";
-         ASSERT_TRUE(SaveSchedule());
-       },
-       [] {
-         LoadAutoplaySked();
-         ActivateAutoplaySked();
-         CancelTheSetUp();
-       },
-       [] { RunAutoplayCommand("GamePlayCommand", 0); }, 0, nullptr, false, true,
-       "The game's coaches could not be given back to the computer", "as the schedule held them", true,
-       [] {
-         // The game is the computer's and is not left queued for a run.
-         LoadSchedule();
-         for (long k = 1; k <= Schedule.ScheduleGameCount; ++k) {
-           const ScheduleGame& g = Schedule.ScheduleGames[k];
-           if (g.Status != "U") return "game " + std::to_string(k) + " is marked \"" + g.Status + "\"";
-         }
-         return std::string();
-       }},
-      {"the year change of all players", [] {}, [] {}, [] { (void)EditYearForAllPlayers("1985"); }, 1},
-      {"the colour import", [] { WriteColourSource(); }, [] { TeamEditing.ImportFolder = ColourSource; },
-       [] { (void)TeamColorImportCommand(); }, 1},
-      {"the database's gathering of teams of an older layout", [] { WriteOlderLayoutTeams(); }, [] {},
-       [] { RunMainCaption("Database"); }, 0, nullptr, true, true, nullptr, nullptr, false, {}, false},
-      {"the scheduled-games window's exit",
-       [] {}, [] {
-         LoadAutoplaySked();
-         ActivateAutoplaySked();
-       },
-       [] { RunAutoplayCommand("CancelCommand", 0); }, 0, nullptr, false, true, nullptr, nullptr, true},
-      {"the rosters board's exit", [] {}, [] {}, [] { BoardExitCommand(); }, 0, nullptr, false, true, nullptr,
-       nullptr, true},
+      {.name = "the Legacy-rosters confirmation of Play",
+       .prepare =
+           [] {
+             LeagueRules.LegacySeason = 2;
+             LeagueRules.LegacyRostersConfirmed = 0;
+             ASSERT_TRUE(SaveLeagueRules());
+           },
+       .open = [] {},
+       .press = [] { RunMenuCommand("AUTOPLAYGAME"); },
+       .questions = 1},
+      {.name = "the playoff bracket's Play Game, its set-up cancelled",
+       .prepare = [] { WriteFirstPlayoffGame(); },
+       .open =
+           [] {
+             LoadPlayoffs();
+             Playoffs.CurrentPlayoffIndex = 1;
+             PlayoffBracketsLoad();
+             Season.PlayoffWindow.UpdateChecked = true;
+             CancelTheSetUp();
+           },
+       .press = [] { PlayoffGameCommand(1); },
+       // The brackets' records are written over in place: a full disk never stops it.
+       .stops = false},
+      {.name = "the playoff bracket's Clear Seedings in a league with no playoff file yet",
+       .prepare = [] { ASSERT_FALSE(FileExists(LeagueFilePath(PlayoffsFileName))); },
+       .open =
+           [] {
+             LoadPlayoffs();
+             Playoffs.CurrentPlayoffIndex = 1;
+             PlayoffBracketsLoad();
+           },
+       .press = [] { PlayoffClearSeedings(); },
+       .questions = 1},
+      {.name = "a game box's Play, its set-up cancelled",
+       .prepare =
+           [] {
+             LoadSchedule();
+             for (long k = 1; k <= Schedule.ScheduleGameCount; ++k)
+               Schedule.ScheduleGames[k].VisitorCoach = Schedule.ScheduleGames[k].HomeCoach = "C";
+             ASSERT_TRUE(SaveSchedule());
+           },
+       .open =
+           [] {
+             LoadAutoplaySked();
+             ActivateAutoplaySked();
+             CancelTheSetUp();
+           },
+       .press = [] { RunAutoplayCommand("GamePlayCommand", 0); },
+       .changes = false,
+       .leftOtherwise = "The game's coaches could not be given back to the computer",
+       .toldAsBefore = "as the schedule held them",
+       .savesApart = true,
+       .holds =
+           [] {
+             // The game is the computer's and is not left queued for a run.
+             LoadSchedule();
+             for (long k = 1; k <= Schedule.ScheduleGameCount; ++k) {
+               const ScheduleGame& g = Schedule.ScheduleGames[k];
+               if (g.Status != "U") return "game " + std::to_string(k) + " is marked \"" + g.Status + "\"";
+             }
+             return std::string();
+           }},
+      {.name = "the year change of all players",
+       .prepare = [] {},
+       .open = [] {},
+       .press = [] { (void)EditYearForAllPlayers("1985"); },
+       .questions = 1},
+      {.name = "the colour import",
+       .prepare = [] { WriteColourSource(); },
+       .open = [] { TeamEditing.ImportFolder = ColourSource; },
+       .press = [] { (void)TeamColorImportCommand(); },
+       .questions = 1},
+      {.name = "the database's gathering of teams of an older layout",
+       .prepare = [] { WriteOlderLayoutTeams(); },
+       .open = [] {},
+       .press = [] { RunMainCaption("Database"); },
+       .checked = false},
+      {.name = "the scheduled-games window's exit",
+       .prepare = [] {},
+       .open =
+           [] {
+             LoadAutoplaySked();
+             ActivateAutoplaySked();
+           },
+       .press = [] { RunAutoplayCommand("CancelCommand", 0); },
+       .changes = false,
+       .savesApart = true},
+      {.name = "the rosters board's exit",
+       .prepare = [] {},
+       .open = [] {},
+       .press = [] { BoardExitCommand(); },
+       .changes = false,
+       .savesApart = true},
   };
   return commands;
 }
