@@ -76,18 +76,22 @@ void Append(Gathered& g, const std::string& abbreviation, int team) {
   d.LeaguePlayerTeam.push_back(team);
 }
 
-// Loads and saves every team in use again, which writes its files in the current layout.
+// Loads and saves every team in use again, which writes its files in the current layout. Every
+// team takes it or none does (told once); a team left in its old layout is read below as well.
 void ResaveAllTeams() {
-  for (int t = 1; t <= MaxTeamNumber; ++t) {
-    if (!InUse(t)) continue;
-    League.CurrentTeamNumber = t;
-    League.CurrentTeamSlot = 1;
-    League.SlotTeamNumber[1] = static_cast<int16_t>(t);
-    LoadTeam();
-    // A team that cannot be saved keeps its old layout, which the reading below takes as well;
-    // the save has told the user which file and why.
-    if (!SaveTeam()) return;
-  }
+  (void)SaveTeamsTogether(
+      [] {
+        for (int t = 1; t <= MaxTeamNumber; ++t) {
+          if (!InUse(t)) continue;
+          League.CurrentTeamNumber = t;
+          League.CurrentTeamSlot = 1;
+          League.SlotTeamNumber[1] = static_cast<int16_t>(t);
+          LoadTeam();
+          if (!SaveTeam()) return false;
+        }
+        return true;
+      },
+      "The teams could not be brought to the current layout: ", "Database");
 }
 
 // Whether the league folder still has the city and team files of the teams named in memory;

@@ -55,12 +55,25 @@ bool SaveAddressBook() {
   bool ok = false;
   ForgetFailedWrite();
   {
-    RecordFile file(path, AddressBookRecord::RecordLength);
-    ok = file.IsOpen() && file.WriteRecord(1, AddressBooks.LeagueAddressBook) && file.Flush();
+    // The file is whole or as it was: a first save on a full disk leaves no part of it.
+    SaveTransaction save(Folders.LeagueFolder);
+    {
+      RecordFile file(path, AddressBookRecord::RecordLength);
+      ok = file.IsOpen() && file.WriteRecord(1, AddressBooks.LeagueAddressBook) && !file.WriteFailed() && file.Flush();
+    }
+    if (ok) {
+      ok = save.Commit();
+    } else {
+      save.Rollback();
+    }
+    if (!ok)
+      ShowMessage("The address book " + path + " could not be written" + WhyNotWritten() + ". " +
+                      (save.LeftAsBefore() ? "The address book was not saved: the file is as it was."
+                                           : "The address book was not saved, and the file could not be put back yet: "
+                                             "that is done at the next save that finds room, or when the league is next "
+                                             "opened."),
+                  "Address Book", MsgButtons::Ok, MsgIcon::Exclamation);
   }
-  if (!ok)
-    ShowMessage("The address book " + path + " could not be written" + WhyNotWritten() + ". Its changes have not been saved.", "Address Book",
-                MsgButtons::Ok, MsgIcon::Exclamation);
   RefreshScreenName();
   return ok;
 }

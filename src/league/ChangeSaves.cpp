@@ -41,7 +41,7 @@ bool SaveAsOneOrTell(const std::function<bool(std::string& stepSaid)>& writes, c
 }
 
 bool SaveFileChange(const std::function<bool()>& save, const std::function<void()>& reload, const std::string& subject,
-                    const std::string& asItWas) {
+                    const std::string& asItWas, const std::function<std::string()>& saysWhatItHolds) {
   ForgetFailedWrite();
   if (save()) return true;
   // A refusal that names its reason itself has told the user; a failed write is told here.
@@ -51,7 +51,9 @@ bool SaveFileChange(const std::function<bool()>& save, const std::function<void(
   reload();  // memory follows the file
   if (what.empty()) return false;
   what[0] = 'T';
-  ShowMessage(what + (asBefore ? ". The change was not saved: " + subject + " " + asItWas + "."
+  const std::string rolledBack =
+      saysWhatItHolds ? saysWhatItHolds() : "The change was not saved: " + subject + " " + asItWas + ".";
+  ShowMessage(what + (asBefore ? ". " + rolledBack
                                : ". The change was not saved, and " + subject +
                                      " could not be put back yet: that is done at the next save that finds room, or "
                                      "when the league is next opened."),

@@ -46,9 +46,10 @@ bool SaveAsOneOrTell(const std::function<bool(std::string& stepSaid)>& writes, c
 
 // Runs `save`, one file's save of a change, and tells a failed write once: the file and why,
 // and that `subject` ("the rules") `asItWas` ("are as they were"), or could not be put back
-// yet. `reload` then makes memory follow the file. True when saved; a refusal that names its
+// yet; `saysWhatItHolds`, when given, says instead what the file holds after a rollback.
+// `reload` then makes memory follow the file. True when saved; a refusal that names its
 // reason itself is not told again.
 bool SaveFileChange(const std::function<bool()>& save, const std::function<void()>& reload, const std::string& subject,
-                    const std::string& asItWas);
+                    const std::string& asItWas, const std::function<std::string()>& saysWhatItHolds = {});
 
 }  // namespace gv

@@ -7,6 +7,7 @@
 #include "league/DataTree.h"
 #include "league/TeamFiles.h"
 #include "platform/Paths.h"
+#include "platform/Journal.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 
@@ -107,16 +108,31 @@ void LoadPlayoffs() {
 
 bool SavePlayoffs() {
   const std::string path = LeagueFilePath(PlayoffsFileName);
-  RecordFile file(path, PlayoffBracket::FileRecordLength);
-  bool ok = file.IsOpen();
-  for (int k = 1; ok && k <= PlayoffBracketCount; ++k) {
-    std::vector<uint8_t> bytes = file.Read(k);
-    EncodeRecord(Playoffs.PlayoffBrackets[k], bytes.data());
-    ok = file.Write(k, bytes);
+  ForgetFailedWrite();
+  bool ok = false;
+  // The file is whole or as it was: a first save on a full disk leaves no part of it.
+  SaveTransaction save(Folders.LeagueFolder);
+  {
+    RecordFile file(path, PlayoffBracket::FileRecordLength);
+    ok = file.IsOpen();
+    for (int k = 1; ok && k <= PlayoffBracketCount; ++k) {
+      std::vector<uint8_t> bytes = file.Read(k);
+      EncodeRecord(Playoffs.PlayoffBrackets[k], bytes.data());
+      ok = file.Write(k, bytes);
+    }
+    ok = ok && !file.WriteFailed() && file.Flush();
   }
-  ok = ok && !file.WriteFailed() && file.Flush();
+  if (ok) {
+    ok = save.Commit();
+  } else {
+    save.Rollback();
+  }
   if (!ok)
-    ShowMessage("The playoff file " + path + " could not be written. The playoff changes have not been saved.",
+    ShowMessage("The playoff file " + path + " could not be written" + WhyNotWritten() + ". " +
+                    (save.LeftAsBefore() ? "The playoff changes have not been saved: the file is as it was."
+                                         : "The playoff changes have not been saved, and the file could not be put "
+                                           "back yet: that is done at the next save that finds room, or when the "
+                                           "league is next opened."),
                 "Playoffs", MsgButtons::Ok, MsgIcon::Exclamation);
   return ok;
 }

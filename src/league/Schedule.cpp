@@ -590,7 +590,9 @@ bool SaveSchedule() {
   return written;
 }
 
-bool SaveScheduleChange() { return SaveFileChange(SaveSchedule, LoadSchedule, "the schedule", "is as it was"); }
+bool SaveScheduleChange(const std::function<std::string()>& asBefore) {
+  return SaveFileChange(SaveSchedule, LoadSchedule, "the schedule", "is as it was", asBefore);
+}
 
 void ForgetSavedSchedule() {
   SavedScheduleImage& saved = LastSavedSchedule();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -277,8 +278,9 @@ void ForgetLoadedScheduleFiles();
 // SaveSchedule for a change the user makes by itself (a coach letter in the scheduled-games
 // window). When it could not be written, the schedule in memory goes back to what the file
 // holds, and the user is told once which file could not be written, why, and that the schedule
-// is as it was. True when saved.
-bool SaveScheduleChange();
+// is as it was. True when saved. `asBefore`, when given, says what the schedule holds instead
+// (asked once the schedule is read back from the file).
+bool SaveScheduleChange(const std::function<std::string()>& asBefore = {});
 
 // True when game k of the schedule has its result posted already: its entry in memory says so,
 // or record k of the league's "SKED" is the same game (week and teams) marked played. A result

@@ -34,6 +34,12 @@ bool TeamsFilePresent();
 [[nodiscard]] bool SaveTeam();
 // The same save, telling whether every file was written.
 [[nodiscard]] bool SaveTeamFiles();
+// Runs `saveEach`, which loads, changes and saves teams one after another (false at the first
+// team that could not be saved), as one save: every team's files change or none does. A failure
+// is told once: `stopped` ("The year change stopped: "), the files that could not be written and
+// why, and what the rollback left; the league is then read again from its files. True when every
+// team was saved.
+bool SaveTeamsTogether(const std::function<bool()>& saveEach, const std::string& stopped, const std::string& title);
 
 // Tells the user that a team file could not be written.
 void ReportTeamFileNotWritten(const std::string& fileName);

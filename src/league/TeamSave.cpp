@@ -9,6 +9,7 @@
 
 #include "league/CoachFiles.h"
 #include "league/DataTree.h"
+#include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
@@ -16,6 +17,7 @@
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
 #include "platform/Dice.h"
+#include "platform/HeldMessages.h"
 #include "platform/Journal.h"
 #include "platform/JournalAhead.h"
 #include "platform/JournalRecords.h"
@@ -396,5 +398,42 @@ bool SaveTeamFiles() {
 }
 
 bool SaveTeam() { return SaveTeamFiles(); }
+
+bool SaveTeamsTogether(const std::function<bool()>& saveEach, const std::string& stopped, const std::string& title) {
+  bool saved = true, leftAsBefore = true;
+  {
+    // Each team's save would tell its own failure as that team's alone: the step tells it once,
+    // for all of them, once it is rolled back.
+    MessagesHeld held;
+    ForgetFailedWrite();
+    SaveTransaction save(Folders.LeagueFolder);
+    saved = saveEach();
+    if (saved) {
+      saved = save.Commit();
+    } else {
+      save.Rollback();
+    }
+    held.Release();
+    if (saved) {
+      held.Held().ShowHeld();
+    } else {
+      // A write the transaction does not list (a file put in place whole) still says why.
+      std::string stepSaid = FailedWriteText(Folders.LeagueFolder);
+      if (stepSaid.empty()) {
+        stepSaid = held.Held().LastWarning();
+      } else {
+        stepSaid += ".";
+      }
+      ShowMessage(stopped + FailedSaveTale(save, stepSaid,
+                                           "No team was changed: the teams are as they were.", "The teams' files"),
+                  title, MsgButtons::Ok, MsgIcon::Exclamation);
+      leftAsBefore = save.LeftAsBefore();
+    }
+  }
+  // Memory follows the files: the teams as they were (a rollback that could not finish is
+  // finished by the next save or opening, as the user was told).
+  if (!saved && leftAsBefore) LoadLeague();
+  return saved;
+}
 
 }  // namespace gv

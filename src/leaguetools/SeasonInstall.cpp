@@ -14,6 +14,7 @@
 #include "platform/HostPaths.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
+#include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 
@@ -191,7 +192,14 @@ bool InstallSeason(const std::string& archiveName) {
             return false;
           }
         }
-        return true;
+        // The roster-change warning comes again in the new season: its rules take that with
+        // the unpacked files, so the season is installed with it whole or not at all.
+        LeagueRulesRecord rules;
+        RecordFile file(build + "FbRules", LeagueRulesRecord::RecordLength);
+        if (!file.IsOpen()) return false;
+        file.ReadRecord(1, rules);
+        rules.RosterWarningEdition = 0;
+        return file.WriteRecord(1, rules) && !file.WriteFailed() && file.Flush();
       };
       std::string swapError;
       if (!ReplaceFolderContents(target, true, unpack, swapError)) {
@@ -220,9 +228,12 @@ bool InstallSeason(const std::string& archiveName) {
   LoadLeague();
   LoadLeagueRules();
   LoadLeagueRules();
-  LeagueRules.RosterWarningEdition = 0;
-  // Told when not saved, and then no success is claimed.
-  if (!SaveLeagueRulesChange()) return false;
+  // An unpacked season's rules came with the warning re-armed; a folder installed as it is
+  // takes it here. Told when not saved, and then no success is claimed.
+  if (archiveName.empty() && LeagueRules.RosterWarningEdition != 0) {
+    LeagueRules.RosterWarningEdition = 0;
+    if (!SaveLeagueRulesChange()) return false;
+  }
   LoadLeagueRules();
   EnsureDivisionFile();
   ShowMessage("Installation Complete!", "Season Installed", MsgButtons::Ok);

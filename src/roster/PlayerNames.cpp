@@ -122,18 +122,21 @@ bool EditYearForAllPlayers(const std::string& yearText) {
   const std::string q = "Change all player years to " + Trim(Str(y)) + "?";
   if (ShowMessage(q, q, MsgButtons::YesNo, MsgIcon::Critical) != MsgAnswer::Yes) return false;
   const uint8_t offset = static_cast<uint8_t>(RoundEven(y - 1850));
-  League.CurrentTeamSlot = 1;
-  for (int t = 1; t <= MaxTeamNumber; ++t) {
-    if (Trim(League.TeamCityNames[t]).empty()) continue;
-    League.SlotTeamNumber[1] = static_cast<int16_t>(t);
-    League.CurrentTeamNumber = t;
-    LoadTeam();
-    for (int p = 1; p <= RosterSize; ++p) League.SlotPlayerStats[RealStatSet][1][p].SeasonYearOffset = offset;
-    // The save has told the user which team's files were kept as they were; the teams after it
-    // are not changed.
-    if (!SaveTeam()) return false;
-  }
-  return true;
+  // Every team takes the year or none does.
+  return SaveTeamsTogether(
+      [offset] {
+        League.CurrentTeamSlot = 1;
+        for (int t = 1; t <= MaxTeamNumber; ++t) {
+          if (Trim(League.TeamCityNames[t]).empty()) continue;
+          League.SlotTeamNumber[1] = static_cast<int16_t>(t);
+          League.CurrentTeamNumber = t;
+          LoadTeam();
+          for (int p = 1; p <= RosterSize; ++p) League.SlotPlayerStats[RealStatSet][1][p].SeasonYearOffset = offset;
+          if (!SaveTeam()) return false;
+        }
+        return true;
+      },
+      "The year change stopped: ", q);
 }
 
 std::vector<std::string> BaseYearListItems() {

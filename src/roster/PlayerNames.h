@@ -40,8 +40,8 @@ inline constexpr int LastListedBaseYear = 2025;
 
 // "Edit League": the year typed; refusals and the confirmation as the window asks them. Sets
 // every roster slot's Real-line season of every team in use and saves each team. True when the
-// league was changed; false too at the first team that could not be saved (its save told the
-// user which file and why; the teams before it hold the new year, the rest the old).
+// league was changed; false too when a team could not be saved: then no team was changed, and
+// the user was told once which file and why.
 bool EditYearForAllPlayers(const std::string& yearText);
 // The years FBPLAYERBASEYEAR lists, 1920 to 2025.
 std::vector<std::string> BaseYearListItems();

@@ -193,47 +193,52 @@ int ImportTeamColorsFrom(const std::string& sourceFolder) {
     }
   }
   int updated = 0;
-  for (int t = 1; t <= MaxTeamNumber; ++t) {
-    if (Trim(League.TeamCityNames[t]).empty()) continue;
-    League.CurrentTeamSlot = 1;
-    League.SlotTeamNumber[1] = static_cast<int16_t>(t);
-    League.CurrentTeamNumber = t;
-    LoadTeam();
-    TeamRecord& team = League.SlotTeam[1];
-    const std::string key = UCase(Trim(team.LocationName));
-    if (key.empty()) continue;
-    for (int s = MaxTeamNumber; s >= 1; --s) {
-      if (UCase(Trim(teams[s].LocationName)) != key) continue;
-      const TeamRecord& from = teams[s];
-      team.Nickname = from.Nickname;
-      team.Abbreviation = from.Abbreviation;
-      team.HomePark = from.HomePark;
-      team.OldParkNumber = from.OldParkNumber;
-      team.OldTextColorCode = from.OldTextColorCode;
-      team.OldBackColorCode = from.OldBackColorCode;
-      team.Address = from.Address;
-      team.CityAddress = from.CityAddress;
-      team.State = from.State;
-      team.Zip = from.Zip;
-      team.Phone = from.Phone;
-      team.Email = from.Email;
-      TeamMisc& misc = League.TeamMiscRecords[t];
-      const TeamMisc& fromMisc = miscs[s];
-      misc.HomeTextColor = fromMisc.HomeTextColor;
-      misc.HomeBackColor = fromMisc.HomeBackColor;
-      misc.RoadTextColor = fromMisc.RoadTextColor;
-      misc.RoadBackColor = fromMisc.RoadBackColor;
-      misc.BorderColor = fromMisc.BorderColor;
-      misc.LogoImageFile = fromMisc.LogoImageFile;
-      misc.FieldImageFiles = fromMisc.FieldImageFiles;
-      League.GamePlans[t].VerticalFieldImageFiles = (*plans)[s].VerticalFieldImageFiles;
-      // The save has told the user which file and why; the teams after it are not changed.
-      if (!SaveTeam()) return -1;
-      ++updated;
-      break;
-    }
-  }
-  return updated;
+  // Every team takes its colours or none does.
+  const bool saved = SaveTeamsTogether(
+      [&] {
+        for (int t = 1; t <= MaxTeamNumber; ++t) {
+          if (Trim(League.TeamCityNames[t]).empty()) continue;
+          League.CurrentTeamSlot = 1;
+          League.SlotTeamNumber[1] = static_cast<int16_t>(t);
+          League.CurrentTeamNumber = t;
+          LoadTeam();
+          TeamRecord& team = League.SlotTeam[1];
+          const std::string key = UCase(Trim(team.LocationName));
+          if (key.empty()) continue;
+          for (int s = MaxTeamNumber; s >= 1; --s) {
+            if (UCase(Trim(teams[s].LocationName)) != key) continue;
+            const TeamRecord& from = teams[s];
+            team.Nickname = from.Nickname;
+            team.Abbreviation = from.Abbreviation;
+            team.HomePark = from.HomePark;
+            team.OldParkNumber = from.OldParkNumber;
+            team.OldTextColorCode = from.OldTextColorCode;
+            team.OldBackColorCode = from.OldBackColorCode;
+            team.Address = from.Address;
+            team.CityAddress = from.CityAddress;
+            team.State = from.State;
+            team.Zip = from.Zip;
+            team.Phone = from.Phone;
+            team.Email = from.Email;
+            TeamMisc& misc = League.TeamMiscRecords[t];
+            const TeamMisc& fromMisc = miscs[s];
+            misc.HomeTextColor = fromMisc.HomeTextColor;
+            misc.HomeBackColor = fromMisc.HomeBackColor;
+            misc.RoadTextColor = fromMisc.RoadTextColor;
+            misc.RoadBackColor = fromMisc.RoadBackColor;
+            misc.BorderColor = fromMisc.BorderColor;
+            misc.LogoImageFile = fromMisc.LogoImageFile;
+            misc.FieldImageFiles = fromMisc.FieldImageFiles;
+            League.GamePlans[t].VerticalFieldImageFiles = (*plans)[s].VerticalFieldImageFiles;
+            if (!SaveTeam()) return false;
+            ++updated;
+            break;
+          }
+        }
+        return true;
+      },
+      "The import stopped: ", "Import Team Colors, Logos, Nicknames");
+  return saved ? updated : -1;
 }
 
 void ActivateTeamColorImport() {

@@ -43,8 +43,8 @@ void ApplyHistoricalTeamColors();
 // colour, logo and field pictures of each team of `sourceFolder` onto every team of the
 // current league with the same location name (case and surrounding blanks ignored; of two
 // source teams with one name the higher number wins). Nothing in the source folder changes.
-// Returns the number of teams updated; -1 at the first team that could not be saved (its save
-// told the user which file and why; the teams after it are unchanged).
+// Returns the number of teams updated; -1 when a team could not be saved: then no team was
+// changed, and the user was told once which file and why.
 int ImportTeamColorsFrom(const std::string& sourceFolder);
 // The import window "Import Team Colors, Logos, Nicknames": every opening lists the seasons
 // folder of the program's drive; "Import" asks first and imports from the folder chosen

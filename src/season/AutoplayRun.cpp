@@ -668,7 +668,17 @@ void PlayAutoplayGameBox(int box) {
   if (handedToUser && Game.GameSetupCancelled == 1) {
     ScheduleGame& left = Schedule.ScheduleGames[game];
     left.VisitorCoach = left.HomeCoach = "C";
-    (void)SaveScheduleChange();  // told when not saved; the window then shows the file's letters
+    // Nor is it left queued for a run: a mark in the file is what a paused run leaves.
+    if (left.Status == "N") left.Status = "U";
+    // Told when not saved, with the letters the file holds: the hand-over before the set-up may
+    // have reached it or not. The window then shows the file's letters.
+    (void)SaveScheduleChange([game] {
+      const ScheduleGame& held = Schedule.ScheduleGames[game];
+      return held.VisitorCoach == "C" && held.HomeCoach == "C"
+                 ? std::string("The game's coaches are the computer's, as the schedule held them.")
+                 : std::string("The game's coaches could not be given back to the computer: the schedule holds the "
+                               "human coach for its teams.");
+    });
     ResetDrawnState();
     DisplaySked();
   }

@@ -35,7 +35,7 @@ void CannotRead(const std::string& path) {
               "Leader Boards", MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
-// Puts the gathered write in the file; tells the user when it did not get there.
+// Puts a game's gathered write in the file; tells the user when it did not get there.
 bool FinishSave(RecordFile& file, bool ok) {
   ok = ok && !file.WriteFailed() && file.Flush();
   if (!ok)
@@ -61,8 +61,26 @@ bool LoadLeaderBoards() {
 
 bool SaveLeaderBoards() {
   ForgetFailedWrite();
-  RecordFile file(LeaderBoardsPath(), LeaderBoardsRecord::RecordLength);
-  return FinishSave(file, file.IsOpen() && file.WriteRecord(1, Leaders.LeaderBoards));
+  const std::string path = LeaderBoardsPath();
+  // The file is whole or as it was: a first save on a full disk leaves no part of it.
+  SaveTransaction save(Folders.LeagueFolder);
+  bool ok = false;
+  {
+    RecordFile file(path, LeaderBoardsRecord::RecordLength);
+    ok = file.IsOpen() && file.WriteRecord(1, Leaders.LeaderBoards) && !file.WriteFailed() && file.Flush();
+  }
+  if (ok) {
+    ok = save.Commit();
+  } else {
+    save.Rollback();
+  }
+  if (!ok)
+    ShowMessage("The leader boards " + path + " could not be written" + WhyNotWritten() + ". " +
+                    (save.LeftAsBefore() ? "The boards were not saved: the file is as it was."
+                                         : "The boards were not saved, and the file could not be put back yet: that is "
+                                           "done at the next save that finds room, or when the league is next opened."),
+                "Leader Boards", MsgButtons::Ok, MsgIcon::Exclamation);
+  return ok;
 }
 
 namespace {

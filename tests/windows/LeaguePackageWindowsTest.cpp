@@ -214,6 +214,78 @@ TEST_F(LeagueArchives, OnAFullDiskTheInstallLeavesNoFolderAndSaysWhichSeasonAndW
   SetDiskSync(true);
 }
 
+// The install on a seasons folder whose disk fills at each of its writes in turn, its
+// unpacking, its rules and the league's opening: the season is installed whole, its roster
+// warning to come again, and "Installation Complete!" is said; or the seasons folder is as it
+// was and the one message names the season and why. Nothing says the season was installed after
+// a write that failed.
+TEST_F(LeagueArchives, AnInstallFilledAtAnyWriteIsWholeOrLeavesTheSeasonsFolderAsItWasAndSaysWhy) {
+  SetDiskSync(false);
+  LeagueRules.RosterWarningEdition = 2021;
+  ASSERT_TRUE(SaveLeagueRules());
+  OpenZipLeagueFiles();
+  ZipLeague.NameText = "FBTrip";
+  ZipLeague.TargetFolder = "C:\\outbox";
+  MakeFolder(ZipLeague.TargetFolder);
+  ASSERT_TRUE(ZipLeagueFiles()) << test::Messages().log.back().text;
+  SeasonInstall.FolderPath = "C:\\outbox";
+  const std::string active = Folders.LeagueFolder;
+  const fs::path seasons = Host(SeasonsFolderOn("C:"));
+  const fs::path pristine = test::DriveC() / "seasons-before-the-walk";
+  test::SmallDisk disk;
+  ASSERT_TRUE(test::MountOverFolder(disk, seasons, pristine)) << "the small disk cannot be made: " << disk.problem;
+  const test::HostTree before = test::ReadHostTree(seasons);
+  const auto install = [] {
+    SeasonInstall.NewFolderText = "FBTrip";
+    (void)InstallSeason("FBTrip.zip");
+  };
+  // The installed season's rules: its roster warning comes again.
+  const auto rearmed = [&](const test::HostTree& tree) {
+    const auto rules = tree.find("FBTrip/FbRules");
+    return rules != tree.end() && rules->second.size() > 913 && rules->second[912] == 0 && rules->second[913] == 0;
+  };
+
+  const test::ChildTold whole = test::RunInChildTelling(install);
+  ASSERT_TRUE(whole.finished);
+  ASSERT_EQ(whole.told, "Installation Complete!\n");
+  const test::HostTree after = test::ReadHostTree(seasons);
+  ASSERT_TRUE(after.contains("FBTrip/"));
+  ASSERT_TRUE(rearmed(after));
+
+  ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
+  const int64_t writes = test::CountWritesInChild(install);
+  ASSERT_GT(writes, 10);
+  int stopped = 0;
+  for (const int64_t n : test::FillPoints(writes)) {
+    const std::string when = "full from write " + std::to_string(n) + " of " + std::to_string(writes);
+    ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
+    const test::ChildTold o = test::RunInChildTelling([&] {
+      test::FillAtWrite(disk, n);
+      install();
+    });
+    ASSERT_TRUE(o.finished) << when;
+    const test::HostTree left = test::ReadHostTree(seasons);
+    if (o.told.find("Installation Complete!") != std::string::npos) {
+      // Installed: the season is whole, as with room, and nothing else was said.
+      for (const auto& [name, bytes] : after)
+        if (name.rfind("FBTrip/", 0) == 0)
+          EXPECT_TRUE(left.contains(name) && left.at(name) == bytes) << when << ": " << name << " is not as installed";
+      EXPECT_TRUE(rearmed(left)) << when << ": the installed season's roster warning will not come again";
+      EXPECT_EQ(o.messages, 1) << when << ":\n" << o.told;
+    } else {
+      ++stopped;
+      EXPECT_EQ(o.messages, 1) << when << ": not one message\n" << o.told;
+      EXPECT_NE(o.told.find("The season FBTrip was not installed: no space is left on the disk."), std::string::npos)
+          << when << ": not said which season and why\n" << o.told;
+      EXPECT_TRUE(left == before) << when << ": the seasons folder is not as it was";
+    }
+    if (::testing::Test::HasFailure()) break;
+  }
+  EXPECT_GE(stopped, 1);
+  EXPECT_EQ(Folders.LeagueFolder, active);
+  SetDiskSync(true);
+}
+
 TEST_F(LeagueArchives, ASecondImagePackLeavesNoEntryOfTheFirst) {
   WriteFileBytes(Folders.TeamLogoFolder + "one.jpg", std::string(20, '1'));
   WriteFileBytes(Folders.TeamLogoFolder + "two.jpg", std::string(20, '2'));
