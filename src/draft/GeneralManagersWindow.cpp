@@ -1,12 +1,17 @@
 #include "draft/GeneralManagersWindow.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "draft/DraftOrderWindow.h"
 #include "draft/DraftSettings.h"
 #include "league/LeagueState.h"
 #include "league/TeamFiles.h"
+#include "league/CoachFiles.h"
+#include "league/DataTree.h"
 #include "league/TeamLoad.h"
+#include "platform/HeldMessages.h"
+#include "platform/Journal.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 
@@ -23,10 +28,42 @@ void LoadIntoSlotOne(int team) {
   LoadTeam();
 }
 
-void StoreKindWithTeam(int team, int kind) {
+bool StoreKindWithTeam(int team, int kind) {
   LoadIntoSlotOne(team);
   League.GamePlans[team].ComputerGeneralManager = static_cast<uint8_t>(kind);
-  (void)SaveTeam();  // a failed save tells the user which file and why; the window claims nothing after it
+  return SaveTeam();
+}
+
+// Runs the writes of one change of the window as one save: the draft log's state and the
+// teams' files hold the change together or are all as they were, and a failure is told once,
+// naming the file and why. Memory then follows the files: the state is read again, and the
+// team shown is loaded again.
+bool SaveManagersChange(const std::function<bool()>& write) {
+  bool saved = false;
+  {
+    MessagesHeld held;
+    SaveTransaction save(Folders.LeagueFolder);
+    saved = write();
+    if (saved) {
+      saved = save.Commit();
+    } else {
+      save.Rollback();
+    }
+    held.Release();
+    if (saved) {
+      held.Held().ShowHeld();
+      return true;
+    }
+    ShowMessage("The change was not saved: " +
+                    FailedSaveTale(save, "", "The draft log and the teams are as they were.", "The league's files"),
+                "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
+  }
+  ReadDraftStateRecord();
+  if (DraftRun.PickedTeam > 0) LoadIntoSlotOne(DraftRun.PickedTeam);
+  GeneralManagersWindow.GmOption = DraftRun.PickedTeam > 0 && DraftFields::DraftGmTypes(DraftRun.PickedTeam) != 0
+                                       ? ComputerGmOption
+                                       : HumanGmOption;
+  return false;
 }
 
 }  // namespace
@@ -55,7 +92,18 @@ void GeneralManagersDisplayTeam() {
   const int team = DraftRun.PickedTeam;
   if (team == 0) return;
   const int option = DraftFields::DraftGmTypes(team) != 0 ? ComputerGmOption : HumanGmOption;
-  if (option != W.GmOption) GeneralManagersChooseOption(option);
+  if (option != W.GmOption) {
+    // Showing the team selects its option, which stores its kind again: only where the draft
+    // log or the team's plan holds another is there anything to save (and on a full disk
+    // nothing to tell of a change the user did not make).
+    TeamGamePlan stored;
+    if (DraftFields::DraftGmTypes(team) == option - 1 && ReadGamePlan(team, stored) &&
+        stored.ComputerGeneralManager == option - 1) {
+      W.GmOption = option;
+    } else {
+      GeneralManagersChooseOption(option);
+    }
+  }
   W.GmOption = option;
   const std::string location = RTrim(League.TeamCityNames[team]);
   W.FrameCaption = location + " General Manager";
@@ -75,21 +123,22 @@ void GeneralManagersChooseOption(int option) {
   const int kind = option - 1;
   DraftFields::DraftGmTypes(team) = static_cast<uint8_t>(kind);
   League.GamePlans[team].ComputerGeneralManager = static_cast<uint8_t>(kind);
-  WriteDraftStateRecord();
-  StoreKindWithTeam(team, DraftFields::DraftGmTypes(team));
+  (void)SaveManagersChange([&] { return WriteDraftStateRecord() && StoreKindWithTeam(team, kind); });
   GeneralManagersDisplayTeam();
 }
 
 void GeneralManagersSetAll(int kind) {
   {
     BusyPointerScope busy;
-    for (int t = 1; t <= MaxTeamNumber; ++t) {
-      if (Trim(League.TeamCityNames[t]).empty()) continue;
-      DraftFields::DraftGmTypes(t) = static_cast<uint8_t>(kind);
-      StoreKindWithTeam(t, kind);
-    }
+    (void)SaveManagersChange([&] {
+      for (int t = 1; t <= MaxTeamNumber; ++t) {
+        if (Trim(League.TeamCityNames[t]).empty()) continue;
+        DraftFields::DraftGmTypes(t) = static_cast<uint8_t>(kind);
+        if (!StoreKindWithTeam(t, kind)) return false;
+      }
+      return WriteDraftStateRecord();
+    });
   }
-  WriteDraftStateRecord();
   GeneralManagersDisplayTeam();
 }
 
@@ -100,11 +149,9 @@ void GeneralManagersPriorityChanged(int k, int value) {
   if (W.ShowingTeam || DraftRun.PickedTeam == 0) return;
   const int team = DraftRun.PickedTeam;
   League.TeamMiscRecords[team].DraftPriorities[k + 1] = static_cast<uint8_t>(std::clamp(value, 0, 255));
-  if (!WriteTeamMiscRecord(team))
-    ShowMessage("The team file " + LeagueFilePath("TEAMMISC") + " could not be written.", "General Managers", MsgButtons::Ok,
-                MsgIcon::Exclamation);
+  if (!SaveManagersChange([&] { return WriteTeamMiscRecord(team); })) GeneralManagersDisplayTeam();
 }
 
-void GeneralManagersOk() { WriteDraftStateRecord(); }
+void GeneralManagersOk() { (void)WriteDraftStateRecord(); }  // a failure is told by the write
 
 }  // namespace gv
