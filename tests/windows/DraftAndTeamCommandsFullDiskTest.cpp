@@ -185,7 +185,7 @@ struct DiskCommand {
   const char* what;
   // Opens the windows as the user does and gives the command through `press`.
   std::function<void(Press& press)> run;
-  const char* asBefore;            // what a refused command says of the files
+  const char* asBefore;            // what a refused command says of the files (one of the texts between '|')
   const char* doneText = nullptr;  // what the command says when it is done
   int questions = 0;               // the questions the command asks on its way
   const char* scratch = nullptr;   // a report file beside the league's: written whole or told
@@ -321,7 +321,7 @@ const DiskCommand TeamCommands[] = {
          });
        });
      },
-     "as they were", "has been saved in the folder"},
+     "The coach was not exported.|The team has not been saved: its files are as they were.", "has been saved in the folder"},
     {"the team board's \"Exit\" after a league name and a division name were typed",
      [](Press& press) {
        InTheTeamBoard([&](FbRosters2021& b) {
@@ -330,7 +330,7 @@ const DiskCommand TeamCommands[] = {
          press([&] { Click(b, "Command4"); });
        });
      },
-     "as they were"},
+     "have not been saved: the league is as it was."},
     {"the roster-change warning of the roster window's \"Create Player\", answered No",
      [](Press& press) {
        InTheRosterWindow([&](ROSTERFORM& w) {
@@ -357,6 +357,15 @@ std::string Differing(const LeagueFiles& a, const LeagueFiles& b) {
   return out;
 }
 
+bool SaysOneOf(const std::string& told, const std::string& texts) {
+  for (std::size_t from = 0;;) {
+    const std::size_t bar = texts.find('|', from);
+    if (told.find(texts.substr(from, bar - from)) != std::string::npos) return true;
+    if (bar == std::string::npos) return false;
+    from = bar + 1;
+  }
+}
+
 int Count(const std::string& text, const std::string& part) {
   int n = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -367,6 +376,9 @@ class DraftAndTeamCommandsFullDisk : public ::testing::TestWithParam<const DiskC
  protected:
   void SetUp() override {
     SetDiskSync(false);
+    // The program's own files (the data drive's marker) stay outside the league folder.
+    Folders.ProgramFolder = "C:\\.gridvane";
+    MakeFolder(Folders.ProgramFolder);
     test::SetScreen(1280, 800);
     RegisterDraftWindows();
     RegisterCoachWindows();
@@ -449,7 +461,7 @@ TEST_P(DraftAndTeamCommandsFullDisk, FilledAtAnyWriteTheCommandSavesWholeOrLeave
     if (reportMissing && left == Without(after, c.scratch)) {
       EXPECT_NE(p.told.find(c.scratch), std::string::npos) << when << ": the report not written, not named\n" << p.told;
     } else if (left == Without(p.opened, c.scratch)) {
-      EXPECT_NE(p.told.find(c.asBefore), std::string::npos) << when << ":\n" << p.told;
+      EXPECT_TRUE(SaysOneOf(p.told, c.asBefore)) << when << ":\n" << p.told;
     } else {
       // Only a rollback the full disk did not let finish leaves anything else: its journal, and
       // the league's next opening with room puts the files back.
