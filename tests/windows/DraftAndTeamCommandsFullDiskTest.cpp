@@ -479,6 +479,70 @@ TEST_P(DraftAndTeamCommandsFullDisk, FilledAtAnyWriteTheCommandSavesWholeOrLeave
   EXPECT_GE(refused, 1) << c.what;
 }
 
+// "Export Coaches" with two teams marked, to the league folder on a disk that fills at each of
+// its writes: the coach files written are whole and no part of another is left, and a run that
+// could not write one stops there with one message naming the file, why and how many were written.
+using CoachesExportFullDisk = DraftAndTeamCommandsFullDisk;
+
+TEST_F(CoachesExportFullDisk, TheRunStopsAtTheFirstCoachFileNotWrittenAndSaysWhichWhyAndHowManyWere) {
+  const fs::path pristine = test::DriveC() / "league-before-the-export";
+  test::SmallDisk disk;
+  ASSERT_TRUE(test::MountOverFolder(disk, *MapPath(Folders.LeagueFolder), pristine))
+      << "the small disk cannot be made: " << disk.problem;
+  const DiskCommand exportTwo{
+      "Export Coaches",
+      [](Press& press) {
+        const bool shown = test::ActWhenShown<EXPORTCOACHESFORM>(
+            [&](EXPORTCOACHESFORM& w) {
+              auto* list = w.findChild<QListWidget*>(QStringLiteral("List1"));
+              ASSERT_NE(list, nullptr);
+              ASSERT_GE(list->count(), 2);
+              for (int row : {0, 1}) emit list->itemDoubleClicked(list->item(row));
+              press([&] {
+                test::ActWhenShown<FBExportOneCoach>(
+                    [](FBExportOneCoach& c) { Click(c, "LookInLeagueFolderFolderCommand"); },
+                    [&] { Click(w, "Command1"); });
+              });
+            },
+            [] { RunMenuCommand("ExportSubMenu(2)"); });
+        ASSERT_TRUE(shown);
+      },
+      ""};
+  const auto coachFiles = [](const LeagueFiles& files) {
+    LeagueFiles coaches;
+    for (const auto& [name, bytes] : files)
+      if (name.find(".coa") != std::string::npos || name.find(TemporaryFileSuffix) != std::string::npos)
+        coaches[name] = bytes;
+    return coaches;
+  };
+  const Pressed whole = Run(exportTwo, disk, 0);
+  ASSERT_NE(whole.told.find("Finished Exporting Coaches!"), std::string::npos) << whole.told;
+  const LeagueFiles written = coachFiles(whole.left);
+  ASSERT_EQ(written.size(), 2u);
+  const std::vector<int64_t> points = test::FillPoints(whole.writes);
+  int stopped = 0;
+  for (const int64_t n : points) {
+    const std::string when = "full from write " + std::to_string(n) + " of " + std::to_string(whole.writes);
+    ASSERT_TRUE(test::PutFilesBack(disk, pristine, int64_t{16} << 20)) << disk.problem;
+    const Pressed p = Run(exportTwo, disk, n);
+    const LeagueFiles left = coachFiles(p.left);
+    for (const auto& [name, bytes] : left)
+      EXPECT_TRUE(written.contains(name) && written.at(name) == bytes) << when << ": " << name << " is not a whole coach file";
+    EXPECT_EQ(p.messages, 1) << when << ":\n" << p.told;
+    if (left.size() == written.size()) {
+      EXPECT_NE(p.told.find("Finished Exporting Coaches!"), std::string::npos) << when << ":\n" << p.told;
+      continue;
+    }
+    ++stopped;
+    EXPECT_EQ(p.told.rfind("Exporting Coaches Stopped! The coach file ", 0), 0u) << when << ":\n" << p.told;
+    EXPECT_NE(p.told.find(NoSpaceLeft), std::string::npos) << when << ":\n" << p.told;
+    EXPECT_NE(p.told.find(std::to_string(left.size()) + " of 2 coach files were written"), std::string::npos)
+        << when << ":\n" << p.told;
+    if (::testing::Test::HasFailure()) return;
+  }
+  EXPECT_GE(stopped, static_cast<int>(points.size()) / 2);
+}
+
 std::vector<const DiskCommand*> All(const DiskCommand* first, std::size_t n) {
   std::vector<const DiskCommand*> all;
   for (std::size_t i = 0; i < n; ++i) all.push_back(first + i);
