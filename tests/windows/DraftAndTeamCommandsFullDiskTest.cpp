@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 
 #include <cstdint>
@@ -44,6 +45,8 @@
 #include "roster/RosterWindow.h"
 #include "roster/windows/FbRosters2021.h"
 #include "roster/windows/ROSTERFORM.h"
+#include "roster/windows/TeamEditingWindows.h"
+#include "roster/OrganizeTeams.h"
 #include "support/LeagueFixture.h"
 #include "support/SmallDisk.h"
 #include "support/TestSupport.h"
@@ -242,9 +245,10 @@ const DiskCommand DraftCommands[] = {
          press([&] {
            EXPECT_TRUE(test::ActWhenShown<FBDRAFTORDER>([](FBDRAFTORDER&) {}, [&] { Click(w, "Command2"); }));
          });
+         press.Shown(Checked(w, "PauseOption(2)"));
        });
      },
-     "The draft log is as it was."},
+     "The draft log is as it was.", nullptr, 0, nullptr, "PauseOption(2) checked", "PauseOption(2) not checked"},
     {"the draft window's \"General Managers\"",
      [](Press& press) {
        InTheDraftWindow([&](FBdraft& w) {
@@ -297,6 +301,33 @@ const DiskCommand DraftCommands[] = {
      },
      "The draft log and the teams are as they were.", nullptr, 0, nullptr, "GMOption(1) checked",
      "GMOption(1) not checked"},
+    {"the general managers window's \"All Human General Managers\"",
+     [](Press& press) {
+       InTheDraftWindow([&](FBdraft& w) {
+         EXPECT_TRUE(test::ActWhenShown<FBDRAFTGENERALMANAGERS>(
+             [&](FBDRAFTGENERALMANAGERS& managers) {
+               press([&] { Trigger(managers, "AllHumanMenu"); });
+               press.Shown(Checked(managers, "GMOption(1)"));
+             },
+             [&] { Click(w, "Command3"); }));
+       });
+     },
+     "The draft log and the teams are as they were.", nullptr, 0, nullptr, "GMOption(1) checked",
+     "GMOption(1) not checked"},
+    {"the general managers window's first draft priority",
+     [](Press& press) {
+       InTheDraftWindow([&](FBdraft& w) {
+         EXPECT_TRUE(test::ActWhenShown<FBDRAFTGENERALMANAGERS>(
+             [&](FBDRAFTGENERALMANAGERS& managers) {
+               auto* priority = managers.findChild<QScrollBar*>(QStringLiteral("PriorityScroll(0)"));
+               ASSERT_NE(priority, nullptr);
+               press([&] { priority->setValue(priority->value() == 9 ? 8 : 9); });
+               press.Shown(std::to_string(priority->value()));
+             },
+             [&] { Click(w, "Command3"); }));
+       });
+     },
+     "The draft log and the teams are as they were."},
 };
 
 // ---- The roster window and the team board ----
@@ -329,6 +360,17 @@ const DiskCommand TeamCommands[] = {
          Type(b, "DivLabel(1)", "Northern");
          press([&] { Click(b, "Command4"); });
        });
+     },
+     "have not been saved: the league is as it was."},
+    {"the organize window's \"Exit\" after a league name and a division name were typed",
+     [](Press& press) {
+       ASSERT_TRUE(test::ActWhenShown<TEAMMENU>(
+           [&](TEAMMENU& w) {
+             Type(w, "LEAGUELABEL", "Harbor League");
+             Type(w, "DivLabel(1)", "Northern");
+             press([&] { Click(w, "EXITTEAMMENU"); });
+           },
+           [] { OpenOrganizeTeams(); }));
      },
      "have not been saved: the league is as it was."},
     {"the roster-change warning of the roster window's \"Create Player\", answered No",
@@ -384,6 +426,7 @@ class DraftAndTeamCommandsFullDisk : public ::testing::TestWithParam<const DiskC
     RegisterCoachWindows();
     RegisterRosterWindow();
     RegisterFbRosters2021();
+    RegisterTeamEditingWindows();
     ASSERT_NO_FATAL_FAILURE(WriteLeague());
   }
   void TearDown() override {
