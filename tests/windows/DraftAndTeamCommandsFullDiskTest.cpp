@@ -385,6 +385,9 @@ const DiskCommand TeamCommands[] = {
            [] { OpenOrganizeTeams(); }));
      },
      "have not been saved: the league is as it was."},
+    {"the roster window's \"View/Print Roster\"",
+     [](Press& press) { InTheRosterWindow([&](ROSTERFORM& w) { press([&] { Trigger(w, "ViewPrintRosterMenu"); }); }); },
+     "The report is not shown.", nullptr, 0, ReportFileName},
     {"the roster-change warning of the roster window's \"Create Player\", answered No",
      [](Press& press) {
        InTheRosterWindow([&](ROSTERFORM& w) {
