@@ -110,6 +110,22 @@ void WritePool() {
     f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Traits), a.Traits);
     u.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Usage), a.Usage);
   }
+  // Rookie1 again, with fewer games: "Delete Partial" takes him out.
+  FreeAgentRecords twin;
+  f.ReadRecord(AgentRecordNumber(1, PlayerRecordKind::Identity), twin.Id);
+  f.ReadRecord(AgentRecordNumber(1, PlayerRecordKind::RealStats), twin.Real);
+  twin.Real.Games = 8;
+  twin.Traits.Durability = 5;
+  twin.Usage.SalaryMarker = AgentSalaryRenewedMarker;
+  const int k = PoolSize + 1;
+  f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Identity), twin.Id);
+  f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::RealStats), twin.Real);
+  f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::ReplayStats), twin.Replay);
+  f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::ExtraStats), twin.Extra);
+  f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::StatArrays), twin.Arrays);
+  f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Ratings), twin.Ratings);
+  f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Traits), twin.Traits);
+  u.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Usage), twin.Usage);
   ASSERT_TRUE(f.Flush());
   ASSERT_TRUE(u.Flush());
 }
@@ -280,6 +296,12 @@ const DiskCommand DraftCommands[] = {
        });
      },
      "The report is not shown.", nullptr, 0, ReportFileName},
+    {"the draft window's \"Delete Partial\"",
+     [](Press& press) { InTheDraftWindow([&](FBdraft& w) { press([&] { Click(w, "DeletePartialCommand"); }); }); },
+     "The free agents are as they were.", "Deletion complete!", 1},
+    {"the draft window's \"Delete ALL Free Agents\"",
+     [](Press& press) { InTheDraftWindow([&](FBdraft& w) { press([&] { Trigger(w, "DeleteAllFreeAgentsMenu"); }); }); },
+     "The free agents are as they were.", "There are no free agents!", 2},
     {"the draft order window's rounds",
      [](Press& press) {
        InTheDraftWindow([&](FBdraft& w) {
