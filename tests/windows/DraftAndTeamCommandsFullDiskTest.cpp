@@ -1,9 +1,11 @@
-// The draft window's commands, the draft order and general managers windows, the roster's coach
-// export, the team board's exit and the roster-change warning, each pressed as the user presses
-// it (offscreen windows), on a disk that fills at each of the command's writes in turn (a small
-// file system of the test's own over the league folder). The league's files hold the whole
-// change or are as they were, the user is told once which file could not be written and why,
-// and never that the command was done.
+// The commands of the draft windows (the draft window's mode, exit, order, managers, prints and
+// pool deletions, the draft order's rounds and print, the general managers' choices), the
+// roster's coach export and print, Export Coaches, the team board's and the organize window's
+// exits and the roster-change warning, each given as the user gives it (offscreen windows), on
+// a disk that fills at each of the command's writes in turn (a small file system of the test's
+// own over the league folder). The league's files hold the whole change or are as they were,
+// the user is told once which file could not be written and why, never that the command was
+// done, and the window shows what the files hold.
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -12,6 +14,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -629,8 +632,20 @@ std::vector<const DiskCommand*> All(const DiskCommand* first, std::size_t n) {
   return all;
 }
 
+// The command's words, as a test name.
 std::string CaseName(const ::testing::TestParamInfo<const DiskCommand*>& info) {
-  return "Case" + std::to_string(info.index);
+  std::string name;
+  bool upper = true;
+  for (const char* c = info.param->what; *c != '\0'; ++c) {
+    if (*c == '\'') continue;
+    if (std::isalnum(static_cast<unsigned char>(*c)) == 0) {
+      upper = true;
+      continue;
+    }
+    name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+    upper = false;
+  }
+  return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Draft, DraftAndTeamCommandsFullDisk,
