@@ -8,6 +8,7 @@
 #include "league/LeagueState.h"
 #include "engine/lineups/Lineups.h"
 #include "league/TeamLoad.h"
+#include "platform/HeldMessages.h"
 #include "platform/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
@@ -73,21 +74,43 @@ bool BeginCoachExport(const std::string& listFolder) {
   CoachExchange.ExportTargetFolder = folder;
   Report.ReportFilePath = folder;
   int marked = 0, written = 0;
-  for (int t = 1; t <= MaxTeamNumber; ++t) {
+  for (int t = 1; t <= MaxTeamNumber; ++t) marked += CoachWindows.ExportMarks[t] == 1 ? 1 : 0;
+  // The run stops at the first coach file that could not be written (on a full disk every
+  // later one fails too): one message says which file and why, and how many were written.
+  std::string stopped;
+  for (int t = 1; t <= MaxTeamNumber && stopped.empty(); ++t) {
     if (CoachWindows.ExportMarks[t] != 1) continue;
-    ++marked;
     League.CurrentTeamNumber = t;
     League.CurrentTeamSlot = 1;
     League.SlotTeamNumber[1] = static_cast<int16_t>(t);
     LoadTeam();
     BuildTeamLineups();
     League.CurrentTeamNumber = t;
-    CoachPasswordGate([&written] { written += ExportOneCoach() ? 1 : 0; });
+    bool failed = false;
+    MessagesHeld held;
+    CoachPasswordGate([&] {
+      if (ExportOneCoach()) {
+        ++written;
+      } else {
+        failed = true;
+      }
+    });
+    held.Release();
+    if (failed) {
+      stopped = held.Held().LastWarning();
+    } else {
+      held.Held().ShowHeld();
+    }
   }
   // The message names the folder the files went to, and how many when not all of them did.
   const std::string files = written == marked ? std::string("The coach files are in the folder:")
                                               : std::to_string(written) + " of " + std::to_string(marked) +
                                                     " coach files were written, in the folder:";
+  if (!stopped.empty()) {
+    ShowMessage("Exporting Coaches Stopped! " + stopped + "\r\r" + files + "\r\r" + folder, "Export Coaches",
+                MsgButtons::Ok, MsgIcon::Exclamation);
+    return true;
+  }
   ShowMessage("Finished Exporting Coaches!\r\r" + files + "\r\r" + folder, "Finished Exporting Coaches");
   return true;
 }

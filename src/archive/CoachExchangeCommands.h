@@ -31,7 +31,9 @@ void MarkAllCoachExportTeams();
 // "Begin Export": asks for the folder ("FBExportOneCoach") and writes the coach file of every
 // marked team in team-number order; a protected team is written only after its password.
 // `listFolder` is the folder list's folder. True when the run ended ("Finished Exporting
-// Coaches!"); false when nothing was marked or the folder choice was cancelled.
+// Coaches!", or "Exporting Coaches Stopped!" at the first coach file that could not be written,
+// naming it, why, and how many were written); false when nothing was marked or the folder
+// choice was cancelled.
 bool BeginCoachExport(const std::string& listFolder);
 
 // ---- "Export Coach" (the folder chooser) ----

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "draft/PlayerSalary.h"
 #include "league/EraTable.h"
@@ -99,9 +100,15 @@ struct PoolFiles {
   RecordFile Agents{LeagueFilePath(AgentsFileName), PlayerRecordLength};
   RecordFile Usage{LeagueFilePath(AgentsUsageFileName), PlayerRecordLength};
 
+  // A record of the file that already holds these bytes is left as it is: a load with nothing
+  // to repair writes nothing, and on a full disk has nothing to fail at.
   template <class R>
   void Write(int k, PlayerRecordKind kind, const R& r) {
-    Agents.WriteRecord(AgentRecordNumber(k, kind), r);
+    const int64_t n = AgentRecordNumber(k, kind);
+    std::vector<uint8_t> bytes = Agents.Read(n);
+    EncodeRecord(r, bytes.data());
+    if (Agents.LengthBytes() >= n * PlayerRecordLength && bytes == Agents.Read(n)) return;
+    Agents.Write(n, bytes.data());
   }
 };
 
@@ -332,6 +339,7 @@ double OffenseCodeFactor(const std::string& code) {
 // they were) when a write failed.
 bool WriteIdentities(const std::vector<int>& players) {
   if (players.empty()) return true;
+  ForgetFailedWrite();
   SaveTransaction save(Folders.LeagueFolder);
   {
     RecordFile agents(LeagueFilePath(AgentsFileName), PlayerRecordLength);
@@ -354,9 +362,15 @@ bool PoolFileInTheWay(const std::string& winPath) {
   return host && std::filesystem::exists(*host, ec);
 }
 
+// A save of the pool files that failed: which file, why, and what the rollback left.
 void ShowNotWritten() {
-  ShowMessage("The free-agent file " + LeagueFilePath(AgentsFileName) + " could not be written.", NoAgentsTitle,
-              MsgButtons::Ok, MsgIcon::Critical);
+  // A rollback the full disk did not let finish leaves the save's journal behind it.
+  const bool asBefore = !FileExists(JournalWinPath(Folders.LeagueFolder));
+  ShowMessage("The free-agent file " + LeagueFilePath(AgentsFileName) + " could not be written" + WhyNotWritten() +
+                  (asBefore ? ". The free agents are as they were."
+                            : ". The free agents could not all be put back yet: that is done at the next save that "
+                              "finds room, or when the league is next opened."),
+              NoAgentsTitle, MsgButtons::Ok, MsgIcon::Critical);
 }
 
 }  // namespace
@@ -442,6 +456,7 @@ void LoadAgents() {
   LeagueTables.AgentCount = 0;
   BusyPointerScope busy;
 
+  ForgetFailedWrite();
   SaveTransaction save(Folders.LeagueFolder);
   bool written = true;
   {
@@ -499,8 +514,13 @@ void DeletePartialRoutine() {
       if (std::find(blanked.begin(), blanked.end(), j) == blanked.end()) blanked.push_back(j);
     }
   }
-  if (!WriteIdentities(blanked)) ShowNotWritten();
   P.AgentsLoaded = "N";
+  // Not written: told, and never that the deletion is complete; the pool is read again from
+  // the file.
+  if (!WriteIdentities(blanked)) {
+    ShowNotWritten();
+    return;
+  }
   ShowMessage(DeletionCompleteText, DeletePartialQuestion, MsgButtons::Ok);
 }
 
@@ -516,17 +536,23 @@ bool RemoveAgent(int k) {
 }
 
 void EmptyAgentPool() {
+  ForgetFailedWrite();
+  bool emptied = false;
   {
     SaveTransaction save(Folders.LeagueFolder);
-    RecordFile agents(LeagueFilePath(AgentsFileName), PlayerRecordLength);
-    RecordFile usage(LeagueFilePath(AgentsUsageFileName), PlayerRecordLength);
-    const bool cut = agents.Truncate(0) && usage.Truncate(0);
-    if (!cut) {
+    {
+      RecordFile agents(LeagueFilePath(AgentsFileName), PlayerRecordLength);
+      RecordFile usage(LeagueFilePath(AgentsUsageFileName), PlayerRecordLength);
+      emptied = agents.Truncate(0) && usage.Truncate(0);
+    }
+    if (!emptied) {
       save.Rollback();
     } else {
-      save.Commit();
+      emptied = save.Commit();
     }
   }
+  // Not emptied: told, and the pool as the files hold it is shown.
+  if (!emptied) ShowNotWritten();
   LoadAgents();
 }
 

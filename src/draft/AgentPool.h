@@ -114,14 +114,16 @@ void FillAgentDraftValues();
 // Asks whether to delete partial player records; on Yes, of two pool entries with the same
 // full name (any case) and age, the one with fewer real-season games is blanked (team number
 // 0, names and position codes blank) and his identity record written. Marks the pool for
-// reloading and says "Deletion complete!".
+// reloading and says "Deletion complete!"; a write that failed leaves the pool as it was and is
+// told (with the file and why) instead.
 void DeletePartialRoutine();
 
 // Takes pool player k out of the pool (team number 0, in the table and his identity record).
 // False when k is not a pool number or the record could not be written (nothing changed).
 bool RemoveAgent(int k);
 
-// Empties both pool files and loads the (empty) pool.
+// Empties both pool files, as one save, and loads the (empty) pool; a failure leaves both files
+// as they were and is told with the file and why.
 void EmptyAgentPool();
 
 // One player's records as the pool stores them.

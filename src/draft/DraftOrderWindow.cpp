@@ -9,6 +9,7 @@
 #include "league/TeamFiles.h"
 #include "league/WindowLook.h"
 #include "platform/Dice.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -51,12 +52,31 @@ void ReadDraftStateRecord() {
 }
 
 bool WriteDraftStateRecord() {
-  RecordFile file(LeagueFilePath(DraftLogFileName), DraftState::FileRecordLength);
-  const bool written = file.IsOpen() && file.WriteRecord(1, DraftLog.DraftSettings) && file.Flush();
+  // One save: a failure leaves the record as it was. A write inside another save (a change of
+  // the general managers window that saves a team too) leaves the telling to that save.
+  const bool outermost = !InSaveTransaction();
+  SaveTransaction save(Folders.LeagueFolder);
+  std::string path;
+  bool written = false;
+  {
+    RecordFile file(LeagueFilePath(DraftLogFileName), DraftState::FileRecordLength);
+    path = file.Path();
+    written = file.IsOpen() && file.WriteRecord(1, DraftLog.DraftSettings) && file.Flush();
+  }
   ChDir(Folders.ProgramFolder);
-  if (!written)
-    ShowMessage("The draft log " + file.Path() + " could not be written.", "Draft Log", MsgButtons::Ok, MsgIcon::Exclamation);
-  return written;
+  if (written) {
+    written = save.Commit();
+  } else {
+    save.Rollback();
+  }
+  if (written || !outermost) return written;
+  ShowMessage("The draft's changes have not been saved: " +
+                  FailedSaveTale(save, "the draft log " + path + " could not be written.", "The draft log is as it was.",
+                                 "The draft log's files"),
+              "Draft Log", MsgButtons::Ok, MsgIcon::Exclamation);
+  // Memory follows the file.
+  ReadDraftStateRecord();
+  return false;
 }
 
 void DraftOrderActivate() {
@@ -68,8 +88,8 @@ void DraftOrderActivate() {
   W.TeamListItems.clear();
   for (int i = 1; i <= DraftRun.SharedTeamCount; ++i) W.TeamListItems.push_back(RTrim(League.TeamCityNames[DraftRun.ActiveTeamNumbers[i]]));
   const int rounds = DraftFields::Rounds();
-  W.RoundsListIndex = 0;
-  if (rounds >= 1 && rounds <= DraftRoundLimit) DraftOrderChooseRounds(rounds);
+  // The stored rounds are shown as they are: nothing is written for them.
+  W.RoundsListIndex = rounds >= 1 && rounds <= DraftRoundLimit ? rounds : 0;
   const int style = DraftFields::DraftStyle();
   W.StyleChoice = style == LoopDraftStyle || style == StandardDraftStyle ? style : 0;
   DraftOrderDisplayGrid();
@@ -100,8 +120,14 @@ void DraftOrderChooseRounds(int rounds) {
   if (rounds < 1 || rounds > DraftRoundLimit) return;
   DraftOrderWindow.RoundsListIndex = rounds;
   DraftFields::Rounds() = static_cast<uint8_t>(rounds);
+  if (!WriteDraftStateRecord()) {
+    // Not saved (told): the window shows the draft as the file holds it.
+    const int stored = DraftFields::Rounds();
+    DraftOrderWindow.RoundsListIndex = stored >= 1 && stored <= DraftRoundLimit ? stored : 0;
+    const int style = DraftFields::DraftStyle();
+    DraftOrderWindow.StyleChoice = style == LoopDraftStyle || style == StandardDraftStyle ? style : 0;
+  }
   DraftOrderDisplayGrid();
-  WriteDraftStateRecord();
 }
 
 void DraftOrderChooseStyle(int style) {
@@ -205,11 +231,17 @@ void DraftOrderPrint() {
     }
     lines.emplace_back();
   }
-  if (!WriteReportFile(lines)) return;
+  ForgetFailedWrite();
+  if (!WriteReportFile(lines)) {
+    ShowMessage("The report file " + LeagueFilePath(ReportFileName) + " could not be written" + WhyNotWritten() +
+                    ". The report is not shown.",
+                "Report Not Shown", MsgButtons::Ok, MsgIcon::Exclamation);
+    return;
+  }
   Report.ReportKind.clear();
   StatReportXXX();
 }
 
-void DraftOrderOk() { WriteDraftStateRecord(); }
+void DraftOrderOk() { (void)WriteDraftStateRecord(); }  // a failure is told by the write
 
 }  // namespace gv

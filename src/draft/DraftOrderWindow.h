@@ -46,9 +46,11 @@ void DraftOrderPrint();
 // "Ok": writes the draft state.
 void DraftOrderOk();
 
-// Record 1 of the league folder's draft log (the state only, not the round texts). False when
-// the file could not be written (the user is told).
+// Record 1 of the league folder's draft log (the state only, not the round texts), written as
+// one save. False when the file could not be written: the record is as it was, memory is read
+// from it again, and the user is told which file and why (by the outer save when the write is
+// part of one).
 void ReadDraftStateRecord();
-bool WriteDraftStateRecord();
+[[nodiscard]] bool WriteDraftStateRecord();
 
 }  // namespace gv

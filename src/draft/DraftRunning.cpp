@@ -18,6 +18,7 @@
 #include "league/TeamLoad.h"
 #include "league/WindowLook.h"
 #include "platform/WindowOpener.h"
+#include "platform/Journal.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -116,9 +117,15 @@ bool LaterSlotOwned(int s, int r) {
   return false;
 }
 
-// Shows the report file written from `lines`.
+// Shows the report file written from `lines`; one that could not be written is named, with why.
 void ShowReport(const std::vector<std::string>& lines) {
-  if (!WriteReportFile(lines)) return;
+  ForgetFailedWrite();
+  if (!WriteReportFile(lines)) {
+    ShowMessage("The report file " + LeagueFilePath(ReportFileName) + " could not be written" + WhyNotWritten() +
+                    ". The report is not shown.",
+                "Report Not Shown", MsgButtons::Ok, MsgIcon::Exclamation);
+    return;
+  }
   Report.ReportLines = lines;
   Report.ReportKind.clear();
   StatReportXXX();
@@ -261,13 +268,35 @@ bool DraftCloseBox() {
   return false;
 }
 
+namespace {
+
+// The mode buttons' effect on the window's other controls.
+void ShowDraftMode(int mode) {
+  DraftWindowState& W = DraftWindow;
+  W.TeamListEnabled = mode == ManualDraftMode && !RosterWindow.Shown;
+  W.DraftPlayerEnabled = mode == ManualDraftMode;
+  W.ContinueEnabled = !W.DraftPlayerEnabled;
+}
+
+// A save of the draft log that failed has told the user which file and why: memory and the
+// window's mode and pause buttons follow the file, so the window shows what the league holds.
+void DraftLogNotSaved() {
+  DraftWindowState& W = DraftWindow;
+  LoadDraftLog();
+  if (!W.RosterContext) W.ModeChoice = DraftFields::DraftMode() == ManualDraftMode ? ManualDraftMode : RoundByRoundDraftMode;
+  const int pause = DraftFields::PauseOption();
+  W.PauseChoice = pause == 1 || pause == 2 ? pause : 3;
+}
+
+}  // namespace
+
 void DraftExit() {
   DraftWindowState& W = DraftWindow;
   Session.DraftFirstPassDone = 0;
   AgentPool.AgentsLoaded = "N";
   DraftFields::DraftMode() = static_cast<uint8_t>(W.ModeChoice);
-  // A failed save has named its file and why; memory follows the file.
-  if (!SaveDraftLog()) LoadDraftLog();
+  // A failed save has named its file and why.
+  if (!SaveDraftLog()) DraftLogNotSaved();
   ClearSelection();
   // A player viewed during this opening must not cost the next opening its set-up.
   W.SkipDraftActivation = "N";
@@ -501,11 +530,12 @@ void DraftChooseMode(int index) {
   if (index != ManualDraftMode && index != RoundByRoundDraftMode) return;
   W.ModeChoice = index;
   DraftFields::DraftMode() = static_cast<uint8_t>(index);
-  W.TeamListEnabled = index == ManualDraftMode && !RosterWindow.Shown;
-  W.DraftPlayerEnabled = index == ManualDraftMode;
-  W.ContinueEnabled = !W.DraftPlayerEnabled;
-  // A failed save has named its file and why; memory follows the file.
-  if (!SaveDraftLog()) LoadDraftLog();
+  ShowDraftMode(index);
+  // A failed save has named its file and why: the window goes back to the mode the file holds.
+  if (!SaveDraftLog()) {
+    DraftLogNotSaved();
+    ShowDraftMode(W.ModeChoice);
+  }
 }
 
 void DraftChoosePause(int index) {
@@ -516,13 +546,13 @@ void DraftChoosePause(int index) {
 
 void DraftOrderCommand() {
   // The order window shows the draft log as it is on disk: a failed save has named its file.
-  if (!SaveDraftLog()) LoadDraftLog();
+  if (!SaveDraftLog()) DraftLogNotSaved();
   OpenWindowByName("FBDRAFTORDER");
   LoadDraftLog();
 }
 
 void DraftGeneralManagersCommand() {
-  if (!SaveDraftLog()) LoadDraftLog();
+  if (!SaveDraftLog()) DraftLogNotSaved();
   OpenWindowByName("FBDRAFTGENERALMANAGERS");
 }
 
@@ -586,7 +616,12 @@ void DraftViewPicks(int row) {
 }
 
 void DraftPrintList() {
-  if (!SaveDraftLog()) LoadDraftLog();
+  // A failed save has named its file and why; the list is not printed on a disk that has no
+  // room for its report either.
+  if (!SaveDraftLog()) {
+    DraftLogNotSaved();
+    return;
+  }
   const GridData& g = DraftWindow.Grid;
   if (DraftWindow.PoolRowCount == 0 || g.Rows() < 2) {
     Beep();

@@ -154,6 +154,10 @@ void DraftDisplayPlayer();
 void DraftPlayerCommand();    // "Draft Player"
 void ContinueDraft();         // "Continue Draft"
 void ComputerSuggest();       // "Computer Suggest"
+// The commands that save the draft log (the mode buttons, "Exit", "Draft Order/Picks",
+// "General Managers", "View/Print"): a save that fails is told once with the file and why, and
+// the window's mode and pause buttons go back to what the draft log holds; "View/Print" then
+// prints nothing.
 void DraftChooseMode(int index);   // 1 "Manual Draft", 2 "Round-By-Round"
 void DraftChoosePause(int index);  // 1 to 3
 void DraftOrderCommand();          // "Draft Order/Picks", Tools > "Draft Order"

@@ -1,12 +1,14 @@
 #include "draft/GeneralManagersWindow.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "draft/DraftOrderWindow.h"
 #include "draft/DraftSettings.h"
-#include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/TeamFiles.h"
+#include "league/CoachFiles.h"
+#include "league/DataTree.h"
 #include "league/TeamLoad.h"
 #include "platform/HeldMessages.h"
 #include "platform/Journal.h"
@@ -26,25 +28,25 @@ void LoadIntoSlotOne(int team) {
   LoadTeam();
 }
 
-// The kind of general manager is kept twice, in the draft state and in each team's game plan:
-// the teams' files and the draft state are written as one save, so a failure leaves both as
-// they were, memory is read back from the files, and one message says which file and why.
-bool StoreKinds(const std::vector<int>& teams, int kind) {
+// The kind of general manager is kept twice, in the draft state and in the team's game plan.
+bool StoreKindWithTeam(int team, int kind) {
+  LoadIntoSlotOne(team);
+  DraftFields::DraftGmTypes(team) = static_cast<uint8_t>(kind);
+  League.GamePlans[team].ComputerGeneralManager = static_cast<uint8_t>(kind);
+  return SaveTeamFiles();
+}
+
+// Runs the writes of one change of the window as one save: the draft log's state and the
+// teams' files hold the change together or are all as they were, and a failure is told once,
+// naming the file and why. Memory then follows the files: the state is read again, and the
+// team shown is loaded again.
+bool SaveManagersChange(const std::function<bool()>& write) {
   bool saved = false;
   {
-    // The saves inside tell nothing themselves: the one message below says it all.
     MessagesHeld held;
     SaveTransaction save(Folders.LeagueFolder);
-    bool ok = true;
-    for (const int team : teams) {
-      LoadIntoSlotOne(team);
-      DraftFields::DraftGmTypes(team) = static_cast<uint8_t>(kind);
-      League.GamePlans[team].ComputerGeneralManager = static_cast<uint8_t>(kind);
-      ok = SaveTeamFiles();
-      if (!ok) break;
-    }
-    ok = ok && WriteDraftStateRecord();
-    if (ok) {
+    saved = write();
+    if (saved) {
       saved = save.Commit();
     } else {
       save.Rollback();
@@ -54,12 +56,15 @@ bool StoreKinds(const std::vector<int>& teams, int kind) {
       held.Held().ShowHeld();
       return true;
     }
-    ShowMessage("The general manager was not changed: " +
-                    FailedSaveTale(save, "", "The teams and the draft log are as they were.", "The league's files"),
+    ShowMessage("The change was not saved: " +
+                    FailedSaveTale(save, "", "The draft log and the teams are as they were.", "The league's files"),
                 "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
   }
   ReadDraftStateRecord();
-  for (const int team : teams) LoadIntoSlotOne(team);
+  if (DraftRun.PickedTeam > 0) LoadIntoSlotOne(DraftRun.PickedTeam);
+  GeneralManagersWindow.GmOption = DraftRun.PickedTeam > 0 && DraftFields::DraftGmTypes(DraftRun.PickedTeam) != 0
+                                       ? ComputerGmOption
+                                       : HumanGmOption;
   return false;
 }
 
@@ -89,7 +94,18 @@ void GeneralManagersDisplayTeam() {
   const int team = DraftRun.PickedTeam;
   if (team == 0) return;
   const int option = DraftFields::DraftGmTypes(team) != 0 ? ComputerGmOption : HumanGmOption;
-  if (option != W.GmOption) GeneralManagersChooseOption(option);
+  if (option != W.GmOption) {
+    // Showing the team selects its option, which stores its kind again: only where the draft
+    // log or the team's plan holds another is there anything to save (and on a full disk
+    // nothing to tell of a change the user did not make).
+    TeamGamePlan stored;
+    if (DraftFields::DraftGmTypes(team) == option - 1 && ReadGamePlan(team, stored) &&
+        stored.ComputerGeneralManager == option - 1) {
+      W.GmOption = option;
+    } else {
+      GeneralManagersChooseOption(option);
+    }
+  }
   W.GmOption = option;
   const std::string location = RTrim(League.TeamCityNames[team]);
   W.FrameCaption = location + " General Manager";
@@ -106,23 +122,22 @@ void GeneralManagersChooseOption(int option) {
   const int team = DraftRun.PickedTeam;
   if (team <= 0 || (option != HumanGmOption && option != ComputerGmOption)) return;
   GeneralManagersWindow.GmOption = option;
-  if (!StoreKinds({team}, option - 1))
-    // The option shows the kind the files kept, and showing it stores nothing again.
-    GeneralManagersWindow.GmOption = DraftFields::DraftGmTypes(team) != 0 ? ComputerGmOption : HumanGmOption;
+  const int kind = option - 1;
+  (void)SaveManagersChange([&] { return StoreKindWithTeam(team, kind) && WriteDraftStateRecord(); });
   GeneralManagersDisplayTeam();
 }
 
 void GeneralManagersSetAll(int kind) {
-  std::vector<int> teams;
-  for (int t = 1; t <= MaxTeamNumber; ++t)
-    if (!Trim(League.TeamCityNames[t]).empty()) teams.push_back(t);
   {
     BusyPointerScope busy;
-    (void)StoreKinds(teams, kind);  // a failure is told there, with the files as they were
+    (void)SaveManagersChange([&] {
+      for (int t = 1; t <= MaxTeamNumber; ++t) {
+        if (Trim(League.TeamCityNames[t]).empty()) continue;
+        if (!StoreKindWithTeam(t, kind)) return false;
+      }
+      return WriteDraftStateRecord();
+    });
   }
-  // The shown team's option follows what was stored (or kept), so showing it stores nothing again.
-  if (DraftRun.PickedTeam > 0)
-    GeneralManagersWindow.GmOption = DraftFields::DraftGmTypes(DraftRun.PickedTeam) != 0 ? ComputerGmOption : HumanGmOption;
   GeneralManagersDisplayTeam();
 }
 
@@ -133,11 +148,9 @@ void GeneralManagersPriorityChanged(int k, int value) {
   if (W.ShowingTeam || DraftRun.PickedTeam == 0) return;
   const int team = DraftRun.PickedTeam;
   League.TeamMiscRecords[team].DraftPriorities[k + 1] = static_cast<uint8_t>(std::clamp(value, 0, 255));
-  if (!WriteTeamMiscRecord(team))
-    ShowMessage("The team file " + LeagueFilePath("TEAMMISC") + " could not be written.", "General Managers", MsgButtons::Ok,
-                MsgIcon::Exclamation);
+  if (!SaveManagersChange([&] { return WriteTeamMiscRecord(team); })) GeneralManagersDisplayTeam();
 }
 
-void GeneralManagersOk() { WriteDraftStateRecord(); }
+void GeneralManagersOk() { (void)WriteDraftStateRecord(); }  // a failure is told by the write
 
 }  // namespace gv

@@ -36,13 +36,16 @@ void GeneralManagersActivate();
 // The team list's row (0 = first).
 void GeneralManagersChooseTeam(int row);
 // Shows PickedTeam: its kind (an entry other than 0 shows "Computer"; a differing option is
-// chosen through its handler), "<location> General Manager", its colours and priorities
-// (clamped to 1..10 for the scroll bars).
+// chosen through its handler, unless the draft state and the team's plan hold that kind
+// already), "<location> General Manager", its colours and priorities (clamped to 1..10 for
+// the scroll bars).
 void GeneralManagersDisplayTeam();
 // The option buttons (1 "Human", 2 "Computer"): stores the kind in the draft state and the
-// team's game plan and saves both. Nothing while no team is shown.
+// team's game plan and saves both as one save. Nothing while no team is shown.
+// Each change of the window is one save: a failure leaves the draft log and the teams as they
+// were, is told once with the file and why, and the window shows what the files hold.
 void GeneralManagersChooseOption(int option);
-// Tools: every team with a location name gets the kind (0 human, 1 computer).
+// Tools: every team with a location name gets the kind (0 human, 1 computer), in one save.
 void GeneralManagersSetAll(int kind);
 // Scroll bar k (0 to 3) moved to `value`: stored and the team's "TEAMMISC" record written,
 // unless a team is being shown.

@@ -1089,12 +1089,18 @@ void EnsureDivisionFile() {
   BackToProgramFolder();
 }
 
-void SaveDivisionFile() {
+bool SaveDivisionFile() {
+  bool saved = false;
   if (!NoLeagueOpen() && ChDir(Folders.LeagueFolder)) {
     SaveTransaction save(Folders.LeagueFolder);
-    if (WriteFileBytes(LeagueFilePath(DivisionFileName), DivisionFileText())) save.Commit();
+    if (WriteFileBytes(LeagueFilePath(DivisionFileName), DivisionFileText())) {
+      saved = save.Commit();
+    } else {
+      save.Rollback();
+    }
   }
   BackToProgramFolder();
+  return saved;
 }
 
 void DeleteFileUnderTenBytes() {

@@ -144,8 +144,9 @@ void RewriteOpenedCityFile();
 // Makes "DIVISION" hold at least 18 names (completing it from the default names), loads
 // DivisionNames and rewrites the file one name a line. File errors are ignored.
 void EnsureDivisionFile();
-// Writes DivisionNames 1 to 18 to "DIVISION", one quoted name a line. File errors are ignored.
-void SaveDivisionFile();
+// Writes DivisionNames 1 to 18 to "DIVISION", one quoted name a line, as one save. False when
+// the file could not be written (it is as it was; the caller tells the user).
+[[nodiscard]] bool SaveDivisionFile();
 // The picture-file probe: CheckedFileFound = 1 when CheckedFileFolder + CheckedFileName holds
 // more than 9 bytes; a file of 0 to 9 bytes (or one that did not exist) is deleted and 0
 // reported.

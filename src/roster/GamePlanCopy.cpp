@@ -14,6 +14,7 @@
 #include "platform/Today.h"
 #include "platform/WindowOpener.h"
 #include "platform/Journal.h"
+#include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
@@ -167,13 +168,23 @@ bool ExportOneCoach() {
   plan.TeamNumber = static_cast<uint8_t>(team);
   plan.CoachFileEdition = CoachFileEditionWord;
   const CoachPlayerSettingsBlock block = BuildCoachBlock(team);
+  // The file is made beside its place and takes its name only when it is whole: a failure
+  // leaves no part of a coach file, and a file of that name as it was.
+  const std::string path = folder + name;
+  const std::string part = path + TemporaryFileSuffix;
+  ForgetFailedWrite();
+  DeleteFile(part);
   bool written = false;
   {
-    RecordFile file(folder + name, TeamGamePlan::RecordLength);
+    RecordFile file(part, TeamGamePlan::RecordLength);
     written = file.IsOpen() && file.WriteFreshRecord(1, plan) && file.Flush();
   }
-  if (!written || !WriteCoachBlock(folder + name, block)) {
-    ShowMessage("The coach file " + folder + name + " could not be written.", "Export Coach");
+  written = written && WriteCoachBlock(part, block) && RenameFile(part, path);
+  if (!written) {
+    const std::string why = WhyNotWritten();
+    DeleteFile(part);
+    ShowMessage("The coach file " + path + " could not be written" + why + ". The coach was not exported.",
+                "Export Coach", MsgButtons::Ok, MsgIcon::Exclamation);
     return false;
   }
   CoachExchange.ExportedFileName = name;

@@ -309,7 +309,10 @@ void OrganizeExit() {
   // The division names, the league's name in its rules and the location names are one save.
   const bool saved =
       TeamChangeAsOneSave("The league's and the divisions' names have not been saved", [](std::string& failed) {
-        SaveDivisionFile();
+        if (!SaveDivisionFile()) {
+          failed = LeagueFilePath(DivisionFileName);
+          return false;
+        }
         if (!SaveLeagueRules()) {
           failed = LeagueFilePath("FbRules");
           return false;

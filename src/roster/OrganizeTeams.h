@@ -39,7 +39,7 @@ void OrganizeModifyTeam();
 void OrganizeImportTeam();
 void OrganizeFreeAgents();
 // "Exit" (also closing the window): the division names, league rules and location names
-// are saved.
+// are saved as one save; a failure leaves them as they were and is told once.
 void OrganizeExit();
 
 }  // namespace gv

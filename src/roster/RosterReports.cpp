@@ -17,6 +17,7 @@
 #include "platform/Paths.h"
 #include "platform/QuotedItems.h"
 #include "platform/RecordFile.h"
+#include "platform/Journal.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
@@ -33,7 +34,14 @@ bool SlotValid() { return Slot() >= 1 && Slot() <= TeamSlotCount; }
 
 void Show(const std::vector<std::string>& lines, const char* kind) {
   const int keptSlot = League.CurrentTeamSlot;
-  WriteReportFile(lines);
+  // A report that could not be written is named with why, and no earlier report is shown for it.
+  ForgetFailedWrite();
+  if (!WriteReportFile(lines)) {
+    ShowMessage("The report file " + LeagueFilePath(ReportFileName) + " could not be written" + WhyNotWritten() +
+                    ". The report is not shown.",
+                "Report Not Shown", MsgButtons::Ok, MsgIcon::Exclamation);
+    return;
+  }
   Report.ReportKind = kind;
   StatReportXXX();
   League.CurrentTeamSlot = keptSlot;

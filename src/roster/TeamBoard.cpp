@@ -632,11 +632,29 @@ void BoardFreeAgentsCommand() {
 }
 
 void BoardExitCommand() {
-  SaveDivisionFile();
-  (void)SaveLeagueRules();  // the rules are written whole at every save: the next one redoes this
-  // The address book's editor saved each change as it was made; this writes it again, and a
-  // failure names the file and why itself.
-  (void)SaveAddressBook();
+  // The division names and the league's name typed on the board, the rules that hold the name
+  // and the address book are one save: all of them or none, and a failure is told once with
+  // the file and why.
+  const bool saved =
+      TeamChangeAsOneSave("The league's and the divisions' names have not been saved", [](std::string& failed) {
+        if (!SaveDivisionFile()) {
+          failed = LeagueFilePath(DivisionFileName);
+          return false;
+        }
+        if (!SaveLeagueRules()) {
+          failed = LeagueFilePath("FbRules");
+          return false;
+        }
+        if (SaveAddressBook()) return true;
+        failed = LeagueFilePath(AddressBookFileName);
+        return false;
+      });
+  if (!saved) {
+    // Memory follows the files (the board's boxes changed the names in memory as they were typed).
+    LoadLeague();
+    (void)LoadLeagueRules();
+    LoadAddressBook();
+  }
   LoadRecentFolderList();
 }
 

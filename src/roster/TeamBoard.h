@@ -53,8 +53,9 @@ void BoardScheduleCommand();
 void BoardToolsCommand();
 void BoardRulesCommand();
 void BoardFreeAgentsCommand();
-// "Exit": the division names, the rules and the address book are saved and the first recent
-// folder is made current again; the window then hides.
+// "Exit": the division names, the rules and the address book are saved as one save (a failure
+// leaves all three as they were, is told once with the file and why, and memory follows the
+// files) and the first recent folder is made current again; the window then hides.
 void BoardExitCommand();
 
 // ---- The menus ----

@@ -206,7 +206,7 @@ std::string KindsAgreeWithTheFiles(bool everyTeamSet) {
 }
 
 TEST(DashboardFullDisk, AGeneralManagerKindChangedInItsWindowIsSavedWithTheTeamsOrNotAtAllAndToldOnce) {
-  constexpr const char* asBefore = "The teams and the draft log are as they were.";
+  constexpr const char* asBefore = "The draft log and the teams are as they were.";
   Walk({{"the General Managers window's other option for team 2", OpenGeneralManagers,
          [] { GeneralManagersChooseOption(KindOfTeamTwo() == 1 ? HumanGmOption : ComputerGmOption); }, asBefore,
          nullptr, [] { return KindsAgreeWithTheFiles(false); }},

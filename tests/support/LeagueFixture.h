@@ -45,6 +45,8 @@ void SaveTeamFrom(int t, int s);
 void PutPlayerOneOnTheOldRatingScale(int t);
 // A file of the fixture league, as a program path.
 std::string FixtureLeagueFile(const std::string& name);
+// The bytes SCORES holds for each game: two 40-byte lines.
+inline constexpr int ScoreBytesAGame = 80;
 // How many bytes the fixture league's SCORES holds (0 when there is none).
 int64_t FixtureScoreBytes();
 // The status of schedule game k as the fixture league's "SKED" holds it.

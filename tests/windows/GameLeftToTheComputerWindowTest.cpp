@@ -52,8 +52,6 @@
 namespace gv {
 namespace {
 
-constexpr int ScoreBytesAGame = 80;  // two 40-byte lines a game
-
 // Every row of a grid's column 1 below its heading.
 std::vector<std::string> GridPairings(const QTableWidget* grid) {
   std::vector<std::string> rows;
@@ -211,7 +209,7 @@ class GameLeftToTheComputer : public ::testing::Test {
   void ExpectPlayedAndPostedOnce(long scheduleGame) {
     EXPECT_EQ(setUps, 1);
     EXPECT_EQ(others, std::vector<std::string>{});
-    EXPECT_EQ(test::FixtureScoreBytes(), ScoreBytesAGame) << "SCORES holds the game's result once";
+    EXPECT_EQ(test::FixtureScoreBytes(), test::ScoreBytesAGame) << "SCORES holds the game's result once";
     if (scheduleGame > 0) EXPECT_EQ(test::ScheduleStatusOnDisk(scheduleGame), "P");
     EXPECT_EQ(Game.GameFinished, "Y");
     EXPECT_EQ(Session.GameSessionActive, "N") << "the game's session is over";
@@ -321,7 +319,7 @@ TEST_F(GameLeftToTheComputer, AWeekRunGoesOnPastAGameLeftToTheComputerInItsSetUp
   EXPECT_EQ(setUps, 1) << "the one game with a human coach opens its set-up window";
   EXPECT_EQ(others, std::vector<std::string>{});
   EXPECT_TRUE(skedShownAfterRun) << "the scheduled-games window stays open after the run";
-  EXPECT_EQ(test::FixtureScoreBytes(), weekGames * ScoreBytesAGame) << "every game of the week posted once";
+  EXPECT_EQ(test::FixtureScoreBytes(), weekGames * test::ScoreBytesAGame) << "every game of the week posted once";
   LoadSchedule();
   for (long g = 1; g <= Schedule.ScheduleGameCount; ++g)
     if (Schedule.ScheduleGames[g].Week == 1) EXPECT_EQ(test::ScheduleStatusOnDisk(g), "P") << g;

@@ -51,8 +51,6 @@
 namespace gv {
 namespace {
 
-constexpr int ScoreBytesAGame = 80;
-
 // The saved copies (".HAL" and ".HA2") in the league folder with their bytes.
 std::map<std::string, std::string> SavedCopies() {
   std::map<std::string, std::string> copies;
@@ -207,7 +205,7 @@ TEST_F(GamePostsOnce, AGameLeftMidWayThenPlayedByPlayWeekLeavesNoCopyAndAKeptCop
   RunAutoplayCommand("PlayWeekCommand", 0);
   for (int steps = 0; Session.AutoplayNextPending == "Y" && steps < 1000; ++steps) AutoplayStepTimerTick();
   ASSERT_EQ(test::ScheduleStatusOnDisk(game_), "P");
-  EXPECT_EQ(test::FixtureScoreBytes(), weekGames_ * ScoreBytesAGame) << "one result for each game of the week";
+  EXPECT_EQ(test::FixtureScoreBytes(), weekGames_ * test::ScoreBytesAGame) << "one result for each game of the week";
   EXPECT_TRUE(SavedCopies().empty()) << "the posting removes the copies of the game it posted";
 
   ASSERT_NO_FATAL_FAILURE(PutBack(copies));
@@ -221,7 +219,7 @@ TEST_F(GamePostsOnce, AGameLeftMidWayThenPlayedByPlayWeekLeavesNoCopyAndAKeptCop
   EXPECT_EQ(Game.ResumedGame, "N");
   EXPECT_TRUE(LoadedGameForm() == nullptr || !LoadedGameForm()->isVisible()) << "no game window";
   EXPECT_EQ(Changed(before, test::LeagueFolderFiles()), std::vector<std::string>{}) << "the refusal changes nothing in the league";
-  EXPECT_EQ(test::FixtureScoreBytes(), weekGames_ * ScoreBytesAGame);
+  EXPECT_EQ(test::FixtureScoreBytes(), weekGames_ * test::ScoreBytesAGame);
 }
 
 // Row B: a game with a human coach posted at its end leaves none of its copies in the list,
@@ -237,7 +235,7 @@ TEST_F(GamePostsOnce, AHumanCoachedGamePostedLeavesNoCopyAndEachCopyPutBackIsRef
   ASSERT_TRUE(ResumeThroughTheList(CopyOfKind(copies, "Current")));
   ASSERT_NO_FATAL_FAILURE(FinishResumedGame());
   ASSERT_EQ(test::ScheduleStatusOnDisk(game_), "P");
-  EXPECT_EQ(test::FixtureScoreBytes(), ScoreBytesAGame);
+  EXPECT_EQ(test::FixtureScoreBytes(), test::ScoreBytesAGame);
   EXPECT_TRUE(SavedCopies().empty()) << "Game Over removes the game's copies";
 
   // Every copy put back is refused by Resume Game.
@@ -250,7 +248,7 @@ TEST_F(GamePostsOnce, AHumanCoachedGamePostedLeavesNoCopyAndEachCopyPutBackIsRef
     EXPECT_EQ(test::Messages().log[0].text.rfind("This game has already been played!", 0), 0u) << name;
     EXPECT_EQ(Game.ResumedGame, "N") << name;
   }
-  EXPECT_EQ(test::FixtureScoreBytes(), ScoreBytesAGame);
+  EXPECT_EQ(test::FixtureScoreBytes(), test::ScoreBytesAGame);
 
 }
 
@@ -277,7 +275,7 @@ TEST_F(GamePostsOnce, ACopyResumedWhileAnotherProgramPlaysItsWeekIsNotPostedAgai
     DisplaySked();
     RunAutoplayCommand("PlayWeekCommand", 0);
     for (int steps = 0; Session.AutoplayNextPending == "Y" && steps < 1000; ++steps) AutoplayStepTimerTick();
-    ::_exit(test::FixtureScoreBytes() == games * ScoreBytesAGame ? 3 : 4);
+    ::_exit(test::FixtureScoreBytes() == games * test::ScoreBytesAGame ? 3 : 4);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(other, &status, 0), other);
@@ -290,7 +288,7 @@ TEST_F(GamePostsOnce, ACopyResumedWhileAnotherProgramPlaysItsWeekIsNotPostedAgai
   EXPECT_EQ(test::Messages().log[0].text,
             "This game has already been played! This game's result is in the league already: it was not posted "
             "again, and the league was left as it was.");
-  EXPECT_EQ(test::FixtureScoreBytes(), games * ScoreBytesAGame) << "SCORES holds one result for each scheduled game";
+  EXPECT_EQ(test::FixtureScoreBytes(), games * test::ScoreBytesAGame) << "SCORES holds one result for each scheduled game";
   std::map<std::string, std::string> expected = before;
   for (const auto& [name, bytes] : copies) expected.erase(name);
   EXPECT_EQ(Changed(expected, test::LeagueFolderFiles()), std::vector<std::string>{})
@@ -304,7 +302,7 @@ TEST_F(GamePostsOnce, ACopyResumedWhileAnotherProgramPlaysItsWeekIsNotPostedAgai
 TEST_F(GamePostsOnce, DeleteLastPlayAfterGameOverIsRefusedAndOpensNoList) {
   ASSERT_NO_FATAL_FAILURE(PlayWithCopies(true));
   ASSERT_EQ(Game.GameOver, "Y");
-  ASSERT_EQ(test::FixtureScoreBytes(), ScoreBytesAGame);
+  ASSERT_EQ(test::FixtureScoreBytes(), test::ScoreBytesAGame);
   RegisterGameForm();
   Engine.SetPlaybox = [] {};
   ShowGameWindow();
@@ -321,7 +319,7 @@ TEST_F(GamePostsOnce, DeleteLastPlayAfterGameOverIsRefusedAndOpensNoList) {
   EXPECT_EQ(test::Messages().log[0].text, "The game is over: its last play can no longer be deleted.");
   EXPECT_EQ(Game.ResumedGame == "Y" && Game.GameQuarter == 1, false) << "the game is not restarted";
   EXPECT_EQ(Changed(before, test::LeagueFolderFiles()), std::vector<std::string>{}) << "nothing is written";
-  EXPECT_EQ(test::FixtureScoreBytes(), ScoreBytesAGame);
+  EXPECT_EQ(test::FixtureScoreBytes(), test::ScoreBytesAGame);
 }
 
 // A played game is not started again from the lists that start games: the main page's
@@ -333,7 +331,7 @@ TEST_F(GamePostsOnce, APostedGameIsNotStartedFromTheUpcomingListOrTheScheduledGa
   const int row = 1;
 
   ASSERT_NO_FATAL_FAILURE(test::PlayScheduledComputerGame(game_, 19, 19));
-  ASSERT_EQ(test::FixtureScoreBytes(), ScoreBytesAGame);
+  ASSERT_EQ(test::FixtureScoreBytes(), test::ScoreBytesAGame);
   const std::map<std::string, std::string> before = test::LeagueFolderFiles();
 
   // The stale row double-clicked.
@@ -362,7 +360,7 @@ TEST_F(GamePostsOnce, APostedGameIsNotStartedFromTheUpcomingListOrTheScheduledGa
     ASSERT_EQ(test::Messages().log.size(), 1u) << command;
     EXPECT_EQ(test::Messages().log[0].text, "This game has already been played!") << command;
   }
-  EXPECT_EQ(test::FixtureScoreBytes(), ScoreBytesAGame);
+  EXPECT_EQ(test::FixtureScoreBytes(), test::ScoreBytesAGame);
   EXPECT_EQ(Changed(before, test::LeagueFolderFiles()), std::vector<std::string>{});
 }
 
