@@ -378,7 +378,11 @@ inline ButtonWalk WalkWindowButtons(const std::function<void()>& open, const std
         return;
       }
       if (window == target) return;
-      QTimer::singleShot(0, [window] { CloseShownWindow(window); });
+      // A window a press opens is judged as it shows before the walk leaves it.
+      QTimer::singleShot(0, [window] {
+        if (!window.isNull()) DrawShownWindowOnce(*window);
+        CloseShownWindow(window);
+      });
     });
     open();
     // A window left open by a command that does not wait on it.
