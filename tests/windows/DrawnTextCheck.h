@@ -99,8 +99,16 @@ class DrawnTextStyle : public QProxyStyle {
 
   void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
                     const QString& text, QPalette::ColorRole role) const override {
-    if (DrawnTextWatched() && painter != nullptr)
-      Judge(Owner(painter), painter->font(), painter->transform().mapRect(rect), flags, text);
+    if (DrawnTextWatched() && painter != nullptr) {
+      // A control that draws its text into a part of itself clips it there (a drop-down's
+      // closed box, beside its arrow): what shows is what lies inside the clip. A tab bar that
+      // scrolls clips the tabs it has scrolled away, which stay a press away.
+      const QWidget* owner = Owner(painter);
+      std::optional<QRect> clip;
+      if (painter->hasClipping() && (owner == nullptr || !ScrollsIntoSight(owner)))
+        clip = painter->transform().mapRect(painter->clipBoundingRect()).toAlignedRect();
+      Judge(owner, painter->font(), painter->transform().mapRect(rect), flags, text, std::nullopt, false, clip);
+    }
     QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
   }
 
@@ -196,15 +204,17 @@ class DrawnTextStyle : public QProxyStyle {
     return shown;
   }
 
-  // What the user can see of a widget, in its own terms: its box, less what the widgets around
-  // it and its window cut off. A heading, a tab bar that scrolls and a view's viewport scroll
-  // their texts into sight: their whole box counts.
-  static QRect WidgetShown(const QWidget* widget, const QRect& drawn) {
+  // Whether the widget scrolls its texts into sight: a heading, a tab bar that scrolls, a view's
+  // viewport.
+  static bool ScrollsIntoSight(const QWidget* widget) {
     const auto* bar = qobject_cast<const QTabBar*>(widget);
-    const bool scrolls = qobject_cast<const QHeaderView*>(widget) != nullptr || (bar != nullptr && bar->usesScrollButtons()) ||
-                         (widget->parentWidget() != nullptr &&
-                          qobject_cast<const QAbstractScrollArea*>(widget->parentWidget()) != nullptr);
-    if (scrolls) return drawn;
+    return qobject_cast<const QHeaderView*>(widget) != nullptr || (bar != nullptr && bar->usesScrollButtons()) ||
+           (widget->parentWidget() != nullptr && qobject_cast<const QAbstractScrollArea*>(widget->parentWidget()) != nullptr);
+  }
+  // What the user can see of a widget, in its own terms: its box, less what the widgets around
+  // it and its window cut off; the whole of what it draws for one that scrolls into sight.
+  static QRect WidgetShown(const QWidget* widget, const QRect& drawn) {
+    if (ScrollsIntoSight(widget)) return drawn;
     QRect room = widget->rect();
     QPoint offset(0, 0);
     const QWidget* child = widget;
@@ -289,10 +299,12 @@ class DrawnTextStyle : public QProxyStyle {
   }
 
   // `text` drawn in `rect` with `flags`: the user reads it whole when the letters lie inside what
-  // shows of the widget (`shown`, else WidgetShown), and, where the drawing elides a text wider
-  // than its rectangle (`elides`: a cell), when it is no wider than the rectangle.
+  // shows of the widget (`shown`, else WidgetShown) and inside the painter's `clip`, and, where
+  // the drawing elides a text wider than its rectangle (`elides`: a cell), when it is no wider
+  // than the rectangle.
   static void Judge(const QWidget* widget, const QFont& font, const QRect& rect, int flags, const QString& drawn,
-                    std::optional<QRect> shown = std::nullopt, bool elides = false) {
+                    std::optional<QRect> shown = std::nullopt, bool elides = false,
+                    std::optional<QRect> clip = std::nullopt) {
     QString text = drawn;
     if (flags & Qt::TextShowMnemonic) text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
     // Blanks at the ends of a text are drawn as nothing, and a rule of hyphens (a list's "no
@@ -308,7 +320,8 @@ class DrawnTextStyle : public QProxyStyle {
     // The letters' box as Qt lays the text out in the rectangle (it may run past it), less the
     // pixel above and below that no letter reaches.
     QRect letters = metrics.boundingRect(rect, lineFlags | Qt::TextDontClip, text).adjusted(0, 1, 0, -1);
-    const QRect room = shown ? *shown : widget != nullptr ? WidgetShown(widget, rect) : rect;
+    QRect room = shown ? *shown : widget != nullptr ? WidgetShown(widget, rect) : rect;
+    if (clip) room = room.intersected(*clip);
     std::string why;
     if (text.contains(QChar(0x2026)) && !text.endsWith(QStringLiteral("..."))) {
       why = "drawn shortened";

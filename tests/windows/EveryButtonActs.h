@@ -287,8 +287,14 @@ inline std::vector<std::string> PressEachButton(QWidget& window, const std::vect
     for (const QPointer<QTabBar>& bar : bars) {
       for (int tab = 0; !bar.isNull() && window.isVisible() && tab < bar->count(); ++tab) {
         if (!bar->isVisible() || !bar->isTabEnabled(tab) || tab == bar->currentIndex()) continue;
-        bar->setCurrentIndex(tab);
+        // The tab is clicked as the user clicks it: a window may show its page on the click
+        // alone. One out of sight behind the strip's arrows is chosen as its arrows would.
+        if (bar->rect().contains(bar->tabRect(tab).center()))
+          QTest::mouseClick(bar.data(), Qt::LeftButton, {}, bar->tabRect(tab).center());
+        if (!bar.isNull() && bar->currentIndex() != tab) bar->setCurrentIndex(tab);
         QTest::qWait(10);
+        if (!window.isVisible()) break;
+        DrawShownWindowOnce(window);
         pressAll(staying);
       }
     }
@@ -372,7 +378,11 @@ inline ButtonWalk WalkWindowButtons(const std::function<void()>& open, const std
         return;
       }
       if (window == target) return;
-      QTimer::singleShot(0, [window] { CloseShownWindow(window); });
+      // A window a press opens is judged as it shows before the walk leaves it.
+      QTimer::singleShot(0, [window] {
+        if (!window.isNull()) DrawShownWindowOnce(*window);
+        CloseShownWindow(window);
+      });
     });
     open();
     // A window left open by a command that does not wait on it.

@@ -3,13 +3,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,7 @@
 #include "roster/windows/FbGameBoard2013.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
+#include "windows/DrawnTextCheck.h"
 #include "windows/ModalWindowTesting.h"
 #include "windows/VisibleText.h"
 
@@ -205,13 +209,22 @@ TEST_F(PlayAnalysisWindow, ShowsEveryTextWholeAt1280By800And1600By1000) {
   for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1600, 1000}}) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     test::SetScreen(width, height);
+    // What the window draws with both teams chosen, the defence's formations ("4-3 Basic" ...)
+    // and the offence's in their lists, is judged as it is drawn, on the tests' own screen
+    // (a window for a larger one lies partly beyond it).
+    std::optional<test::DrawnTextWatch> drawn;
+    if (QGuiApplication::primaryScreen()->size() == QSize(width, height)) drawn.emplace(test::DrawnTextLooks::CutsAndCovers);
     const bool shown = Open([width = width](FbGameBoard2013& w) {
       EXPECT_LE(w.width(), width);
       Choose(Find<QComboBox>(w, "TeamListOffense"), 0);
       Choose(Find<QComboBox>(w, "TeamListDefense"), 1);
+      EXPECT_GT(Find<QListWidget>(w, "DefensePlatoonList")->count(), 0);
       for (const std::string& c : test::CutTexts(w)) ADD_FAILURE() << c;
+      test::DrawShownWindowOnce(w);
     });
     ASSERT_TRUE(shown);
+    if (drawn)
+      for (const std::string& miss : drawn->Misses()) ADD_FAILURE() << miss;
   }
 }
 

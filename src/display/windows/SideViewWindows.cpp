@@ -158,7 +158,11 @@ void FbHighlightSettings::Activate() {
     for (const std::string& item : HighlightListItems(i + 1)) lists_[i]->addItem(Text(item));
     lists_[i]->setCurrentRow(HighlightListPosition(i + 1));
   }
-  for (int k = 0; k < HighlightCheckCount; ++k) checks_[k]->setChecked(HighlightCheckValue(k + 1));
+  for (int k = 0; k < HighlightCheckCount; ++k) {
+    checks_[k]->setChecked(HighlightCheckValue(k + 1));
+    // The window's font grows with the screen while the options keep their design's width.
+    FitButtonCaption(*checks_[k]);
+  }
   filling_ = false;
 }
 

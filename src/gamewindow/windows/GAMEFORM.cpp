@@ -883,6 +883,9 @@ void GAMEFORM::PaintControl(const std::string& name, int index, const FormContro
     combo->setCurrentIndex(c->ListIndex);
     // A combo with no item chosen shows its own text ("None", "Any Player" ...).
     if (c->ListIndex < 0) combo->setPlaceholderText(caption);
+    // The play box's small drop-downs ("4-3 Basic", "Basic" beside their arrows) take a smaller
+    // font at this window's size rather than lose their ends.
+    FitComboItems(*combo);
   } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
     if (edit->text() != caption) edit->setText(caption);
   } else if (auto* list = qobject_cast<QListWidget*>(w)) {

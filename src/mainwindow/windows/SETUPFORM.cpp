@@ -20,6 +20,7 @@
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
+#include "platform/qt/TextFit.h"
 
 namespace gv {
 
@@ -180,6 +181,9 @@ void SETUPFORM::Redraw() {
   drive1_->clear();
   for (const std::string& drive : ReadyDrives()) drive1_->addItem(Text(drive));
   drive1_->setCurrentIndex(drive1_->findText(Text(c.ChosenDrive), Qt::MatchFixedString));
+  // On a larger screen the window's font grows more than the drive's box: the drive takes a
+  // smaller font rather than run past the box.
+  FitComboItems(*drive1_);
   FillFolderList();
   recentList_->clear();
   for (const std::string& entry : c.RecentList) recentList_->addItem(Text(entry));

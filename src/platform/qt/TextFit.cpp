@@ -295,17 +295,44 @@ void FitGridHeadings(QTableWidget& table, const GridData& data) {
       }
 }
 
+namespace {
+
+// Fits a drop-down again whenever it is given another size: one in a layout is sized only once
+// its window is laid out, which is after its entries are set.
+class ComboRefit final : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize && !fitting_) {
+      fitting_ = true;
+      FitComboItems(*static_cast<QComboBox*>(watched));
+      fitting_ = false;
+    }
+    return false;
+  }
+
+ private:
+  bool fitting_ = false;
+};
+
+}  // namespace
+
 void FitComboItems(QComboBox& box) {
+  if (!box.property("refitsOnResize").toBool()) {
+    box.setProperty("refitsOnResize", true);
+    box.installEventFilter(new ComboRefit(&box));
+  }
   if (!box.testAttribute(Qt::WA_Resized) || box.count() == 0) return;
   const QFont design = FontBeforeFitting(box);
   QStyleOptionComboBox option;
   option.initFrom(&box);
   option.editable = box.isEditable();
   option.frame = box.hasFrame();
-  // The closed box draws its text in the edit field less a pixel on either side.
-  const int room =
-      box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box).width() - 2;
-  if (room <= 0 || design.pointSizeF() <= 0) return;
+  // The closed box draws its text in the edit field less a pixel on either side, and shows
+  // only what lies inside the field.
+  const QRect field = box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
+  const int room = field.width() - 2;
+  if (room <= 0 || field.height() <= 0 || design.pointSizeF() <= 0) return;
   static const QRegularExpression rule(QStringLiteral("^[-_=\\s]*$"));
   double size = design.pointSizeF();
   for (int i = 0; i < box.count(); ++i) {
@@ -313,7 +340,8 @@ void FitComboItems(QComboBox& box) {
     if (rule.match(text).hasMatch()) continue;
     QFont font = design;
     font.setPointSizeF(size);
-    size = std::min(size, FittingPointSize(font, text, room));
+    // A font's line keeps a blank pixel above its tallest letter and below its lowest one.
+    size = std::min(size, FittingPointSize(font, text, room, field.height() + 2));
   }
   QFont font = design;
   font.setPointSizeF(size);

@@ -73,8 +73,9 @@ void SetFittedText(QLabel& label, const QString& text);
 void FitWrappedLabel(QLabel& label);
 
 // A drop-down list given its size whose widest entry (a rule of hyphens aside) is wider than its
-// closed box takes the largest smaller font, fitted from the font it had when first fitted, at
-// which every entry shows whole.
+// closed box, or whose letters are taller than it, takes the largest smaller font, fitted from
+// the font it had when first fitted, at which every entry shows whole. It is fitted again each
+// time it is given another size (a layout sizes it after its entries are set).
 void FitComboItems(QComboBox& box);
 
 // A list whose widest item is wider than its view takes the largest smaller font at which every

@@ -214,10 +214,13 @@ void STATREPORT::Draw() {
   const int height = Px(W.WindowHeight);
   menuBar_->setGeometry(0, 0, width, top);
   const int scrollWidth = Px(ReportScrollBarWidth);
-  // "Print" and "Disk" stand in the top right corner, left of the right-hand logo when one shows.
-  const int buttonsEnd = W.Logos[2].Shown ? Px(W.Logos[2].Left) - 5 : width - scrollWidth;
-  command1_->setGeometry(buttonsEnd - 170, top + 4, 80, 24);
-  command3_->setGeometry(buttonsEnd - 85, top + 4, 80, 24);
+  // "Print" and "Disk" stand at the right end of the menu bar's row, where the menus leave room:
+  // a report's first line or heading runs the page's width beneath them, and the box score's
+  // logos stand below them.
+  const int buttonsEnd = width - 5;
+  const int buttonHeight = std::max(1, top - 2);
+  command1_->setGeometry(buttonsEnd - 170, 1, 80, buttonHeight);
+  command3_->setGeometry(buttonsEnd - 85, 1, 80, buttonHeight);
   scroll_->setGeometry(width - scrollWidth, top, scrollWidth, std::max(0, height - top));
   {
     const QSignalBlocker block(scroll_);
