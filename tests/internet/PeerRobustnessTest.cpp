@@ -10,6 +10,7 @@
 #include <net/if.h>
 #include <netinet/in.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -948,6 +949,49 @@ class HostedGame : public ::testing::Test {
     }
   }
 
+  // While it lives, a program whose user has an audible window up runs as on a machine far
+  // busier than the test's cores: stopped for 975 ms of every second until the window is
+  // gone. The window's countdown keeps running in the program's own time.
+  class SlowWhileAudible {
+   public:
+    explicit SlowWhileAudible(std::vector<peer::Process*> programs)
+        : programs_(std::move(programs)), thread_([this] { Run(); }) {}
+    ~SlowWhileAudible() {
+      done_ = true;
+      thread_.join();
+    }
+    SlowWhileAudible(const SlowWhileAudible&) = delete;
+    SlowWhileAudible& operator=(const SlowWhileAudible&) = delete;
+
+   private:
+    static bool AudibleUp(const peer::Process& p) {
+      bool up = false;
+      for (const std::string& l : peer::Lines(p)) {
+        if (l == "shown FbAudible" || l == "shown FbAudibleDefense") up = true;
+        if (l == "hidden FbAudible" || l == "hidden FbAudibleDefense") up = false;
+      }
+      return up;
+    }
+    void Run() {
+      while (!done_) {
+        std::vector<pid_t> held;
+        for (const peer::Process* p : programs_)
+          if (p->pid > 0 && AudibleUp(*p) && kill(p->pid, SIGSTOP) == 0) held.push_back(p->pid);
+        if (held.empty()) {
+          std::this_thread::sleep_for(50ms);
+          continue;
+        }
+        std::this_thread::sleep_for(975ms);
+        for (const pid_t pid : held) kill(pid, SIGCONT);
+        std::this_thread::sleep_for(25ms);
+      }
+    }
+
+    std::vector<peer::Process*> programs_;
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+  };
+
   fs::path root;
   std::string port;
   std::string endOfGame = "0";
@@ -1267,12 +1311,17 @@ std::vector<std::string> LinesAfter(const peer::Process& p, int from, const std:
 // The whole game through both users' windows: the host's user plays the week's first league
 // game of the schedule with the caller; calls on both sides, a penalty its user declines, an
 // audible that changes the play, a timeout, halftime's choice and the end of the game. Both
-// show the same score, and the league posted the game as it was played.
+// show the same score, and the league posted the game as it was played. Each user's program
+// runs slowly whenever his audible window is up: the game played is the same however fast
+// either program runs.
 TEST_F(HostedGame, IsPlayedToTheEndThroughBothUsersWindowsAndTheHostsLeagueAddsUp) {
   ASSERT_NO_FATAL_FAILURE(PlayToTheKickoff());
-  ASSERT_GE(peer::WaitForLine(host, "playbox GAMEDONE", 420s), 0) << "host:\n"
-                                                                  << peer::Output(host) << "\nclient:\n"
-                                                                  << peer::Output(client);
+  {
+    const SlowWhileAudible slow({&host, &client});
+    ASSERT_GE(peer::WaitForLine(host, "playbox GAMEDONE", 420s), 0) << "host:\n"
+                                                                    << peer::Output(host) << "\nclient:\n"
+                                                                    << peer::Output(client);
+  }
   EXPECT_GE(peer::WaitForLine(client, "shown GAMEDONEFORM", 60s), 0) << peer::Output(client);
   const std::string shown = peer::LastValue(host, "score");
   EXPECT_EQ(peer::LastValue(client, "score"), shown);

@@ -43,7 +43,9 @@
 //       declined, the others accepted; in the first audible window a pass to a wide receiver
 //       other than the one called double-clicked, later ones continued with the original
 //       call; with GRIDVANE_PEER_DEFENSE_AUDIBLE=1, in the first defensive audible window the
-//       loosest cover depth offered, then Continue). Prints "audible ..." and "defense audible ..." for the new call, "pbp ..." for each play-by-play line the
+//       loosest cover depth offered, then Continue; the audible windows, whose countdown
+//       continues the call when it runs out, are answered as soon as they are shown, the
+//       others after a moment). Prints "audible ..." and "defense audible ..." for the new call, "pbp ..." for each play-by-play line the
 //       game window shows, "situation ..." for down, distance and spot, "referee ..." for the
 //       flag's window as its user sees it, and "user stops" once the session has ended (the
 //       user then plays no more; the boxes are still answered). A report window the game's end
@@ -147,6 +149,10 @@ namespace {
 // The program's main window, when the test asks for it.
 MAINMENU* MainWindow = nullptr;
 
+// The windows the watcher has reported shown ("shown NAME") and not yet hidden: what the
+// user has before his eyes.
+std::set<std::string> WindowsInSight;
+
 bool EnvSet(const char* name) {
   const char* v = std::getenv(name);
   return v != nullptr && *v != '\0' && std::string(v) != "0";
@@ -246,6 +252,7 @@ class Watcher {
     for (const std::string& n : shown_)
       if (!shown.count(n)) Say("hidden " + n);
     shown_ = shown;
+    WindowsInSight = shown;
     Track("host", Game.InternetHostActive);
     Track("client", Game.InternetClientActive);
     Track("session", Session.GameSessionActive);
@@ -611,6 +618,10 @@ constexpr int PlayerMomentLooks = 1000 / PlayerLookMs;
 class Player {
  public:
   void Step() {
+    // A window out of sight is answered afresh when it is shown again.
+    for (auto it = answered_.begin(); it != answered_.end();)
+      it = WindowsInSight.count(*it) ? std::next(it) : answered_.erase(it);
+    if (!WindowsInSight.count("FbAudibleDefense")) defenseAudibleShowing_ = false;
     // Once the session has ended the user stops playing (the boxes are still answered).
     if (Game.InternetHostActive == "Y" || Game.InternetClientActive == "Y") {
       inSession_ = true;
@@ -758,6 +769,10 @@ class Player {
       }
     }
     if (name == "FbUpcomingGamePreview") return (void)Click(w, "PlayNowCommand");
+    // The audible windows run a countdown that continues with the call as it stands when it
+    // runs out: the user answers one as soon as he sees it, so what he calls does not depend
+    // on how fast his program runs.
+    if (name == "FbAudible" || name == "FbAudibleDefense") return AnswerAudible(w);
     // Windows the other side may close first: the user takes a moment.
     if (++looks_ % PlayerMomentLooks != 0) return;
     if (name == "COINTOSS" || name == "SECONDHALF") return (void)Click(w, "RECEIVECommand");
@@ -771,10 +786,6 @@ class Player {
       return;
     }
     if (name == "REFEREE") return AnswerReferee(w);
-    if (name == "FbAudible" && !audibled_ && CallAudible(w)) return;
-    if (name == "FbAudibleDefense" && !defenseAudibled_ && EnvSet("GRIDVANE_PEER_DEFENSE_AUDIBLE") &&
-        CallDefenseAudible(w))
-      return;
     for (const char* button : {"ACCEPT", "CancelCommand", "AudibleContinueCommand", "NoCommand", "TimeNowCommand",
                                "Command1"})
       if (Click(w, button)) return;
@@ -800,6 +811,27 @@ class Player {
       return;
     }
   }
+
+  // An audible window, once each time it is shown and only once the watcher has reported it
+  // shown: in the first offensive one a pass to another receiver, in the first defensive one
+  // (with GRIDVANE_PEER_DEFENSE_AUDIBLE set) another cover depth and then Continue once the
+  // list shows it chosen; in any other the call as it stands (Continue).
+  void AnswerAudible(QWidget& w) {
+    const std::string name = w.objectName().toStdString();
+    if (!WindowsInSight.count(name) || answered_.count(name)) return;
+    if (name == "FbAudible") {
+      if (!audibled_ && CallAudible(w)) {
+        answered_.insert(name);
+        return;
+      }
+    } else if (EnvSet("GRIDVANE_PEER_DEFENSE_AUDIBLE")) {
+      if (!defenseAudibled_ && CallDefenseAudible(w)) return;
+      auto* depths = w.findChild<QListWidget*>(QStringLiteral("DefenseList_1"));
+      if (defenseAudibleShowing_ && depths && depths->currentRow() != defenseDepthRow_) return;
+    }
+    if (Click(w, "AudibleContinueCommand")) answered_.insert(name);
+  }
+
   // The flag's window: the user whose choice it is (both buttons offered, the light not red)
   // declines the first penalty offered that way and accepts the others; the other user
   // presses what is shown.
@@ -856,6 +888,8 @@ class Player {
       if (depths->item(i)->text().contains(QLatin1String("Loose"), Qt::CaseInsensitive)) row = i;
     if (row == depths->currentRow()) row = 0;
     defenseAudibled_ = true;
+    defenseAudibleShowing_ = true;
+    defenseDepthRow_ = row;
     Say("defense audible " + depths->item(row)->text().toStdString());
     return ClickRow(w, QStringLiteral("DefenseList_1"), row);
   }
@@ -883,6 +917,12 @@ class Player {
   bool defenseAudibled_ = false;
   bool boxViewed_ = false;
   bool resumed_ = false;
+
+  // The audible windows answered in their present showing; and, while the defensive audible
+  // window the user changed is up, the depth row he chose.
+  std::set<std::string> answered_;
+  bool defenseAudibleShowing_ = false;
+  int defenseDepthRow_ = -1;
   int still_ = 0;
   int looks_ = 0;
   int defenseCalls_ = 0;
