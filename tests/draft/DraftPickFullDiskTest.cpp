@@ -28,6 +28,7 @@
 #include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
+#include "support/AgentRecords.h"
 #include "support/LeagueFixture.h"
 #include "support/SmallDisk.h"
 #include "support/TestSupport.h"
@@ -64,14 +65,7 @@ void WritePickPool() {
     a.Ratings.RunBlocking = static_cast<uint8_t>(k % 10);
     a.Traits.Durability = 5;
     a.Usage.SalaryMarker = AgentSalaryRenewedMarker;
-    f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Identity), a.Id);
-    f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::RealStats), a.Real);
-    f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::ReplayStats), a.Replay);
-    f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::ExtraStats), a.Extra);
-    f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::StatArrays), a.Arrays);
-    f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Ratings), a.Ratings);
-    f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Traits), a.Traits);
-    u.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Usage), a.Usage);
+    test::WriteAgentRecords(f, u, k, a);
   }
   ASSERT_TRUE(f.Flush());
   ASSERT_TRUE(u.Flush());

@@ -21,6 +21,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
+#include "support/AgentRecords.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 
@@ -74,14 +75,7 @@ class PlayerPlacementTest : public test::LeagueFixture {
     RecordFile u(LeagueFilePath(AgentsUsageFileName), PlayerRecordLength);
     for (int k = 1; k <= static_cast<int>(agents.size()); ++k) {
       const FreeAgentRecords& a = agents[static_cast<std::size_t>(k - 1)];
-      f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Identity), a.Id);
-      f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::RealStats), a.Real);
-      f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::ReplayStats), a.Replay);
-      f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::ExtraStats), a.Extra);
-      f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::StatArrays), a.Arrays);
-      f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Ratings), a.Ratings);
-      f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Traits), a.Traits);
-      u.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Usage), a.Usage);
+      test::WriteAgentRecords(f, u, k, a);
     }
     ASSERT_TRUE(f.Flush());
     ASSERT_TRUE(u.Flush());

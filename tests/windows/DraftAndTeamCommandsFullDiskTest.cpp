@@ -50,6 +50,7 @@
 #include "roster/windows/ROSTERFORM.h"
 #include "roster/windows/TeamEditingWindows.h"
 #include "roster/OrganizeTeams.h"
+#include "support/AgentRecords.h"
 #include "support/LeagueFixture.h"
 #include "support/SmallDisk.h"
 #include "support/TestSupport.h"
@@ -104,14 +105,7 @@ void WritePool() {
     a.Real.Games = 16;
     a.Traits.Durability = 5;
     a.Usage.SalaryMarker = AgentSalaryRenewedMarker;
-    f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Identity), a.Id);
-    f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::RealStats), a.Real);
-    f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::ReplayStats), a.Replay);
-    f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::ExtraStats), a.Extra);
-    f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::StatArrays), a.Arrays);
-    f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Ratings), a.Ratings);
-    f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Traits), a.Traits);
-    u.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Usage), a.Usage);
+    test::WriteAgentRecords(f, u, k, a);
   }
   // Rookie1 again, with fewer games: "Delete Partial" takes him out.
   FreeAgentRecords twin;
@@ -121,14 +115,7 @@ void WritePool() {
   twin.Traits.Durability = 5;
   twin.Usage.SalaryMarker = AgentSalaryRenewedMarker;
   const int k = PoolSize + 1;
-  f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Identity), twin.Id);
-  f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::RealStats), twin.Real);
-  f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::ReplayStats), twin.Replay);
-  f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::ExtraStats), twin.Extra);
-  f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::StatArrays), twin.Arrays);
-  f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Ratings), twin.Ratings);
-  f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Traits), twin.Traits);
-  u.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Usage), twin.Usage);
+  test::WriteAgentRecords(f, u, k, twin);
   ASSERT_TRUE(f.Flush());
   ASSERT_TRUE(u.Flush());
 }

@@ -38,6 +38,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "support/AgentRecords.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "ModalWindowTesting.h"
@@ -88,14 +89,7 @@ class DraftPoolWindowTest : public ::testing::Test {
       a.Real.PassCompletions = static_cast<int16_t>(6 * k);
       a.Traits.Durability = 5;
       a.Usage.SalaryMarker = AgentSalaryRenewedMarker;
-      f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Identity), a.Id);
-      f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::RealStats), a.Real);
-      f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::ReplayStats), a.Replay);
-      f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::ExtraStats), a.Extra);
-      f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::StatArrays), a.Arrays);
-      f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Ratings), a.Ratings);
-      f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Traits), a.Traits);
-      u.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Usage), a.Usage);
+      test::WriteAgentRecords(f, u, k, a);
     }
     ASSERT_TRUE(f.Flush());
     ASSERT_TRUE(u.Flush());
