@@ -231,13 +231,7 @@ void DraftOrderPrint() {
     }
     lines.emplace_back();
   }
-  ForgetFailedWrite();
-  if (!WriteReportFile(lines)) {
-    ShowMessage("The report file " + LeagueFilePath(ReportFileName) + " could not be written" + WhyNotWritten() +
-                    ". The report is not shown.",
-                "Report Not Shown", MsgButtons::Ok, MsgIcon::Exclamation);
-    return;
-  }
+  if (!WriteShownReportFile(lines)) return;
   Report.ReportKind.clear();
   StatReportXXX();
 }

@@ -119,13 +119,7 @@ bool LaterSlotOwned(int s, int r) {
 
 // Shows the report file written from `lines`; one that could not be written is named, with why.
 void ShowReport(const std::vector<std::string>& lines) {
-  ForgetFailedWrite();
-  if (!WriteReportFile(lines)) {
-    ShowMessage("The report file " + LeagueFilePath(ReportFileName) + " could not be written" + WhyNotWritten() +
-                    ". The report is not shown.",
-                "Report Not Shown", MsgButtons::Ok, MsgIcon::Exclamation);
-    return;
-  }
+  if (!WriteShownReportFile(lines)) return;
   Report.ReportLines = lines;
   Report.ReportKind.clear();
   StatReportXXX();

@@ -5,6 +5,7 @@
 
 #include "draft/DraftOrderWindow.h"
 #include "draft/DraftSettings.h"
+#include "league/ChangeSaves.h"
 #include "league/LeagueState.h"
 #include "league/TeamFiles.h"
 #include "league/CoachFiles.h"
@@ -41,25 +42,14 @@ bool StoreKindWithTeam(int team, int kind) {
 // naming the file and why. Memory then follows the files: the state is read again, and the
 // team shown is loaded again.
 bool SaveManagersChange(const std::function<bool()>& write) {
-  bool saved = false;
-  {
-    MessagesHeld held;
-    SaveTransaction save(Folders.LeagueFolder);
-    saved = write();
-    if (saved) {
-      saved = save.Commit();
-    } else {
-      save.Rollback();
-    }
-    held.Release();
-    if (saved) {
-      held.Held().ShowHeld();
-      return true;
-    }
-    ShowMessage("The change was not saved: " +
-                    FailedSaveTale(save, "", "The draft log and the teams are as they were.", "The league's files"),
-                "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
-  }
+  if (SaveAsOneOrTell([&](std::string&) { return write(); },
+                      {.lead = "The change was not saved: ",
+                       .asBefore = "The draft log and the teams are as they were.",
+                       .whoseFiles = "The league's files",
+                       .title = "File Not Saved",
+                       .icon = MsgIcon::Exclamation,
+                       .heldWarningSays = false}))
+    return true;
   ReadDraftStateRecord();
   if (DraftRun.PickedTeam > 0) LoadIntoSlotOne(DraftRun.PickedTeam);
   GeneralManagersWindow.GmOption = DraftRun.PickedTeam > 0 && DraftFields::DraftGmTypes(DraftRun.PickedTeam) != 0

@@ -13,6 +13,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "platform/Journal.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/BoxScoreFile.h"
@@ -343,6 +344,15 @@ bool WriteReportFile(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   return WriteFileBytes(Folders.LeagueFolder + ReportFileName, text);
+}
+
+bool WriteShownReportFile(const std::vector<std::string>& lines) {
+  ForgetFailedWrite();
+  if (WriteReportFile(lines)) return true;
+  ShowMessage("The report file " + LeagueFilePath(ReportFileName) + " could not be written" + WhyNotWritten() +
+                  ". The report is not shown.",
+              "Report Not Shown", MsgButtons::Ok, MsgIcon::Exclamation);
+  return false;
 }
 
 // ---- Week reports ----

@@ -81,5 +81,8 @@ std::vector<ScoreRecord> ReadLeagueScores(double roundingTerm);
 std::string TeamCityName(int team);
 // Writes the lines as the league folder's report file; false when it could not be written.
 bool WriteReportFile(const std::vector<std::string>& lines);
+// WriteReportFile for a report about to be shown: one that could not be written is named, with
+// why, and the user is told it is not shown (no earlier report stands in for it).
+bool WriteShownReportFile(const std::vector<std::string>& lines);
 
 }  // namespace gv

@@ -35,13 +35,7 @@ bool SlotValid() { return Slot() >= 1 && Slot() <= TeamSlotCount; }
 void Show(const std::vector<std::string>& lines, const char* kind) {
   const int keptSlot = League.CurrentTeamSlot;
   // A report that could not be written is named with why, and no earlier report is shown for it.
-  ForgetFailedWrite();
-  if (!WriteReportFile(lines)) {
-    ShowMessage("The report file " + LeagueFilePath(ReportFileName) + " could not be written" + WhyNotWritten() +
-                    ". The report is not shown.",
-                "Report Not Shown", MsgButtons::Ok, MsgIcon::Exclamation);
-    return;
-  }
+  if (!WriteShownReportFile(lines)) return;
   Report.ReportKind = kind;
   StatReportXXX();
   League.CurrentTeamSlot = keptSlot;
