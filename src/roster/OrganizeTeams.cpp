@@ -309,7 +309,10 @@ void OrganizeExit() {
   // The division names, the league's name in its rules and the location names are one save.
   const bool saved =
       TeamChangeAsOneSave("The league's and the divisions' names have not been saved", [](std::string& failed) {
-        SaveDivisionFile();
+        if (!SaveDivisionFile()) {
+          failed = LeagueFilePath(DivisionFileName);
+          return false;
+        }
         if (!SaveLeagueRules()) {
           failed = LeagueFilePath("FbRules");
           return false;
@@ -321,6 +324,7 @@ void OrganizeExit() {
   if (!saved) {
     // Memory follows the files (the division boxes changed the names in memory as they were typed).
     LoadLeague();
+    LoadDivisionNames();
     LoadLeagueRules();
   }
 }

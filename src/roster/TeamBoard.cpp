@@ -632,11 +632,31 @@ void BoardFreeAgentsCommand() {
 }
 
 void BoardExitCommand() {
-  SaveDivisionFile();
-  (void)SaveLeagueRules();  // the rules are written whole at every save: the next one redoes this
-  // The address book's editor saved each change as it was made; this writes it again, and a
-  // failure names the file and why itself.
-  (void)SaveAddressBook();
+  // The names typed on the board (the divisions', the league's in its rules) and the address
+  // book go to the disk as one save: all of them, or every file as it was and the user told
+  // once which file and why. A league whose opening refused a damaged file is left alone.
+  if (!NoLeagueOpen() && LeagueOpenRefusedFile().empty()) {
+    const bool saved = TeamChangeAsOneSave(
+        "The division names, the league's name and the address book have not been saved", [](std::string& failed) {
+          if (!SaveDivisionFile()) {
+            failed = LeagueFilePath(DivisionFileName);
+            return false;
+          }
+          if (!SaveLeagueRules()) {
+            failed = LeagueRulesPath();
+            return false;
+          }
+          if (SaveAddressBook()) return true;
+          failed = LeagueFilePath(AddressBookFileName);
+          return false;
+        });
+    if (!saved) {
+      // Memory follows the files: the board's edits changed the names in memory as they were typed.
+      LoadDivisionNames();
+      (void)LoadLeagueRules();
+      LoadAddressBook();
+    }
+  }
   LoadRecentFolderList();
 }
 

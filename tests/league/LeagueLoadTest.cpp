@@ -1234,7 +1234,7 @@ TEST_F(DivisionFileTest, ItemsAreTakenInOrderAcrossLinesAndALastLineWithoutItsEn
 
 TEST_F(DivisionFileTest, SavedNamesAreReadBack) {
   for (int d = 1; d <= DivisionCount; ++d) LeagueTables.DivisionNames[d] = "D" + std::to_string(d);
-  SaveDivisionFile();
+  ASSERT_TRUE(SaveDivisionFile());
   EXPECT_EQ(CurDir(), kProgram);
   ResetInPlace(LeagueTables);
   EnsureDivisionFile();
@@ -1246,7 +1246,7 @@ TEST_F(DivisionFileTest, AMissingLeagueFolderLeavesTheNamesAndWritesNothing) {
   LeagueTables.DivisionNames[1] = "Kept";
   Folders.LeagueFolder = "C:\\gone\\";
   EnsureDivisionFile();
-  SaveDivisionFile();
+  EXPECT_FALSE(SaveDivisionFile()) << "nothing was written";
   EXPECT_EQ(LeagueTables.DivisionNames[1], "Kept");
   EXPECT_FALSE(FileExists("C:\\gone\\DIVISION"));
   EXPECT_FALSE(FileExists("C:\\.gridvane\\DIVISION"));

@@ -367,7 +367,7 @@ TEST_F(StandingsReportLeague, ConferenceOneDivisionsComeFirst) {
   LoadLeague();
   LeagueTables.DivisionNames[4] = "Four";
   LeagueTables.DivisionNames[7] = "Seven";
-  SaveDivisionFile();
+  ASSERT_TRUE(SaveDivisionFile());
   const std::vector<std::string> lines = BuildStandings();
   std::vector<std::string> names;
   for (const std::string& l : lines)
