@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,13 @@
 #include "narration/SoundEditor.h"
 #include "narration/Speech.h"
 #include "narration/TranslationEditor.h"
+#include "platform/HostPaths.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -114,6 +118,60 @@ TEST_F(SoundEditing, ASaveThatCannotWriteNamesTheFile) {
   EXPECT_FALSE(SaveSoundTable());
   ASSERT_EQ(test::Messages().log.size(), 1u);
   EXPECT_NE(test::Messages().log[0].text.find("ootballSounds2026.dat"), std::string::npos);
+}
+
+// The sound window's Save on a data folder whose disk fills at each of the save's writes in turn,
+// the table's file not written yet: the file holds the whole table and nothing is said; or there
+// is no part of it and one message says which file and why.
+TEST_F(SoundEditing, ASaveOnADiskFilledAtAnyWriteWritesTheWholeTableOrNothingAndSaysWhy) {
+  SetDiskSync(false);
+  const std::string path = SoundTableFilePath();
+  const std::filesystem::path folder = MapPath(path.substr(0, path.find_last_of('\\'))).value();
+  const std::filesystem::path file = MapPath(path).value();
+  ASSERT_FALSE(std::filesystem::exists(file));
+  ASSERT_TRUE(WriteFileBytes(Folders.SoundFolder + "my boo.wav", std::string(4096, 'w')));
+  const std::filesystem::path pristine = test::DriveC() / "data-before-the-sounds";
+  test::SmallDisk disk;
+  ASSERT_TRUE(test::MountOverFolder(disk, folder, pristine)) << "the small disk cannot be made: " << disk.problem;
+  ChooseSoundEffect("Crowd - Boo");
+  ChooseSoundVariant(2, "my boo.wav");
+  const auto save = [] { (void)SaveSoundTable(); };
+  const test::HostTree before = test::ReadHostTree(folder);
+
+  ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
+  const test::ChildTold whole = test::RunInChildTelling(save);
+  ASSERT_TRUE(whole.finished);
+  ASSERT_EQ(whole.messages, 0) << whole.told;
+  const test::HostTree after = test::ReadHostTree(folder);
+  ASSERT_EQ(test::ReadWholeHostFile(file).size(), 30000u);
+
+  ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
+  const int64_t writes = test::CountWritesInChild(save);
+  ASSERT_GE(writes, 1);
+  int stopped = 0;
+  for (const int64_t n : test::FillPoints(writes)) {
+    const std::string when = "full from write " + std::to_string(n) + " of " + std::to_string(writes);
+    ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
+    const test::ChildTold o = test::RunInChildTelling([&] {
+      test::FillAtWrite(disk, n);
+      save();
+    });
+    ASSERT_TRUE(o.finished) << when;
+    const test::HostTree left = test::ReadHostTree(folder);
+    if (o.messages == 0) {
+      EXPECT_TRUE(left == after) << when << ": the table's file is not whole, and the user was not told";
+    } else {
+      ++stopped;
+      EXPECT_EQ(o.messages, 1) << when << ":\n" << o.told;
+      EXPECT_NE(o.told.find("ootballSounds2026.dat (no space is left on the disk)"), std::string::npos)
+          << when << ": not said which file and why\n" << o.told;
+      EXPECT_NE(o.told.find("The file is as it was."), std::string::npos) << when << ":\n" << o.told;
+      EXPECT_TRUE(left == before) << when << ": the data folder is not as it was";
+    }
+    if (::testing::Test::HasFailure()) break;
+  }
+  EXPECT_GE(stopped, 1);
+  SetDiskSync(true);
 }
 
 // ---- The translation editor ----
