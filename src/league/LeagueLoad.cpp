@@ -1089,9 +1089,17 @@ void EnsureDivisionFile() {
   BackToProgramFolder();
 }
 
+void LoadDivisionNames() {
+  if (NoLeagueOpen()) return;
+  const std::vector<std::string> items = ReadQuotedItems(LeagueFilePath(DivisionFileName));
+  for (int d = 1; d <= DivisionCount && d <= static_cast<int>(items.size()); ++d)
+    LeagueTables.DivisionNames[d] = items[static_cast<std::size_t>(d - 1)];
+}
+
 bool SaveDivisionFile() {
+  if (NoLeagueOpen()) return true;
   bool saved = false;
-  if (!NoLeagueOpen() && ChDir(Folders.LeagueFolder)) {
+  if (ChDir(Folders.LeagueFolder)) {
     SaveTransaction save(Folders.LeagueFolder);
     if (WriteFileBytes(LeagueFilePath(DivisionFileName), DivisionFileText())) {
       saved = save.Commit();

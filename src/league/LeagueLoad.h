@@ -144,9 +144,13 @@ void RewriteOpenedCityFile();
 // Makes "DIVISION" hold at least 18 names (completing it from the default names), loads
 // DivisionNames and rewrites the file one name a line. File errors are ignored.
 void EnsureDivisionFile();
-// Writes DivisionNames 1 to 18 to "DIVISION", one quoted name a line, as one save. False when
-// the file could not be written (it is as it was; the caller tells the user).
+// Writes DivisionNames 1 to 18 to "DIVISION", one quoted name a line, whole or not at all.
+// False when it could not be written (the file is as it was); true, writing nothing, when no
+// league is open.
 [[nodiscard]] bool SaveDivisionFile();
+// Reads DivisionNames from "DIVISION" as it is, writing nothing: memory follows the file after
+// a save of the names that failed. Names the file does not hold are left as they are.
+void LoadDivisionNames();
 // The picture-file probe: CheckedFileFound = 1 when CheckedFileFolder + CheckedFileName holds
 // more than 9 bytes; a file of 0 to 9 bytes (or one that did not exist) is deleted and 0
 // reported.

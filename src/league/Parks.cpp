@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "league/ProgramState.h"
+#include "platform/Journal.h"
+#include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
 
@@ -225,11 +227,22 @@ void LoadParksFile() {
   CopyClevelandWeatherAndFixNames(st);
 }
 
-void SaveParksFile() {
+bool SaveParksFile() {
   StadiumState& st = Stadiums;
-  RecordFile file(ParksFileName, ParkRecord::RecordLength);
-  const long count = std::clamp<long>(st.ParkCount, 0, MaxParks);
-  for (long i = 1; i <= count; ++i) file.WriteRecord(i, st.Parks[i]);
+  // The file is whole or as it was: a save that finds no room for a new stadium leaves no part
+  // of it.
+  SaveTransaction save(CurDir());
+  bool written = false;
+  {
+    RecordFile file(ParksFileName, ParkRecord::RecordLength);
+    written = file.IsOpen();
+    const long count = std::clamp<long>(st.ParkCount, 0, MaxParks);
+    for (long i = 1; written && i <= count; ++i) written = file.WriteRecord(i, st.Parks[i]);
+    written = written && !file.WriteFailed() && file.Flush();
+  }
+  if (written) return save.Commit();
+  save.Rollback();
+  return false;
 }
 
 }  // namespace gv

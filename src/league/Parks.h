@@ -58,7 +58,8 @@ extern StadiumState Stadiums;
 // neutral park, applies the built-in stadium corrections in memory and appends a record for
 // each stadium known under a newer name that the file lacks. Errors are ignored.
 void LoadParksFile();
-// Writes Parks 1 to ParkCount as records 1 to ParkCount of "FBPARKS".
-void SaveParksFile();
+// Writes Parks 1 to ParkCount as records 1 to ParkCount of "FBPARKS" in the current folder, as
+// one save: false, with the file as it was, when it could not be written.
+[[nodiscard]] bool SaveParksFile();
 
 }  // namespace gv

@@ -57,6 +57,36 @@ std::string ShownUnpackError(std::string said, const std::string& archive, const
   return said;
 }
 
+// Sets the roster warning of the league in `folder` to come again, in its rules file, as one
+// save. Empty when done (or nothing to change); else why not, with `asItWas` false when the
+// rollback could not finish on the full disk.
+std::string RearmRosterWarning(const std::string& folder, bool& asItWas) {
+  const std::string path = folder + "FbRules";
+  LeagueRulesRecord rules;
+  {
+    RecordFile file(path, LeagueRulesRecord::RecordLength);
+    if (!file.IsOpen()) return "its file FbRules could not be opened";
+    file.ReadRecord(1, rules);
+  }
+  if (rules.RosterWarningEdition == 0) return {};
+  rules.RosterWarningEdition = 0;
+  ForgetFailedWrite();
+  SaveTransaction save(folder);
+  bool written = false;
+  {
+    RecordFile file(path, LeagueRulesRecord::RecordLength);
+    written = file.IsOpen() && file.WriteRecord(1, rules) && !file.WriteFailed() && file.Flush();
+  }
+  if (written) {
+    if (save.Commit()) return {};
+  } else {
+    save.Rollback();
+  }
+  asItWas = save.LeftAsBefore();
+  if (const FailedWrite failure = FirstFailedWrite(); !failure.hostPath.empty()) return SaveErrorText(failure.error);
+  return "its file FbRules could not be written";
+}
+
 }  // namespace
 
 std::string SeasonsFolderOn(const std::string& drive) { return Left(drive, 2) + "\\tolvenmark-data\\football\\seasons\\"; }
@@ -165,10 +195,13 @@ bool InstallSeason(const std::string& archiveName) {
   const bool targetExisted = FolderExists(target);
   // A failure names the season as the user named it, and why, never the folder it was built
   // in: "The season <name> was not installed: <why>. <what is left>."
-  const auto notInstalled = [&](const std::string& why) {
+  const auto notInstalled = [&](const std::string& why, bool asItWas = true) {
     Complain("The season " + name + " was not installed: " + why + ". " +
-                 (targetExisted ? "The folder " + target + " is as it was, and the active league was not changed."
-                                : "No folder was made for it, and the active league was not changed."),
+                 (!asItWas ? "The folder " + target +
+                                 " could not all be put back yet: that is done when the league is next opened. The "
+                                 "active league was not changed."
+                  : targetExisted ? "The folder " + target + " is as it was, and the active league was not changed."
+                                  : "No folder was made for it, and the active league was not changed."),
              "Season Not Installed!");
     return false;
   };
@@ -216,6 +249,13 @@ bool InstallSeason(const std::string& archiveName) {
     if (!FileExists(target + needed))
       return notInstalled("the folder " + target + " holds no league: its file " + std::string(needed) + " is missing");
   }
+  // A folder installed as it is takes its re-armed roster warning before the league is
+  // switched to it: its rules are written whole or left as they were, and a failure is told
+  // as the season not installed, with the active league unchanged.
+  if (archiveName.empty()) {
+    bool asItWas = true;
+    if (const std::string why = RearmRosterWarning(target, asItWas); !why.empty()) return notInstalled(why, asItWas);
+  }
   Folders.LeagueFolder = target;
   NormalizeLeagueFolderPath();
   if (!PromoteRecentFolder(Folders.LeagueFolder)) {
@@ -227,13 +267,6 @@ bool InstallSeason(const std::string& archiveName) {
   InitializeProgramSettings();
   LoadLeague();
   LoadLeagueRules();
-  LoadLeagueRules();
-  // An unpacked season's rules came with the warning re-armed; a folder installed as it is
-  // takes it here. Told when not saved, and then no success is claimed.
-  if (archiveName.empty() && LeagueRules.RosterWarningEdition != 0) {
-    LeagueRules.RosterWarningEdition = 0;
-    if (!SaveLeagueRulesChange()) return false;
-  }
   LoadLeagueRules();
   EnsureDivisionFile();
   ShowMessage("Installation Complete!", "Season Installed", MsgButtons::Ok);

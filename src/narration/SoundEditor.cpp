@@ -5,6 +5,7 @@
 
 #include "league/DataTree.h"
 #include "league/SettingsHooks.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -138,10 +139,28 @@ void RestoreDefaultSounds() {
 bool SaveSoundTable() {
   Services().sound->StopChannel(SoundEditorPlayer);
   const std::string path = SoundTableFilePath();
-  RecordFile file(path, SoundFileRecord::RecordLength);
-  if (file.WriteRecord(1, SoundTable)) return true;
-  ShowMessage("The sound table could not be saved to " + path + ".", "Custom Football Sounds", MsgButtons::Ok,
-              MsgIcon::Exclamation);
+  ForgetFailedWrite();
+  bool saved = false, asBefore = true;
+  {
+    // The table's file is whole or as it was: a first save on a full disk leaves no part of it.
+    SaveTransaction save(path.substr(0, path.find_last_of('\\')));
+    bool written = false;
+    {
+      RecordFile file(path, SoundFileRecord::RecordLength);
+      written = file.IsOpen() && file.WriteRecord(1, SoundTable) && !file.WriteFailed() && file.Flush();
+    }
+    if (written) {
+      saved = save.Commit();
+    } else {
+      save.Rollback();
+    }
+    asBefore = save.LeftAsBefore();
+  }
+  if (saved) return true;
+  ShowMessage("The sound table could not be saved to " + path + WhyNotWritten() + ". " +
+                  (asBefore ? "The file is as it was."
+                            : "The file could not be put back yet: that is done at the next save that finds room."),
+              "Custom Football Sounds", MsgButtons::Ok, MsgIcon::Exclamation);
   return false;
 }
 

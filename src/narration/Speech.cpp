@@ -230,7 +230,7 @@ void LoadNarratorTranslations() {
   }
 }
 
-void SaveNarratorTranslations() {
+bool SaveNarratorTranslations() {
   std::string text;
   for (int i = 0; i < Speech.TranslationCount; ++i) {
     const auto at = static_cast<std::size_t>(i);
@@ -238,8 +238,9 @@ void SaveNarratorTranslations() {
     const std::string said = at < Speech.TranslationPronunciations.size() ? Speech.TranslationPronunciations[at] : "";
     text += FileField(word) + "," + FileField(said) + "\r\n";
   }
-  WriteFileBytes(NarratorTranslationPath(), text);
+  const bool saved = WriteFileBytes(NarratorTranslationPath(), text);
   LoadNarratorTranslations();
+  return saved;
 }
 
 void ResetVideoSpeechMarks() {

@@ -48,8 +48,9 @@ void ApplyNarratorTranslations();
 void TranslateSpeechWord();
 // Reads the translation file of the sound folder (creating an empty one when missing).
 void LoadNarratorTranslations();
-// Writes the table to the translation file, then reads it again.
-void SaveNarratorTranslations();
+// Writes the table to the translation file (whole, or the file as it was), then reads it again:
+// memory holds what the file holds. False when it could not be written.
+[[nodiscard]] bool SaveNarratorTranslations();
 // The translation file's program path.
 std::string NarratorTranslationPath();
 // The speech rate of a NarratorSpeed setting (0..20): 1, 0 or -1.

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "narration/Speech.h"
+#include "platform/Journal.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 
@@ -101,7 +102,15 @@ void SaveTranslation() {
     Speech.TranslationPronunciations.push_back(said);
     Speech.TranslationCount = static_cast<int>(Speech.TranslationWords.size());
   }
-  SaveNarratorTranslations();
+  ForgetFailedWrite();
+  if (!SaveNarratorTranslations()) {
+    // The boxes keep the word for another try; the table is the file's again.
+    e.SaveLabel.clear();
+    ShowMessage("The file " + NarratorTranslationPath() + " could not be written" + WhyNotWritten() +
+                    ". The pronunciation of '" + word + "' was not saved: the file is as it was.",
+                "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
+    return;
+  }
   e.SaveLabel = "'" + word + "' - '" + said + "' Saved!";
   ClearAfterSave();
 }

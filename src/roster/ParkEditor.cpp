@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "league/Parks.h"
+#include "platform/Journal.h"
+#include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "roster/TeamEditingState.h"
@@ -149,7 +151,17 @@ void SaveParks() {
   p.Surface = static_cast<uint8_t>(std::clamp(c.SurfaceIndex, 0, 2) + 1);
   for (int w = 1; w <= 3; ++w) LevelField(p, w) = Byte(LevelBar(w), 5);
   for (int m = 1; m <= 6; ++m) MonthField(p, m) = Byte(c.Months[m], 120);
-  SaveParksFile();
+  ForgetFailedWrite();
+  if (!SaveParksFile()) {
+    // A rollback the full disk did not let finish leaves the save's journal behind it.
+    const bool asBefore = !FileExists(JournalWinPath(CurDir()));
+    ShowMessage("The stadium file " + CurDir() + "\\" + ParksFileName + " could not be written" + WhyNotWritten() +
+                    (asBefore ? ". The stadiums were not saved: the file is as it was."
+                              : ". The stadiums were not saved, and the file could not be put back yet: that is done "
+                                "at the next save that finds room."),
+                "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
+  }
+  // Memory follows the file.
   LoadParksFile();
 }
 

@@ -632,28 +632,30 @@ void BoardFreeAgentsCommand() {
 }
 
 void BoardExitCommand() {
-  // The division names and the league's name typed on the board, the rules that hold the name
-  // and the address book are one save: all of them or none, and a failure is told once with
-  // the file and why.
-  const bool saved =
-      TeamChangeAsOneSave("The league's and the divisions' names have not been saved", [](std::string& failed) {
-        if (!SaveDivisionFile()) {
-          failed = LeagueFilePath(DivisionFileName);
+  // The names typed on the board (the divisions', the league's in its rules) and the address
+  // book go to the disk as one save: all of them, or every file as it was and the user told
+  // once which file and why. A league whose opening refused a damaged file is left alone.
+  if (!NoLeagueOpen() && LeagueOpenRefusedFile().empty()) {
+    const bool saved = TeamChangeAsOneSave(
+        "The division names, the league's name and the address book have not been saved", [](std::string& failed) {
+          if (!SaveDivisionFile()) {
+            failed = LeagueFilePath(DivisionFileName);
+            return false;
+          }
+          if (!SaveLeagueRules()) {
+            failed = LeagueRulesPath();
+            return false;
+          }
+          if (SaveAddressBook()) return true;
+          failed = LeagueFilePath(AddressBookFileName);
           return false;
-        }
-        if (!SaveLeagueRules()) {
-          failed = LeagueFilePath("FbRules");
-          return false;
-        }
-        if (SaveAddressBook()) return true;
-        failed = LeagueFilePath(AddressBookFileName);
-        return false;
-      });
-  if (!saved) {
-    // Memory follows the files (the board's boxes changed the names in memory as they were typed).
-    LoadLeague();
-    (void)LoadLeagueRules();
-    LoadAddressBook();
+        });
+    if (!saved) {
+      // Memory follows the files: the board's edits changed the names in memory as they were typed.
+      LoadDivisionNames();
+      (void)LoadLeagueRules();
+      LoadAddressBook();
+    }
   }
   LoadRecentFolderList();
 }

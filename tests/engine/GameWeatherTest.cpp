@@ -42,7 +42,7 @@ void WriteParks(const std::vector<ParkRecord>& parks) {
   ChDir("C:\\.gridvane");
   Stadiums.ParkCount = static_cast<int32_t>(parks.size());
   for (std::size_t i = 0; i < parks.size(); ++i) Stadiums.Parks[static_cast<long>(i + 1)] = parks[i];
-  SaveParksFile();
+  ASSERT_TRUE(SaveParksFile());
 }
 
 // A new game's roll at stadium `park` in month `month`.

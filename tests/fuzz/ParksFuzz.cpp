@@ -13,6 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   LoadParksFile();
   GV_FUZZ_CHECK(Stadiums.ParkCount >= 0 && Stadiums.ParkCount <= MaxParks,
                 std::to_string(Stadiums.ParkCount) + " stadiums");
-  SaveParksFile();
+  (void)SaveParksFile();  // what it read is written back as the editor would; a failure is the editor's to tell
   return 0;
 }

@@ -1246,7 +1246,7 @@ TEST_F(DivisionFileTest, AMissingLeagueFolderLeavesTheNamesAndWritesNothing) {
   LeagueTables.DivisionNames[1] = "Kept";
   Folders.LeagueFolder = "C:\\gone\\";
   EnsureDivisionFile();
-  EXPECT_FALSE(SaveDivisionFile());
+  EXPECT_FALSE(SaveDivisionFile()) << "nothing was written";
   EXPECT_EQ(LeagueTables.DivisionNames[1], "Kept");
   EXPECT_FALSE(FileExists("C:\\gone\\DIVISION"));
   EXPECT_FALSE(FileExists("C:\\.gridvane\\DIVISION"));

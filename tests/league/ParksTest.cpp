@@ -322,7 +322,7 @@ TEST_F(ParksFile, AnEditedStadiumIsSavedAndReloaded) {
   LoadParksFile();
   Stadiums.Parks[12].ParkCity = "Edited, ST";
   Stadiums.Parks[12].Wind = 5;
-  SaveParksFile();
+  ASSERT_TRUE(SaveParksFile());
   EXPECT_EQ(FileRecord(12).ParkCity, "Edited, ST");
   LoadParksFile();
   EXPECT_EQ(Parks(12).Wind, 5);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,13 @@
 #include "narration/SoundEditor.h"
 #include "narration/Speech.h"
 #include "narration/TranslationEditor.h"
+#include "platform/HostPaths.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -116,6 +120,60 @@ TEST_F(SoundEditing, ASaveThatCannotWriteNamesTheFile) {
   EXPECT_NE(test::Messages().log[0].text.find("ootballSounds2026.dat"), std::string::npos);
 }
 
+// The sound window's Save on a data folder whose disk fills at each of the save's writes in turn,
+// the table's file not written yet: the file holds the whole table and nothing is said; or there
+// is no part of it and one message says which file and why.
+TEST_F(SoundEditing, ASaveOnADiskFilledAtAnyWriteWritesTheWholeTableOrNothingAndSaysWhy) {
+  SetDiskSync(false);
+  const std::string path = SoundTableFilePath();
+  const std::filesystem::path folder = MapPath(path.substr(0, path.find_last_of('\\'))).value();
+  const std::filesystem::path file = MapPath(path).value();
+  ASSERT_FALSE(std::filesystem::exists(file));
+  ASSERT_TRUE(WriteFileBytes(Folders.SoundFolder + "my boo.wav", std::string(4096, 'w')));
+  const std::filesystem::path pristine = test::DriveC() / "data-before-the-sounds";
+  test::SmallDisk disk;
+  ASSERT_TRUE(test::MountOverFolder(disk, folder, pristine)) << "the small disk cannot be made: " << disk.problem;
+  ChooseSoundEffect("Crowd - Boo");
+  ChooseSoundVariant(2, "my boo.wav");
+  const auto save = [] { (void)SaveSoundTable(); };
+  const test::HostTree before = test::ReadHostTree(folder);
+
+  ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
+  const test::ChildTold whole = test::RunInChildTelling(save);
+  ASSERT_TRUE(whole.finished);
+  ASSERT_EQ(whole.messages, 0) << whole.told;
+  const test::HostTree after = test::ReadHostTree(folder);
+  ASSERT_EQ(test::ReadWholeHostFile(file).size(), 30000u);
+
+  ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
+  const int64_t writes = test::CountWritesInChild(save);
+  ASSERT_GE(writes, 1);
+  int stopped = 0;
+  for (const int64_t n : test::FillPoints(writes)) {
+    const std::string when = "full from write " + std::to_string(n) + " of " + std::to_string(writes);
+    ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
+    const test::ChildTold o = test::RunInChildTelling([&] {
+      test::FillAtWrite(disk, n);
+      save();
+    });
+    ASSERT_TRUE(o.finished) << when;
+    const test::HostTree left = test::ReadHostTree(folder);
+    if (o.messages == 0) {
+      EXPECT_TRUE(left == after) << when << ": the table's file is not whole, and the user was not told";
+    } else {
+      ++stopped;
+      EXPECT_EQ(o.messages, 1) << when << ":\n" << o.told;
+      EXPECT_NE(o.told.find("ootballSounds2026.dat (no space is left on the disk)"), std::string::npos)
+          << when << ": not said which file and why\n" << o.told;
+      EXPECT_NE(o.told.find("The file is as it was."), std::string::npos) << when << ":\n" << o.told;
+      EXPECT_TRUE(left == before) << when << ": the data folder is not as it was";
+    }
+    if (::testing::Test::HasFailure()) break;
+  }
+  EXPECT_GE(stopped, 1);
+  SetDiskSync(true);
+}
+
 // ---- The translation editor ----
 
 class TranslationEditing : public ::testing::Test {
@@ -157,6 +215,68 @@ TEST_F(TranslationEditing, SavingANewWordAppendsAnEntryAndRewritesTheFile) {
   EXPECT_EQ(TranslationEditor.SaveLabel, "'Szczepanski' - 'zeh pan ski, jr' Saved!");
   EXPECT_EQ(TranslationEditor.NameText, "");
   EXPECT_FALSE(TranslationEditor.SaveEnabled);
+}
+
+// A new word saved on a sound folder whose disk fills at each of the save's writes in turn: the
+// file holds it and nothing is said; or the file is as it was, the word is not kept, and one
+// message says which file and why, never "Saved!".
+TEST_F(TranslationEditing, ASaveOnADiskFilledAtAnyWriteKeepsTheWordOrTheFileAsItWasAndSaysWhy) {
+  SetDiskSync(false);
+  ASSERT_TRUE(WriteFileBytes(NarratorTranslationPath(), "Moreau,more oh\r\nNguyen,win\r\n"));
+  LoadNarratorTranslations();
+  ASSERT_EQ(Speech.TranslationCount, 2);
+  const std::filesystem::path folder = MapPath(Folders.SoundFolder).value();
+  const std::filesystem::path file = MapPath(NarratorTranslationPath()).value();
+  const std::filesystem::path pristine = test::DriveC() / "sounds-before-the-word";
+  test::SmallDisk disk;
+  ASSERT_TRUE(test::MountOverFolder(disk, folder, pristine)) << "the small disk cannot be made: " << disk.problem;
+  const std::string before = test::ReadWholeHostFile(file);
+  ASSERT_FALSE(before.empty());
+  const auto save = [] {
+    TranslationNameChanged("Szczepanski");
+    TranslationTextChanged("zeh pan ski");
+    SaveTranslation();
+    // What the window shows after the save is told too, to be read here.
+    ShowMessage(TranslationEditor.SaveLabel + " / " + std::to_string(Speech.TranslationCount) + " words", "Shown");
+  };
+
+  ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
+  const test::ChildTold whole = test::RunInChildTelling(save);
+  ASSERT_TRUE(whole.finished);
+  ASSERT_EQ(whole.told, "'Szczepanski' - 'zeh pan ski' Saved! / 3 words\n");
+  const std::string after = test::ReadWholeHostFile(file);
+  ASSERT_NE(after.find("Szczepanski"), std::string::npos);
+
+  ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
+  const int64_t writes = test::CountWritesInChild(save);
+  ASSERT_GE(writes, 1);
+  int stopped = 0;
+  for (const int64_t n : test::FillPoints(writes)) {
+    const std::string when = "full from write " + std::to_string(n) + " of " + std::to_string(writes);
+    ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
+    const test::ChildTold o = test::RunInChildTelling([&] {
+      test::FillAtWrite(disk, n);
+      save();
+    });
+    ASSERT_TRUE(o.finished) << when;
+    const std::string left = test::ReadWholeHostFile(file);
+    if (o.messages == 1) {
+      EXPECT_EQ(left, after) << when << ": said to be saved, but the file does not hold the word\n" << o.told;
+    } else {
+      ++stopped;
+      EXPECT_EQ(o.messages, 2) << when << ":\n" << o.told;
+      EXPECT_NE(o.told.find(std::string(NarratorTranslationFile) + " could not be written (no space is left on the disk)"),
+                std::string::npos)
+          << when << ": not said which file and why\n" << o.told;
+      EXPECT_NE(o.told.find("the file is as it was"), std::string::npos) << when << ":\n" << o.told;
+      EXPECT_EQ(o.told.find("Saved!"), std::string::npos) << when << ":\n" << o.told;
+      EXPECT_NE(o.told.find(" / 2 words"), std::string::npos) << when << ": the window keeps a word not saved\n" << o.told;
+      EXPECT_EQ(left, before) << when << ": the file is not as it was";
+    }
+    if (::testing::Test::HasFailure()) break;
+  }
+  EXPECT_GE(stopped, 1);
+  SetDiskSync(true);
 }
 
 TEST_F(TranslationEditing, SavingAWordInAnotherCaseUpdatesItsEntry) {

@@ -112,7 +112,7 @@ TEST_F(SpeechTest, TheEngineGetsPlainTextAndTheFlagsOfTheCaller) {
 
 TEST_F(SpeechTest, TranslationsSurviveASaveAndLoadEvenWithCommasAndQuotes) {
   Table({{"Okafor", "Oh-kah-for"}, {"Smith, Jr", "Smith junior"}, {"O\"Neil", "Oh Neel"}, {"Lee", ""}});
-  SaveNarratorTranslations();
+  ASSERT_TRUE(SaveNarratorTranslations());
   EXPECT_EQ(test::ReadHostFile("tolvenmark-data/football/Sounds/GRV-Football-Translate.csv"),
             "Okafor,Oh-kah-for\r\n\"Smith, Jr\",Smith junior\r\n\"O'Neil\",Oh Neel\r\nLee,\r\n");
   ASSERT_EQ(Speech.TranslationCount, 4);

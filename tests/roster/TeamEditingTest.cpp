@@ -657,7 +657,7 @@ class StadiumEditor : public ::testing::Test {
       Stadiums.Parks[i].ParkCity = "Town" + std::to_string(i);
       Stadiums.Parks[i].Surface = 2;
     }
-    SaveParksFile();
+    ASSERT_TRUE(SaveParksFile());
     LoadParksFile();
     ActivateParkEditor();
   }
@@ -704,6 +704,66 @@ TEST_F(StadiumEditor, EditsOfTheNeutralParkRevertAndOthersLast) {
   EXPECT_EQ(Stadiums.Parks[3].TempJanuary, 11);
   EXPECT_EQ(Stadiums.Parks[3].Wind, 5);
   EXPECT_NE(Stadiums.Parks[4].Wind, 5);
+}
+
+// A new stadium saved by the editor's Save on a disk that fills at each of the save's writes in
+// turn: the stadium file holds it whole and nothing is said; or the file is as it was and one
+// message says which file and why.
+TEST_F(StadiumEditor, SaveOnADiskFilledAtAnyWriteKeepsTheStadiumFileWholeOrAsItWasAndSaysWhy) {
+  SetDiskSync(false);
+  const std::filesystem::path program = *MapPath(Folders.ProgramFolder);
+  const std::filesystem::path pristine = DriveC() / "program-before-the-stadiums";
+  SmallDisk disk;
+  ASSERT_TRUE(MountOverFolder(disk, program, pristine)) << "the small disk cannot be made: " << disk.problem;
+  const auto parksFile = [&] { return ReadWholeHostFile(program / ParksFileName); };
+  const auto open = [&] {
+    ASSERT_TRUE(PutFilesBack(disk, pristine, int64_t{16} << 20)) << disk.problem;
+    UseProgramFolder();
+    LoadParksFile();
+    ActivateParkEditor();
+    // New stadiums up to past the file's last block: the save needs room on the disk.
+    const int64_t blockEnd = (FileLength(ParksFileName) / 4096 + 1) * 4096;
+    while (int64_t{Stadiums.ParkCount} * ParkRecord::RecordLength <= blockEnd) ASSERT_TRUE(AddPark());
+    LeaveStadiumText("Harbor Park");
+  };
+  ASSERT_NO_FATAL_FAILURE(open());
+  const std::string before = parksFile();
+  ASSERT_FALSE(before.empty());
+
+  const ChildTold whole = RunInChildTelling([] { SaveParks(); });
+  ASSERT_TRUE(whole.finished);
+  ASSERT_EQ(whole.messages, 0) << whole.told;
+  const std::string after = parksFile();
+  ASSERT_GT(after.size(), before.size()) << "the new stadium was not saved";
+
+  ASSERT_NO_FATAL_FAILURE(open());
+  const int64_t writes = CountWritesInChild([] { SaveParks(); });
+  ASSERT_GE(writes, 1);
+  int stopped = 0;
+  for (const int64_t n : FillPoints(writes)) {
+    const std::string when = "full from write " + std::to_string(n) + " of " + std::to_string(writes);
+    ASSERT_NO_FATAL_FAILURE(open());
+    const ChildTold o = RunInChildTelling([&] {
+      FillAtWrite(disk, n);
+      SaveParks();
+    });
+    ASSERT_TRUE(o.finished) << when;
+    const std::string left = parksFile();
+    if (o.messages == 0) {
+      EXPECT_TRUE(left == after) << when << ": the stadium file is not as saved, and the user was not told";
+    } else {
+      ++stopped;
+      EXPECT_EQ(o.messages, 1) << when << ":\n" << o.told;
+      EXPECT_NE(o.told.find(std::string(ParksFileName) + " could not be written (no space is left on the disk)"),
+                std::string::npos)
+          << when << ": not said which file and why\n" << o.told;
+      EXPECT_NE(o.told.find("the file is as it was"), std::string::npos) << when << ":\n" << o.told;
+      EXPECT_TRUE(left == before) << when << ": the stadium file is not as it was";
+    }
+    if (::testing::Test::HasFailure()) break;
+  }
+  EXPECT_GE(stopped, 1);
+  SetDiskSync(true);
 }
 
 TEST_F(StadiumEditor, AddThenCancelRestoresTheFileAndAFullTableRefuses) {

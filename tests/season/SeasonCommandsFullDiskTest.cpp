@@ -276,8 +276,26 @@ const std::vector<SavingCommand>& SavingCommands() {
        .prepare = [] {},
        .open = [] {},
        .press = [] { BoardExitCommand(); },
-       .changes = false,
-       .savesApart = true},
+       .changes = false},
+      {.name = "the rosters board's exit after a division and the league were renamed on it",
+       .prepare = [] {},
+       .open =
+           [] {
+             BuildTeamList();
+             ChangeDivisionName(1, "Northern Shore");
+             ChangeBoardLeagueName("Harbor Football League");
+           },
+       .press = [] { BoardExitCommand(); },
+       .holds =
+           [] {
+             // The names the board showed as it was left are the ones the league keeps.
+             LoadLeagueRules();
+             std::string wrong;
+             if (LeagueRules.LeagueName != "Harbor Football League") wrong += "the league is " + LeagueRules.LeagueName;
+             if (ReadFileBytes(LeagueFilePath(DivisionFileName)).value_or("").find("\"Northern Shore\"") == std::string::npos)
+               wrong += " no division is named Northern Shore";
+             return wrong;
+           }},
   };
   return commands;
 }

@@ -286,6 +286,78 @@ TEST_F(LeagueArchives, AnInstallFilledAtAnyWriteIsWholeOrLeavesTheSeasonsFolderA
   SetDiskSync(true);
 }
 
+// The same walk for a season installed by its folder's name, the folder already in the seasons
+// folder (no archive): the season's rules take its roster warning to come again and the league
+// is switched to it with "Installation Complete!"; or the seasons folder is as it was, the
+// active league is the one before, and the one message after the questions names the season
+// as the user named it and why.
+TEST_F(LeagueArchives, AFolderInstallFilledAtAnyWriteIsWholeOrLeavesTheSeasonsFolderAsItWasAndSaysWhy) {
+  SetDiskSync(false);
+  LeagueRules.RosterWarningEdition = 2021;
+  ASSERT_TRUE(SaveLeagueRules());
+  const std::string active = Folders.LeagueFolder;
+  const fs::path seasons = Host(SeasonsFolderOn("C:"));
+  fs::create_directories(seasons);
+  fs::copy(Host(active), seasons / "FBHome", fs::copy_options::recursive);
+  const fs::path pristine = test::DriveC() / "seasons-before-the-folder-walk";
+  test::SmallDisk disk;
+  ASSERT_TRUE(test::MountOverFolder(disk, seasons, pristine)) << "the small disk cannot be made: " << disk.problem;
+  const test::HostTree before = test::ReadHostTree(seasons);
+  ASSERT_TRUE(before.contains("FBHome/FbRules"));
+  const auto install = [&] {
+    SeasonInstall.NewFolderText = "FBHome";
+    test::Messages().answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+    // A league switched to after an install said to have failed is one message more.
+    if (!InstallSeason("") && Folders.LeagueFolder != active)
+      ShowMessage("The active league is now " + Folders.LeagueFolder, "Switched");
+  };
+  const auto rearmed = [&](const test::HostTree& tree) {
+    const auto rules = tree.find("FBHome/FbRules");
+    return rules != tree.end() && rules->second.size() > 913 && rules->second[912] == 0 && rules->second[913] == 0;
+  };
+  ASSERT_FALSE(rearmed(before));
+
+  const test::ChildTold whole = test::RunInChildTelling(install);
+  ASSERT_TRUE(whole.finished);
+  ASSERT_EQ(whole.messages, 3) << whole.told;
+  ASSERT_TRUE(EndsWith(whole.told, "\nInstallation Complete!\n")) << whole.told;
+  const test::HostTree after = test::ReadHostTree(seasons);
+  ASSERT_TRUE(rearmed(after));
+
+  ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
+  const int64_t writes = test::CountWritesInChild(install);
+  ASSERT_GE(writes, 1);
+  int stopped = 0;
+  for (const int64_t n : test::FillPoints(writes)) {
+    const std::string when = "full from write " + std::to_string(n) + " of " + std::to_string(writes);
+    ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
+    const test::ChildTold o = test::RunInChildTelling([&] {
+      test::FillAtWrite(disk, n);
+      install();
+    });
+    ASSERT_TRUE(o.finished) << when;
+    const test::HostTree left = test::ReadHostTree(seasons);
+    EXPECT_EQ(o.messages, 3) << when << ": not one message after the two questions\n" << o.told;
+    if (o.told.find("Installation Complete!") != std::string::npos) {
+      for (const auto& [name, bytes] : after)
+        if (name.rfind("FBHome/", 0) == 0)
+          EXPECT_TRUE(left.contains(name) && left.at(name) == bytes) << when << ": " << name << " is not as installed";
+      EXPECT_TRUE(rearmed(left)) << when << ": the installed season's roster warning will not come again";
+    } else {
+      ++stopped;
+      EXPECT_NE(o.told.find("The season FBHome was not installed: no space is left on the disk. The folder "),
+                std::string::npos)
+          << when << ": not said which season and why\n" << o.told;
+      EXPECT_NE(o.told.find("is as it was, and the active league was not changed."), std::string::npos)
+          << when << ":\n" << o.told;
+      EXPECT_TRUE(left == before) << when << ": the seasons folder is not as it was";
+    }
+    if (::testing::Test::HasFailure()) break;
+  }
+  EXPECT_GE(stopped, 1);
+  SetDiskSync(true);
+}
+
 TEST_F(LeagueArchives, ASecondImagePackLeavesNoEntryOfTheFirst) {
   WriteFileBytes(Folders.TeamLogoFolder + "one.jpg", std::string(20, '1'));
   WriteFileBytes(Folders.TeamLogoFolder + "two.jpg", std::string(20, '2'));

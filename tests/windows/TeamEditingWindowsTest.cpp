@@ -132,7 +132,7 @@ TEST_F(TeamEditingWindows, AWindBarChangeStaysWithTheStadiumItWasMadeOn) {
   Stadiums.Parks[3] = ParkRecord{};
   Stadiums.Parks[3].ParkName = "Beta Field";
   Stadiums.Parks[3].Wind = 2;
-  SaveParksFile();
+  ASSERT_TRUE(SaveParksFile());
   LoadParksFile();
   const bool shown = test::OpenAndAct<PARKFORM>("PARKFORM", [](PARKFORM& w) {
     auto* list = w.findChild<QListWidget*>("PARKLIST");
