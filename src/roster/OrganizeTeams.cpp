@@ -307,20 +307,8 @@ void OrganizeExit() {
   LeagueRules.LeagueName = Trim(c.LeagueName);
   for (int d = 1; d <= 18; ++d) LeagueTables.DivisionNames[d] = Trim(c.DivisionBoxes[d]);
   // The division names, the league's name in its rules and the location names are one save.
-  const bool saved =
-      TeamChangeAsOneSave("The league's and the divisions' names have not been saved", [](std::string& failed) {
-        if (!SaveDivisionFile()) {
-          failed = LeagueFilePath(DivisionFileName);
-          return false;
-        }
-        if (!SaveLeagueRules()) {
-          failed = LeagueFilePath("FbRules");
-          return false;
-        }
-        if (SaveCityFile()) return true;
-        failed = LeagueFilePath(CityFileName);
-        return false;
-      });
+  const bool saved = SaveLeagueNamesWith("The league's and the divisions' names have not been saved",
+                                         [] { return SaveCityFile(); }, LeagueFilePath(CityFileName));
   if (!saved) {
     // Memory follows the files (the division boxes changed the names in memory as they were typed).
     LoadLeague();

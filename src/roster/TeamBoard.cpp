@@ -636,20 +636,8 @@ void BoardExitCommand() {
   // book go to the disk as one save: all of them, or every file as it was and the user told
   // once which file and why. A league whose opening refused a damaged file is left alone.
   if (!NoLeagueOpen() && LeagueOpenRefusedFile().empty()) {
-    const bool saved = TeamChangeAsOneSave(
-        "The division names, the league's name and the address book have not been saved", [](std::string& failed) {
-          if (!SaveDivisionFile()) {
-            failed = LeagueFilePath(DivisionFileName);
-            return false;
-          }
-          if (!SaveLeagueRules()) {
-            failed = LeagueRulesPath();
-            return false;
-          }
-          if (SaveAddressBook()) return true;
-          failed = LeagueFilePath(AddressBookFileName);
-          return false;
-        });
+    const bool saved = SaveLeagueNamesWith("The division names, the league's name and the address book have not been saved",
+                                           SaveAddressBook, LeagueFilePath(AddressBookFileName));
     if (!saved) {
       // Memory follows the files: the board's edits changed the names in memory as they were typed.
       LoadDivisionNames();

@@ -11,6 +11,7 @@
 #include "league/CoachFiles.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/PlayerRecords.h"
 #include "league/TeamFiles.h"
@@ -78,6 +79,22 @@ bool TeamChangeAsOneSave(const std::string& notDone, const std::function<bool(st
                                           "the next save that finds room, or when the league is next opened."),
               "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
   return false;
+}
+
+bool SaveLeagueNamesWith(const std::string& notDone, const std::function<bool()>& lastSave, const std::string& lastFile) {
+  return TeamChangeAsOneSave(notDone, [&](std::string& failed) {
+    if (!SaveDivisionFile()) {
+      failed = LeagueFilePath(DivisionFileName);
+      return false;
+    }
+    if (!SaveLeagueRules()) {
+      failed = LeagueRulesPath();
+      return false;
+    }
+    if (lastSave()) return true;
+    failed = lastFile;
+    return false;
+  });
 }
 
 namespace {

@@ -132,5 +132,8 @@ void ReportTeamChangeNotWritten(const std::string& file, const std::string& what
 // user is told once what could not be written and why, what was not done (`notDone`: "The
 // team has not been moved"), and whether the league is as it was.
 bool TeamChangeAsOneSave(const std::string& notDone, const std::function<bool(std::string& failed)>& steps);
+// The division names and the league's name as typed in a window, saved with `lastSave` (the
+// window's own file, `lastFile`) as one TeamChangeAsOneSave told with `notDone`. True when saved.
+bool SaveLeagueNamesWith(const std::string& notDone, const std::function<bool()>& lastSave, const std::string& lastFile);
 
 }  // namespace gv
