@@ -3,9 +3,11 @@
 #include "league/Edition.h"
 #include "league/LeagueRules.h"
 #include "league/SharedScreenState.h"
+#include "platform/Journal.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/QuotedItems.h"
+#include "platform/Services.h"
 #include "platform/Texts.h"
 
 namespace gv {
@@ -86,7 +88,27 @@ void VerifyDataDrive() {
   }
 }
 
-void SaveDataDriveFile() { WriteFileBytes(DriveFilePath(), QuotedLine({Trim(Folders.DataDrive)})); }
+namespace {
+
+// A file of the program's own that could not be written: the user is told once a run, with the
+// file and why; later failures of the same file in the run say nothing more.
+bool ProgramFileWritten(const std::string& path, const std::string& text, const std::string& what, bool& told) {
+  ForgetFailedWrite();
+  if (WriteFileBytes(path, text)) return true;
+  if (told) return false;
+  told = true;
+  ShowMessage(what + " could not be saved: the file " + path + " could not be written" + WhyNotWritten() +
+                  ". The file is as it was; the program keeps the change for this run only.",
+              "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
+  return false;
+}
+
+}  // namespace
+
+bool SaveDataDriveFile() {
+  return ProgramFileWritten(DriveFilePath(), QuotedLine({Trim(Folders.DataDrive)}), "The data drive",
+                            Folders.DataDriveFileFailureTold);
+}
 
 void CreateDataFolders() {
   if (Trim(Folders.DataDrive).empty()) Folders.DataDrive = Left(CurDir(), 2);
@@ -131,7 +153,7 @@ void LoadRecentFolderList() {
   NormalizeLeagueFolderPath();
 }
 
-void SaveRecentFolderList() {
+bool SaveRecentFolderList() {
   std::string text;
   auto& list = Folders.RecentLeagueFolders;
   for (long k = 1; k <= RecentListSize; ++k) {
@@ -144,12 +166,14 @@ void SaveRecentFolderList() {
     for (long j = 1; j < k && !repeated; ++j) repeated = EqualNoCase(list[j], list[k]);
     if (!repeated) text += QuotedLine({list[k]});
   }
-  WriteFileBytes(RecentListPath(), text);
+  const bool written =
+      ProgramFileWritten(RecentListPath(), text, "The list of recent seasons", Folders.RecentListFailureTold);
   // An empty list leaves the league that is open as it is (see the load).
   if (!list[1].empty()) Folders.LeagueFolder = list[1];
   NormalizeLeagueFolderPath();
   if (!NoLeagueOpen()) MakeQuietly(Folders.LeagueFolder);
   SetPlayerPhotoFolder();
+  return written;
 }
 
 void NormalizeLeagueFolderPath() {

@@ -21,6 +21,10 @@ struct FolderState {
   int FolderProbeResult = 0;
   // Missing league folders the user chose not to make again in this run (asked about once).
   std::vector<std::string> DeclinedLeagueFolders;
+  // The data drive's file and the recent-league list could not be written in this run, and the
+  // user was told (once a run each).
+  bool DataDriveFileFailureTold = false;
+  bool RecentListFailureTold = false;
 };
 
 extern FolderState Folders;
@@ -32,10 +36,14 @@ void MakeFolderQuietly();
 void ProbeFolderExists();
 void LoadDataDrive();
 void VerifyDataDrive();
-void SaveDataDriveFile();
+// Writes the data drive's file. False when it could not be written: the file is as it was, and
+// the user is told once a run, naming the file and why (the drive chosen holds for this run).
+bool SaveDataDriveFile();
 void CreateDataFolders();
 void LoadRecentFolderList();
-void SaveRecentFolderList();
+// Writes the recent-league list. False when it could not be written: the file is as it was, and
+// the user is told once a run, naming the file and why (the list holds for this run).
+bool SaveRecentFolderList();
 void NormalizeLeagueFolderPath();
 // True when no league is open: the recent-league list named none (or only a folder the user
 // chose not to make again). Nothing of a league is then read or written anywhere.

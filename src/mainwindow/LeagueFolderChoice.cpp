@@ -11,6 +11,7 @@
 #include "league/SeasonFolderList.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/MainScreenState.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
@@ -208,8 +209,15 @@ void ClickMainRecentList(int entry) {
 }
 
 void ClearRecentSeasonList() {
-  // Only the list goes: the league that is open stays open, and nothing else is written.
-  WriteFileBytes(RecentListPath(), "");
+  // Only the list goes: the league that is open stays open, and nothing else is written. A
+  // list whose file could not be emptied stays as the file holds it.
+  ForgetFailedWrite();
+  if (!WriteFileBytes(RecentListPath(), "")) {
+    ShowMessage("The list of recent seasons was not cleared: the file " + RecentListPath() + " could not be written" +
+                    WhyNotWritten() + ". The list is as it was.",
+                "List Not Cleared", MsgButtons::Ok, MsgIcon::Exclamation);
+    return;
+  }
   for (auto& entry : Folders.RecentLeagueFolders) entry.clear();
   ShowMessage("List Cleared!", "", MsgButtons::Ok, MsgIcon::None);
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "league/DataTree.h"
+#include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "program/DemoLeague.h"
@@ -92,6 +93,48 @@ TEST(ClearRecentSeasons, TheMenuItemEmptiesTheListAndMakesUpNoLeagueInTheProgram
   }
   // The demo league itself is untouched.
   EXPECT_TRUE(fs::exists(test::DriveC() / "tolvenmark-data/football/Seasons/Demo League/TEAMS"));
+}
+
+// The same command when the list's file cannot be written (a folder stands where the write's
+// temporary file goes): the user is told which file and why, never "List Cleared!", and the list
+// stays as its file holds it. A list that cannot be saved as leagues are opened from it is told
+// once in the run, not at every save.
+TEST(ClearRecentSeasons, AListWhoseFileCannotBeWrittenIsToldAndKept) {
+  StartProgram(test::DriveC() / "none");
+  ASSERT_TRUE(WriteDemoLeague(DemoFolder, 4));
+  const std::string list = std::string("\"") + DemoFolder + "\"\r\n";
+  test::WriteHostFile("tolvenmark-data/football/football-Recent", list);
+  StartProgram(test::DriveC() / "none");
+  fs::create_directories(test::DriveC() / "tolvenmark-data/football/football-Recent.gvtmp/in-the-way");
+  std::unique_ptr<MAINMENU> window = ShownMainWindow();
+  test::Messages().log.clear();
+  window->menuBar()->findChild<QAction*>("Deletelistofrecentseasons")->trigger();
+  QTest::qWait(50);
+  std::string told;
+  for (const auto& m : test::Messages().log) told += m.text + "\n";
+  EXPECT_EQ(told.find("List Cleared!"), std::string::npos) << told;
+  EXPECT_NE(told.find("The list of recent seasons was not cleared: the file C:\\tolvenmark-data\\football\\football-Recent "
+                      "could not be written ("),
+            std::string::npos)
+      << told;
+  EXPECT_NE(told.find("). The list is as it was."), std::string::npos) << told;
+  EXPECT_EQ(test::Messages().log.size(), 1u) << told;
+  window->Activate();
+  window->PaintNews();
+  QTest::qWait(50);
+  EXPECT_EQ(window->findChild<QListWidget*>("RecentList")->count(), 1) << "the list stays as its file holds it";
+  // Opening the league from the list saves the list each time: told once.
+  test::Messages().log.clear();
+  ClickMainRecentList(1);
+  ClickMainRecentList(1);
+  told.clear();
+  for (const auto& m : test::Messages().log) told += m.text + "\n";
+  std::size_t saves = 0;
+  for (std::size_t at = told.find("The list of recent seasons could not be saved"); at != std::string::npos;
+       at = told.find("The list of recent seasons could not be saved", at + 1))
+    ++saves;
+  EXPECT_EQ(saves, 1u) << told;
+  EXPECT_EQ(test::ReadHostFile("tolvenmark-data/football/football-Recent"), list);
 }
 
 }  // namespace
