@@ -346,9 +346,6 @@ void AudibleContinueCommandClicked() {
 
 void AudibleContinueButtonClick() {
   if (!Answerable()) return;
-  // The client's play box that offered the audible brought only the play word: the call it
-  // sent is put back before it goes out again.
-  if (InternetClient()) RestoreOriginalPlayCall();
   AudibleContinueCommandClicked();
 }
 

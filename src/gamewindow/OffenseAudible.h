@@ -58,7 +58,7 @@ void AudibleListClick(int i);
 void AudibleListDoubleClick(int i, int row);
 // Goes on with the current call (the countdown, a new play, the Continue button).
 void AudibleContinueCommandClicked();
-// "Continue With Original Play Call..": the internet client first restores its sent call.
+// "Continue With Original Play Call..": the snap goes on with the call as it was made.
 void AudibleContinueButtonClick();
 // "Timeout (<n> left)": the offence calls time instead of snapping.
 void AudibleTimeoutCommandClick();

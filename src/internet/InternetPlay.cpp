@@ -424,6 +424,10 @@ bool IntSetPlaybox(const std::string& message) {
     g.RunSupportOn = r.RunSupportOn;
     g.ShownCoverageDepth = r.ShownCoverageDepth;
     g.BlitzDisguiseOption = r.BlitzDisguiseOption;
+    // The message's play word stands in for the call and would overwrite it: the client's own
+    // offence gets back the call it sent, so the audible window names it, its countdown sends
+    // it again as called, and every panel shows the play the user called.
+    if (g.OffenseSide == g.InternetClientTeamSide) RestoreOriginalPlayCall();
   }
   // 8.
   if (!KnownPlayboxState(g.PlayboxState.view())) g.PlayboxState = "OFFENSE";

@@ -51,9 +51,8 @@ void SendGameDone();
 bool CopyPeerCall(const std::string& kind, const std::string& message);
 
 // ---- Client ----
-// The offensive call as the client last sent it, kept for the audible window's "Continue With
-// Original Play Call..": the play box that offers the audible carries only the play word, not
-// the call itself.
+// The offensive call as the client last sent it: the play box that offers the client's offence
+// an audible carries only the play word, not the call itself, so the client puts this back.
 struct OriginalPlayCallCopy {
   bool Saved = false;
   int32_t OriginalCallCategory = 0;

@@ -11,6 +11,7 @@
 #include <netinet/in.h>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -1180,6 +1181,31 @@ std::size_t ExpectTheSameHeaders(const peer::Process& host, const peer::Process&
   return compared;
 }
 
+// Each offensive audible window `p` reported ("audible Original Play: ... to ..."): its label is
+// "Original Play: ", the code of the play the user last picked from the play lists (for the
+// plays the user picks, "Long", "Medium", "Dive" and the like, the caption in capitals), "-"
+// and the last name of the player he gave it to. The number of windows checked.
+std::size_t ExpectTheAudibleWindowToNameTheCallMade(const peer::Process& p) {
+  std::string play, carrier;
+  std::size_t checked = 0;
+  for (const std::string& l : peer::Lines(p)) {
+    if (l.rfind("click GAMEFORM PlayCallList(", 0) == 0) {
+      play = l.substr(l.find(") ") + 2);
+      for (char& c : play) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    if (l.rfind("click GAMEFORM PlayList ", 0) == 0) {
+      std::stringstream row(l.substr(24));
+      std::string slot;
+      row >> slot >> carrier;
+    }
+    const std::string audible = "audible Original Play: ";
+    if (l.rfind(audible, 0) != 0) continue;
+    ++checked;
+    EXPECT_EQ(l.substr(8, l.find(" to ") - 8), "Original Play: " + play + "-" + carrier) << l;
+  }
+  return checked;
+}
+
 // The caller's offence changes its call in the audible window and the host's defence answers
 // with an audible of its own that changes its cover depth: on the plays up to a few snaps
 // after it, both users read the same calls above each play.
@@ -1196,6 +1222,10 @@ TEST_F(HostedGame, BothUsersReadTheSameCallsAboveEachPlayAudiblesIncluded) {
   std::this_thread::sleep_for(1s);
   EXPECT_GE(ExpectTheSameHeaders(host, client), 5u) << "host:\n" << peer::Output(host) << "\nclient:\n"
                                                           << peer::Output(client);
+  // Each user's audible window names the call he made: the play he picked, as its code, and the
+  // player he gave it to, as the host's does.
+  ExpectTheAudibleWindowToNameTheCallMade(host);
+  EXPECT_GE(ExpectTheAudibleWindowToNameTheCallMade(client), 1u) << peer::Output(client);
 }
 
 // The box score a user read at the end of the game (the watcher's "boxgrid" and "boxline"

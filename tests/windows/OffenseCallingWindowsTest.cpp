@@ -26,6 +26,7 @@
 #include "gamewindow/windows/GameTimeoutWindows.h"
 #include "internet/InternetPlay.h"
 #include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"
 #include "league/SessionFlags.h"
@@ -225,7 +226,13 @@ TEST_F(OffenseCallingWindows, TheAudibleWindowShowsSixPlayersAndGoesOnWithTheOri
   }
 }
 
+// The client's audible window names the call its user made, and the snap goes on with that
+// call whether he presses Continue or lets the countdown run out.
 TEST_F(OffenseCallingWindows, TheInternetClientsContinueSendsTheCallItMadeBeforeTheAudible) {
+  for (const bool countdown : {false, true}) {
+  SCOPED_TRACE(countdown ? "the countdown runs out" : "Continue pressed");
+  calls.clear();
+  LeagueRules.AudibleTimer = countdown ? 1 : 0;
   // The client coaches side 1's offence and calls a long pass with its options.
   const auto client = [] {
     Game.InternetHostActive = "N";
@@ -263,10 +270,19 @@ TEST_F(OffenseCallingWindows, TheInternetClientsContinueSendsTheCallItMadeBefore
   const bool shown = WhileShown<FbAudible>(
       [&playbox] {
         ASSERT_TRUE(IntSetPlaybox(playbox));
-        EXPECT_EQ(Game.OffensePlayCall, "OFFENSE");
         if (Game.PlayboxState == "OFFENSE-AUDIBLE") SetFbPlayCallingBox();
       },
-      [](FbAudible& w) {
+      [countdown](FbAudible& w) {
+        QLabel* original = Child<QLabel>(w, QStringLiteral("OriginalPlayCallLabel"));
+        ASSERT_NE(original, nullptr);
+        EXPECT_EQ(original->text().toStdString(), "Original Play: LONG-Last4");
+        if (countdown) {
+          QTimer* timer = w.findChild<QTimer*>();
+          ASSERT_NE(timer, nullptr);
+          timer->setInterval(1);
+          QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 5000);
+          return;
+        }
         QPushButton* go = Child<QPushButton>(w, QStringLiteral("AudibleContinueCommand"));
         ASSERT_NE(go, nullptr);
         QTest::mouseClick(go, Qt::LeftButton);
@@ -292,6 +308,7 @@ TEST_F(OffenseCallingWindows, TheInternetClientsContinueSendsTheCallItMadeBefore
   EXPECT_EQ(Game.OffensePlayCall, "LONG");
   EXPECT_TRUE(Game.PlayboxState.empty());
   EXPECT_TRUE(calls.empty());  // the host runs the play, not the client
+  }
 }
 
 TEST_F(OffenseCallingWindows, TheAudiblePairsLieInsideTheWindowOnBothScreens) {
