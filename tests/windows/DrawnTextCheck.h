@@ -539,11 +539,23 @@ inline void OpenDropDownsOnce(QWidget& window) {
     if (combo->window() == &window && combo->isVisible() && combo->isEnabled() && combo->count() > 0 &&
         combo->property(opened).toInt() != DrawnTextWatchCount())
       combos.emplace_back(combo);
+  // Drop-downs that hold the same entries, as wide and in the same font (a grid of the same
+  // choice row after row), open the same list: one of them is opened for all.
+  static std::set<QString> same;
+  static int sameFor = 0;
+  if (sameFor != DrawnTextWatchCount()) {
+    same.clear();
+    sameFor = DrawnTextWatchCount();
+  }
   QPointer<QWidget> w(&window);
   for (const QPointer<QComboBox>& combo : combos) {
     if (w.isNull() || !w->isVisible()) return;
     if (combo.isNull() || !combo->isVisible()) continue;
     combo->setProperty(opened, DrawnTextWatchCount());
+    QString key = QString::number(combo->width()) + QLatin1Char('|') + combo->font().toString() + QLatin1Char('|') +
+                  combo->styleSheet() + QLatin1Char('|') + QString::number(combo->isEditable());
+    for (int row = 0; row < combo->count(); ++row) key += QLatin1Char('\n') + combo->itemText(row);
+    if (!same.insert(key).second) continue;
     const QSignalBlocker quiet(combo.data());
     combo->showPopup();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
