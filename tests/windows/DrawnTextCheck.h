@@ -1,13 +1,18 @@
 #pragma once
 // What the user can read of every text as it is drawn: a style wrapped around the application's
-// own sees each caption, label, tab, heading, drop-down entry and grid cell at the moment Qt
-// draws it into its rectangle, and notes every text that does not fit there (Qt cuts it, or
-// draws it elided with "…"). The window tests install it once (WindowTestMain); a walk turns
-// the watch on, walks, and reads what was noted.
+// own sees each caption, label, tab, heading, drop-down entry (closed, and in its open list),
+// menu item and grid cell at the moment Qt draws it into its rectangle, and notes every text
+// that does not fit there (Qt cuts it, or draws it elided with "…"). The window tests install
+// it once (WindowTestMain); a walk turns the watch on, walks (opening each drop-down's list
+// once), and reads what was noted.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QMenu>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QTextItem>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -45,6 +50,12 @@ inline std::set<std::string>& DrawnTextMisses() {
   static std::set<std::string> misses;
   return misses;
 }
+// How many watches have been turned on: what a watch does once (a drop-down's list opened) it
+// does once in each.
+inline int& DrawnTextWatchCount() {
+  static int count = 0;
+  return count;
+}
 inline bool& DrawnTextWatched() {
   static bool watched = false;
   return watched;
@@ -66,6 +77,7 @@ class DrawnTextWatch {
  public:
   explicit DrawnTextWatch(DrawnTextLooks looks = DrawnTextLooks::Cuts) {
     DrawnTextMisses().clear();
+    ++DrawnTextWatchCount();
     DrawnTextWatched() = true;
     DrawnTextCoversWatched() = looks == DrawnTextLooks::CutsAndCovers;
   }
@@ -80,6 +92,8 @@ class DrawnTextWatch {
   }
 };
 
+inline void OpenDropDownsOnce(QWidget& window);
+
 // A walk that presses a window's buttons at once may close it before it is ever painted. Once
 // the window is laid out (what its showing posted has run: its layouts and the sizes it takes
 // from them), it is drawn once whole into a picture, as the screen would draw it, so that every
@@ -91,6 +105,7 @@ inline void DrawShownWindowOnce(QWidget& window) {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   if (w.isNull() || !w->isVisible() || w->width() <= 0 || w->height() <= 0) return;
   (void)w->grab();
+  if (!w.isNull() && w->isVisible()) OpenDropDownsOnce(*w);
 }
 
 class DrawnTextStyle : public QProxyStyle {
@@ -99,7 +114,7 @@ class DrawnTextStyle : public QProxyStyle {
 
   void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
                     const QString& text, QPalette::ColorRole role) const override {
-    if (DrawnTextWatched() && painter != nullptr) {
+    if (DrawnTextWatched() && painter != nullptr && !Recording()) {
       // A control that draws its text into a part of itself clips it there (a drop-down's
       // closed box, beside its arrow): what shows is what lies inside the clip. A tab bar that
       // scrolls clips the tabs it has scrolled away, which stay a press away.
@@ -114,7 +129,11 @@ class DrawnTextStyle : public QProxyStyle {
 
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override {
-    if (DrawnTextWatched() && element == CE_ItemViewItem)
+    if (DrawnTextWatched() && element == CE_MenuItem && painter != nullptr && !Recording())
+      if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+          item != nullptr && item->menuItemType != QStyleOptionMenuItem::Separator && !item->text.trimmed().isEmpty())
+        JudgeMenuItem(*item, painter, widget);
+    if (DrawnTextWatched() && element == CE_ItemViewItem && !Recording())
       if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
           item != nullptr && (item->features & QStyleOptionViewItem::HasDisplay) && !item->text.isEmpty()) {
         // The cell's text room as the style lays the item out, less the margins it keeps.
@@ -125,6 +144,32 @@ class DrawnTextStyle : public QProxyStyle {
         Judge(widget, item->font, room, flags, item->text, CellShown(widget, item->rect), true);
       }
     QProxyStyle::drawControl(element, option, painter, widget);
+  }
+
+  // The entries of a drop-down's list that its style does not draw as menu items (an editable
+  // drop-down's) are drawn by the list's item painter, which elides a text wider than its row:
+  // each entry is judged against the row the list gives it, less the margins the painter keeps.
+  static void JudgeListRows(const QComboBox& combo) {
+    const QAbstractItemView* view = combo.view();
+    if (view == nullptr || !view->isVisible()) return;
+    const QRect port = view->viewport()->rect();
+    const bool across = view->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && view->horizontalScrollBar()->maximum() > 0;
+    const int margin = 2 * (QApplication::style()->pixelMetric(PM_FocusFrameHMargin, nullptr, view) + 1);
+    const QFontMetrics metrics(view->font());
+    for (int row = 0; row < combo.count(); ++row) {
+      const QString text = combo.itemText(row).trimmed();
+      static const QRegularExpression rule(QStringLiteral("^[-_=\\s]+$"));
+      if (rule.match(text).hasMatch()) continue;
+      const QModelIndex index = combo.model()->index(row, combo.modelColumn(), combo.rootModelIndex());
+      QRect rect = view->visualRect(index);
+      if (text.isEmpty() || rect.isEmpty() || !rect.intersects(port)) continue;
+      if (!across) rect = rect.intersected(QRect(rect.left(), rect.top(), port.right() - rect.left() + 1, rect.height()));
+      int needs = metrics.horizontalAdvance(text) + margin;
+      if (!combo.itemIcon(row).isNull()) needs += combo.iconSize().width() + margin / 2;
+      if (needs > rect.width())
+        DrawnTextMisses().insert(Where(&combo) + ": \"" + combo.itemText(row).toStdString() + "\" (needs " +
+                                 std::to_string(needs) + " across, shows " + std::to_string(rect.width()) + ")");
+    }
   }
 
   // Installs the style over the application's (once), and the watch on window captions.
@@ -159,6 +204,144 @@ class DrawnTextStyle : public QProxyStyle {
   };
 
  private:
+  // Whether the style is drawing into the text recorder (what it draws there is not shown).
+  static bool& Recording() {
+    static bool recording = false;
+    return recording;
+  }
+
+  // A device that draws nothing and notes each text drawn on it: the letters' box (from the
+  // left end of the text's base line, its advance, the font's ascent and descent) in the terms
+  // of the painter that drew it, and the text as drawn (after any shortening).
+  class TextRecorder final : public QPaintDevice {
+   public:
+    struct Drawn {
+      QString text;
+      QRectF letters;
+    };
+    TextRecorder(int dpiX, int dpiY) : dpiX_(dpiX), dpiY_(dpiY) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    const std::vector<Drawn>& texts() const { return engine_.texts; }
+
+   protected:
+    int metric(PaintDeviceMetric metric) const override {
+      switch (metric) {
+        case PdmWidth: case PdmHeight: return 1 << 14;
+        case PdmWidthMM: case PdmHeightMM: return (1 << 14) * 254 / 960;
+        case PdmNumColors: return 0;
+        case PdmDepth: return 32;
+        case PdmDpiX: case PdmPhysicalDpiX: return dpiX_;
+        case PdmDpiY: case PdmPhysicalDpiY: return dpiY_;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        default: return 0;
+      }
+    }
+
+   private:
+    class Engine final : public QPaintEngine {
+     public:
+      Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+      bool begin(QPaintDevice*) override { return true; }
+      bool end() override { return true; }
+      void updateState(const QPaintEngineState&) override {}
+      void drawRects(const QRect*, int) override {}
+      void drawRects(const QRectF*, int) override {}
+      void drawLines(const QLine*, int) override {}
+      void drawLines(const QLineF*, int) override {}
+      void drawEllipse(const QRectF&) override {}
+      void drawEllipse(const QRect&) override {}
+      void drawPath(const QPainterPath&) override {}
+      void drawPoints(const QPointF*, int) override {}
+      void drawPoints(const QPoint*, int) override {}
+      void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+      void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+      void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+      void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+      void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+      void drawTextItem(const QPointF& at, const QTextItem& item) override {
+        const QRectF box(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+        texts.push_back({item.text(), painter() != nullptr ? painter()->combinedTransform().mapRect(box) : box});
+      }
+      Type type() const override { return QPaintEngine::User; }
+      std::vector<Drawn> texts;
+    };
+    mutable Engine engine_;
+    int dpiX_, dpiY_;
+  };
+
+  // A menu item, also a drop-down's entry in its open list (its style draws the list's entries
+  // as menu items): the style draws it once more into the recorder, and each text it draws
+  // there is judged where it stands against the item's box and what shows of the list or menu
+  // it is drawn in; a text the style shortened with "…" is cut.
+  void JudgeMenuItem(const QStyleOptionMenuItem& item, QPainter* painter, const QWidget* widget) const {
+    std::vector<TextRecorder::Drawn> texts;
+    {
+      const QPaintDevice* device = painter->device();
+      TextRecorder recorder(device != nullptr ? device->logicalDpiX() : 96, device != nullptr ? device->logicalDpiY() : 96);
+      QPainter recording(&recorder);
+      recording.setFont(painter->font());
+      Recording() = true;
+      QProxyStyle::drawControl(CE_MenuItem, &item, &recording, widget);
+      Recording() = false;
+      recording.end();
+      texts = recorder.texts();
+    }
+    const QWidget* owner = Owner(painter);
+    const auto* combo = qobject_cast<const QComboBox*>(widget);
+    const auto* menu = qobject_cast<const QMenu*>(owner != nullptr ? owner : widget);
+    if (combo == nullptr && menu == nullptr) return;
+    // Qt's own file dialog lays out its own controls (its folder box shortens a long path).
+    if (combo != nullptr && qobject_cast<const QFileDialog*>(combo->window()) != nullptr) return;
+    // Where the entry shows: its box, inside the menu or the list's viewport (cut off by it only
+    // along a way the user can not scroll: an entry half out of sight at the end of a list
+    // that scrolls is a scroll away), inside the screen.
+    const QTransform& to = painter->transform();
+    QRect room = to.mapRect(item.rect);
+    if (owner != nullptr) {
+      QRect seen = owner->rect();
+      if (const QScreen* screen = owner->screen())
+        seen = seen.intersected(QRect(owner->mapFromGlobal(screen->availableGeometry().topLeft()),
+                                      screen->availableGeometry().size()));
+      if (const auto* view = qobject_cast<const QAbstractScrollArea*>(owner->parentWidget())) {
+        if (view->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && view->horizontalScrollBar()->maximum() > 0)
+          seen = QRect(-(1 << 14), seen.top(), 1 << 15, seen.height());
+        // A drop-down's list scrolls up and down by its wheel, keys and scroll arrows even
+        // where it shows no bar.
+        if (view->verticalScrollBar()->maximum() > 0) seen = QRect(seen.left(), -(1 << 14), seen.width(), 1 << 15);
+      }
+      room = room.intersected(seen);
+    }
+    QString whole = item.text;
+    whole.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    std::string where;
+    if (combo != nullptr) {
+      if (!combo->isVisible()) return;
+      where = Where(combo);
+    } else {
+      const QWidget* holder = menu->parentWidget() != nullptr ? menu->parentWidget()->window() : menu;
+      const QString title = QString(menu->title()).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+      where = Named(holder) + " > " + (title.isEmpty() ? Named(menu) : "menu \"" + title.toStdString() + "\"");
+    }
+    // A rule of hyphens (a list's "no choice" line) says the same however much of it shows.
+    static const QRegularExpression rule(QStringLiteral("^[-_=\\s]+$"));
+    for (const TextRecorder::Drawn& drawn : texts) {
+      const QString text = drawn.text.trimmed();
+      if (text.isEmpty() || rule.match(text).hasMatch()) continue;
+      const QRect letters = to.mapRect(drawn.letters).toAlignedRect().adjusted(0, 1, 0, -1);
+      std::string why;
+      if (text.contains(QChar(0x2026)) && !whole.contains(QChar(0x2026)))
+        why = "drawn shortened";
+      else if (letters.left() < room.left() - 1 || letters.right() > room.right() + 1)
+        why = "needs " + std::to_string(letters.width()) + " across, shows " +
+              std::to_string(std::max(0, std::min(letters.right(), room.right()) - std::max(letters.left(), room.left()) + 1));
+      else if (letters.top() < room.top() - 1 || letters.bottom() > room.bottom() + 1)
+        why = "needs " + std::to_string(letters.height()) + " down, shows " +
+              std::to_string(std::max(0, std::min(letters.bottom(), room.bottom()) - std::max(letters.top(), room.top()) + 1));
+      if (!why.empty()) DrawnTextMisses().insert(where + ": \"" + item.text.toStdString() + "\" (" + why + ")");
+    }
+  }
+
   // The widget a painter draws on, when it draws on one directly.
   static const QWidget* Owner(QPainter* painter) {
     QPaintDevice* device = painter->device();
@@ -343,5 +526,63 @@ class DrawnTextStyle : public QProxyStyle {
     DrawnTextMisses().insert(Where(widget) + ": \"" + drawn.toStdString() + "\" (" + why + ")");
   }
 };
+
+// Opens the list of each drop-down of `window` that is shown and can be opened, once while a
+// watch is on, draws it as the screen would (its first rows, then the rows about its
+// widest entry), judges its entries, and closes it again.
+inline void OpenDropDownsOnce(QWidget& window) {
+  // Qt's own file dialog lays out its own controls.
+  if (!DrawnTextWatched() || !window.isVisible() || qobject_cast<QFileDialog*>(&window) != nullptr) return;
+  const char* const opened = "gvDrawnListOpened";
+  std::vector<QPointer<QComboBox>> combos;
+  for (QComboBox* combo : window.findChildren<QComboBox*>())
+    if (combo->window() == &window && combo->isVisible() && combo->isEnabled() && combo->count() > 0 &&
+        combo->property(opened).toInt() != DrawnTextWatchCount())
+      combos.emplace_back(combo);
+  // Drop-downs that hold the same entries, as wide and in the same font (a grid of the same
+  // choice row after row), open the same list: one of them is opened for all.
+  static std::set<QString> same;
+  static int sameFor = 0;
+  if (sameFor != DrawnTextWatchCount()) {
+    same.clear();
+    sameFor = DrawnTextWatchCount();
+  }
+  QPointer<QWidget> w(&window);
+  for (const QPointer<QComboBox>& combo : combos) {
+    if (w.isNull() || !w->isVisible()) return;
+    if (combo.isNull() || !combo->isVisible()) continue;
+    combo->setProperty(opened, DrawnTextWatchCount());
+    QString key = QString::number(combo->width()) + QLatin1Char('|') + combo->font().toString() + QLatin1Char('|') +
+                  combo->styleSheet() + QLatin1Char('|') + QString::number(combo->isEditable());
+    for (int row = 0; row < combo->count(); ++row) key += QLatin1Char('\n') + combo->itemText(row);
+    if (!same.insert(key).second) continue;
+    const QSignalBlocker quiet(combo.data());
+    combo->showPopup();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (combo.isNull()) continue;
+    QAbstractItemView* view = combo->view();
+    QWidget* list = view != nullptr ? view->window() : nullptr;
+    if (list != nullptr && list->isVisible() && list != w.data()) {
+      (void)list->grab();
+      int widest = -1, widestAdvance = -1;
+      const QFontMetrics metrics(view->font());
+      for (int row = 0; row < combo->count(); ++row)
+        if (const int advance = metrics.horizontalAdvance(combo->itemText(row)); advance > widestAdvance)
+          widest = row, widestAdvance = advance;
+      const QModelIndex index = combo->model()->index(widest, combo->modelColumn(), combo->rootModelIndex());
+      if (!view->viewport()->rect().contains(view->visualRect(index))) {
+        view->scrollTo(index);
+        (void)list->grab();
+      }
+      QStyleOptionComboBox option;
+      option.initFrom(combo.data());
+      option.editable = combo->isEditable();
+      if (!combo->style()->styleHint(QStyle::SH_ComboBox_Popup, &option, combo.data()))
+        DrawnTextStyle::JudgeListRows(*combo);
+    }
+    if (!combo.isNull()) combo->hidePopup();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+}
 
 }  // namespace gv::test

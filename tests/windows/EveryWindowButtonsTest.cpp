@@ -8,7 +8,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -622,6 +624,62 @@ TEST_F(EveryWindowButtons, ReturnPressesTheObviousButtonOfEachWindowOnTheWayToAG
   for (const std::string& r : returned) EXPECT_EQ(r.find("stayed open"), std::string::npos) << r;
   EXPECT_EQ(stateBefore, "GAMESTART-1");
   EXPECT_EQ(stateAfter, "GAMESTART-2") << "Return did not press \"Ready!\"";
+}
+
+// The walk opens each drop-down's list and judges its entries where they are drawn: the draft
+// order's team list opened as wide as it opens shows every entry whole; forced narrower than
+// its widest entry, that entry is named with its window and its drop-down.
+TEST_F(EveryWindowButtons, ADropDownsOpenListNarrowerThanItsWidestEntryIsNamedByTheWalk) {
+  struct Case {
+    int width;  // the list's widest, 0 for its own
+    bool named;
+  };
+  for (const Case& c : {Case{0, false}, Case{60, true}}) {
+    QString widest;
+    test::WindowShowWatch narrowed([&](QWidget& shown) {
+      if (test::WindowName(shown) != "FBDRAFTORDER") return;
+      auto* teams = shown.findChild<QComboBox*>(QStringLiteral("TeamList"));
+      ASSERT_NE(teams, nullptr);
+      const QFontMetrics metrics(teams->view()->font());
+      for (int row = 0; row < teams->count(); ++row)
+        if (metrics.horizontalAdvance(teams->itemText(row)) > metrics.horizontalAdvance(widest))
+          widest = teams->itemText(row);
+      if (c.width > 0) teams->view()->window()->setMaximumWidth(c.width);
+    });
+    const test::DrawnTextWatch drawn;
+    const test::ButtonWalk walk = test::WalkWindowButtons([] { RunMenuCommand("DraftSubMenu(2)"); }, "FBDRAFTORDER");
+    ASSERT_EQ(walk.window, "FBDRAFTORDER");
+    ASSERT_FALSE(widest.isEmpty());
+    const std::string named = "FBDRAFTORDER > TeamList: \"" + widest.toStdString() + "\" (";
+    std::vector<std::string> teams;
+    for (const std::string& miss : drawn.Misses())
+      if (miss.rfind("FBDRAFTORDER > TeamList: ", 0) == 0) teams.push_back(miss);
+    EXPECT_EQ(std::any_of(teams.begin(), teams.end(), [&](const std::string& m) { return m.rfind(named, 0) == 0; }),
+              c.named)
+        << "list at most " << c.width << " across; named: " << testing::PrintToString(teams);
+    if (!c.named) EXPECT_EQ(teams, std::vector<std::string>{});
+  }
+}
+
+// A menu's items are judged where the style draws them: the main window's Play menu as wide as
+// it opens shows each item whole; forced narrower than its items, they are named with the menu.
+TEST_F(EveryWindowButtons, AMenuNarrowerThanItsItemsIsNamed) {
+  auto* play = main_->menuBar()->findChild<QMenu*>(QStringLiteral("PlayMenu"));
+  ASSERT_NE(play, nullptr);
+  for (const int width : {0, 30}) {
+    if (width > 0) play->setFixedWidth(width);
+    const test::DrawnTextWatch drawn;
+    play->popup(main_->mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return play->isVisible(); }, 2000));
+    (void)play->grab();
+    play->hide();
+    std::vector<std::string> items;
+    for (const std::string& miss : drawn.Misses())
+      if (miss.rfind("MAINMENU > menu \"" + QString(play->title()).remove(QLatin1Char('&')).toStdString() + "\": \"", 0) == 0)
+        items.push_back(miss);
+    if (width == 0) EXPECT_EQ(drawn.Misses(), std::vector<std::string>{});
+    else EXPECT_FALSE(items.empty()) << testing::PrintToString(drawn.Misses());
+  }
 }
 
 // Each menu of the main window's bar carries an access key of its own, and Alt with it opens

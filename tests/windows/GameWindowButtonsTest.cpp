@@ -307,7 +307,15 @@ GameWindowWalk WalkGameWindow(GAMEFORM& form, WalkParts parts, const std::vector
         }
       };
       for (QAction* top : form.menuBar()->actions())
-        if (top->menu() != nullptr && top->isVisible() && top->isEnabled()) collect(*top->menu());
+        if (top->menu() != nullptr && top->isVisible() && top->isEnabled()) {
+          // Each menu is opened once as the user opens it from the bar, its items judged as drawn.
+          QMenu& menu = *top->menu();
+          menu.popup(form.menuBar()->mapToGlobal(form.menuBar()->actionGeometry(top).bottomLeft()));
+          QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+          if (menu.isVisible()) (void)menu.grab();
+          menu.hide();
+          collect(menu);
+        }
       for (const QPointer<QAction>& item : items) {
         if (window.isNull() || item.isNull() || !item->isVisible() || !item->isEnabled()) continue;
         // The zoom plays the game on to the point chosen, with no call asked between snaps.
@@ -331,6 +339,9 @@ GameWindowWalk WalkGameWindow(GAMEFORM& form, WalkParts parts, const std::vector
     }
 
     if (!menus && !window.isNull()) {
+      // The panels' drop-downs (the play picker's formation and play lists) are opened and
+      // their entries judged as drawn before the presses move the game on.
+      test::DrawShownWindowOnce(form);
       std::set<std::string> pressed;
       cancel();
       const std::vector<std::string> idle = test::PressEachButton(form, last, skip, pressed);
