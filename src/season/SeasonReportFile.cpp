@@ -26,14 +26,19 @@ void SeasonReportLoadIntoSlotOne(int team) {
   LoadTeam();
 }
 
-bool SeasonReportWrite(const std::vector<std::string>& lines) {
+bool SeasonReportWriteUntold(const std::vector<std::string>& lines) {
   const std::string path = Folders.LeagueFolder + ReportFileName;
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   Report.ReportLines = lines;
   Report.ReportFilePath = path;
   lastWriteOk = WriteFileBytes(path, text);
-  if (lastWriteOk) return true;
+  return lastWriteOk;
+}
+
+bool SeasonReportWrite(const std::vector<std::string>& lines) {
+  if (SeasonReportWriteUntold(lines)) return true;
+  const std::string path = Folders.LeagueFolder + ReportFileName;
   ShowMessage("The report file " + path + " could not be written.", "Report", MsgButtons::Ok, MsgIcon::Exclamation);
   return false;
 }
