@@ -10,10 +10,8 @@
 #include "engine/lineups/Lineups.h"
 #include "league/ProgramSettings.h"
 #include "league/SettingsHooks.h"
-#include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
 #include "league/WindowLook.h"
-#include "platform/Journal.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
@@ -152,26 +150,6 @@ bool WriteReportTold(const ReportText& out) {
   if (WriteReportFile(out)) return true;
   ShowMessage("Unable to write " + ReportPath(), "Unable to write " + ReportPath(), MsgButtons::Ok);
   return false;
-}
-
-// Whether the user has been told that the tab reports shown cannot be kept in the report file;
-// told once, until the file can be written again.
-bool TabReportFailureTold = false;
-
-// Keeps the tab report shown in the report file. The window shows the lines themselves, so a
-// file that cannot be written does not stop them being shown: the user is told once that the
-// file does not hold them.
-void KeepShownTabReport(const ReportText& out) {
-  ForgetFailedWrite();
-  if (WriteReportFile(out)) {
-    TabReportFailureTold = false;
-    return;
-  }
-  if (TabReportFailureTold) return;
-  TabReportFailureTold = true;
-  ShowMessage("The report file " + LeagueFilePath(ReportFileName) + " could not be written" + WhyNotWritten() +
-                  ". The report is shown in this window only; the file does not hold it.",
-              "Report Not Kept", MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 void TellNoTeam() { ShowMessage(NoTeamMessage, NoTeamMessage, MsgButtons::Ok); }
@@ -553,7 +531,9 @@ void DisplayTeam2007() {
     wrote = WriteTabReport(w.TabIndex, out);
   }
   Report.ReportFilePath = ReportPath();
-  KeepShownTabReport(out);
+  // The grid shows the lines themselves, so a file that could not be written shows nothing
+  // false here; View/Print writes the file again and tells a failure there.
+  (void)WriteReportFile(out);
   if (w.TabIndex == PlayersTab && wrote) TeamReportsDisplayStatsGrid();
   Report.ReportLines = std::move(out);
   FillTextGrid(0);

@@ -4,6 +4,7 @@
 // be written and why, and no report is shown, so no older report stands in for the one asked
 // for. With room, the same press shows its report and tells no failure.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,6 +19,11 @@
 #include <vector>
 
 #include "engine/GameState.h"
+#include "history/EncyclopediaAdd.h"
+#include "history/EncyclopediaFiles.h"
+#include "history/windows/EncyclopediaWindows.h"
+#include "platform/Texts.h"
+#include "players/CareerRecords.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
@@ -26,6 +32,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "mainwindow/MainCommands.h"
+#include "mainwindow/MainScreenState.h"
 #include "platform/HostPaths.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
@@ -36,9 +43,7 @@
 #include "reports/ReportDispatch.h"
 #include "reports/windows/LeagueReportWindows.h"
 #include "reports/windows/LeaderWindows.h"
-#include "reports/TeamReports.h"
 #include "reports/windows/TEAMCOMPAREFORM.h"
-#include "reports/windows/TEAMREPORTS.h"
 #include "stats/GameDone.h"
 #include "stats/GameFilm.h"
 #include "stats/windows/GAMEDONEFORM.h"
@@ -95,19 +100,36 @@ void GameOverWithTheBoxAtOnce() {
   ShowGameOverDisplay();
 }
 
-// The team reports window from the main window's "Team Statistics", two of its tabs chosen in
-// turn: each tab's report is shown in the window itself.
-void TwoTeamReportTabs() {
-  QTimer::singleShot(0, [] {
-    TEAMREPORTS* w = test::Shown<TEAMREPORTS>();
-    ASSERT_NE(w, nullptr);
-    auto* tabs = Child<QTabBar>(*w, "STATtab");
-    ASSERT_NE(tabs, nullptr);
-    tabs->setCurrentIndex(RosterTab);
-    tabs->setCurrentIndex(SalariesTab);
-    QTest::keyClick(w, Qt::Key_Escape);
+// The encyclopedia window from the main window, one of its tabs chosen and its "View/Print"
+// pressed.
+void EncyclopediaViewPrint(int tab) {
+  test::OpenAndAct<FBENCYCLOPEDIA>("FBENCYCLOPEDIA", [tab](FBENCYCLOPEDIA& w) {
+    Child<QTabBar>(w, "EncTab")->setCurrentIndex(tab);
+    QApplication::processEvents();
+    Click(w, "SEARCHVIEWCommand");
+    Click(w, "ViewPrintCommand");
   });
-  RunMenuCommand("TEAMSTATS");
+}
+
+// One running back's season in the encyclopedia, for its tabs to list.
+void WriteEncyclopediaRunner() {
+  RecordFile file(EncyclopediaFilePath(""), PlayerRecordLength);
+  EncyclopediaGroup g;
+  g.Id.FullName = PadField("Ten,Carries", 20);
+  g.Id.ShortName = PadField("Ten,Carr", 10);
+  g.Id.TeamNumber = 1;
+  g.Id.Age = 25;
+  g.Id.OffensePosition = "RB   ";
+  g.Ratings.TeamAbbreviation = "BOS";
+  g.Real.SeasonYearOffset = 130;
+  for (PlayerSeasonStats* st : {&g.Real, &g.Replay}) {
+    st->Games = 12;
+    st->RushAttempts = 10;
+    st->RushYards = 45;
+    st->RushLong = 20;
+  }
+  AppendEncyclopediaGroup(file, g);
+  ASSERT_TRUE(file.Flush());
 }
 
 struct ShownReportCommand {
@@ -115,10 +137,6 @@ struct ShownReportCommand {
   std::function<void()> press;
   // What the press says when the disk has room (nullptr: nothing).
   const char* doneText = nullptr;
-  // What a failure says besides the file and why (nullptr: that the report is not shown).
-  const char* failureText = nullptr;
-  // The report is shown in the command's own window, from the lines, not by the report window.
-  bool inItsWindow = false;
 };
 
 const ShownReportCommand Commands[] = {
@@ -167,8 +185,9 @@ const ShownReportCommand Commands[] = {
     {"the game-over window's \"Play-By-Play\"", [] { InTheGameOverWindow("Command3"); }},
     {"the game-over window's \"Both\"", [] { InTheGameOverWindow("Command4"); }},
     {"the end of a game with the box score shown at once", GameOverWithTheBoxAtOnce},
-    {"the team reports window's tabs", TwoTeamReportTabs, nullptr,
-     "The report is shown in this window only; the file does not hold it.", true},
+    {"the encyclopedia's players tab \"View/Print\"", [] { EncyclopediaViewPrint(0); }},
+    {"the encyclopedia's record book tab \"View/Print\"", [] { EncyclopediaViewPrint(2); }},
+    {"the encyclopedia's career leaders tab \"View/Print\"", [] { EncyclopediaViewPrint(4); }},
 };
 
 int Count(const std::string& text, const std::string& part) {
@@ -193,13 +212,19 @@ class ShownReportsFullDisk : public ::testing::TestWithParam<const ShownReportCo
     // The program's own files stay outside the league folder.
     Folders.ProgramFolder = "C:\\.gridvane";
     MakeFolder(Folders.ProgramFolder);
+    // A new program's settings (its encyclopedia chosen), reports shown in the report window.
+    InitializeProgramSettings();
+    ProgramSettings.ReportStyle = TraditionalReportStyle;
+    ProgramSettings.BoxReportStyle = TraditionalReportStyle;
     Folders.LeagueFolder = test::FixtureLeagueFolder;
     LoadLeague();
     test::SetScreen(1920, 1080);
     RegisterLeagueReportWindows();
     RegisterLeaderWindows();
     RegisterTeamCompareWindow();
-    RegisterTeamReportsWindow();
+    RegisterEncyclopediaWindows();
+    SharedScreen.EncyclopediaFolder = "C:\\tolvenmark-data\\football";
+    ASSERT_NO_FATAL_FAILURE(WriteEncyclopediaRunner());
     // One game played in week 2, for the week and quick league reports.
     RecordFile file(std::string(test::FixtureLeagueFolder) + "SCORES", ScoreRecord::RecordLength);
     ScoreRecord r;
@@ -247,8 +272,6 @@ TEST_P(ShownReportsFullDisk, AFullDiskIsToldOnceNamingTheReportFileAndWhyAndNoRe
   ASSERT_NE(test::ReadWholeHostFile(reportFile), OlderReport) << c.what << ": no report was written";
   if (c.doneText != nullptr) {
     ASSERT_NE(whole.told.find(c.doneText), std::string::npos) << c.what << ":\n" << whole.told;
-  } else if (c.inItsWindow) {
-    ASSERT_EQ(whole.messages, 0) << c.what << ":\n" << whole.told;
   } else {
     ASSERT_TRUE(whole.reportShown) << c.what << ": the report was not shown";
     ASSERT_EQ(whole.messages, 0) << c.what << ":\n" << whole.told;
@@ -265,7 +288,7 @@ TEST_P(ShownReportsFullDisk, AFullDiskIsToldOnceNamingTheReportFileAndWhyAndNoRe
   EXPECT_NE(full.told.find(NoSpaceLeft), std::string::npos) << c.what << ": not said why\n" << full.told;
   if (c.doneText != nullptr) EXPECT_EQ(full.told.find(c.doneText), std::string::npos) << c.what << ":\n" << full.told;
   if (c.doneText == nullptr)
-    EXPECT_NE(full.told.find(c.failureText != nullptr ? c.failureText : "The report is not shown."), std::string::npos)
+    EXPECT_NE(full.told.find("The report is not shown."), std::string::npos)
         << c.what << ":\n" << full.told;
   EXPECT_FALSE(full.reportShown) << c.what << ": a report the file does not hold was shown\n" << full.told;
   EXPECT_EQ(test::ReadWholeHostFile(reportFile), OlderReport) << c.what << ": the report file was changed";
