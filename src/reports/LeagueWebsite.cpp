@@ -324,8 +324,10 @@ void BuildLeagueWebsite() {
 
     // 4.-9. The pages.
     HomePage(games, standings);
-    ReportPage("records.htm", " Records", true, Escaped(LeagueReportWriters.BuildRecords(3, Folders.LeagueFolder)));
-    if (!SeasonReportWritten()) NoteReportFileNotWritten();
+    const std::vector<std::string> records = LeagueReportWriters.BuildRecords(3, Folders.LeagueFolder);
+    ReportPage("records.htm", " Records", true, Escaped(records));
+    // No lines: the book was not read and nothing was written.
+    if (!records.empty() && !SeasonReportWritten()) NoteReportFileNotWritten();
     if (Website.LeadersOn) ReportPage("leaders.htm", " Leaders", false, LeaderLines(BuildLeadersReport()));
     if (Website.TeamCompareOn) {
       ReportPage("offense.htm", " Team Rankings", true, Escaped(ComposeWebsiteCompareCharts(true)));
