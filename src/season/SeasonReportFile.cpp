@@ -3,6 +3,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/TeamLoad.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
@@ -37,9 +38,11 @@ bool SeasonReportWriteUntold(const std::vector<std::string>& lines) {
 }
 
 bool SeasonReportWrite(const std::vector<std::string>& lines) {
+  ForgetFailedWrite();
   if (SeasonReportWriteUntold(lines)) return true;
   const std::string path = Folders.LeagueFolder + ReportFileName;
-  ShowMessage("The report file " + path + " could not be written.", "Report", MsgButtons::Ok, MsgIcon::Exclamation);
+  ShowMessage("The report file " + path + " could not be written" + WhyNotWritten() + ". The report is not shown.",
+              "Report", MsgButtons::Ok, MsgIcon::Exclamation);
   return false;
 }
 
