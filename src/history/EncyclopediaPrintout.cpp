@@ -211,10 +211,7 @@ void ViewPrintEncyclopedia() {
     Beep();
     return;
   }
-  if (!WriteReportFile(EncyclopediaGridLines())) {
-    ShowMessage("The report file could not be written:\n" + Folders.LeagueFolder + ReportFileName, "View/Print");
-    return;
-  }
+  if (!WriteShownReportFile(EncyclopediaGridLines())) return;
   Report.ReportKind = "DATABASE";
   e.ReportShown = true;
   StatReportXXX();

@@ -223,7 +223,7 @@ std::string ValueCell(const GridData& g, int r) {
 bool HeadingRow(const GridData& g, int r) { return g.Cols() > 2 && g.Text(r, 2).rfind("---", 0) == 0; }
 
 void WriteAndShow(const std::vector<std::string>& lines, const char* kind) {
-  WriteReportFile(lines);
+  if (!WriteShownReportFile(lines)) return;
   Report.ReportKind = kind;
   Encyclopedia.ReportShown = true;
   StatReportXXX();

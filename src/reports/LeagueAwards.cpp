@@ -318,7 +318,7 @@ void RunLeagueAwards() {
   }
   League.CurrentTeamSlot = savedSlot;
   League.CurrentTeamNumber = savedTeam;
-  WriteReportFile(PrintAwardsReport());
+  if (!WriteShownReportFile(PrintAwardsReport())) return;
   Report.ReportKind = "AWARDS";
   StatReportXXX();
 }

@@ -10,6 +10,7 @@
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
 #include "platform/HostPaths.h"
+#include "platform/Journal.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
@@ -25,6 +26,7 @@
 #include "reports/WeekReports.h"
 #include "reports/leaders/ClassicLeaders.h"
 #include "stats/GameFilm.h"
+#include "season/SeasonReportFile.h"
 #include "season/StandingsReport.h"
 
 namespace gv {
@@ -296,8 +298,16 @@ std::vector<std::string> ComposeWebsitePage(const WebsitePage& page) {
   return out;
 }
 
+// The report file the pages' reports are written to, named once among the files not written.
+void NoteReportFileNotWritten() {
+  const std::string path = LeagueFilePath(ReportFileName);
+  if (std::find(Website.FailedPages.begin(), Website.FailedPages.end(), path) == Website.FailedPages.end())
+    Website.FailedPages.push_back(path);
+}
+
 void BuildLeagueWebsite() {
   Website.FailedPages.clear();
+  ForgetFailedWrite();
   // 1.-3. The played games, the folder, the teams, the schedule and the standings.
   const PlayedGames games = ReadPlayedGames();
   if (!FolderExists(WebsiteFolder())) MakeFolder(WebsiteFolder());
@@ -308,11 +318,16 @@ void BuildLeagueWebsite() {
       if (InUse(t)) teams.ReadRecord(TeamFileRecordNumber(t), League.LeagueTeams[t]);
     LoadSchedule();
     const std::vector<std::string> standings = BuildStandings();
-    WriteReportFile(standings);
+    // The standings are kept in the report file as well; one that cannot be written is told
+    // with the pages that could not be.
+    if (!WriteReportFile(standings)) NoteReportFileNotWritten();
 
     // 4.-9. The pages.
     HomePage(games, standings);
-    ReportPage("records.htm", " Records", true, Escaped(LeagueReportWriters.BuildRecords(3, Folders.LeagueFolder)));
+    const std::vector<std::string> records = LeagueReportWriters.BuildRecords(3, Folders.LeagueFolder);
+    ReportPage("records.htm", " Records", true, Escaped(records));
+    // No lines: the book was not read and nothing was written.
+    if (!records.empty() && !SeasonReportWritten()) NoteReportFileNotWritten();
     if (Website.LeadersOn) ReportPage("leaders.htm", " Leaders", false, LeaderLines(BuildLeadersReport()));
     if (Website.TeamCompareOn) {
       ReportPage("offense.htm", " Team Rankings", true, Escaped(ComposeWebsiteCompareCharts(true)));
@@ -336,7 +351,8 @@ void BuildLeagueWebsite() {
     std::string pages;
     for (const std::string& p : Website.FailedPages) pages += (pages.empty() ? "" : ", ") + p;
     const std::string text = "Website finished with errors: " + pages;
-    ShowMessage(text + "\n\n" + where, text, MsgButtons::Ok, MsgIcon::Exclamation);
+    // Why the first of them could not be written (on a full disk, why none could).
+    ShowMessage(text + WhyNotWritten() + "\n\n" + where, text, MsgButtons::Ok, MsgIcon::Exclamation);
   }
 }
 

@@ -151,7 +151,7 @@ std::vector<std::string> SymbolKeyReportLines() {
 }
 
 void PrintSymbolKey() {
-  WriteReportFile(SymbolKeyReportLines());
+  if (!WriteShownReportFile(SymbolKeyReportLines())) return;
   Report.ReportKind = "DATABASE";
   StatReportXXX();
 }

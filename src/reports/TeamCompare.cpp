@@ -776,7 +776,7 @@ void TeamCompareViewPrint() {
   ReportText text;
   BuildCompareCharts(text);
   text.emplace_back();
-  WriteReportFile(text);
+  if (!WriteShownReportFile(text)) return;
   Report.ReportLines = text;
   Report.ReportKind = "TEAMCOMPARE";
   StatReportXXX();

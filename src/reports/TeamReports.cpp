@@ -531,7 +531,9 @@ void DisplayTeam2007() {
     wrote = WriteTabReport(w.TabIndex, out);
   }
   Report.ReportFilePath = ReportPath();
-  WriteReportFile(out);  // the grid shows the lines even when the file could not be written
+  // The grid shows the lines themselves, so a file that could not be written shows nothing
+  // false here; View/Print writes the file again and tells a failure there.
+  (void)WriteReportFile(out);
   if (w.TabIndex == PlayersTab && wrote) TeamReportsDisplayStatsGrid();
   Report.ReportLines = std::move(out);
   FillTextGrid(0);

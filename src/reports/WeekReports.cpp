@@ -439,10 +439,12 @@ std::vector<std::string> ComposeWeekReport(const std::string& item) {
 }
 
 void ShowWeekReport(const std::string& item) {
+  std::vector<std::string> lines;
   {
     BusyPointerScope busy;
-    WriteReportFile(ComposeWeekReport(item));
+    lines = ComposeWeekReport(item);
   }
+  if (!WriteShownReportFile(lines)) return;
   Report.ReportKind = "WEEK";
   StatReportXXX();
 }
@@ -491,10 +493,12 @@ std::vector<std::string> ComposeQuickLeagueReport() {
 }
 
 void ShowQuickLeagueReport() {
+  std::vector<std::string> lines;
   {
     BusyPointerScope busy;
-    WriteReportFile(ComposeQuickLeagueReport());
+    lines = ComposeQuickLeagueReport();
   }
+  if (!WriteShownReportFile(lines)) return;
   Report.ReportKind = "QUICKLEAGUE";
   StatReportXXX();
 }

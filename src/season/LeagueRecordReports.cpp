@@ -100,7 +100,11 @@ std::vector<std::string> BuildRecords() {
 std::vector<std::string> RecordBookReportFor(int holders, const std::string& folder) {
   Season.RecordHoldersShown = holders;
   RecordBooks.RecordBookFolder = folder;
-  return BuildRecords();
+  if (!LoadRecordBook()) return {};
+  const std::vector<std::string> lines = ComposeRecordBookReport(holders);
+  // The page is made from the lines; the website names a report file it could not write.
+  (void)SeasonReportWriteUntold(lines);
+  return lines;
 }
 
 std::string AllTimeRecordBookFolder() {

@@ -16,7 +16,8 @@ std::vector<std::string> ComposeRecordBookReport(int holders);
 // Returns its lines; none when the book could not be read (the user has been told).
 std::vector<std::string> BuildRecords();
 
-// The league website's record page: the book of `folder`, `holders` entries per category.
+// The league website's record page: the book of `folder`, `holders` entries per category, also
+// written to the report file without a message (SeasonReportWritten tells whether it was).
 std::vector<std::string> RecordBookReportFor(int holders, const std::string& folder);
 
 // The all-time record book's folder: the program folder's drive, then the data tree.

@@ -3,6 +3,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/TeamLoad.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
@@ -26,15 +27,22 @@ void SeasonReportLoadIntoSlotOne(int team) {
   LoadTeam();
 }
 
-bool SeasonReportWrite(const std::vector<std::string>& lines) {
+bool SeasonReportWriteUntold(const std::vector<std::string>& lines) {
   const std::string path = Folders.LeagueFolder + ReportFileName;
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   Report.ReportLines = lines;
   Report.ReportFilePath = path;
   lastWriteOk = WriteFileBytes(path, text);
-  if (lastWriteOk) return true;
-  ShowMessage("The report file " + path + " could not be written.", "Report", MsgButtons::Ok, MsgIcon::Exclamation);
+  return lastWriteOk;
+}
+
+bool SeasonReportWrite(const std::vector<std::string>& lines) {
+  ForgetFailedWrite();
+  if (SeasonReportWriteUntold(lines)) return true;
+  const std::string path = Folders.LeagueFolder + ReportFileName;
+  ShowMessage("The report file " + path + " could not be written" + WhyNotWritten() + ". The report is not shown.",
+              "Report", MsgButtons::Ok, MsgIcon::Exclamation);
   return false;
 }
 

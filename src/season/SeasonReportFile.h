@@ -11,8 +11,11 @@ bool SeasonReportTeamInUse(int team);
 // Loads team t into slot 1, as the reports read a team.
 void SeasonReportLoadIntoSlotOne(int team);
 // Writes the lines (CR LF after each) as the league folder's report file and keeps them as
-// the last report. A file that cannot be written is told to the user by its path; false then.
+// the last report. A file that cannot be written is told to the user by its path and why, with
+// the report not shown; false then.
 bool SeasonReportWrite(const std::vector<std::string>& lines);
+// SeasonReportWrite for lines used from memory, whose caller tells a failure itself.
+bool SeasonReportWriteUntold(const std::vector<std::string>& lines);
 // Whether the last SeasonReportWrite reached the file (a report that did not is not shown).
 bool SeasonReportWritten();
 // Empties the report file before a report is gathered; a failure is told by the final write.

@@ -11,6 +11,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "platform/HostPaths.h"
+#include "platform/Journal.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
@@ -45,6 +46,16 @@ bool WriteReportFile(const std::vector<std::string>& lines) {
   return WriteFileBytes(ReportFile(), bytes);
 }
 
+// WriteReportFile for the lines about to be shown: one that could not be written is named, with
+// why, and the user is told it is not shown (no earlier report stands in for it).
+bool WriteShownReportFile(const std::vector<std::string>& lines) {
+  ForgetFailedWrite();
+  if (WriteReportFile(lines)) return true;
+  ShowMessage("The report file " + ReportFile() + " could not be written" + WhyNotWritten() + ". The report is not shown.",
+              "Report Not Shown", MsgButtons::Ok, MsgIcon::Exclamation);
+  return false;
+}
+
 // The players' statistics in a box style (anything but the two named styles is side by side).
 void AppendBoxStyle(ReportText& out, const std::string& style) {
   LeagueState& L = League;
@@ -63,8 +74,9 @@ void AppendBoxStyle(ReportText& out, const std::string& style) {
 
 // Writes the game to the scratch box file "TempBoxFile" in the given style and leaves its
 // printed box text, cut before the game line, in the report file and Report.ReportLines. The
-// game's own box file name is kept.
-void WriteCutBoxText(const std::string& style) {
+// game's own box file name is kept. False, the user told, when the report file could not be
+// written.
+bool WriteCutBoxText(const std::string& style) {
   GameState& g = Game;
   const std::string gameFile = g.GameFileName;
   const std::string layout = ProgramSettings.BoxScoreLayout;
@@ -74,7 +86,7 @@ void WriteCutBoxText(const std::string& style) {
   g.GameFileName = gameFile;
   ProgramSettings.BoxScoreLayout = layout;
   Report.ReportLines = LinesBeforeGameLine(Report.ReportLines);
-  WriteReportFile(Report.ReportLines);
+  return WriteShownReportFile(Report.ReportLines);
 }
 
 // Shows the report file with the game session paused while the report is up.
@@ -166,17 +178,19 @@ void ShowGameOverDisplay() {
   ReportText text;
   PrintBoxHeader(text);
   AppendBoxStyle(text, Trim(ProgramSettings.BoxScoreLayout));
-  WriteReportFile(text);
+  // The file is written again below with the lines shown: that write alone decides.
+  (void)WriteReportFile(text);
   g.GameFileName = "TempBoxFile";
   Engine.WriteBoxScoreFile();
   Report.ReportLines = LinesBeforeGameLine(Report.ReportLines);
-  WriteReportFile(Report.ReportLines);
+  const bool written = WriteShownReportFile(Report.ReportLines);
   Report.ReportKind = "BOXSCORE";
   GameDone.ReportScrollRedraw = 0;
   GameDone.FilmOpenedFromReport = 0;
   if (GameTypeLetter() != "E") Session.GameSessionActive = "N";
   CurrentGameDoneWindows().ShowQuickBox();
-  CurrentGameEndServices().StatReportXXX();
+  // The game is over all the same; only the box report the file does not hold is not shown.
+  if (written) CurrentGameEndServices().StatReportXXX();
   Session.GameSessionActive = "Y";
   GameDone.LeagueWindowMarker = "Y";
 }
@@ -223,17 +237,16 @@ void ViewGameDoneBoxScore() {
   ReportText text;
   PrintBoxHeader(text);
   AppendBoxStyle(text, GameDone.GameDoneBoxStyle);
-  WriteReportFile(text);
-  WriteCutBoxText(GameDone.GameDoneBoxStyle);
-  ShowReportOfKind("BOXSCORE");
+  // The file is written again with the lines shown: that write alone decides.
+  (void)WriteReportFile(text);
+  if (WriteCutBoxText(GameDone.GameDoneBoxStyle)) ShowReportOfKind("BOXSCORE");
 }
 
 void ViewGameDonePlayByPlay() {
   ReportText text;
   PrintPlayLogTable(text);
   Report.ReportLines = text;
-  WriteReportFile(text);
-  ShowReportOfKind("FINEPRINT");
+  if (WriteShownReportFile(text)) ShowReportOfKind("FINEPRINT");
 }
 
 void ViewGameDoneBoth() {
@@ -245,8 +258,7 @@ void ViewGameDoneBoth() {
   text.emplace_back();
   PrintPlayLogTable(text);
   Report.ReportLines = text;
-  WriteReportFile(text);
-  ShowReportOfKind("BOXSCORE-BOTH");
+  if (WriteShownReportFile(text)) ShowReportOfKind("BOXSCORE-BOTH");
 }
 
 void SendBoxToLeagueMembers() {
