@@ -64,6 +64,14 @@ void ProbeFolderExists() {
   ChDir(home);
 }
 
+namespace {
+
+// The drive the program falls back on, written for the next start. Nobody chose it: a file that
+// cannot be written is passed over in silence, and the next start falls back again.
+void WriteDefaultDataDriveFile() { (void)WriteFileBytes(DriveFilePath(), QuotedLine({Trim(Folders.DataDrive)})); }
+
+}  // namespace
+
 void LoadDataDrive() {
   Folders.DataDrive.clear();
   const std::string file = DriveFilePath();
@@ -72,7 +80,7 @@ void LoadDataDrive() {
   if (!items.empty()) Folders.DataDrive = items.front();
   if (Folders.DataDrive.empty() || Folders.DataDrive.size() > 2 || !EndsWith(Folders.DataDrive, ":")) {
     Folders.DataDrive = Left(ProgramFolderOrCurrent(), 2);
-    SaveDataDriveFile();
+    WriteDefaultDataDriveFile();
   }
   VerifyDataDrive();
 }
@@ -84,7 +92,7 @@ void VerifyDataDrive() {
   if (!ok) {
     Folders.DataDrive = Left(CurDir(), 2);
     ChDrive(Folders.DataDrive);
-    SaveDataDriveFile();
+    WriteDefaultDataDriveFile();
   }
 }
 
