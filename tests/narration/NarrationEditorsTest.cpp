@@ -145,18 +145,10 @@ TEST_F(SoundEditing, ASaveOnADiskFilledAtAnyWriteWritesTheWholeTableOrNothingAnd
   const test::HostTree after = test::ReadHostTree(folder);
   ASSERT_EQ(test::ReadWholeHostFile(file).size(), 30000u);
 
-  ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
-  const int64_t writes = test::CountWritesInChild(save);
-  ASSERT_GE(writes, 1);
   int stopped = 0;
-  for (const int64_t n : test::FillPoints(writes)) {
-    const std::string when = "full from write " + std::to_string(n) + " of " + std::to_string(writes);
-    ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
-    const test::ChildTold o = test::RunInChildTelling([&] {
-      test::FillAtWrite(disk, n);
-      save();
-    });
-    ASSERT_TRUE(o.finished) << when;
+  test::WalkFillPoints(disk, pristine, save, 1, [&](const test::FilledRun& run) {
+    const std::string& when = run.when;
+    const test::ChildTold& o = run.told;
     const test::HostTree left = test::ReadHostTree(folder);
     if (o.messages == 0) {
       EXPECT_TRUE(left == after) << when << ": the table's file is not whole, and the user was not told";
@@ -168,8 +160,7 @@ TEST_F(SoundEditing, ASaveOnADiskFilledAtAnyWriteWritesTheWholeTableOrNothingAnd
       EXPECT_NE(o.told.find("The file is as it was."), std::string::npos) << when << ":\n" << o.told;
       EXPECT_TRUE(left == before) << when << ": the data folder is not as it was";
     }
-    if (::testing::Test::HasFailure()) break;
-  }
+  });
   EXPECT_GE(stopped, 1);
   SetDiskSync(true);
 }
@@ -247,18 +238,10 @@ TEST_F(TranslationEditing, ASaveOnADiskFilledAtAnyWriteKeepsTheWordOrTheFileAsIt
   const std::string after = test::ReadWholeHostFile(file);
   ASSERT_NE(after.find("Szczepanski"), std::string::npos);
 
-  ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
-  const int64_t writes = test::CountWritesInChild(save);
-  ASSERT_GE(writes, 1);
   int stopped = 0;
-  for (const int64_t n : test::FillPoints(writes)) {
-    const std::string when = "full from write " + std::to_string(n) + " of " + std::to_string(writes);
-    ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
-    const test::ChildTold o = test::RunInChildTelling([&] {
-      test::FillAtWrite(disk, n);
-      save();
-    });
-    ASSERT_TRUE(o.finished) << when;
+  test::WalkFillPoints(disk, pristine, save, 1, [&](const test::FilledRun& run) {
+    const std::string& when = run.when;
+    const test::ChildTold& o = run.told;
     const std::string left = test::ReadWholeHostFile(file);
     if (o.messages == 1) {
       EXPECT_EQ(left, after) << when << ": said to be saved, but the file does not hold the word\n" << o.told;
@@ -273,8 +256,7 @@ TEST_F(TranslationEditing, ASaveOnADiskFilledAtAnyWriteKeepsTheWordOrTheFileAsIt
       EXPECT_NE(o.told.find(" / 2 words"), std::string::npos) << when << ": the window keeps a word not saved\n" << o.told;
       EXPECT_EQ(left, before) << when << ": the file is not as it was";
     }
-    if (::testing::Test::HasFailure()) break;
-  }
+  });
   EXPECT_GE(stopped, 1);
   SetDiskSync(true);
 }

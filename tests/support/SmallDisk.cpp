@@ -174,4 +174,37 @@ ChildTold RunInChildTelling(const std::function<void()>& work) {
   return outcome;
 }
 
+void WalkFillPoints(SmallDisk& disk, const std::filesystem::path& pristine, const std::function<void()>& press,
+                    int64_t leastWrites, const std::function<void(const FilledRun&)>& check) {
+  if (!PutFilesBack(disk, pristine)) {
+    ADD_FAILURE() << disk.problem;
+    return;
+  }
+  const int64_t writes = CountWritesInChild(press);
+  if (writes < leastWrites) {
+    ADD_FAILURE() << "the command made " << writes << " writes, fewer than " << leastWrites;
+    return;
+  }
+  for (const int64_t n : FillPoints(writes)) {
+    FilledRun run;
+    run.n = n;
+    run.writes = writes;
+    run.when = "full from write " + std::to_string(n) + " of " + std::to_string(writes);
+    if (!PutFilesBack(disk, pristine)) {
+      ADD_FAILURE() << run.when << ": " << disk.problem;
+      return;
+    }
+    run.told = RunInChildTelling([&] {
+      FillAtWrite(disk, n);
+      press();
+    });
+    if (!run.told.finished) {
+      ADD_FAILURE() << run.when << ": the command did not run to its end";
+      return;
+    }
+    check(run);
+    if (::testing::Test::HasFailure()) return;
+  }
+}
+
 }  // namespace gv::test

@@ -78,4 +78,18 @@ struct ChildTold {
 };
 ChildTold RunInChildTelling(const std::function<void()>& work);
 
+// One run of a walk over a command's fill points: the disk full from write `n` of `writes` on.
+struct FilledRun {
+  int64_t n = 0;
+  int64_t writes = 0;
+  std::string when;  // "full from write n of writes", for failure messages
+  ChildTold told;
+};
+// Walks every fill point of `press`: counts its writes on the disk put back from `pristine`
+// (at least `leastWrites`, else a failure), then for each point puts the files back, runs
+// `press` in a child with the disk filled from that write on, and hands the run to `check`.
+// Stops at the test's first failure.
+void WalkFillPoints(SmallDisk& disk, const std::filesystem::path& pristine, const std::function<void()>& press,
+                    int64_t leastWrites, const std::function<void(const FilledRun&)>& check);
+
 }  // namespace gv::test

@@ -252,18 +252,10 @@ TEST_F(LeagueArchives, AnInstallFilledAtAnyWriteIsWholeOrLeavesTheSeasonsFolderA
   ASSERT_TRUE(after.contains("FBTrip/"));
   ASSERT_TRUE(rearmed(after));
 
-  ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
-  const int64_t writes = test::CountWritesInChild(install);
-  ASSERT_GT(writes, 10);
   int stopped = 0;
-  for (const int64_t n : test::FillPoints(writes)) {
-    const std::string when = "full from write " + std::to_string(n) + " of " + std::to_string(writes);
-    ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
-    const test::ChildTold o = test::RunInChildTelling([&] {
-      test::FillAtWrite(disk, n);
-      install();
-    });
-    ASSERT_TRUE(o.finished) << when;
+  test::WalkFillPoints(disk, pristine, install, 11, [&](const test::FilledRun& run) {
+    const std::string& when = run.when;
+    const test::ChildTold& o = run.told;
     const test::HostTree left = test::ReadHostTree(seasons);
     if (o.told.find("Installation Complete!") != std::string::npos) {
       // Installed: the season is whole, as with room, and nothing else was said.
@@ -279,8 +271,7 @@ TEST_F(LeagueArchives, AnInstallFilledAtAnyWriteIsWholeOrLeavesTheSeasonsFolderA
           << when << ": not said which season and why\n" << o.told;
       EXPECT_TRUE(left == before) << when << ": the seasons folder is not as it was";
     }
-    if (::testing::Test::HasFailure()) break;
-  }
+  });
   EXPECT_GE(stopped, 1);
   EXPECT_EQ(Folders.LeagueFolder, active);
   SetDiskSync(true);
@@ -324,18 +315,10 @@ TEST_F(LeagueArchives, AFolderInstallFilledAtAnyWriteIsWholeOrLeavesTheSeasonsFo
   const test::HostTree after = test::ReadHostTree(seasons);
   ASSERT_TRUE(rearmed(after));
 
-  ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
-  const int64_t writes = test::CountWritesInChild(install);
-  ASSERT_GE(writes, 1);
   int stopped = 0;
-  for (const int64_t n : test::FillPoints(writes)) {
-    const std::string when = "full from write " + std::to_string(n) + " of " + std::to_string(writes);
-    ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
-    const test::ChildTold o = test::RunInChildTelling([&] {
-      test::FillAtWrite(disk, n);
-      install();
-    });
-    ASSERT_TRUE(o.finished) << when;
+  test::WalkFillPoints(disk, pristine, install, 1, [&](const test::FilledRun& run) {
+    const std::string& when = run.when;
+    const test::ChildTold& o = run.told;
     const test::HostTree left = test::ReadHostTree(seasons);
     EXPECT_EQ(o.messages, 3) << when << ": not one message after the two questions\n" << o.told;
     if (o.told.find("Installation Complete!") != std::string::npos) {
@@ -352,8 +335,7 @@ TEST_F(LeagueArchives, AFolderInstallFilledAtAnyWriteIsWholeOrLeavesTheSeasonsFo
           << when << ":\n" << o.told;
       EXPECT_TRUE(left == before) << when << ": the seasons folder is not as it was";
     }
-    if (::testing::Test::HasFailure()) break;
-  }
+  });
   EXPECT_GE(stopped, 1);
   SetDiskSync(true);
 }
