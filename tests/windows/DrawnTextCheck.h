@@ -39,6 +39,7 @@
 
 #include <optional>
 #include <set>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -417,22 +418,66 @@ class DrawnTextStyle : public QProxyStyle {
     return x->objectName().isEmpty() ? std::string(x->metaObject()->className()) : x->objectName().toStdString();
   }
 
+  // All that the letters of a label depend on, and the letters measured from them.
+  struct LabelLayout {
+    const QLabel* label = nullptr;
+    QString text;
+    Qt::Alignment alignment;
+    bool wordWrap = false;
+    QRect contents;
+    int margin = 0;
+    Qt::TextFormat format = Qt::AutoText;
+    bool pixmapNull = true;
+    // Equal only for the very same font data (the same font at the same resolution): a label
+    // whose font is set anew, or whose font moves to another screen, is measured anew.
+    QFontMetrics metrics{QFont()};
+    QRect letters;
+  };
+  // Measuring a label's letters shapes its text, and every grid cell drawn is judged against each
+  // label stacked above it: a label is measured once for as long as everything its letters depend
+  // on stays the same, and again the moment any of it changes. Each label has one place in the
+  // table by its address, and what is kept there is compared in full with the label as it is now
+  // (so one deleted and another made at its address is measured for itself); two labels sharing
+  // a place only measure each other out.
+  static constexpr std::size_t LabelLayoutPlaces = 4096;
+  static LabelLayout* LabelLayouts() {
+    static LabelLayout* const layouts = new LabelLayout[LabelLayoutPlaces];
+    return layouts;
+  }
+
   // The letters of a plain-text label as it lays them out, in its own terms; empty for a label
   // showing no text (a picture, rich text).
   static QRect LabelLetters(const QWidget* w) {
     const auto* label = qobject_cast<const QLabel*>(w);
-    if (label == nullptr || label->text().trimmed().isEmpty() || !label->pixmap().isNull() ||
-        label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
-      return {};
-    int flags = static_cast<int>(label->alignment());
-    if (label->wordWrap()) flags |= Qt::TextWordWrap;
-    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    if (label == nullptr) return {};
+    const auto address = reinterpret_cast<std::uintptr_t>(label);
+    LabelLayout& kept = LabelLayouts()[((address >> 4) * 0x9E3779B97F4A7C15ull >> 40) % LabelLayoutPlaces];
     const QString text = label->text();
+    const QRect contents = label->contentsRect();
     const QFontMetrics metrics = label->fontMetrics();
+    const bool pixmapNull = label->pixmap().isNull();
+    if (kept.label == label && kept.text == text && kept.contents == contents && kept.metrics == metrics &&
+        kept.pixmapNull == pixmapNull && kept.alignment == label->alignment() && kept.wordWrap == label->wordWrap() &&
+        kept.margin == label->margin() && kept.format == label->textFormat())
+      return kept.letters;
+    kept = LabelLayout{label,    text,       label->alignment(), label->wordWrap(), contents, label->margin(),
+                       label->textFormat(), pixmapNull, metrics, QRect()};
+    kept.letters = MeasuredLetters(kept);
+    return kept.letters;
+  }
+  static QRect MeasuredLetters(const LabelLayout& label) {
+    const QString& text = label.text;
+    if (text.trimmed().isEmpty() || !label.pixmapNull || label.format == Qt::RichText ||
+        (label.format == Qt::AutoText && Qt::mightBeRichText(text)))
+      return {};
+    int flags = static_cast<int>(label.alignment);
+    if (label.wordWrap) flags |= Qt::TextWordWrap;
+    const QRect room = label.contents.adjusted(label.margin, label.margin, -label.margin, -label.margin);
+    const QFontMetrics& metrics = label.metrics;
     QRect letters = metrics.boundingRect(room, flags | Qt::TextDontClip, text).adjusted(0, 1, 0, -1);
     // Blanks at the ends of a line are laid out but draw nothing: a label's letters start after
     // its leading blanks and end before its trailing ones.
-    if (!label->wordWrap() && !text.contains(QLatin1Char('\n'))) {
+    if (!label.wordWrap && !text.contains(QLatin1Char('\n'))) {
       qsizetype lead = 0, trail = 0;
       while (lead < text.size() && text[lead].isSpace()) ++lead;
       while (trail < text.size() - lead && text[text.size() - 1 - trail].isSpace()) ++trail;
@@ -463,14 +508,19 @@ class DrawnTextStyle : public QProxyStyle {
       mine.translate(child->pos());
       if (qobject_cast<const QAbstractScrollArea*>(p) == nullptr && qobject_cast<const QComboBox*>(p) == nullptr) {
         const QObjectList& siblings = p->children();
-        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(child)) + 1; i > 0 && i < siblings.size(); ++i) {
-          const auto* over = qobject_cast<const QWidget*>(siblings[i]);
-          if (over == nullptr || over->isWindow() || !over->isVisible() || over->geometry().isEmpty()) continue;
+        QObject* const* const all = siblings.constData();
+        const qsizetype count = siblings.size();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(child)) + 1; i > 0 && i < count; ++i) {
+          if (!all[i]->isWidgetType()) continue;
+          const auto* over = static_cast<const QWidget*>(all[i]);
+          // (Qt::Window is a bit of the window's type: a window of its own is drawn apart.)
+          if (!over->isVisible() || (over->windowFlags().toInt() & Qt::Window) != 0 || over->geometry().isEmpty()) continue;
           if (over->testAttribute(Qt::WA_TransparentForMouseEvents) && !over->autoFillBackground()) continue;
           // A panel opened over the text hides all of it, as a pop-up does: what the user
           // reads is the panel. Only a text partly covered shows cut.
-          if (Opaque(over) && over->geometry().contains(mine)) return {};
-          if (Opaque(over) && over->geometry().intersects(mine)) return Named(over);
+          const QRect& box = over->geometry();
+          if (const bool hides = box.contains(mine); (hides || box.intersects(mine)) && Opaque(over))
+            return hides ? std::string() : Named(over);
           if (const QRect theirs = LabelLetters(over); !theirs.isEmpty() && theirs.translated(over->pos()).intersects(mine))
             return Named(over) + " \"" + static_cast<const QLabel*>(over)->text().toStdString() + "\"";
         }
@@ -481,6 +531,14 @@ class DrawnTextStyle : public QProxyStyle {
     return {};
   }
 
+  // Whether a text is only a rule of hyphens, underscores, equals signs and blanks; one that
+  // starts with a letter or a digit never is, and is told so without the pattern.
+  static bool IsRule(const QString& text) {
+    static const QRegularExpression rule(QStringLiteral("^[-_=\\s]+$"));
+    if (!text.isEmpty() && text.front().isLetterOrNumber()) return false;
+    return rule.match(text).hasMatch();
+  }
+
   // `text` drawn in `rect` with `flags`: the user reads it whole when the letters lie inside what
   // shows of the widget (`shown`, else WidgetShown) and inside the painter's `clip`, and, where
   // the drawing elides a text wider than its rectangle (`elides`: a cell), when it is no wider
@@ -489,12 +547,12 @@ class DrawnTextStyle : public QProxyStyle {
                     std::optional<QRect> shown = std::nullopt, bool elides = false,
                     std::optional<QRect> clip = std::nullopt) {
     QString text = drawn;
-    if (flags & Qt::TextShowMnemonic) text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    static const QRegularExpression mnemonic(QStringLiteral("&(?!&)"));
+    if ((flags & Qt::TextShowMnemonic) && text.contains(QLatin1Char('&'))) text.remove(mnemonic);
     // Blanks at the ends of a text are drawn as nothing, and a rule of hyphens (a list's "no
     // choice" line) says the same however much of it shows.
     text = text.trimmed();
-    static const QRegularExpression rule(QStringLiteral("^[-_=\\s]+$"));
-    if (text.isEmpty() || rule.match(text).hasMatch() || rect.width() <= 0 || rect.height() <= 0) return;
+    if (text.isEmpty() || IsRule(text) || rect.width() <= 0 || rect.height() <= 0) return;
     if (widget != nullptr && !widget->isVisible()) return;
     // Qt's own file dialog lays out its own controls (its folder box shortens a long path).
     if (widget != nullptr && qobject_cast<const QFileDialog*>(widget->window()) != nullptr) return;

@@ -1,0 +1,136 @@
+// The window tests' drawn-text check, looking for covered texts: a grid's cell or a label that a
+// widget stacked above it is drawn over is noted, with what covers it. A label is judged as it
+// stands at each paint: changed between two paints (its text, alignment, wrapping, font, box,
+// place or showing), it is measured anew.
+#include <QApplication>
+#include <QFont>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/TestSupport.h"
+#include "windows/DrawnTextCheck.h"
+
+namespace gv {
+namespace {
+
+// A window holding, in the order they are stacked: a one-cell grid, a label under it, a label
+// beside the grid whose letters end at its right edge (so a long text runs back to the left),
+// and a button, hidden at first.
+struct CoverScene {
+  QWidget window;
+  QTableWidget* grid = new QTableWidget(1, 1, &window);
+  QLabel* left = new QLabel(QStringLiteral("Left words"), &window);
+  QLabel* note = new QLabel(QStringLiteral("x"), &window);
+  QPushButton* panel = new QPushButton(&window);
+
+  CoverScene() {
+    window.setObjectName(QStringLiteral("Scene"));
+    window.resize(600, 300);
+    grid->setObjectName(QStringLiteral("Grid"));
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setGeometry(10, 10, 200, 60);
+    grid->setColumnWidth(0, 190);
+    grid->setRowHeight(0, 40);
+    grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Cell")));
+    left->setObjectName(QStringLiteral("Left"));
+    left->setGeometry(10, 150, 150, 30);
+    note->setObjectName(QStringLiteral("Note"));
+    note->setGeometry(230, 10, 20, 40);
+    note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    panel->setObjectName(QStringLiteral("Panel"));
+    panel->hide();
+  }
+
+  // The covered texts noted while the window is drawn once as it stands.
+  std::vector<std::string> Covered() {
+    const test::DrawnTextWatch watch(test::DrawnTextLooks::CutsAndCovers);
+    (void)window.grab();
+    std::vector<std::string> covered;
+    for (const std::string& miss : watch.Misses())
+      if (miss.find("(covered by ") != std::string::npos) covered.push_back(miss);
+    return covered;
+  }
+};
+
+const QString Long = QStringLiteral("a note long enough to run back over the first cell of the grid");
+
+std::string CellUnder(const QString& note) {
+  return "Scene > Grid: \"Cell\" (covered by Note \"" + note.toStdString() + "\")";
+}
+
+// One window changed step by step, each step drawn and judged on what it then shows; a step
+// whose outcome is the same as the one before it would pass with a label measured once for all.
+TEST(DrawnTextCheck, ATextCoveredByALabelsLettersOrPartOfAButtonIsNotedAsEachPaintShowsIt) {
+  CoverScene scene;
+  scene.window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+  struct Step {
+    const char* what;
+    std::function<void(CoverScene&)> change;
+    std::vector<std::string> covered;
+  };
+  const std::vector<Step> steps = {
+      {"a short note beside the grid", [](CoverScene&) {}, {}},
+      {"the note's text made long", [](CoverScene& s) { s.note->setText(Long); }, {CellUnder(Long)}},
+      {"made short again", [](CoverScene& s) { s.note->setText(QStringLiteral("x")); }, {}},
+      {"long, its letters starting at its left edge",
+       [](CoverScene& s) {
+         s.note->setText(Long);
+         s.note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+       },
+       {}},
+      {"ending at its right edge again",
+       [](CoverScene& s) { s.note->setAlignment(Qt::AlignRight | Qt::AlignVCenter); },
+       {CellUnder(Long)}},
+      {"wrapped a word to a line", [](CoverScene& s) { s.note->setWordWrap(true); }, {}},
+      {"on one line again", [](CoverScene& s) { s.note->setWordWrap(false); }, {CellUnder(Long)}},
+      {"hidden", [](CoverScene& s) { s.note->hide(); }, {}},
+      {"shown again", [](CoverScene& s) { s.note->show(); }, {CellUnder(Long)}},
+      {"widened to the window's right edge", [](CoverScene& s) { s.note->resize(600 - 230, 40); }, {}},
+      {"narrow again", [](CoverScene& s) { s.note->resize(20, 40); }, {CellUnder(Long)}},
+      {"eight letters", [](CoverScene& s) { s.note->setText(QStringLiteral("xxxxxxxx")); }, {}},
+      {"eight letters in a large font",
+       [](CoverScene& s) {
+         QFont large = s.note->font();
+         large.setPixelSize(80);
+         s.note->setFont(large);
+       },
+       {CellUnder(QStringLiteral("xxxxxxxx"))}},
+      {"in the window's font again",
+       [](CoverScene& s) { s.note->setFont(s.window.font()); },
+       {}},
+      {"long, moved beside the label under the grid",
+       [](CoverScene& s) {
+         s.note->setText(Long);
+         s.note->move(100, 145);
+       },
+       {"Scene > Left: \"Left words\" (covered by Note \"" + Long.toStdString() + "\")"}},
+      {"moved away", [](CoverScene& s) { s.note->move(400, 250); }, {}},
+      {"a button over part of the cell's letters",
+       [](CoverScene& s) {
+         s.panel->setGeometry(25, 12, 40, 40);
+         s.panel->show();
+       },
+       {"Scene > Grid: \"Cell\" (covered by Panel)"}},
+      {"a button over all of them (the user reads the button)",
+       [](CoverScene& s) { s.panel->setGeometry(0, 0, 300, 100); },
+       {}},
+  };
+  for (const Step& step : steps) {
+    step.change(scene);
+    QApplication::processEvents();
+    EXPECT_EQ(scene.Covered(), step.covered) << step.what;
+  }
+}
+
+}  // namespace
+}  // namespace gv
