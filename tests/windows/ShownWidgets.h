@@ -10,7 +10,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <charconv>
+#include <cstddef>
 #include <map>
 #include <utility>
 #include <vector>
@@ -34,19 +36,22 @@ inline void AppendColourName(QString& s, const QColor& colour) {
   s.append(QLatin1String(digits + 1, static_cast<qsizetype>(end - digits - 1)));
 }
 
-// The fonts' descriptions met so far in one look at a window: most widgets hold a copy of their
-// window's font, which is described once.
+// The descriptions of the last few fonts met in one look at a window: neighbouring widgets
+// often hold copies of one font, which is then described once.
 class FontNames {
  public:
   const QString& Of(const QFont& font) {
-    for (const auto& [known, name] : known_)
-      if (font.isCopyOf(known)) return name;
-    known_.emplace_back(font, font.toString());
-    return known_.back().second;
+    // Only the places filled so far: an empty QFont is itself a copy of the program's font.
+    for (std::size_t i = 0; i < filled_; ++i)
+      if (font.isCopyOf(known_[i].first)) return known_[i].second;
+    const std::size_t place = filled_ < known_.size() ? filled_++ : (next_++ % known_.size());
+    known_[place] = {font, font.toString()};
+    return known_[place].second;
   }
 
  private:
-  std::vector<std::pair<QFont, QString>> known_;
+  std::array<std::pair<QFont, QString>, 4> known_;
+  std::size_t filled_ = 0, next_ = 0;
 };
 
 // Everything the user sees of each named widget inside `area`, by its name: its place, shown or
