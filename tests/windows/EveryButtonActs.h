@@ -29,6 +29,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <filesystem>
 #include <map>
@@ -45,29 +46,50 @@
 
 namespace gv::test {
 
+// A file's size and the time it was last written.
+struct FileStamp {
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type::rep written = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
 // Every file of the drive with its size and the time it was last written.
-inline std::map<std::string, std::string> DriveFiles() {
-  std::map<std::string, std::string> files;
+inline std::map<std::string, FileStamp> DriveFiles() {
+  std::map<std::string, FileStamp> files;
   std::error_code ec;
   for (auto it = std::filesystem::recursive_directory_iterator(DriveC(), ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
     if (!it->is_regular_file()) continue;
     const auto size = it->file_size(ec);
     const auto written = it->last_write_time(ec).time_since_epoch().count();
-    files[it->path().string()] = std::to_string(size) + "@" + std::to_string(written);
+    files.insert_or_assign(it->path().string(), FileStamp{size, written});
   }
   return files;
+}
+
+// The key a widget is known by in GridTexts and ItemTexts: its name and its address.
+inline QString WidgetKey(const QObject& w) {
+  QString key = w.objectName();
+  key += QLatin1Char('@');
+  AppendNumber(key, reinterpret_cast<quintptr>(&w));
+  return key;
 }
 
 // The grids' cells, which ShownWidgets leaves out.
 inline std::map<QString, QString> GridTexts(QWidget& window) {
   std::map<QString, QString> grids;
   for (auto* grid : window.findChildren<QTableWidget*>()) {
-    QString s = QStringLiteral("%1x%2").arg(grid->rowCount()).arg(grid->columnCount());
+    QString s;
+    AppendNumber(s, grid->rowCount());
+    s += QLatin1Char('x');
+    AppendNumber(s, grid->columnCount());
     for (int r = 0; r < grid->rowCount(); ++r)
       for (int c = 0; c < grid->columnCount(); ++c)
-        if (auto* item = grid->item(r, c)) s += "|" + item->text();
-    grids[grid->objectName() + QStringLiteral("@%1").arg(reinterpret_cast<quintptr>(grid))] = s;
+        if (auto* item = grid->item(r, c)) {
+          s += QLatin1Char('|');
+          s += item->text();
+        }
+    grids.insert_or_assign(WidgetKey(*grid), std::move(s));
   }
   return grids;
 }
@@ -77,26 +99,38 @@ inline std::map<QString, QString> GridTexts(QWidget& window) {
 // so of the widgets that share a name it sees one).
 inline std::map<QString, QString> ItemTexts(QWidget& window) {
   std::map<QString, QString> items;
-  const auto key = [](QObject* w) { return w->objectName() + QStringLiteral("@%1").arg(reinterpret_cast<quintptr>(w)); };
+  const auto key = [](QObject* w) { return WidgetKey(*w); };
+  // An item as "|", its text, its tick and "*" when it is chosen.
+  const auto addItem = [](QString& s, const QString& text, Qt::CheckState tick, bool chosen) {
+    s += QLatin1Char('|');
+    s += text;
+    AppendNumber(s, static_cast<int>(tick));
+    if (chosen) s += QLatin1Char('*');
+  };
   for (auto* list : window.findChildren<QListWidget*>()) {
     QString s;
-    for (int row = 0; row < list->count(); ++row)
-      s += "|" + list->item(row)->text() + QString::number(static_cast<int>(list->item(row)->checkState())) +
-           (list->item(row)->isSelected() ? "*" : "");
-    items[key(list)] = s;
+    for (int row = 0; row < list->count(); ++row) {
+      const QListWidgetItem* item = list->item(row);
+      addItem(s, item->text(), item->checkState(), item->isSelected());
+    }
+    items[key(list)] = std::move(s);
   }
   for (auto* tree : window.findChildren<QTreeWidget*>()) {
     QString s;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-      s += "|" + (*it)->text(0) + QString::number(static_cast<int>((*it)->checkState(0))) + ((*it)->isSelected() ? "*" : "");
-    items[key(tree)] = s;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) addItem(s, (*it)->text(0), (*it)->checkState(0), (*it)->isSelected());
+    items[key(tree)] = std::move(s);
   }
   for (auto* edit : window.findChildren<QTextEdit*>()) items[key(edit)] = edit->toPlainText();
   for (auto* edit : window.findChildren<QPlainTextEdit*>()) items[key(edit)] = edit->toPlainText();
   for (auto* box : window.findChildren<QAbstractSpinBox*>()) items[key(box)] = box->text();
   // The choice of each drop-down list, also of those that share a name with others.
-  for (auto* combo : window.findChildren<QComboBox*>())
-    items[key(combo)] = QString::number(combo->currentIndex()) + "|" + combo->currentText();
+  for (auto* combo : window.findChildren<QComboBox*>()) {
+    QString s;
+    AppendNumber(s, combo->currentIndex());
+    s += QLatin1Char('|');
+    s += combo->currentText();
+    items[key(combo)] = std::move(s);
+  }
   // A scroll bar or slider of the window's own shows its value by where its thumb stands (those
   // that scroll a list or grid only move the view).
   for (auto* slider : window.findChildren<QAbstractSlider*>()) {
@@ -202,7 +236,7 @@ class PressWatch {
   int windows_;
   std::pair<const void*, std::size_t> messages_;
   std::map<QString, QString> widgets_, grids_, lists_;
-  std::map<std::string, std::string> files_;
+  std::map<std::string, FileStamp> files_;
   std::set<QWidget*> tops_;
   std::size_t calls_ = 0;
   QString title_;

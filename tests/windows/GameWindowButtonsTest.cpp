@@ -142,7 +142,11 @@ QString MenuItems(QMainWindow& window) {
   QString s;
   std::function<void(QMenu&)> items = [&](QMenu& menu) {
     for (QAction* a : menu.actions()) {
-      s += "|" + a->text() + (a->isVisible() ? "+" : "-") + (a->isEnabled() ? "e" : "d") + (a->isChecked() ? "*" : "");
+      s += QLatin1Char('|');
+      s += a->text();
+      s += QLatin1Char(a->isVisible() ? '+' : '-');
+      s += QLatin1Char(a->isEnabled() ? 'e' : 'd');
+      if (a->isChecked()) s += QLatin1Char('*');
       if (a->menu() != nullptr) items(*a->menu());
     }
   };
