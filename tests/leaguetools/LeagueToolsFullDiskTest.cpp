@@ -107,7 +107,7 @@ TEST_P(LeagueToolsFullDisk, AButtonFilledAtAnyWriteChangesTheWholeLeagueOrNothin
   ASSERT_TRUE(whole.finished) << b.what;
   ASSERT_NE(whole.told.find(ResetCompleteText), std::string::npos) << b.what << ":\n" << whole.told;
   const ToolsFiles after = test::LeagueFolderFiles();
-  ASSERT_NE(after, before) << b.what << ": the tools changed nothing";
+  ASSERT_NE(test::TreeDifferences(before, after), "") << b.what << ": the tools changed nothing";
   ASSERT_EQ(after.count(JournalFileName), 0u);
 
   ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
@@ -188,7 +188,7 @@ TEST(PlayoffFolderDeleteFullDisk, TheButtonFilledAtAnyWriteDeletesTheFolderOrKee
   ASSERT_NE(whole.told.find("Playoff Folder Deleted!"), std::string::npos) << whole.told;
   ASSERT_FALSE(FolderExists(playoffs));
   const ToolsFiles after = test::LeagueFolderFiles();
-  ASSERT_NE(after, before);
+  ASSERT_NE(test::TreeDifferences(before, after), "");
 
   ASSERT_TRUE(test::PutFilesBack(disk, pristine)) << disk.problem;
   ASSERT_TRUE(makePlayoffFolder());
@@ -246,16 +246,6 @@ test::HostTree LeagueFilesOf(test::HostTree tree, const test::HostTree& before, 
     return !before.contains(name);
   });
   return tree;
-}
-
-// The files two trees do not hold alike, one a line.
-std::string TreeDifferences(const test::HostTree& a, const test::HostTree& b) {
-  std::string out;
-  for (const auto& [name, bytes] : a)
-    if (!b.contains(name) || b.at(name) != bytes) out += name + "\n";
-  for (const auto& [name, bytes] : b)
-    if (!a.contains(name)) out += name + " (missing)\n";
-  return out;
 }
 
 // "Create Playoff Folder" on a disk that fills at each of its writes (the disk holds the
@@ -327,7 +317,7 @@ TEST(PlayoffFolderCreateFullDisk, TheMenuCommandFilledAtAnyWriteMakesTheWholeFol
     if (claimsPlayoffFolder(left)) {
       // Made: the folder is whole. Only the settings that make it the active league may be
       // missing, and then the user is told they were not saved.
-      EXPECT_EQ(TreeDifferences(LeagueFilesOf(left, before, regular, playoffs), LeagueFilesOf(after, before, regular, playoffs)), "") << when << ": the playoff folder is not whole";
+      EXPECT_EQ(test::TreeDifferences(LeagueFilesOf(left, before, regular, playoffs), LeagueFilesOf(after, before, regular, playoffs)), "") << when << ": the playoff folder is not whole";
       if (left == after) {
         EXPECT_EQ(o.messages, questions) << when << ": made, but the user was told\n" << o.told;
       } else {
@@ -345,10 +335,10 @@ TEST(PlayoffFolderCreateFullDisk, TheMenuCommandFilledAtAnyWriteMakesTheWholeFol
       EXPECT_NE(o.told.find("next save that finds room"), std::string::npos) << when << ":\n" << o.told;
       ASSERT_TRUE(disk.LeaveFree(int64_t{16} << 20)) << disk.problem;
       ASSERT_TRUE(test::RunInChild([] { LoadLeague(); })) << when;
-      EXPECT_EQ(TreeDifferences(regularSeasonOf(test::ReadHostTree(league.parent_path())), regularSeasonOf(before)), "")
+      EXPECT_EQ(test::TreeDifferences(regularSeasonOf(test::ReadHostTree(league.parent_path())), regularSeasonOf(before)), "")
           << when << ": the regular season opened again is not as it was";
     } else {
-      EXPECT_EQ(TreeDifferences(regularSeasonOf(left), regularSeasonOf(before)), "")
+      EXPECT_EQ(test::TreeDifferences(regularSeasonOf(left), regularSeasonOf(before)), "")
           << when << ": the regular season's files are not as they were\n" << o.told;
     }
     EXPECT_EQ(o.messages, questions + 1) << when << ": not one message after the questions\n" << o.told;

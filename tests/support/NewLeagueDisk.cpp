@@ -32,19 +32,6 @@ namespace {
 
 [[noreturn]] void EndTheProgramNow() { ::_exit(0); }
 
-// The paths two trees hold differently, for a failure's text.
-std::string TreeDifferences(const HostTree& a, const HostTree& b) {
-  std::string out;
-  for (const auto& [path, bytes] : a) {
-    const auto it = b.find(path);
-    if (it == b.end()) out += "  only before: " + path + "\n";
-    else if (it->second != bytes) out += "  differs: " + path + "\n";
-  }
-  for (const auto& [path, bytes] : b)
-    if (!a.count(path)) out += "  only after: " + path + "\n";
-  return out;
-}
-
 std::string AllTold(const NewLeagueRun& r) {
   std::string text;
   for (const std::string& line : r.told) text += line + "\n";

@@ -128,6 +128,18 @@ HostTree ReadHostTree(const std::filesystem::path& root) {
   return tree;
 }
 
+std::string TreeDifferences(const HostTree& before, const HostTree& after) {
+  std::string out;
+  for (const auto& [path, bytes] : before) {
+    const auto it = after.find(path);
+    if (it == after.end()) out += "  only before: " + path + "\n";
+    else if (it->second != bytes) out += "  differs: " + path + "\n";
+  }
+  for (const auto& entry : after)
+    if (!before.count(entry.first)) out += "  only after: " + entry.first + "\n";
+  return out;
+}
+
 namespace {
 
 int64_t g_writesCounted = 0;

@@ -56,6 +56,10 @@ std::string ReadWholeHostFile(const std::filesystem::path& file);
 // with its bytes.
 using HostTree = std::map<std::string, std::string>;
 HostTree ReadHostTree(const std::filesystem::path& root);
+// The paths two trees hold differently, a line each ("  differs: ", "  only before: ", "  only
+// after: "): empty when they are alike. A failure names the files, never their bytes (a tree can
+// hold the program folder's archives, and printed whole it took gigabytes).
+std::string TreeDifferences(const HostTree& before, const HostTree& after);
 
 
 // The exit status a child of RunInChild has when its work ran to its end.

@@ -51,16 +51,6 @@ std::string LeagueCaption(MAINMENU& window) {
 
 test::HostTree Drive() { return test::ReadHostTree(test::DriveC()); }
 
-// The paths where two trees differ, for a readable failure.
-std::vector<std::string> Differences(const test::HostTree& a, const test::HostTree& b) {
-  std::vector<std::string> out;
-  for (const auto& [path, bytes] : a)
-    if (auto it = b.find(path); it == b.end() || it->second != bytes) out.push_back(path);
-  for (const auto& [path, bytes] : b)
-    if (a.find(path) == a.end()) out.push_back(path);
-  return out;
-}
-
 // A start on the demo league, its window shown once and closed without an exit: what every
 // later start finds on the drive.
 void StartOnceWithTheDemoLeague() {
@@ -96,7 +86,7 @@ TEST_P(NoLeagueAtStart, OpensNoLeagueSaysSoAndLeavesTheDriveAsItWas) {
   EXPECT_EQ(LeagueCaption(*window), NoLeagueCaption);
   EXPECT_EQ(static_cast<int>(test::Messages().log.size()), GetParam().questions);
   const test::HostTree after = Drive();
-  EXPECT_EQ(Differences(before, after), std::vector<std::string>{});
+  EXPECT_EQ(test::TreeDifferences(before, after), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,7 +122,7 @@ TEST(NoLeagueAtFirstStart, NoLeagueFileIsMadeAnywhere) {
   window.reset();
   StartProgram(test::DriveC() / "none");
   window = ShownMainWindow();
-  EXPECT_EQ(Differences(before, Drive()), std::vector<std::string>{});
+  EXPECT_EQ(test::TreeDifferences(before, Drive()), "");
 }
 
 // The program folder named as a league, even holding a blank city file, is never opened as
@@ -148,7 +138,7 @@ TEST(NoLeagueAtStart, TheProgramFolderIsNeverALeague) {
   EXPECT_EQ(Folders.LeagueFolder, "");
   EXPECT_EQ(LeagueCaption(*window), NoLeagueCaption);
   EXPECT_TRUE(test::Messages().log.empty());
-  EXPECT_EQ(Differences(before, Drive()), std::vector<std::string>{});
+  EXPECT_EQ(test::TreeDifferences(before, Drive()), "");
 }
 
 TEST(NoLeagueWhenDeletedWhileOpen, TheNextActivationAsksOnceOpensNoLeagueAndWritesNothing) {
@@ -170,7 +160,7 @@ TEST(NoLeagueWhenDeletedWhileOpen, TheNextActivationAsksOnceOpensNoLeagueAndWrit
   EXPECT_NE(test::Messages().log[0].text.find("Demo League"), std::string::npos);
   EXPECT_EQ(Folders.LeagueFolder, "");
   EXPECT_EQ(LeagueCaption(*window), NoLeagueCaption);
-  EXPECT_EQ(Differences(before, Drive()), std::vector<std::string>{});
+  EXPECT_EQ(test::TreeDifferences(before, Drive()), "");
 }
 
 TEST(ClearRecentSeasonsKeepsTheLeague, OnlyTheListIsWrittenAndTheNextStartOpensNoLeague) {
@@ -191,7 +181,7 @@ TEST(ClearRecentSeasonsKeepsTheLeague, OnlyTheListIsWrittenAndTheNextStartOpensN
   EXPECT_EQ(Folders.LeagueFolder, DemoFolder);
   EXPECT_EQ(LeagueCaption(*window), "Demo League");
   EXPECT_EQ(window->findChild<QListWidget*>("RecentList")->count(), 0);
-  EXPECT_EQ(Differences(expected, Drive()), std::vector<std::string>{});
+  EXPECT_EQ(test::TreeDifferences(expected, Drive()), "");
 
   // The next start finds no league to open, and says so; the drive stays as it is.
   window.reset();
@@ -199,7 +189,7 @@ TEST(ClearRecentSeasonsKeepsTheLeague, OnlyTheListIsWrittenAndTheNextStartOpensN
   window = ShownMainWindow();
   EXPECT_EQ(Folders.LeagueFolder, "");
   EXPECT_EQ(LeagueCaption(*window), NoLeagueCaption);
-  EXPECT_EQ(Differences(expected, Drive()), std::vector<std::string>{});
+  EXPECT_EQ(test::TreeDifferences(expected, Drive()), "");
 }
 
 }  // namespace

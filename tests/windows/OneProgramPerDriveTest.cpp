@@ -54,7 +54,7 @@ TEST(OneProgramPerDrive, ASecondProgramIsToldAndWritesNothingAndAKilledOneLocksN
   const std::string told = second.readAllStandardError().toStdString();
   EXPECT_NE(told.find("already using the data folder " + test::DriveC().string()), std::string::npos) << told;
   EXPECT_NE(told.find("Nothing was changed."), std::string::npos) << told;
-  EXPECT_EQ(test::ReadHostTree(test::DriveC()), before);
+  EXPECT_EQ(test::TreeDifferences(before, test::ReadHostTree(test::DriveC())), "");
   EXPECT_EQ(first.state(), QProcess::Running);
 
   // The demo league maker would write the recent list under the running program: it is told
@@ -68,7 +68,7 @@ TEST(OneProgramPerDrive, ASecondProgramIsToldAndWritesNothingAndAKilledOneLocksN
   ASSERT_TRUE(demo.waitForFinished(60000));
   EXPECT_EQ(demo.exitCode(), 1);
   EXPECT_NE(demo.readAllStandardError().toStdString().find("already using the data folder"), std::string::npos);
-  EXPECT_EQ(test::ReadHostTree(test::DriveC()), before);
+  EXPECT_EQ(test::TreeDifferences(before, test::ReadHostTree(test::DriveC())), "");
 
   // The first one dies without its exit: the system drops its lock, and the next start runs.
   ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
