@@ -118,8 +118,11 @@ HostTree ReadHostTree(const std::filesystem::path& root) {
   std::error_code ec;
   for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec)) {
-    const std::string rel = fs::relative(it->path(), root).string();
-    if (it->is_directory()) {
+    // Read while a program may still be writing: a file that is renamed or removed meanwhile
+    // is no error (the next look sees the tree as it is then).
+    const std::string rel = it->path().lexically_relative(root).string();
+    std::error_code gone;
+    if (it->is_directory(gone)) {
       tree[rel + "/"] = "";
       continue;
     }
