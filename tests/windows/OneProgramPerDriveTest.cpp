@@ -31,42 +31,49 @@ void StartOnTestDrive(QProcess& program) {
   ASSERT_TRUE(program.waitForStarted(10000));
 }
 
-// Whether the program's first start has put every media archive it ships in place: each entry
-// of each archive is a file of the drive, and no entry is still being written (an unpacked
-// entry is written under a temporary name and takes its own once whole). The archives are
-// unpacked one file after another on the program's own thread after its run is marked open;
-// on a busy machine it can pause longer between two files than any fixed look at the drive.
-bool MediaArchivesInPlace(const test::HostTree& drive) {
+// Every file entry of the media archives the program ships, as the end of a path in the drive
+// ("/" and the entry's name, in small letters: the program matches names without regard to case).
+std::vector<std::string> MediaArchiveEntries() {
   const std::filesystem::path shipped = test::BuiltProgram("GRIDVANE_TEST_PROGRAM").parent_path() / "resources";
-  for (const auto& [path, bytes] : drive)
-    if (path.ends_with(".unzipping")) return false;
   LibZip zip;
+  std::vector<std::string> tails;
   for (const char* archive : {StadiumPackageName, SoundPackageName, PlayDiagramsPackageName, LogosPackageName}) {
     const std::vector<std::string> entries = zip.List((shipped / archive).string());
-    if (entries.empty()) return false;
-    for (const std::string& entry : entries) {
-      if (entry.ends_with('/')) continue;
-      const std::string tail = "/" + LCase(entry);
-      const bool there = std::any_of(drive.begin(), drive.end(), [&](const auto& file) {
-        const std::string name = LCase(file.first);
-        return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
-      });
-      if (!there) return false;
-    }
+    EXPECT_FALSE(entries.empty()) << archive;
+    for (const std::string& entry : entries)
+      if (!entry.ends_with('/')) tails.push_back("/" + LCase(entry));
   }
-  return true;
+  return tails;
+}
+
+// Whether the program's first start has put every media archive it ships in place: each entry
+// (`tails`) is a file of the drive, and no entry is still being written (an unpacked entry is
+// written under a temporary name and takes its own once whole). The archives are unpacked one
+// file after another on the program's own thread after its run is marked open; on a busy
+// machine it can pause longer between two files than any fixed look at the drive.
+bool MediaArchivesInPlace(const test::HostTree& drive, const std::vector<std::string>& tails) {
+  std::vector<std::string> names;
+  names.reserve(drive.size());
+  for (const auto& entry : drive) {
+    if (entry.first.ends_with(".unzipping")) return false;
+    names.push_back(LCase(entry.first));
+  }
+  return !tails.empty() && std::all_of(tails.begin(), tails.end(), [&](const std::string& tail) {
+    return std::any_of(names.begin(), names.end(), [&](const std::string& name) { return name.ends_with(tail); });
+  });
 }
 
 // Waits until the program has marked its run open, put the media archives of its first start
 // in place and then stopped writing to the drive.
 void WaitUntilStartedAndIdle(QProcess& program) {
   ASSERT_TRUE(QTest::qWaitFor([] { return Marker() == "\"Open\"\r\n"; }, 30000));
+  const std::vector<std::string> tails = MediaArchiveEntries();
   test::HostTree last = test::ReadHostTree(test::DriveC());
-  for (int i = 0; i < 240 && !MediaArchivesInPlace(last) && program.state() == QProcess::Running; ++i) {
+  for (int i = 0; i < 240 && !MediaArchivesInPlace(last, tails) && program.state() == QProcess::Running; ++i) {
     QTest::qWait(250);
     last = test::ReadHostTree(test::DriveC());
   }
-  ASSERT_TRUE(MediaArchivesInPlace(last)) << "the program did not put its media archives in place";
+  ASSERT_TRUE(MediaArchivesInPlace(last, tails)) << "the program did not put its media archives in place";
   bool still = false;
   for (int i = 0; i < 60 && !still && program.state() == QProcess::Running; ++i) {
     QTest::qWait(500);
