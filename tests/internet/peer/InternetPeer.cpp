@@ -61,6 +61,8 @@
 //   GRIDVANE_PEER_BOX_PRESS_MS=<ms> a client's user answers each box after <ms> too.
 //   GRIDVANE_PEER_QUARTER_MINUTES=<n> the host's league game has quarters of <n> minutes
 //                                   (3 unless told; the rules window offers 1 to 20).
+//   GRIDVANE_PEER_SEED=<n>          the program's dice are seeded with <n> (20261218 unless
+//                                   told).
 //   GRIDVANE_PEER_PRIVATE_NETWORK=1 the program runs in a network of its own with no
 //                                   connection (not even the loopback one up).
 //   GRIDVANE_PEER_BOX_NO=<title>    the user answers the box of that title with "No".
@@ -948,7 +950,8 @@ void StartWindowedProgram(const std::string& resources) {
   // reads the settings again as it opens, and a showing only in memory would be lost there
   // for the lengths a new user has.
   SaveProgramSettings();
-  SeedRandom(20261218);
+  const char* seed = std::getenv("GRIDVANE_PEER_SEED");
+  SeedRandom(seed ? std::strtoull(seed, nullptr, 10) : 20261218);
   if (EnvSet("GRIDVANE_PEER_MAIN_WINDOW")) {
     MainWindow = new MAINMENU;
     MainWindow->show();
