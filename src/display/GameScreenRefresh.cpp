@@ -17,6 +17,7 @@
 #include "display/SidePanelsStats.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
+#include "platform/Dice.h"
 #include "engine/GameUi.h"
 #include "engine/PrePlayMatchups.h"
 #include "engine/ScoresTicker.h"
@@ -460,7 +461,13 @@ void RedrawField() {
   for (int n = 1; n <= lines; ++n) {
     if (Game.LineInjuredSlot[n] != 0) return;  // the field waits for the substitution
   }
-  SetupPrePlayMatchups();
+  {
+    // The field is drawn as often as messages, windows and the machine's speed make it: the
+    // match-ups it shows take the display's dice, so the game's own draws never depend on how
+    // many times it was drawn (the snap forms its match-ups again from the game's dice).
+    const DrawFromPresentationScope display;
+    SetupPrePlayMatchups();
+  }
   if (Vertical()) {
     DisplayHooks.DrawVerticalField();
   } else {

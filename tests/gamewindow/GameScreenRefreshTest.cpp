@@ -17,6 +17,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "narration/NarrationLines.h"
+#include "platform/Dice.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -310,6 +311,21 @@ TEST_F(GameScreenRefresh, TheFieldIsNotRedrawnWhileTheNarrationReportsAnInjury) 
   Game.InstantGame = "Y";
   RedrawField();
   EXPECT_EQ(draws, 101);
+}
+
+// The field is drawn as often as messages, windows and the machine's speed make it: however
+// many times, the game's own dice stand where they were (the same seed plays the same game).
+TEST_F(GameScreenRefresh, DrawingTheFieldLeavesTheGamesDiceWhereTheyWere) {
+  int draws = 0;
+  DisplayHooks.DrawHorizontalField = [&] { ++draws; };
+  SeedRandom(20261218);
+  const int undrawn = RandomRoll(1000000);
+  for (const int redraws : {1, 7}) {
+    SeedRandom(20261218);
+    for (int k = 0; k < redraws; ++k) RedrawField();
+    EXPECT_EQ(RandomRoll(1000000), undrawn) << redraws << " redraws";
+  }
+  EXPECT_EQ(draws, 8);
 }
 
 TEST_F(GameScreenRefresh, TheVideoReplayNeedsTheHorizontalFieldAndRecordedFrames) {

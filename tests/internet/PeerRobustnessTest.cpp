@@ -787,7 +787,7 @@ class HostedGame : public ::testing::Test {
     } else {
       // The game played to its third quarter plays quarters of one minute: the same plays,
       // windows and halftime, with fewer snaps before it.
-      // The game that goes to overtime is that one too (its first 60 minutes end tied).
+      // The game that goes to overtime plays them too, with dice of its own (below).
       const bool overtime = test.find("Overtime") != std::string::npos;
       const std::string minutes = test.find("ThirdQuarter") != std::string::npos || overtime ? "1" : "3";
       // The users of the test on audibles change their defence's call in its audible window.
@@ -796,6 +796,9 @@ class HostedGame : public ::testing::Test {
       const std::string endOfGame = overtime ? "1" : "0";
       settings = {"GRIDVANE_PEER_QUARTER_MINUTES=" + minutes, "GRIDVANE_PEER_DEFENSE_AUDIBLE=" + defenseAudible,
                   "GRIDVANE_PEER_OVERTIME=" + endOfGame, "GRIDVANE_PEER_VIEW_BOX=" + endOfGame};
+      // The overtime game's dice are its own: with them its 60 minutes end tied and the
+      // overtime is won.
+      if (overtime) settings.push_back("GRIDVANE_PEER_SEED=1");
       this->endOfGame = endOfGame;
     }
     host = peer::Start({"window-host", (root / "port").string(), resources, "1500", "2", "600"}, root / "host",
@@ -1252,8 +1255,8 @@ std::vector<std::string> BoxBlock(const std::vector<std::string>& box, const std
   return block;
 }
 
-// The seeded game with quarters of one minute ends its 60 minutes tied; the host's user plays
-// the overtime, which the home side wins. At Game Over each user reads the box score: the
+// The game of one-minute quarters seeded for it ends its 60 minutes tied; the host's user plays
+// the overtime, which one side wins. At Game Over each user reads the box score: the
 // client's is the host's, line for line: the line score with every period, overtime included,
 // adding up to the total, the scoring summary and every drive of the drive summary.
 TEST_F(HostedGame, WonInOvertimeTheClientReadsTheHostsBox) {

@@ -40,10 +40,11 @@
 //       to; on fourth down a field goal from the 35 in, else a punt; one timeout in the second
 //       quarter; the defence's main calls in turn; the first kicking-game button; and each
 //       decision window's own answer (receive; the first penalty that is the user's to choose
-//       declined, the others accepted; in the first audible window a pass to a wide receiver
-//       other than the one called double-clicked, later ones continued with the original
-//       call; with GRIDVANE_PEER_DEFENSE_AUDIBLE=1, in the first defensive audible window the
-//       loosest cover depth offered, then Continue; the audible windows, whose countdown
+//       declined (offsetting flags are not his to choose: either button repeats the down),
+//       the others accepted; in the first audible window a pass to a wide receiver other than
+//       the one called double-clicked, later ones continued with the original call; with
+//       GRIDVANE_PEER_DEFENSE_AUDIBLE=1, in the first defensive audible window the loosest
+//       cover depth offered, then Continue; the audible windows, whose countdown
 //       continues the call when it runs out, are answered as soon as they are shown, the
 //       others after a moment). Prints "audible ..." and "defense audible ..." for the new call, "pbp ..." for each play-by-play line the
 //       game window shows, "situation ..." for down, distance and spot, "referee ..." for the
@@ -60,6 +61,8 @@
 //   GRIDVANE_PEER_BOX_PRESS_MS=<ms> a client's user answers each box after <ms> too.
 //   GRIDVANE_PEER_QUARTER_MINUTES=<n> the host's league game has quarters of <n> minutes
 //                                   (3 unless told; the rules window offers 1 to 20).
+//   GRIDVANE_PEER_SEED=<n>          the program's dice are seeded with <n> (20261218 unless
+//                                   told).
 //   GRIDVANE_PEER_PRIVATE_NETWORK=1 the program runs in a network of its own with no
 //                                   connection (not even the loopback one up).
 //   GRIDVANE_PEER_BOX_NO=<title>    the user answers the box of that title with "No".
@@ -834,14 +837,17 @@ class Player {
 
   // The flag's window: the user whose choice it is (both buttons offered, the light not red)
   // declines the first penalty offered that way and accepts the others; the other user
-  // presses what is shown.
+  // presses what is shown. Offsetting flags are no choice though both buttons are there:
+  // either one repeats the down.
   void AnswerReferee(QWidget& w) {
     auto* accept = w.findChild<QAbstractButton*>(QStringLiteral("ACCEPT"));
     auto* decline = w.findChild<QAbstractButton*>(QStringLiteral("DECLINE"));
     auto* light = w.findChild<QWidget*>(QStringLiteral("Shape1"));
     auto* options = w.findChild<QWidget*>(QStringLiteral("PenaltyOptionFrame"));
+    auto* foul = w.findChild<QLabel*>(QStringLiteral("Label3"));
+    const bool offsetting = foul && foul->text() == QLatin1String("Offsetting Penalties");
     const bool mine = light == nullptr || !light->isVisible() || !light->styleSheet().contains(QLatin1String("#ff0000"));
-    const bool choice = accept && decline && accept->isVisible() && decline->isVisible() &&
+    const bool choice = accept && decline && accept->isVisible() && decline->isVisible() && !offsetting &&
                         accept->text() == QLatin1String("&Accept") && decline->text() == QLatin1String("&Decline");
     if (mine && choice && !declined_ && !(options && options->isVisible()) && Click(w, "DECLINE")) {
       declined_ = true;
@@ -944,7 +950,8 @@ void StartWindowedProgram(const std::string& resources) {
   // reads the settings again as it opens, and a showing only in memory would be lost there
   // for the lengths a new user has.
   SaveProgramSettings();
-  SeedRandom(20261218);
+  const char* seed = std::getenv("GRIDVANE_PEER_SEED");
+  SeedRandom(seed ? std::strtoull(seed, nullptr, 10) : 20261218);
   if (EnvSet("GRIDVANE_PEER_MAIN_WINDOW")) {
     MainWindow = new MAINMENU;
     MainWindow->show();
