@@ -17,6 +17,7 @@
 
 #include <string>
 
+#include "display/ScoutingGrid.h"
 #include "session/DisplayState.h"
 #include "session/SidePanels.h"
 #include "engine/GameState.h"
@@ -38,6 +39,7 @@
 #include "platform/Services.h"
 #include "stats/TeamStatTables.h"
 #include "support/TestSupport.h"
+#include "windows/DrawnTextCheck.h"
 
 namespace gv {
 namespace {
@@ -292,6 +294,39 @@ TEST_F(GameFormInfoHandlers, SeasonAndScoutingTabsAreTables) {
   auto* scout = qobject_cast<QTableWidget*>(window->Control("ScoutGrid"));
   ASSERT_NE(scout, nullptr);
   EXPECT_EQ(scout->rowCount(), SidePanels.ScoutGrid.Data.Rows());
+}
+
+// One scouted play makes every share it counts " 100.0", the widest figure the grid shows: on
+// the small screen its value column's share of the grid is narrower than that.
+TEST_F(GameFormInfoHandlers, TheScoutingGridShowsItsWidestShareWhole) {
+  League.SlotTeam[1].Abbreviation = "DAL";
+  League.SlotTeam[2].Abbreviation = "NYG";
+  Game.CurrentDown = 1;
+  Game.YardsToGo = 10;
+  ScoutingEntry screen;
+  screen.Down = 1;
+  screen.ToGoRange = static_cast<uint8_t>(ScoutGridToGoBucket(10));
+  screen.Formation = static_cast<uint8_t>(PlannedFormation(Game.OffenseFormation, 1, true));
+  screen.Codes[4] = 21;
+  Game.GameOffenseScouting[1][1] = screen;
+  Game.GameOffenseScoutingCount[1] = 1;
+  const test::DrawnTextWatch drawn;
+  auto* bar = window->findChild<QTabBar*>(QStringLiteral("InfoTabBar"));
+  ASSERT_NE(bar, nullptr);
+  bar->setCurrentIndex(8);  // "Sct"
+  QApplication::processEvents();
+  auto* scout = qobject_cast<QTableWidget*>(window->Control("ScoutGrid"));
+  ASSERT_NE(scout, nullptr);
+  ASSERT_TRUE(scout->isVisible());
+  ASSERT_NE(scout->item(1, 1), nullptr);
+  EXPECT_EQ(scout->item(1, 1)->text(), " 100.0");
+  EXPECT_EQ(scout->item(3, 1)->text(), " 100.0");
+  test::DrawShownWindowOnce(*window);
+  // This bare window lays out nothing but the tabs; the grid is what is judged.
+  std::vector<std::string> cut;
+  for (const std::string& miss : drawn.Misses())
+    if (miss.rfind("GAMEFORM > ScoutGrid:", 0) == 0) cut.push_back(miss);
+  EXPECT_EQ(cut, std::vector<std::string>{});
 }
 
 TEST_F(GameFormInfoHandlers, FieldBoxesHoldTheirLinesAndBorderOverTheField) {

@@ -1255,10 +1255,11 @@ void GAMEFORM::PaintGrid(QTableWidget& table, const std::string& name, int index
       if (back >= 0) item->setBackground(ModelColour(back));
     }
   }
-  // The lineups' and the players' use grids' shares are the design's; the names and
-  // positions shown decide what each column needs in the font's real sizes, and a grid too
-  // narrow for them all takes a smaller font rather than cutting (or wrapping) them.
-  if (IsOneOf(name, {"LineupGrid", "InsetLineupGrid", "OutGrid", "UsageGrid", "YtdGrid"}) &&
+  // Every grid's shares are the design's; the names, positions and figures shown decide what
+  // each column needs in the font's real sizes, and a grid too narrow for them all takes a
+  // smaller font rather than cutting (or wrapping) them. The scouting grid's " 100.0" is
+  // wider than its value column's share on a small screen.
+  if (IsOneOf(name, {"LineupGrid", "InsetLineupGrid", "OutGrid", "UsageGrid", "YtdGrid", "ScoutGrid"}) &&
       GameForm.At(name, index).Visible) {
     // The window repaints often: the widths found hold while the texts, the room and the font do.
     const auto fitKey = [&table, &planned] {
