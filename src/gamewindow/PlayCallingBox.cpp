@@ -110,6 +110,11 @@ void WaitForClientDefenseAudible() {
 }
 
 void OffenseAudible() {
+  // The defence's audible window comes only once the offence's audible is answered, and it runs
+  // the play: the offence's is not offered again. A host who takes over his caller's decisions
+  // while his own defence's window is up would otherwise be asked the caller's audible a second
+  // time, in a window the play then leaves behind.
+  if (WindowVisible("FbAudibleDefense")) return;
   const int off = Game.OffenseSide;
   const bool offered = !Coach(off, "C") && !(InternetGame() && LocalSide() != off);
   const bool defensiveAudibles = LeagueRules.DefensiveAudibles != 0;

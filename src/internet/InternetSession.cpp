@@ -829,13 +829,14 @@ void EndInternetPlay(InternetEnd how, const std::string& what) {
       CurrentGameUi().CloseFinishedGame();
       LoadLeague();
     }
-  } else if (wasHost) {
-    // A decision the client was to make is this computer's now: its windows take presses.
-    CurrentGameScreen().TakeOverPeerDecisions();
   }
   MainWindowHooks.PaintNews();
+  // The user is told before he is handed what his opponent was to decide: taking it over may
+  // open a window that waits for him.
   Services().messages->Note(what.empty() ? std::string(DisconnectedMessage) : what + "\r\r" + DisconnectedMessage,
                             "Disconnected!");
+  // A decision the client was to make is this computer's now: its windows take presses.
+  if (wasHost && !wasClient) CurrentGameScreen().TakeOverPeerDecisions();
 }
 
 void EndForBadMessage(const std::string& kind) {

@@ -420,9 +420,19 @@ TEST(TeamChoiceTest, ACallerWhoLeavesTakesTheScheduledGamesWindowsLaunchWithIt) 
 // again (through his game window). The game is the host's and was under way: it goes on on the
 // host, both sides his user's to call, as a hosted game does whenever the opponent leaves; the
 // team choice closes, the caller has no game, each is told once, and the caller can join again.
-void LeaveAResumedGame(bool atTeamChoice) {
-  LaunchedSession s(atTeamChoice ? "resumed-choice-client-leaves" : "resumed-client-leaves",
-                    "RESUMECHOICES,FBINTERNETCALL", true);
+// The resumed game's first snap is the caller's offence: his audible is offered and answered,
+// then the host's defence's. The caller may leave while the host's user still reads that window:
+// the caller's audible is his own call now and is not asked again, and the host's user, told
+// at once, runs the play from his window.
+enum class Leaves { AtTeamChoice, MidGame, DuringTheHostsDefenceAudible };
+void LeaveAResumedGame(Leaves when) {
+  const bool atTeamChoice = when == Leaves::AtTeamChoice;
+  const bool duringAudible = when == Leaves::DuringTheHostsDefenceAudible;
+  LaunchedSession s(atTeamChoice    ? "resumed-choice-client-leaves"
+                    : duringAudible ? "resumed-audible-client-leaves"
+                                    : "resumed-client-leaves",
+                    duringAudible ? "RESUMECHOICES,FBINTERNETCALL,FbAudibleDefense" : "RESUMECHOICES,FBINTERNETCALL",
+                    true);
   ASSERT_GT(s.host.pid, 0);
   ASSERT_GE(peer::WaitForLine(s.host, "shown FBINTERNETCALL", 90s), 0) << peer::Output(s.host) << peer::Output(s.client);
   Press(s.Drive(false), "FBINTERNETCALL Command1");
@@ -452,6 +462,19 @@ void LeaveAResumedGame(bool atTeamChoice) {
     ended = LineCount(s.host);
     ASSERT_NO_FATAL_FAILURE(s.EndAndExpectBothToldOnce(true, "MAINMENU InternetDisconnect", true));
     EXPECT_EQ(peer::WaitForLine(s.client, "shown GAMEFORM", 0s), -1) << peer::Output(s.client);
+  } else if (duringAudible) {
+    Press(s.Drive(false), "FBINTERNETCALL Command1");
+    ASSERT_GE(peer::WaitForLine(s.host, "shown FbAudibleDefense", 120s, resumed), 0)
+        << peer::Output(s.host) << peer::Output(s.client);
+    ended = LineCount(s.host);
+    ASSERT_NO_FATAL_FAILURE(
+        s.EndAndExpectBothToldOnce(true, "GAMEMENU Disconnect", true, "FbAudibleDefense/gv::FbAudibleDefense"));
+    EXPECT_EQ(peer::WaitForLine(s.host, "shown FbAudible", 0s, ended), -1) << peer::Output(s.host);
+    const int pressed = LineCount(s.host);
+    Press(s.Drive(false), "FbAudibleDefense AudibleContinueCommand");
+    EXPECT_GE(peer::WaitForLine(s.host, "hidden FbAudibleDefense", 20s, pressed), 0) << peer::Output(s.host);
+    EXPECT_GE(peer::WaitForLine(s.host, "pbp ", 30s, pressed, true), 0) << "the play ran\n" << peer::Output(s.host);
+    EXPECT_TRUE(Becomes(s.host, "modal", "none", 20s)) << peer::Output(s.host);
   } else {
     Press(s.Drive(false), "FBINTERNETCALL Command1");
     ASSERT_GE(peer::WaitForLine(s.client, "shown GAMEFORM", 60s), 0) << peer::Output(s.client);
@@ -469,8 +492,11 @@ void LeaveAResumedGame(bool atTeamChoice) {
   EXPECT_TRUE(peer::Alive(s.host) && peer::Alive(s.client));
 }
 
-TEST(ResumedGameTest, TheCallerLeavesAtItsTeamChoiceAndTheHostPlaysItOnAlone) { LeaveAResumedGame(true); }
-TEST(ResumedGameTest, TheCallerLeavesMidGameAndTheHostPlaysItOnAlone) { LeaveAResumedGame(false); }
+TEST(ResumedGameTest, TheCallerLeavesAtItsTeamChoiceAndTheHostPlaysItOnAlone) { LeaveAResumedGame(Leaves::AtTeamChoice); }
+TEST(ResumedGameTest, TheCallerLeavesMidGameAndTheHostPlaysItOnAlone) { LeaveAResumedGame(Leaves::MidGame); }
+TEST(ResumedGameTest, TheCallerLeavesWhileTheHostsDefenceReadsItsAudibleAndTheHostPlaysOn) {
+  LeaveAResumedGame(Leaves::DuringTheHostsDefenceAudible);
+}
 
 // A slow line between the two programs: the caller calls the line's port and the line
 // calls the host. Everything goes through at once, except the game the host sends: of it the
