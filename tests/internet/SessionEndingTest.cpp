@@ -470,10 +470,10 @@ void LeaveAResumedGame(Leaves when) {
     ASSERT_NO_FATAL_FAILURE(
         s.EndAndExpectBothToldOnce(true, "GAMEMENU Disconnect", true, "FbAudibleDefense/gv::FbAudibleDefense"));
     EXPECT_EQ(peer::WaitForLine(s.host, "shown FbAudible", 0s, ended), -1) << peer::Output(s.host);
-    const int pressed = LineCount(s.host);
+    // He continues (unless the window's countdown ran out first): the play runs.
     Press(s.Drive(false), "FbAudibleDefense AudibleContinueCommand");
-    EXPECT_GE(peer::WaitForLine(s.host, "hidden FbAudibleDefense", 20s, pressed), 0) << peer::Output(s.host);
-    EXPECT_GE(peer::WaitForLine(s.host, "pbp ", 30s, pressed, true), 0) << "the play ran\n" << peer::Output(s.host);
+    EXPECT_GE(peer::WaitForLine(s.host, "hidden FbAudibleDefense", 20s, ended), 0) << peer::Output(s.host);
+    EXPECT_GE(peer::WaitForLine(s.host, "pbp ", 30s, ended, true), 0) << "the play ran\n" << peer::Output(s.host);
     EXPECT_TRUE(Becomes(s.host, "modal", "none", 20s)) << peer::Output(s.host);
   } else {
     Press(s.Drive(false), "FBINTERNETCALL Command1");

@@ -625,18 +625,23 @@ class Player {
     for (auto it = answered_.begin(); it != answered_.end();)
       it = WindowsInSight.count(*it) ? std::next(it) : answered_.erase(it);
     if (!WindowsInSight.count("FbAudibleDefense")) defenseAudibleShowing_ = false;
-    // Once the session has ended the user stops playing (the boxes are still answered).
+    // Once the session has ended the user stops playing (the boxes are still answered), but
+    // for an audible window already up: the play of a game that goes on waits on it.
+    QWidget* over = QApplication::activeModalWidget();
+    const char* leave = std::getenv("GRIDVANE_PEER_LEAVE");
+    const bool left =
+        over != nullptr && leave != nullptr && QString::fromLatin1(leave).split(QLatin1Char(',')).contains(over->objectName());
     if (Game.InternetHostActive == "Y" || Game.InternetClientActive == "Y") {
       inSession_ = true;
     } else if (inSession_) {
       if (!stopped_) Say("user stops");
       stopped_ = true;
+      if (over != nullptr && !left && (over->objectName() == "FbAudible" || over->objectName() == "FbAudibleDefense"))
+        AnswerWindow(*over);
       return;
     }
-    if (QWidget* over = QApplication::activeModalWidget()) {
-      const char* leave = std::getenv("GRIDVANE_PEER_LEAVE");
-      if (leave == nullptr || !QString::fromLatin1(leave).split(QLatin1Char(',')).contains(over->objectName()))
-        AnswerWindow(*over);
+    if (over != nullptr) {
+      if (!left) AnswerWindow(*over);
       return;
     }
     QWidget* game = Shown("GAMEFORM");
