@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -1279,6 +1280,7 @@ TEST_F(HostedGame, WonInOvertimeTheClientReadsTheHostsBox) {
   }
   // The host's line score: five periods, each side's adding up to its total.
   const std::vector<std::string> lineScore = BoxBlock(hostBox, "Tot");
+  for (const std::string& line : lineScore) std::fprintf(stderr, "the overtime game's line score: %s\n", line.c_str());
   ASSERT_EQ(lineScore.size(), 3u);
   EXPECT_NE(lineScore[0].find("   5"), std::string::npos) << lineScore[0];
   for (int side = 1; side <= 2; ++side) {
