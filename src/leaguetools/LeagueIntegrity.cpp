@@ -88,9 +88,11 @@ std::optional<std::pair<int, int>> TrailingScore(const std::string& line) {
 class Reporter {
  public:
   explicit Reporter(IntegrityReport& report) : report_(report) {}
-  void Compare(const std::string& where, const std::string& what, long long team, long long players) {
+  // `sum` names what the team's figure must equal: its players' lines unless said otherwise.
+  void Compare(const std::string& where, const std::string& what, long long team, long long players,
+               const std::string& sum = "players") {
     if (team != players)
-      Add(where + " " + what + ": team " + std::to_string(team) + ", players " + std::to_string(players));
+      Add(where + " " + what + ": team " + std::to_string(team) + ", " + sum + " " + std::to_string(players));
   }
   void Add(const std::string& line) { report_.Differences.push_back(line); }
 
@@ -200,10 +202,11 @@ void CheckBox(const std::string& name, const std::string& image, int quarterMinu
       out.Add(where + " penalties: team " + std::to_string(t.TeamPenalties) + ", players " +
               std::to_string(p.penalties) + " (more than the team's)");
     out.Compare(where, "net offense", t.TeamNetOffense,
-                static_cast<long long>(t.TeamRushingYards) + t.TeamPassingYards - t.TeamSackYardsLost);
+                static_cast<long long>(t.TeamRushingYards) + t.TeamPassingYards - t.TeamSackYardsLost,
+                "rushing and passing less sacks");
     long long periods = 0;
     for (int q = 1; q <= 5; ++q) periods += t.QuarterScores[q];
-    out.Compare(where, "score by periods", t.TeamScore, periods);
+    out.Compare(where, "score by periods", t.TeamScore, periods, "periods");
   }
 
   // The scoring lines: none past the count, and the last one carries the final score.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GameState.h"
+#include "engine/LineScore.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "platform/Numbers.h"
@@ -257,7 +258,8 @@ BoxTeamStateRecord FillTeamState(int side) {
   r.TeamExtraPointsMade = B(G.TeamExtraPointsMade[side]);
   r.TeamFieldGoalAttempts = B(G.TeamFieldGoalAttempts[side]);
   r.TeamFieldGoalsMade = B(G.TeamFieldGoalsMade[side]);
-  for (int q = 1; q <= 5; ++q) r.QuarterScores[q] = B(G.QuarterScores[side][q]);
+  // The record keeps one overtime byte: it holds every overtime period's points.
+  for (int q = 1; q <= ScorePeriods; ++q) r.QuarterScores[q] = B(LineScorePoints(G, side, q));
   if (team >= 1 && team <= MaxTeamNumber)
     r.PossessionSeconds = ToInt32(static_cast<double>(RoundEven(L.TeamMiscRecords[team].TimeOfPossession[1])));
   r.FourthDownConversions = B(G.FourthDownConversions[side]);
@@ -432,7 +434,9 @@ void ReadBoxScoreHeader(const std::vector<uint8_t>& image) {
     G.TeamExtraPointsMade[side] = r.TeamExtraPointsMade;
     G.TeamFieldGoalAttempts[side] = r.TeamFieldGoalAttempts;
     G.TeamFieldGoalsMade[side] = r.TeamFieldGoalsMade;
-    for (int q = 1; q <= 5; ++q) G.QuarterScores[side][q] = r.QuarterScores[q];
+    // The fifth byte is the whole overtime; no later period is left from an earlier game.
+    G.QuarterScores[side].Fill(0);
+    for (int q = 1; q <= ScorePeriods; ++q) G.QuarterScores[side][q] = r.QuarterScores[q];
     if (r.TeamNumber >= 1 && r.TeamNumber <= MaxTeamNumber)
       L.TeamMiscRecords[r.TeamNumber].TimeOfPossession[1] = r.PossessionSeconds;
     G.FourthDownConversions[side] = r.FourthDownConversions;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/GameState.h"
+#include "engine/LineScore.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/Parks.h"
@@ -83,11 +84,11 @@ int LineScorePeriods() {
     // A side that scored in overtime played it, whatever the league's quarter length (a game
     // of short quarters never reaches 3600 seconds of possession).
     if (MiscOf(1).TimeOfPossession[1] + MiscOf(2).TimeOfPossession[1] > 3600 ||
-        Game.QuarterScores[1][ScorePeriods] + Game.QuarterScores[2][ScorePeriods] > 0)
+        LineScorePoints(Game, 1, ScorePeriods) + LineScorePoints(Game, 2, ScorePeriods) > 0)
       n = ScorePeriods;
-    // The table keeps one overtime period.
+    // The table keeps one overtime column, the points of every overtime period together.
     n = std::min(n, ScorePeriods);
-    if (n >= 5 && Game.QuarterScores[1][n] == 0 && Game.QuarterScores[2][n] == 0) --n;
+    if (n >= 5 && LineScorePoints(Game, 1, n) == 0 && LineScorePoints(Game, 2, n) == 0) --n;
   }
   return std::min(n, ScorePeriods);
 }
@@ -108,7 +109,7 @@ void PrintLineScore(LineComposer& line) {
       if (team.Ties > 0) line.Put("-").Put(Number(team.Ties));
       line.Put(")");
     }
-    for (int q = 1; q <= periods; ++q) line.Tab(4 * q + 27).Put(Wide(Game.QuarterScores[side][q], 4));
+    for (int q = 1; q <= periods; ++q) line.Tab(4 * q + 27).Put(Wide(LineScorePoints(Game, side, q), 4));
     line.Tab(53).Put(Wide(Game.TeamScore[side], 4)).EndLine();
   }
   line.EndLine();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GameState.h"
+#include "engine/LineScore.h"
 #include "engine/InjuryEvents.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
@@ -310,12 +311,13 @@ void FoldTeamFigures() {
     const int o = 3 - s;
     TeamMisc& m = MiscOf(s);
     const TeamMisc& om = MiscOf(o);
-    // Points by period: the season in 1..6, this game in 7..12.
+    // Points by period: the season in 1..6, this game in 7..12. The fifth is the overtime, every
+    // overtime period together (the team report shows it as one column); the sixth holds none.
     for (int k = 1; k <= 6; ++k) {
       if (m.SplitTableA[k] > 3000) m.SplitTableA[k] = 0;
       if (m.SplitTableB[k] > 3000) m.SplitTableB[k] = 0;
-      const int own = k <= MaxScorePeriods ? Game.QuarterScores[s][k] : 0;
-      const int opp = k <= MaxScorePeriods ? Game.QuarterScores[o][k] : 0;
+      const int own = k <= ScorePeriods ? LineScorePoints(Game, s, k) : 0;
+      const int opp = k <= ScorePeriods ? LineScorePoints(Game, o, k) : 0;
       AddTo(m.SplitTableA[k], own);
       AddTo(m.SplitTableB[k], opp);
       m.SplitTableA[k + 6] = ToInt16(static_cast<long long>(own));

@@ -599,6 +599,8 @@ TEST_F(UnattendedSeason, TheIntegrityCheckNamesEachKindOfFaultAndChangesNothing)
       // Box header, side 1's record (bytes 100 to 199): punts at 33, fumbles at 8.
       {"box punts", "BOX1.BOX", 100 + 33, " punts: team"},
       {"box fumbles", "BOX1.BOX", 100 + 8, "fumbles: team"},
+      // Side 1's points of the first quarter, at 46: the score no longer equals its periods.
+      {"box periods", "BOX1.BOX", 100 + 46, "score by periods: team"},
       // A scoring line left behind past the count (record 30 of the scoring lines).
       {"stale scoring line", "BOX1.BOX", 33 * 100 + 10, "past the count"},
       // TEAMS, team 1: its kick returns (a whole team record further on would be team 2).

@@ -15,7 +15,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@
 #include "league/ProgramSettings.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
+#include "league/TeamFiles.h"
 #include "leaguetools/LeagueIntegrity.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/ProgramStart.h"
@@ -39,9 +42,11 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/WindowOpener.h"
+#include "reports/BoxScoreFile.h"
 #include "reports/windows/STATREPORT.h"
 #include "season/windows/AUTOPLAYSKED.h"
 #include "season/windows/FBPLAYOFFS.h"
+#include "stats/FinishGame.h"
 #include "stats/windows/FBGameDoneQuickBox.h"
 #include "support/AutoplayWeeks.h"
 #include "support/LeagueFixture.h"
@@ -346,6 +351,80 @@ TEST_F(GameLeftToTheComputer, APlayoffGameOfTheBracketsIsPlayedAtOnceAndPostedOn
   const PlayoffBracket& bracket = Playoffs.PlayoffBrackets[Playoffs.CurrentPlayoffIndex];
   EXPECT_NE(bracket.Winners[15], 0) << "the final has its winner";
   EXPECT_NE(bracket.ResultNumbers[15], 0);
+}
+
+// A playoff final still tied after its first overtime period goes on, period after period, until
+// a side scores. The box keeps one overtime column, and it holds the points of every overtime
+// period: the box's periods and its printed line score add up to the score, and so does the
+// teams' table of points by period. Short quarters and a short overtime make a long overtime
+// likely; the dice are seeded so that this final is decided in its second overtime or later.
+TEST_F(GameLeftToTheComputer, APlayoffFinalDecidedPastItsFirstOvertimeKeepsEveryOvertimePointInItsBox) {
+  window_.reset();
+  LeagueRules.PlayoffModule = 1;
+  LeagueRules.QuarterMinutes = 1;
+  LeagueRules.OvertimeLength = 1;
+  ASSERT_TRUE(SaveLeagueRules());
+  SeedRandom(2);
+  ASSERT_NO_FATAL_FAILURE(ShowMainWindow());
+  QPushButton* play = MainPlayButton(*window_);
+  ASSERT_NE(play, nullptr) << "no Play on the main window";
+  AnswerWhile([&] { QTest::mouseClick(play, Qt::LeftButton); });
+  EXPECT_EQ(bracketsShown, 1);
+  ASSERT_NO_FATAL_FAILURE(ExpectPlayedAndPostedOnce(0));
+  LoadPlayoffs();
+  const PlayoffBracket& bracket = Playoffs.PlayoffBrackets[Playoffs.CurrentPlayoffIndex];
+  ASSERT_NE(bracket.ResultNumbers[15], 0);
+
+  // The final as its box tells it: decided in an overtime period after the first.
+  Game.GameFileName = BoxFileName(bracket.ResultNumbers[15], "L");
+  ASSERT_TRUE(LoadBoxScoreFile()) << Game.GameFileName;
+  ASSERT_GE(Game.GameQuarter, 6) << "the final was decided before its second overtime";
+  ASSERT_NE(Game.TeamScore[1], Game.TeamScore[2]);
+  const int winner = Game.TeamScore[2] > Game.TeamScore[1] ? 2 : 1;
+  const int teams[3] = {0, League.SlotTeamNumber[1], League.SlotTeamNumber[2]};
+  const int scores[3] = {0, Game.TeamScore[1], Game.TeamScore[2]};
+  for (int side = 1; side <= 2; ++side) {
+    int periods = 0;
+    for (int q = 1; q <= ScorePeriods; ++q) periods += Game.QuarterScores[side][q];
+    EXPECT_EQ(periods, scores[side]) << "side " << side << " by periods";
+  }
+  EXPECT_GT(Game.QuarterScores[winner][ScorePeriods], 0) << "the winning score stands in the overtime column";
+
+  // The printed line score the box file keeps: each side's periods add up to its total.
+  const auto bytes = ReadFileBytes(Folders.LeagueFolder + Game.GameFileName);
+  ASSERT_TRUE(bytes.has_value());
+  const std::vector<std::string> text = ReadBoxText(std::vector<uint8_t>(bytes->begin(), bytes->end()));
+  const auto heading = std::find_if(text.begin(), text.end(), [](const std::string& l) {
+    return l.size() >= 56 && l.compare(53, 3, "Tot") == 0;
+  });
+  ASSERT_NE(heading, text.end()) << "no line score in the box text";
+  ASSERT_LT(heading + 2, text.end());
+  EXPECT_NE(heading->find("   5"), std::string::npos) << "the overtime column is shown: " << *heading;
+  for (int side = 1; side <= 2; ++side) {
+    const std::string& row = *(heading + side);
+    ASSERT_GE(row.size(), 56u) << row;
+    std::istringstream cells(row.substr(30, 22));
+    int periods = 0, count = 0;
+    for (int points = 0; cells >> points; ++count) periods += points;
+    EXPECT_EQ(count, ScorePeriods) << row;
+    EXPECT_EQ(periods, scores[side]) << row;
+    EXPECT_EQ(std::stoi(row.substr(52)), scores[side]) << row;
+  }
+
+  // The teams' points by period, this game's part: the quarters and the overtime add up to the
+  // game's score, and nothing is left in a column past the overtime.
+  for (int side = 1; side <= 2; ++side) {
+    ReadTeamMiscRecord(teams[side]);
+    const TeamMisc& misc = League.TeamMiscRecords[teams[side]];
+    int own = 0, against = 0;
+    for (int k = 7; k <= 12; ++k) {
+      own += misc.SplitTableA[k];
+      against += misc.SplitTableB[k];
+    }
+    EXPECT_EQ(own, scores[side]) << "team " << teams[side];
+    EXPECT_EQ(against, scores[3 - side]) << "team " << teams[side];
+    EXPECT_EQ(misc.SplitTableA[12], 0) << "team " << teams[side];
+  }
 }
 
 }  // namespace

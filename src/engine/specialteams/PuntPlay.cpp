@@ -80,7 +80,8 @@ int DefenseLineupSlot(int side, int slot) {
 void AddPoints(int side, int points) {
   GameState& G = Game;
   G.TeamScore[side] += points;
-  if (G.GameQuarter >= 1 && G.GameQuarter <= MaxScorePeriods) G.QuarterScores[side][G.GameQuarter] += points;
+  // Past the last period the table keeps, the points go to that period, as every score does.
+  G.QuarterScores[side][std::clamp<int>(G.GameQuarter, 1, MaxScorePeriods)] += points;
 }
 
 void AddScoringLine(const std::string& text) {
