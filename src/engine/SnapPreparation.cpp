@@ -105,6 +105,11 @@ void ClearPerPlayValues() {
   g.DefenseTimeoutWanted = "N";
   if (!ManualEntryOn()) g.FumbleResult = "N";
   g.YardsToGoalBeforePlay = g.YardsToGoal;
+  // The sides of this snap: the film, the narration's colours and the play's pictures name the
+  // team that had the ball, even after the play hands it to the other.
+  g.SnapOffenseSide = g.OffenseSide;
+  g.SnapDefenseSide = g.DefenseSide;
+  g.NarrationOffenseSide = g.OffenseSide;
   g.ClockBeforePlay = g.PlayStartClock = g.QuarterSecondsLeft;
   if (ValidSide(g.DefenseSide)) g.SideCoverageType[g.DefenseSide] = g.CoverageType;
   if (g.DefenseFormation < 1 || g.DefenseFormation > DefenseFormationCount) g.DefenseFormation = 1;

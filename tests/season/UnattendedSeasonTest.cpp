@@ -51,6 +51,7 @@
 #include "stats/SeasonSignature.h"
 #include "stats/TeamStatTables.h"
 #include "support/AutoplayWeeks.h"
+#include "support/FilmedPunts.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 
@@ -164,8 +165,8 @@ TEST_F(UnattendedSeason, ATeamOfSixPlayersPostsLinesThatAddUp) {
 // ---- A league of created teams ----
 
 // A draft league of created teams for 1999, drafted by computer general managers from the
-// fixture league's players, plays its first week: its lines add up and its coaches punt on 4th
-// down only, as its plans say.
+// fixture league's players, plays its first week: its lines add up, its coaches punt on 4th
+// down only, as its plans say, and its films name the side with the ball at every snap.
 TEST_F(UnattendedSeason, CreatedTeamsDraftedAndPlayedPuntOnlyOnFourthDown) {
   const std::string source = Folders.LeagueFolder;
   Folders.ProgramFolder = "C:\\.gridvane";
@@ -219,17 +220,20 @@ TEST_F(UnattendedSeason, CreatedTeamsDraftedAndPlayedPuntOnlyOnFourthDown) {
   EXPECT_EQ(report.BoxesChecked, games);
   EXPECT_TRUE(report.Differences.empty()) << Joined(report.Differences);
 
-  int fourth = 0, early = 0;
-  for (const std::string& name : ListFiles(Folders.LeagueFolder, "*.flm")) {
-    RecordFile film(Folders.LeagueFolder + name, FilmPlayRecord::RecordLength);
-    for (int64_t n = 1; n <= film.CountRecords(); ++n) {
-      FilmPlayRecord play;
-      film.ReadRecord(n, play);
-      if (play.PlayKind != 3) continue;
-      (play.Down == 4 ? fourth : early) += 1;
-    }
+  // The free kick after a safety is no coach's punt, whatever down the safety left. A punt on
+  // 4th down is filmed for the side that ran the 3rd-down play before it: the film names the
+  // side with the ball at every snap.
+  int fourth = 0, early = 0, otherSide = 0;
+  std::string firstOther;
+  for (const test::FilmedPunt& punt : test::FilmedPunts(Folders.LeagueFolder)) {
+    if (punt.freeKick) continue;
+    (punt.play.Down == 4 ? fourth : early) += 1;
+    if (punt.play.Down == 4 && punt.lastSnap.PlayKind != 0 && punt.lastSnap.OffenseSide != punt.play.OffenseSide &&
+        otherSide++ == 0)
+      firstOther = punt.film + " record " + std::to_string(punt.record);
   }
   EXPECT_GT(fourth, 0) << "no punt filmed";
+  EXPECT_EQ(otherSide, 0) << "4th-down punts filmed for the other side than the snap before, first " << firstOther;
   EXPECT_EQ(early, 0) << "punts on downs 1 to 3";
 }
 

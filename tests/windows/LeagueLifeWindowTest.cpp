@@ -26,6 +26,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ProgramWindows.h"
@@ -69,6 +70,7 @@
 #include "program/DemoLeague.h"
 #include "season/windows/AUTOPLAYSKED.h"
 #include "season/windows/ScheduleWindows.h"
+#include "support/FilmedPunts.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "windows/CalledGame.h"
@@ -137,6 +139,15 @@ int AvailableAgents() {
   return available;
 }
 
+// Every record of the pool, taken or not, by its place in the pool.
+std::vector<PlayerIdentity> PoolIdentities() {
+  RecordFile agents(LeagueFilePath(AgentsFileName), PlayerRecordLength);
+  std::vector<PlayerIdentity> pool(static_cast<std::size_t>(AgentCountOfLength(agents.LengthBytes())));
+  for (std::size_t k = 0; k < pool.size(); ++k)
+    agents.ReadRecord(AgentRecordNumber(static_cast<int>(k) + 1, PlayerRecordKind::Identity), pool[k]);
+  return pool;
+}
+
 void ExpectTheLeagueAddsUp(const char* stage) {
   const IntegrityReport report = CheckLeagueIntegrity();
   EXPECT_EQ(report.TeamsChecked, Teams) << stage;
@@ -146,7 +157,8 @@ void ExpectTheLeagueAddsUp(const char* stage) {
 
 // The figures of the games the league folder holds look like football: points a team-game, the
 // completion rate of the passers' lines, and punts on 4th down only, unless the punting team's
-// plan asks for early-down punts (which no plan of a modern season does).
+// plan asks for early-down punts (which no plan of a modern season does); the free kick after
+// a safety is no punt a coach calls.
 void ExpectFootball(const char* stage, int teamGames) {
   LoadLeague();
   LoadSchedule();
@@ -190,17 +202,12 @@ void ExpectFootball(const char* stage, int teamGames) {
   EXPECT_LE(rate, 75) << stage;
 
   int punts = 0, unaskedEarlyPunts = 0;
-  for (const std::string& name : ListFiles(Folders.LeagueFolder, "*.flm")) {
-    RecordFile film(Folders.LeagueFolder + name, FilmPlayRecord::RecordLength);
-    const int64_t plays = film.LengthBytes() / FilmPlayRecord::RecordLength;
-    for (int64_t k = 1; k <= plays; ++k) {
-      FilmPlayRecord play;
-      film.ReadRecord(k, play);
-      if (play.PlayKind != 3 || play.OffenseSide < 1 || play.OffenseSide > 2) continue;
-      ++punts;
-      const int team = teamOf[Trim(play.TeamLocationNames[play.OffenseSide])];
-      if (play.Down >= 1 && play.Down <= 3 && earlyPuntsAllowed[team] == 0) ++unaskedEarlyPunts;
-    }
+  for (const test::FilmedPunt& punt : test::FilmedPunts(Folders.LeagueFolder)) {
+    const FilmPlayRecord& play = punt.play;
+    if (play.OffenseSide < 1 || play.OffenseSide > 2) continue;
+    ++punts;
+    const int team = teamOf[Trim(play.TeamLocationNames[play.OffenseSide])];
+    if (!punt.freeKick && play.Down >= 1 && play.Down <= 3 && earlyPuntsAllowed[team] == 0) ++unaskedEarlyPunts;
   }
   EXPECT_GT(punts, 0) << stage;
   EXPECT_EQ(unaskedEarlyPunts, 0) << stage << ": of " << punts << " punts";
@@ -221,8 +228,8 @@ class LeagueLife : public ::testing::Test {
   void TearDown() override { ClearRegisteredWindows(); }
   int HumanTeam = 0;
 
-  // A player as the roll finds him again: a rookie may bear a veteran's name, but hardly his
-  // positions as well.
+  // A player as the roll finds him again: his name and positions. A fictional rookie may bear
+  // both of a veteran's; the pool's record of the rookies taken tells him apart.
   static std::string AgeKey(const PlayerIdentity& id) {
     return Trim(id.FullName) + "|" + Trim(id.OffensePosition) + "|" + Trim(id.DefensePosition);
   }
@@ -613,6 +620,7 @@ TEST_F(LeagueLife, FromTheMenusToAChampionAndOnToTheNextSeasonsFirstWeek) {
   int rookieHumanPicks = 0;
   std::string signedName;
   int rookiesOffered = 0, afterRookieDraft = 0, afterSigning = 0;
+  std::vector<PlayerIdentity> rookiePool, poolAfterSigning;
   const bool rolled = test::ActWhenShown<FbLegacyLeague>(
       [&](FbLegacyLeague& w) {
         auto* real = Child<QRadioButton>(w, "RookieOption1");
@@ -624,6 +632,7 @@ TEST_F(LeagueLife, FromTheMenusToAChampionAndOnToTheNextSeasonsFirstWeek) {
             [&](FBGeneralManagerDashboard& d) {
               EXPECT_EQ(Folders.LeagueFolder, LifeSeason2Folder);
               rookiesOffered = AvailableAgents();
+              rookiePool = PoolIdentities();
               rookieHumanPicks = RunTheDraft([&] { Click(d, "DraftCommand"); });
               afterRookieDraft = AvailableAgents();
               // The dashboard's "Rosters", then the team board's "Free Agents".
@@ -632,6 +641,7 @@ TEST_F(LeagueLife, FromTheMenusToAChampionAndOnToTheNextSeasonsFirstWeek) {
                   [&] { Click(d, "RostersCommand"); });
               EXPECT_TRUE(board) << "no team board";
               afterSigning = AvailableAgents();
+              poolAfterSigning = PoolIdentities();
               Click(d, "ExitCommand");
             },
             [&] { Click(w, "RollCommand"); });
@@ -649,6 +659,15 @@ TEST_F(LeagueLife, FromTheMenusToAChampionAndOnToTheNextSeasonsFirstWeek) {
   EXPECT_FALSE(signedName.empty());
   ExpectTheLeagueAddsUp("roll");
 
+  // The rookies the pool gave up in the rookie draft and the signing: a fictional rookie may
+  // bear a veteran's name and positions, and he is told apart by the pool's record of him.
+  std::multiset<std::pair<std::string, int>> rookiesTaken;
+  ASSERT_EQ(poolAfterSigning.size(), rookiePool.size());
+  for (std::size_t k = 0; k < rookiePool.size(); ++k)
+    if (rookiePool[k].TeamNumber == AvailableAgentTeam && poolAfterSigning[k].TeamNumber != AvailableAgentTeam)
+      rookiesTaken.insert({AgeKey(rookiePool[k]), rookiePool[k].Age});
+  EXPECT_EQ(rookiesTaken.size(), static_cast<std::size_t>(RookieRounds * Teams + 1));
+
   // The new season: every rostered player a year older, statistics and records at zero.
   LoadLeague();
   int aged = 0, signedFound = 0;
@@ -661,8 +680,12 @@ TEST_F(LeagueLife, FromTheMenusToAChampionAndOnToTheNextSeasonsFirstWeek) {
       const PlayerSeasonStats& replay = League.SlotPlayerStats[ReplayStatSet][1][p];
       EXPECT_EQ(replay.Games, 0) << id.FullName;
       EXPECT_EQ(replay.PassAttempts + replay.RushAttempts + replay.Receptions + replay.Tackles, 0) << id.FullName;
+      // Each rookie taken stands for one rostered player of his name, positions and age.
+      const auto rookie = rookiesTaken.find({AgeKey(id), id.Age});
+      const bool isRookie = rookie != rookiesTaken.end();
+      if (isRookie) rookiesTaken.erase(rookie);
       const auto before = agesBefore.find(AgeKey(id));
-      if (before != agesBefore.end()) {
+      if (!isRookie && before != agesBefore.end()) {
         EXPECT_GE(before->second.count(id.Age - 1), 1u) << id.FullName << " aged " << int(id.Age);
         ++aged;
       }
@@ -670,6 +693,8 @@ TEST_F(LeagueLife, FromTheMenusToAChampionAndOnToTheNextSeasonsFirstWeek) {
     }
   }
   EXPECT_GE(aged, DraftRounds * Teams * 3 / 4);
+  EXPECT_TRUE(rookiesTaken.empty()) << rookiesTaken.size() << " rookies taken from the pool on no roster, first "
+                                    << (rookiesTaken.empty() ? "" : rookiesTaken.begin()->first);
   // A rookie may share the signed player's name: the pool's count above tells him apart.
   EXPECT_GE(signedFound, 1) << signedName;
   // The old season keeps its records.

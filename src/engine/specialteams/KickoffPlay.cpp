@@ -692,6 +692,8 @@ void RunKickoffPlay(const std::string&) {
   const int rec = OffSide(), kick = DefSide();
   G.SnapOffenseSide = rec;
   G.SnapDefenseSide = kick;
+  // The narration is told in the receiving team's colours.
+  G.NarrationOffenseSide = static_cast<uint16_t>(rec);
   const int kicker = EnsureKickoffKicker(kick);
   std::string call = G.OffensePlayCall;
 
