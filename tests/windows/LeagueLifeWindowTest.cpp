@@ -2,7 +2,7 @@
 // commands with only the dice seeded: a draft league made from the menus with new teams and the
 // demo league's players, a draft with one human general manager, a generated schedule, the
 // season played, the playoffs to a champion, the roll to the next season with fictional rookies
-// and a rookie draft, a free agent signed and the new season's first week. After each stage the
+// and a rookie draft, a free agent signed and the new season played through. After each stage the
 // league's figures add up, and they look like football.
 #include <QAbstractButton>
 #include <QAction>
@@ -158,8 +158,11 @@ void ExpectTheLeagueAddsUp(const char* stage) {
 // The figures of the games the league folder holds look like football: points a team-game, the
 // completion rate of the passers' lines, and punts on 4th down only, unless the punting team's
 // plan asks for early-down punts (which no plan of a modern season does); the free kick after
-// a safety is no punt a coach calls.
-void ExpectFootball(const char* stage, int teamGames) {
+// a safety is no punt a coach calls. The points and the completion rate are judged over a
+// season: a week of two games throws about 150 passes, and a sound league's rate then strays
+// as far as 6 points from its mean in one run of twenty.
+enum class Figures { Season, Week };
+void ExpectFootball(const char* stage, int teamGames, Figures figures = Figures::Season) {
   LoadLeague();
   LoadSchedule();
   long points = 0;
@@ -175,8 +178,10 @@ void ExpectFootball(const char* stage, int teamGames) {
   }
   ASSERT_EQ(counted, teamGames) << stage;
   const double perTeamGame = static_cast<double>(points) / counted;
-  EXPECT_GE(perTeamGame, 10) << stage;
-  EXPECT_LE(perTeamGame, 35) << stage;
+  if (figures == Figures::Season) {
+    EXPECT_GE(perTeamGame, 10) << stage;
+    EXPECT_LE(perTeamGame, 35) << stage;
+  }
 
   long attempts = 0, completions = 0;
   std::map<std::string, int> teamOf;
@@ -198,8 +203,12 @@ void ExpectFootball(const char* stage, int teamGames) {
   }
   ASSERT_GT(attempts, 0) << stage;
   const double rate = 100.0 * completions / attempts;
-  EXPECT_GE(rate, 50) << stage;
-  EXPECT_LE(rate, 75) << stage;
+  std::fprintf(stderr, "%s: %.1f points a team-game, %ld of %ld passes complete (%.1f%%)\n", stage, perTeamGame,
+               completions, attempts, rate);
+  if (figures == Figures::Season) {
+    EXPECT_GE(rate, 50) << stage;
+    EXPECT_LE(rate, 75) << stage;
+  }
 
   int punts = 0, unaskedEarlyPunts = 0;
   for (const test::FilmedPunt& punt : test::FilmedPunts(Folders.LeagueFolder)) {
@@ -549,7 +558,7 @@ class LeagueLife : public ::testing::Test {
   }
 };
 
-TEST_F(LeagueLife, FromTheMenusToAChampionAndOnToTheNextSeasonsFirstWeek) {
+TEST_F(LeagueLife, FromTheMenusToAChampionAndThroughTheNextSeason) {
   // ---- A new league from the menus ----
   ASSERT_NO_FATAL_FAILURE(CreateTheLeague());
   const std::vector<int> teams = TeamsInUse();
@@ -737,7 +746,13 @@ TEST_F(LeagueLife, FromTheMenusToAChampionAndOnToTheNextSeasonsFirstWeek) {
   }
   EXPECT_EQ(played, Teams / 2);
   ExpectTheLeagueAddsUp("season 2 week 1");
-  ExpectFootball("season 2 week 1", Teams);
+  ExpectFootball("season 2 week 1", Teams, Figures::Week);
+
+  // ---- The rest of the new season ----
+  ASSERT_NO_FATAL_FAILURE(PlayScheduledGames("PlayAllCommand"));
+  for (long g = 1; g <= Schedule.ScheduleGameCount; ++g) EXPECT_EQ(Schedule.ScheduleGames[g].Status, "P") << g;
+  ExpectTheLeagueAddsUp("season 2");
+  ExpectFootball("season 2", SeasonWeeks * Teams);
 }
 
 }  // namespace
