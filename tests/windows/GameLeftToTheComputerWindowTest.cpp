@@ -65,6 +65,13 @@ std::vector<std::string> GridPairings(const QTableWidget* grid) {
   return rows;
 }
 
+// The main window's "Play": the scheduled-games window.
+QPushButton* MainPlayButton(MAINMENU& window) {
+  for (auto* b : window.findChildren<QPushButton*>())
+    if (b->isVisible() && b->text() == "Play") return b;
+  return nullptr;
+}
+
 class GameLeftToTheComputer : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -210,6 +217,18 @@ class GameLeftToTheComputer : public ::testing::Test {
     QTest::qWait(200);
   }
 
+  // A playoff folder's "Play" on the main window: the brackets window plays its final, which is
+  // posted once.
+  void PlayTheFinalFromTheBrackets() {
+    ASSERT_NO_FATAL_FAILURE(ShowMainWindow());
+    QPushButton* play = MainPlayButton(*window_);
+    ASSERT_NE(play, nullptr) << "no Play on the main window";
+    AnswerWhile([&] { QTest::mouseClick(play, Qt::LeftButton); });
+    EXPECT_EQ(bracketsShown, 1);
+    ASSERT_NO_FATAL_FAILURE(ExpectPlayedAndPostedOnce(0));
+    LoadPlayoffs();
+  }
+
   // The game was played and posted once, the launch has ended, and the league adds up.
   void ExpectPlayedAndPostedOnce(long scheduleGame) {
     EXPECT_EQ(setUps, 1);
@@ -283,13 +302,6 @@ TEST_F(GameLeftToTheComputer, ALeagueGameOfTheTeamWindowIsPlayedAtOnceAndPostedO
   EXPECT_EQ(test::Shown<FbGameTeams>(), nullptr) << "the team window has closed";
 }
 
-// The main window's "Play": the scheduled-games window.
-QPushButton* MainPlayButton(MAINMENU& window) {
-  for (auto* b : window.findChildren<QPushButton*>())
-    if (b->isVisible() && b->text() == "Play") return b;
-  return nullptr;
-}
-
 // The scheduled-games window's game box: its "Play" hands the game to the user, who leaves it to
 // the computer in the set-up window.
 TEST_F(GameLeftToTheComputer, AGameOfTheScheduledGamesBoxIsPlayedAtOnceAndPostedOnce) {
@@ -341,13 +353,7 @@ TEST_F(GameLeftToTheComputer, APlayoffGameOfTheBracketsIsPlayedAtOnceAndPostedOn
   window_.reset();
   LeagueRules.PlayoffModule = 1;
   ASSERT_TRUE(SaveLeagueRules());
-  ASSERT_NO_FATAL_FAILURE(ShowMainWindow());
-  QPushButton* play = MainPlayButton(*window_);
-  ASSERT_NE(play, nullptr) << "no Play on the main window";
-  AnswerWhile([&] { QTest::mouseClick(play, Qt::LeftButton); });
-  EXPECT_EQ(bracketsShown, 1);
-  ASSERT_NO_FATAL_FAILURE(ExpectPlayedAndPostedOnce(0));
-  LoadPlayoffs();
+  ASSERT_NO_FATAL_FAILURE(PlayTheFinalFromTheBrackets());
   const PlayoffBracket& bracket = Playoffs.PlayoffBrackets[Playoffs.CurrentPlayoffIndex];
   EXPECT_NE(bracket.Winners[15], 0) << "the final has its winner";
   EXPECT_NE(bracket.ResultNumbers[15], 0);
@@ -365,13 +371,7 @@ TEST_F(GameLeftToTheComputer, APlayoffFinalDecidedPastItsFirstOvertimeKeepsEvery
   LeagueRules.OvertimeLength = 1;
   ASSERT_TRUE(SaveLeagueRules());
   SeedRandom(2);
-  ASSERT_NO_FATAL_FAILURE(ShowMainWindow());
-  QPushButton* play = MainPlayButton(*window_);
-  ASSERT_NE(play, nullptr) << "no Play on the main window";
-  AnswerWhile([&] { QTest::mouseClick(play, Qt::LeftButton); });
-  EXPECT_EQ(bracketsShown, 1);
-  ASSERT_NO_FATAL_FAILURE(ExpectPlayedAndPostedOnce(0));
-  LoadPlayoffs();
+  ASSERT_NO_FATAL_FAILURE(PlayTheFinalFromTheBrackets());
   const PlayoffBracket& bracket = Playoffs.PlayoffBrackets[Playoffs.CurrentPlayoffIndex];
   ASSERT_NE(bracket.ResultNumbers[15], 0);
 
