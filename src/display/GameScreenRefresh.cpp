@@ -461,20 +461,18 @@ void RedrawField() {
   for (int n = 1; n <= lines; ++n) {
     if (Game.LineInjuredSlot[n] != 0) return;  // the field waits for the substitution
   }
-  {
-    // The field is drawn as often as messages, windows and the machine's speed make it: the
-    // match-ups it shows take the display's dice, so the game's own draws never depend on how
-    // many times it was drawn (the snap forms its match-ups again from the game's dice).
-    const DrawFromPresentationScope display;
-    SetupPrePlayMatchups();
-  }
-  if (Vertical()) {
-    DisplayHooks.DrawVerticalField();
-  } else {
-    DisplayHooks.DrawHorizontalField();
-  }
-  DisplayScoutingGrid();
-  CurrentGameUi().ScreenDrawn();
+  // The field is drawn as often as messages, windows and the machine's speed make it, and also
+  // while a play runs: the match-ups it shows take the display's dice, and the game's own
+  // match-ups (the pass depth the play reads among them) are as they were once it is drawn.
+  ShowPrePlayMatchups([] {
+    if (Vertical()) {
+      DisplayHooks.DrawVerticalField();
+    } else {
+      DisplayHooks.DrawHorizontalField();
+    }
+    DisplayScoutingGrid();
+    CurrentGameUi().ScreenDrawn();
+  });
 }
 
 void RefreshInfoTabs() {

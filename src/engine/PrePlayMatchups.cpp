@@ -517,6 +517,26 @@ void SetupPrePlayMatchups() {
   SetPassDepthAndShares();
 }
 
+void ShowPrePlayMatchups(const std::function<void()>& show) {
+  GameState& g = Game;
+  const MatchupValues game = MatchupsOf(g);
+  const std::string coverageType = g.CoverageType, coverageDepth = g.CoverageDepth;
+  const int32_t defenseFormation = g.DefenseFormation;
+  const auto teamSlot = League.CurrentTeamSlot;
+  const auto playerIndex = League.CurrentPlayerIndex;
+  {
+    const DrawFromPresentationScope display;
+    SetupPrePlayMatchups();
+    if (show) show();
+  }
+  PutMatchups(game);
+  g.CoverageType = coverageType;
+  g.CoverageDepth = coverageDepth;
+  g.DefenseFormation = defenseFormation;
+  League.CurrentTeamSlot = teamSlot;
+  League.CurrentPlayerIndex = playerIndex;
+}
+
 void SetBaselineDefenseForAnalysis() {
   GameState& g = Game;
   KeepMatchups();

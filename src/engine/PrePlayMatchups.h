@@ -2,6 +2,7 @@
 // The team-level match-up numbers the run and pass formulas read before a snap, the baseline
 // defence the play-analysis line is measured against, and the play-call panels the game
 // window draws for the next human call.
+#include <functional>
 #include <string>
 
 namespace gv {
@@ -10,6 +11,13 @@ namespace gv {
 // pass-rush sums, the blitzer counts, the defending team's era averages and the pass depth
 // (one RandomRoll(3)). Leaves League.CurrentTeamSlot on the side with the ball.
 void SetupPrePlayMatchups();
+
+// The match-ups as a display shows them: formed from the display's dice for `show`, and the
+// game's own values (the sums, the pass depth, the coverage the call sets, the current team)
+// put back after it. A display runs as often as messages, windows and the machine's speed make
+// it, and may run between the snap's match-ups and the play that reads them: neither the
+// game's draws nor the values it plays from may depend on how often it ran.
+void ShowPrePlayMatchups(const std::function<void()>& show);
 
 // Puts the match-up values (and the kept copy) back to where a program that has played no
 // game holds them, so a new game's opening kickoff reads none of the last game's last snap.

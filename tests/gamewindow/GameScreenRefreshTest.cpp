@@ -328,6 +328,36 @@ TEST_F(GameScreenRefresh, DrawingTheFieldLeavesTheGamesDiceWhereTheyWere) {
   EXPECT_EQ(draws, 8);
 }
 
+// The field may be drawn between the snap's match-ups and the play that reads them (a play lets
+// events run, and a timer repaints the window): the match-ups it shows are its own, and the
+// game's (the pass depth, the sums, the coverage, the current team) are as the snap left them
+// however many times it was drawn.
+TEST_F(GameScreenRefresh, DrawingTheFieldLeavesTheGamesMatchupsAsTheSnapLeftThem) {
+  int draws = 0;
+  DisplayHooks.DrawHorizontalField = [&] { ++draws; };
+  for (const int redraws : {1, 7}) {
+    Game.PassDepth = 17;
+    Game.DefensePassPoints = 123.5;
+    Game.OffenseRunBlockPoints = 45.25;
+    Game.CoverageShare = 0.375;
+    Game.DefensiveCall = "PREVENT";
+    Game.CoverageType = "MAN";
+    Game.CoverageDepth = "TIGHT";
+    Game.DefenseFormation = 0;
+    League.CurrentTeamSlot = 2;
+    for (int k = 0; k < redraws; ++k) RedrawField();
+    EXPECT_EQ(Game.PassDepth, 17) << redraws << " redraws";
+    EXPECT_EQ(Game.DefensePassPoints, 123.5) << redraws << " redraws";
+    EXPECT_EQ(Game.OffenseRunBlockPoints, 45.25) << redraws << " redraws";
+    EXPECT_EQ(Game.CoverageShare, 0.375) << redraws << " redraws";
+    EXPECT_EQ(Game.CoverageType, "MAN") << redraws << " redraws";
+    EXPECT_EQ(Game.CoverageDepth, "TIGHT") << redraws << " redraws";
+    EXPECT_EQ(Game.DefenseFormation, 0) << redraws << " redraws";
+    EXPECT_EQ(League.CurrentTeamSlot, 2) << redraws << " redraws";
+  }
+  EXPECT_EQ(draws, 8);
+}
+
 TEST_F(GameScreenRefresh, TheVideoReplayNeedsTheHorizontalFieldAndRecordedFrames) {
   Display.RecordedFrameCount = 3;
   RefreshGameScreen();
