@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFontMetricsF>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -47,6 +48,7 @@
 #include "stats/windows/QtGameDoneWindows.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
+#include "windows/DrawnTextCheck.h"
 #include "windows/ModalWindowTesting.h"
 #include "windows/VisibleText.h"
 #include "windows/WatchedGame.h"
@@ -254,6 +256,38 @@ TEST(GridColumnsForTheirTexts, TheDesignsSharesHoldUntilATextWouldBeCut) {
   EXPECT_GE(widths[0], 10);
   EXPECT_GE(widths[1], 40);
   EXPECT_GE(widths[2], 20);
+}
+
+// A column fitted to its widest text shows that text on one line, with the grid's lines drawn
+// or not: a cell's text has the cell less its margins and, where the grid is drawn, its line.
+TEST(GridColumnsForTheirTexts, AColumnFittedToItsTextShowsItOnOneLine) {
+  for (const bool grid : {true, false}) {
+    SCOPED_TRACE(grid ? "grid drawn" : "no grid");
+    QTableWidget table(3, 3);
+    table.setObjectName(QStringLiteral("LineupGrid"));
+    table.setWordWrap(true);
+    table.setShowGrid(grid);
+    table.horizontalHeader()->hide();
+    table.verticalHeader()->hide();
+    QFont font = table.font();
+    font.setPointSizeF(7);
+    table.setFont(font);
+    const char* const texts[3][3] = {{"QB", "Scarborough 6", "88%"}, {"RB", "Lee 4", ""}, {"WR", "Okafor,J 5", "91%"}};
+    for (int r = 0; r < 3; ++r) {
+      table.setRowHeight(r, 15);
+      for (int c = 0; c < 3; ++c) table.setItem(r, c, new QTableWidgetItem(QString::fromLatin1(texts[r][c])));
+    }
+    // The room is exactly what the texts need: no column is given a pixel to spare.
+    const std::vector<int> needs = GridColumnNeeds(table);
+    const int room = needs[0] + needs[1] + needs[2];
+    table.resize(room + 2 * table.frameWidth(), 3 * 15 + 2 * table.frameWidth());
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    EXPECT_TRUE(FitGridColumns(table, {10, 10, 10}, table.contentsRect().width(), 7));
+    const test::DrawnTextWatch drawn;
+    test::DrawShownWindowOnce(table);
+    EXPECT_EQ(drawn.Misses(), std::vector<std::string>{});
+  }
 }
 
 // The size a text is given to fit a box: the largest quarter point at which it fits, neither a

@@ -191,8 +191,10 @@ void FitButtonCaption(QAbstractButton& button, double smallest, const QFont* fro
 }
 
 std::vector<int> GridColumnNeeds(const QTableWidget& table) {
-  // The item view keeps the focus frame's margin and a pixel on either side of a cell's text.
+  // The item view keeps the focus frame's margin and a pixel on either side of a cell's text,
+  // and a drawn grid takes a pixel of each cell for its line: a text given one pixel less wraps.
   const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+  const int gridLine = table.showGrid() ? 1 : 0;
   std::vector<int> needs(static_cast<std::size_t>(std::max(0, table.columnCount())), 0);
   for (int r = 0; r < table.rowCount(); ++r) {
     if (table.isRowHidden(r)) continue;
@@ -204,7 +206,7 @@ std::vector<int> GridColumnNeeds(const QTableWidget& table) {
       text.remove(trailingBlanks);  // blanks after the text are not drawn
       if (text.trimmed().isEmpty()) continue;
       const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : table.font();
-      const int width = static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + 2 * margin;
+      const int width = static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + 2 * margin + gridLine;
       needs[static_cast<std::size_t>(c)] = std::max(needs[static_cast<std::size_t>(c)], width);
     }
   }

@@ -89,7 +89,7 @@ class GridData;
 void FitGridHeadings(QTableWidget& table, const GridData& data);
 
 // The pixels each column of the table needs to show its widest text whole in its font, the
-// cell's margins on both sides included (0 for a column without text).
+// cell's margins on both sides and the grid's line included (0 for a column without text).
 std::vector<int> GridColumnNeeds(const QTableWidget& table);
 
 // Column widths that show every text whole within `room` pixels: the planned widths while every
