@@ -798,8 +798,10 @@ class HostedGame : public ::testing::Test {
       settings = {"GRIDVANE_PEER_QUARTER_MINUTES=" + minutes, "GRIDVANE_PEER_DEFENSE_AUDIBLE=" + defenseAudible,
                   "GRIDVANE_PEER_OVERTIME=" + endOfGame, "GRIDVANE_PEER_VIEW_BOX=" + endOfGame};
       // The overtime game's dice are its own: with them its 60 minutes end tied and the
-      // overtime is won.
+      // overtime is won. So are the whole game's: with them each team scores, a flag is
+      // declined, an audible's pass reaches its new receiver and a timeout is called.
       if (overtime) settings.push_back("GRIDVANE_PEER_SEED=1");
+      if (test.find("IsPlayedToTheEnd") != std::string::npos) settings.push_back("GRIDVANE_PEER_SEED=18");
       this->endOfGame = endOfGame;
     }
     host = peer::Start({"window-host", (root / "port").string(), resources, "1500", "2", "600"}, root / "host",
