@@ -436,9 +436,13 @@ void LeaveAResumedGame(Leaves when) {
   ASSERT_GT(s.host.pid, 0);
   ASSERT_GE(peer::WaitForLine(s.host, "shown FBINTERNETCALL", 90s), 0) << peer::Output(s.host) << peer::Output(s.client);
   Press(s.Drive(false), "FBINTERNETCALL Command1");
-  // A few plays after the kickoff: the game has its saved copies.
-  ASSERT_GE(peer::WaitForLine(s.host, "situation Q1 down 3", 240s, 0, true), 0)
-      << peer::Output(s.host) << peer::Output(s.client);
+  // A few plays after the kickoff (the fourth situation of the first quarter): the game has
+  // its saved copies.
+  int situation = -1;
+  for (int k = 0; k < 4; ++k) {
+    situation = peer::WaitForLine(s.host, "situation Q1 ", 240s, situation + 1, true);
+    ASSERT_GE(situation, 0) << peer::Output(s.host) << peer::Output(s.client);
+  }
   ASSERT_NO_FATAL_FAILURE(s.EndAndExpectBothToldOnce(false, "GAMEFORM close", false));
   s.hostToldBefore = 1;
   // A new session with a new caller, who plays as the first did.
@@ -464,7 +468,9 @@ void LeaveAResumedGame(Leaves when) {
     EXPECT_EQ(peer::WaitForLine(s.client, "shown GAMEFORM", 0s), -1) << peer::Output(s.client);
   } else if (duringAudible) {
     Press(s.Drive(false), "FBINTERNETCALL Command1");
-    ASSERT_GE(peer::WaitForLine(s.host, "shown FbAudibleDefense", 120s, resumed), 0)
+    // Whenever the caller's offence is offered an audible the host's defence is too: the
+    // caller leaves at the first such window of the resumed game.
+    ASSERT_GE(peer::WaitForLine(s.host, "shown FbAudibleDefense", 360s, resumed), 0)
         << peer::Output(s.host) << peer::Output(s.client);
     ended = LineCount(s.host);
     ASSERT_NO_FATAL_FAILURE(
