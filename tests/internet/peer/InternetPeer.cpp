@@ -626,7 +626,8 @@ class Player {
       it = WindowsInSight.count(*it) ? std::next(it) : answered_.erase(it);
     if (!WindowsInSight.count("FbAudibleDefense")) defenseAudibleShowing_ = false;
     // Once the session has ended the user stops playing (the boxes are still answered), but
-    // for an audible window already up: the play of a game that goes on waits on it.
+    // for an audible window already up and any window over a game that goes on here: the
+    // game waits on it.
     QWidget* over = QApplication::activeModalWidget();
     const char* leave = std::getenv("GRIDVANE_PEER_LEAVE");
     const bool left =
@@ -636,7 +637,9 @@ class Player {
     } else if (inSession_) {
       if (!stopped_) Say("user stops");
       stopped_ = true;
-      if (over != nullptr && !left && (over->objectName() == "FbAudible" || over->objectName() == "FbAudibleDefense"))
+      const bool gameGoesOn = Shown("GAMEFORM") != nullptr && Game.GameFinished != "Y";
+      if (over != nullptr && !left &&
+          (gameGoesOn || over->objectName() == "FbAudible" || over->objectName() == "FbAudibleDefense"))
         AnswerWindow(*over);
       return;
     }
