@@ -1,3 +1,4 @@
+#include "engine/LineScore.h"
 #include "engine/ClosingPhase.h"
 
 #include <algorithm>
@@ -133,9 +134,7 @@ std::string PenaltySummary(int penalizedSide) {
 
 void EndZoneHoldingSafety() {
   const int def = Game.DefenseSide;
-  Game.TeamScore[def] += 2;
-  const int period = std::clamp(Game.GameQuarter, 1, MaxScorePeriods);
-  Game.QuarterScores[def][period] += 2;
+  AddScoredPoints(Game, def, 2);
   const int linemen = std::max(1, DefenseLinemen());
   const int player = DefenseSlotPlayer(RandomRoll(linemen));
   if (ValidRosterSlot(player)) League.SlotPlayerStats[GameStatSet][def][player].Safeties += 1;

@@ -1,6 +1,8 @@
 #pragma once
 // The line score's view of the per-period points: the box file, the printed box and the teams'
 // table of points by period keep the four quarters and one overtime column.
+#include <algorithm>
+
 #include "engine/GameState.h"
 
 namespace gv {
@@ -13,6 +15,13 @@ inline int LineScorePoints(const GameState& g, int side, int period) {
   int overtime = 0;
   for (int p = ScorePeriods; p <= MaxScorePeriods; ++p) overtime += g.QuarterScores[side][p];
   return overtime;
+}
+
+// Points scored by `side` now: its score and the period the game is in (a period past the last
+// the table keeps counts in that last one).
+inline void AddScoredPoints(GameState& g, int side, int points) {
+  g.TeamScore[side] += points;
+  g.QuarterScores[side][std::clamp<int>(g.GameQuarter, 1, MaxScorePeriods)] += points;
 }
 
 }  // namespace gv

@@ -1,3 +1,4 @@
+#include "engine/LineScore.h"
 #include "engine/specialteams/FieldGoalPlay.h"
 
 #include <algorithm>
@@ -80,10 +81,7 @@ void RaiseTeamTally(int side, Field field) {
   for (int e = 0; e <= 1; ++e) pair[e] = ToByte(static_cast<long long>(pair[e]) + 1);
 }
 
-void AddPoints(int side, int points) {
-  Game.TeamScore[side] += points;
-  Game.QuarterScores[side][std::clamp<int>(Game.GameQuarter, 1, MaxScorePeriods)] += points;
-}
+void AddPoints(int side, int points) { AddScoredPoints(Game, side, points); }
 
 void SwapSides() { std::swap(Game.OffenseSide, Game.DefenseSide); }
 

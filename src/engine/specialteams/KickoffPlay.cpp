@@ -1,3 +1,4 @@
+#include "engine/LineScore.h"
 #include "engine/formulas/SnapCalls.h"
 #include "engine/specialteams/KickoffPlay.h"
 
@@ -239,12 +240,7 @@ void AddScoringLine(const std::string& text) {
   G.ScoringLines[G.ScoringLineCount] = text;
 }
 
-void AddPoints(int side, int points) {
-  GameState& G = Game;
-  G.TeamScore[side] += points;
-  // Past the last period the table keeps, the points go to that period, as every score does.
-  G.QuarterScores[side][std::clamp<int>(G.GameQuarter, 1, MaxScorePeriods)] += points;
-}
+void AddPoints(int side, int points) { AddScoredPoints(Game, side, points); }
 
 // Everything the kickoff keeps of a kick between its two calls is reset for a new kick.
 void ResetKickBookkeeping() {

@@ -1,3 +1,4 @@
+#include "engine/LineScore.h"
 #include "engine/formulas/SnapCalls.h"
 #include "engine/specialteams/PuntPlay.h"
 
@@ -77,12 +78,7 @@ int DefenseLineupSlot(int side, int slot) {
   return InRoster(League.DefenseLineups[side][f][slot]);
 }
 
-void AddPoints(int side, int points) {
-  GameState& G = Game;
-  G.TeamScore[side] += points;
-  // Past the last period the table keeps, the points go to that period, as every score does.
-  G.QuarterScores[side][std::clamp<int>(G.GameQuarter, 1, MaxScorePeriods)] += points;
-}
+void AddPoints(int side, int points) { AddScoredPoints(Game, side, points); }
 
 void AddScoringLine(const std::string& text) {
   GameState& G = Game;
