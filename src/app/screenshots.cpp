@@ -94,6 +94,9 @@ class Photographer final : public QObject {
 
   void Shoot(QWidget& window, const QString& name) {
     Wait(700);
+    // On a busy machine a box may not have taken its shape yet (its layout not run, 1x1):
+    // it is shot once it has, as the user sees it.
+    for (int k = 0; k < 50 && window.isVisible() && window.frameGeometry().width() <= 1; ++k) Wait(100);
     const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
     const QString file = QString("%1/%2-%3.png").arg(folder_).arg(++count_, 2, 10, QChar('0')).arg(name);
     screen.save(file);
