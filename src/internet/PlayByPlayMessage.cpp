@@ -127,7 +127,9 @@ bool ReadPlayByPlayMessage(const std::string& message, PlayByPlayMessage& r) {
 std::string BuildPlayByPlayMessage() {
   GameState& g = Game;
   NarrationState& n = Narration;
-  const bool scramble = g.OffensePlayCall == "SCRAMBLE";
+  // The call is left as it was after a scramble until the next play box sets it: the try and
+  // the kicks that follow a scrambled touchdown still read "SCRAMBLE", and are no scramble.
+  const bool scramble = g.OffensePlayCall == "SCRAMBLE" && (g.PlayCategory == 1 || g.PlayCategory == 2);
   if (g.OffensePlayCall == "DELAY") g.PlayCategory = 0;
   if (Kickoff.KickoffReturnerIndex == 0) Kickoff.KickoffReturnerIndex = 1;
   const int play = PbpHostPlayIndex();

@@ -641,10 +641,15 @@ void RepairPresentationSettings() {
 }
 
 int ShownPlayKind() {
+  const int logged = Game.PlayKindCode[ShownPlayIndex()];
+  // A broken punt or field goal is run as a run or a pass and shown as the kick it was. The
+  // call stays as it was until the next call is made, so the try and the kickoff that follow a
+  // touchdown on such a play keep their own kinds.
+  if (logged != 1 && logged != 2) return logged;
   const std::string_view call = Game.OffensePlayCall;
   if (call == "FUMBLEPUNT" || call == "FUMBLEPUNT-RUN") return 3;
   if (call == "BADSNAP-HOLDERRUN" || call == "BADSNAP-KICKERRUN") return 4;
-  return Game.PlayKindCode[ShownPlayIndex()];
+  return logged;
 }
 
 std::string PlayResultTextFor(int kind, const std::string& kept) {

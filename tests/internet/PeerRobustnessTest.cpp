@@ -799,9 +799,10 @@ class HostedGame : public ::testing::Test {
                   "GRIDVANE_PEER_OVERTIME=" + endOfGame, "GRIDVANE_PEER_VIEW_BOX=" + endOfGame};
       // The overtime game's dice are its own: with them its 60 minutes end tied and the
       // overtime is won. So are the whole game's: with them each team scores, a flag is
-      // declined, an audible's pass reaches its new receiver and a timeout is called.
+      // declined, an audible's pass reaches its new receiver, a timeout is called and a
+      // touchdown run by a scrambling passer is followed by the kicked try.
       if (overtime) settings.push_back("GRIDVANE_PEER_SEED=1");
-      if (test.find("IsPlayedToTheEnd") != std::string::npos) settings.push_back("GRIDVANE_PEER_SEED=18");
+      if (test.find("IsPlayedToTheEnd") != std::string::npos) settings.push_back("GRIDVANE_PEER_SEED=10");
       this->endOfGame = endOfGame;
     }
     host = peer::Start({"window-host", (root / "port").string(), resources, "1500", "2", "600"}, root / "host",
@@ -1345,6 +1346,28 @@ std::vector<std::string> LinesAfter(const peer::Process& p, int from, const std:
   return got;
 }
 
+// The first line of each kicked try that follows a touchdown scored by a passer who scrambled
+// ("... scrambling", "Touchdown ..."), as `p` showed it: each play's lines stand together.
+std::vector<std::string> TriesAfterAScrambledTouchdown(const peer::Process& p) {
+  std::vector<std::string> tries;
+  std::vector<std::string> play, last;
+  const auto has = [](const std::vector<std::string>& lines, const std::string& text) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+  };
+  for (const std::string& l : peer::Lines(p)) {
+    if (l.rfind("pbp ", 0) != 0) {
+      if (!play.empty()) last = std::move(play);
+      play.clear();
+      continue;
+    }
+    if (play.empty() && l.find("will try the point after") != std::string::npos && has(last, "scrambling") &&
+        has(last, "Touchdown"))
+      tries.push_back(l);
+    play.push_back(l);
+  }
+  return tries;
+}
+
 // The whole game through both users' windows: the host's user plays the week's first league
 // game of the schedule with the caller; calls on both sides, a penalty its user declines, an
 // audible that changes the play, a timeout, halftime's choice and the end of the game. Both
@@ -1434,8 +1457,12 @@ TEST_F(HostedGame, IsPlayedToTheEndThroughBothUsersWindowsAndTheHostsLeagueAddsU
   }
   EXPECT_GE(audibles, 1) << "no audible\nhost:\n" << peer::Output(host) << "\nclient:\n" << peer::Output(client);
 
-  // Both users read the same calls above every play, audibles included.
+  // Both users read the same calls above every play, audibles included, and the kicked try
+  // after a scrambled touchdown is headed as a try on both.
   EXPECT_GE(ExpectTheSameHeaders(host, client), 10u);
+  EXPECT_FALSE(TriesAfterAScrambledTouchdown(host).empty()) << "no try after a scrambled touchdown\n" << peer::Output(host);
+  for (const std::string& l : TriesAfterAScrambledTouchdown(host))
+    EXPECT_GE(peer::WaitForLine(client, l, 0s), 0) << l << "\n" << peer::Output(client);
 
   // Whenever a user waited for the other's call he saw the waiting cover alone, never the
   // other side's calling panel with it.

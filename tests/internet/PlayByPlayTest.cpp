@@ -285,6 +285,9 @@ TEST_F(PlayByPlayTest, TheHostSendsItsOwnCallsAsTheClientWillLogThem) {
       {"DELAY", 1, 2, 0, 0, 0, 2, 2},         // a delay is no play
       {"SCRAMBLE", 1, 2, 1, 2, 1, 2, 2},      // logged as a pass, run on the host
       {"SCRAMBLE", 2, 2, 2, 2, 1, 2, 2},
+      // The try kicked after a scrambled touchdown: the call is still the scramble's.
+      {"SCRAMBLE", 6, 2, 6, 6, 6, 2, 2},
+      {"SCRAMBLE", 5, 2, 5, 5, 5, 2, 2},
       {"KICKDEEP", 5, 0, 5, 5, 5, 1, 1},      // no returner yet: the first one
       {"KICKSQUIB", 5, 6, 5, 5, 5, 6, 6},     // an up-man
   };

@@ -431,15 +431,22 @@ TEST_F(PlayPresentationTest, TheHeaderTellsTheDefensesSetUp) {
 TEST_F(PlayPresentationTest, TheHeaderNamesKicksTriesReviewsAndTheFakePuntWatch) {
   const struct {
     int kind;
-    std::string tryChoice, reviewing, watch, expected;
+    std::string tryChoice, reviewing, watch, call, expected;
   } cases[] = {
-      {3, "", "N", "N", " Punt"},
-      {4, "", "N", "N", " Field Goal"},
-      {5, "", "N", "Y", " Kick Off"},
-      {6, "TRYONE", "N", "N", " Extra Point Attempt"},
-      {1, "TRYTWO", "N", "N", " Extra Point Attempt"},
-      {3, "", "N", "Y", " Watch-Fake"},
-      {2, "", "Y", "N", " Replay.."},
+      {3, "", "N", "N", "", " Punt"},
+      {4, "", "N", "N", "", " Field Goal"},
+      {5, "", "N", "Y", "", " Kick Off"},
+      {6, "TRYONE", "N", "N", "", " Extra Point Attempt"},
+      {1, "TRYTWO", "N", "N", "", " Extra Point Attempt"},
+      {3, "", "N", "Y", "", " Watch-Fake"},
+      {2, "", "Y", "N", "", " Replay.."},
+      // A broken kick is run as a run and headed as the kick it was.
+      {1, "", "N", "N", "FUMBLEPUNT-RUN", " Punt"},
+      {1, "", "N", "N", "BADSNAP-HOLDERRUN", " Field Goal"},
+      // The try and the kickoff after a touchdown scored on one still carry its call.
+      {6, "G", "N", "N", "BADSNAP-HOLDERRUN", " Extra Point Attempt"},
+      {6, "G", "N", "N", "FUMBLEPUNT", " Extra Point Attempt"},
+      {5, "", "N", "N", "BADSNAP-KICKERRUN", " Kick Off"},
   };
   Game.PlayCount = 1;
   PlayPresentation.ShownPlayNumber = 1;
@@ -448,8 +455,9 @@ TEST_F(PlayPresentationTest, TheHeaderNamesKicksTriesReviewsAndTheFakePuntWatch)
     Game.TryChoice = c.tryChoice;
     Game.ReviewingPastPlay = c.reviewing;
     Game.WatchFakePunt = c.watch;
+    Game.OffensePlayCall = c.call;
     DefenseCallCaption();
-    EXPECT_EQ(NarrationBox().Header.Caption, c.expected) << c.kind;
+    EXPECT_EQ(NarrationBox().Header.Caption, c.expected) << c.kind << " " << c.call;
   }
 }
 
