@@ -290,7 +290,12 @@ struct LaunchedSession {
     std::this_thread::sleep_for(2s);
     for (peer::Process* p : {&host, &client}) {
       EXPECT_EQ(Times(*p, Told), 1 + (p == &host ? hostToldBefore : 0)) << peer::Output(*p);
-      EXPECT_EQ(peer::LastValue(*p, "modal"), p == &host ? hostBackAt : "none") << peer::Output(*p);
+      // A game that goes on puts up windows of its own at any moment (the referee's for a
+      // flag, say), which its user answers as he answers every box: each is gone in its turn.
+      if (p == &host && hostGameGoesOn)
+        EXPECT_TRUE(Becomes(*p, "modal", hostBackAt, 20s)) << peer::Output(*p);
+      else
+        EXPECT_EQ(peer::LastValue(*p, "modal"), p == &host ? hostBackAt : "none") << peer::Output(*p);
       EXPECT_EQ(peer::WaitForLine(*p, "box You are not connected", 0s, 0, true), -1) << peer::Output(*p);
     }
     EXPECT_EQ(peer::LastValue(host, "listening"), "no") << peer::Output(host);
