@@ -1,5 +1,5 @@
-#include "engine/LineScore.h"
 #include "engine/ClosingPhase.h"
+#include "engine/LineScore.h"
 
 #include <algorithm>
 #include <string_view>

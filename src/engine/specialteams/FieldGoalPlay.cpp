@@ -1,5 +1,5 @@
-#include "engine/LineScore.h"
 #include "engine/specialteams/FieldGoalPlay.h"
+#include "engine/LineScore.h"
 
 #include <algorithm>
 #include <string>

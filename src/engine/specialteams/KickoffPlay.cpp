@@ -1,6 +1,6 @@
-#include "engine/LineScore.h"
 #include "engine/formulas/SnapCalls.h"
 #include "engine/specialteams/KickoffPlay.h"
+#include "engine/LineScore.h"
 
 #include <algorithm>
 #include <functional>

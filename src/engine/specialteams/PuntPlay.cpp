@@ -1,6 +1,6 @@
-#include "engine/LineScore.h"
 #include "engine/formulas/SnapCalls.h"
 #include "engine/specialteams/PuntPlay.h"
+#include "engine/LineScore.h"
 
 #include <algorithm>
 #include <functional>
