@@ -108,7 +108,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "app/ProgramWindows.h"
@@ -357,9 +359,13 @@ class Watcher {
     if (!std::filesystem::exists(file, ec)) return;
     std::string window, control, rest;
     {
+      // The test may still be writing the file: a press is taken once its whole line is there.
       std::ifstream in(file);
-      in >> window >> control;
-      std::getline(in, rest);
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      if (text.empty() || text.back() != '\n') return;
+      std::istringstream line(text);
+      line >> window >> control;
+      std::getline(line, rest);
     }
     std::filesystem::remove(file, ec);
     if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
