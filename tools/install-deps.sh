@@ -4,12 +4,15 @@
 # fonts of the same widths under those names, where DejaVu alone sets every caption wider.
 # desktop-file-utils checks the installed desktop entry (a test) and updates the desktop's index.
 # llvm gives llvm-profdata, which merges the profile counts of a clang optimised build (bench.sh).
+# xvfb and openbox give the screenshot tours their virtual screen and window manager: the test
+# command runs two tours at once, and two installs started by the tours themselves would meet at
+# the package manager's lock and fail one of them.
 set -euo pipefail
 packages=(cmake ninja-build ccache g++ clang libclang-rt-14-dev lld llvm pkg-config
           qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-speech-dev libqt6opengl6-dev libgl-dev
           libzip-dev libgtest-dev libgmock-dev libbenchmark-dev
           sox libsox-fmt-mp3 espeak-ng libespeak-ng-dev fonts-dejavu-core fonts-liberation gstreamer1.0-plugins-good
-          poppler-utils desktop-file-utils)
+          poppler-utils desktop-file-utils xvfb openbox)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
