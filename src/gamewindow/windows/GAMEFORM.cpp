@@ -77,6 +77,7 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "platform/ReadableColours.h"
 #include "platform/qt/GridTable.h"
 #include "platform/qt/InputBlock.h"
 #include "platform/qt/ScreenFit.h"
@@ -796,9 +797,15 @@ void GAMEFORM::PaintControl(const std::string& name, int index, const FormContro
   w->setFont(font);
   QPalette palette = w->palette();
   if (c->ForeColor >= 0) {
-    palette.setColor(QPalette::WindowText, ModelColour(c->ForeColor));
-    palette.setColor(QPalette::ButtonText, ModelColour(c->ForeColor));
-    palette.setColor(QPalette::Text, ModelColour(c->ForeColor));
+    // A text stands on its own background when the control fills it, else on its holder's.
+    const bool filled = c->BackColor >= 0 && !c->Transparent;
+    const QColor drawnOn = filled ? ModelColour(c->BackColor)
+                           : w->parentWidget() != nullptr ? ShownBackground(*w->parentWidget())
+                                                          : QColor();
+    const QColor fore = ReadableOn(ModelColour(c->ForeColor), drawnOn);
+    palette.setColor(QPalette::WindowText, fore);
+    palette.setColor(QPalette::ButtonText, fore);
+    palette.setColor(QPalette::Text, fore);
   }
   if (c->BackColor >= 0) {
     palette.setColor(QPalette::Window, ModelColour(c->BackColor));
@@ -1251,8 +1258,13 @@ void GAMEFORM::PaintGrid(QTableWidget& table, const std::string& name, int index
       if (look == nullptr) continue;
       const int32_t fore = fixed ? look->ForeColorFixed : look->ForeColor;
       const int32_t back = fixed ? look->BackColorFixed : look->BackColor;
-      if (fore >= 0) item->setForeground(ModelColour(fore));
       if (back >= 0) item->setBackground(ModelColour(back));
+      // A cell without a back colour of its own is drawn on the grid's backdrop.
+      const int32_t drawnOn = back >= 0 ? back : look->BackColorBkg;
+      if (fore >= 0 || drawnOn >= 0) {
+        const QColor text = fore >= 0 ? ModelColour(fore) : table.palette().color(QPalette::Text);
+        item->setForeground(drawnOn >= 0 ? ReadableOn(text, ModelColour(drawnOn)) : text);
+      }
     }
   }
   // Every grid's shares are the design's; the names, positions and figures shown decide what

@@ -64,7 +64,7 @@ void FBGameDoneQuickBox::Activate() {
     const QString style = QStringLiteral("color: %1; background-color: %2;")
                               .arg(CssColor(GameDone.QuickTextColor[s]), CssColor(GameDone.QuickBackColor[s]));
     teamLabel_[s - 1]->setText(QString::fromStdString(Cp1252ToUtf8(GameDone.QuickTeamText[s])));
-    scoreLabel_[s - 1]->setText(QString::fromStdString(GameDone.QuickScoreText[s]));
+    scoreLabel_[s - 1]->setText(QString::fromStdString(Cp1252ToUtf8(GameDone.QuickScoreText[s])));
     teamLabel_[s - 1]->setStyleSheet(style);
     scoreLabel_[s - 1]->setStyleSheet(style);
   }

@@ -1,0 +1,25 @@
+#include "platform/ReadableColours.h"
+
+#include <cmath>
+
+namespace gv {
+
+namespace {
+constexpr int32_t Black = 0;
+constexpr int32_t White = 0xFFFFFF;
+}  // namespace
+
+double ColourBrightness(int32_t c) {
+  return 0.299 * (c & 0xFF) + 0.587 * ((c >> 8) & 0xFF) + 0.114 * ((c >> 16) & 0xFF);
+}
+
+double BrightnessApart(int32_t a, int32_t b) { return std::abs(ColourBrightness(a) - ColourBrightness(b)); }
+
+bool ReadsOn(int32_t text, int32_t back) { return BrightnessApart(text, back) >= ReadableBrightnessApart; }
+
+int32_t ReadableOn(int32_t text, int32_t back) {
+  if (text < 0 || back < 0 || ReadsOn(text, back)) return text;
+  return ColourBrightness(back) >= 128 ? Black : White;
+}
+
+}  // namespace gv

@@ -1,0 +1,229 @@
+// A created team's colours (black text on white, as Create New Teams and Create New Draft
+// League give them) read on every page that draws them: each page is shown through its window
+// and drawn, and no label or grid text may be drawn in its background's colour.
+#include <QApplication>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "league/CoachLoad.h"
+#include "league/DataTree.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
+#include "league/TeamFiles.h"
+#include "mainwindow/MainCommands.h"
+#include "platform/FileIo.h"
+#include "platform/Paths.h"
+#include "platform/RecordCodec.h"
+#include "platform/RecordFile.h"
+#include "platform/Services.h"
+#include "platform/WindowOpener.h"
+#include "players/windows/PLAYERFORM.h"
+#include "reports/TeamReports.h"
+#include "reports/windows/TEAMREPORTS.h"
+#include "roster/RosterWindow.h"
+#include "roster/windows/ROSTERFORM.h"
+#include "ModalWindowTesting.h"
+#include "ReadableTextCheck.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+// Team t takes the colours the program gives every team it creates, on disk and in memory.
+void GiveCreatedColours(int t) {
+  RecordFile file(LeagueFilePath(TeamMiscFileName), TeamMisc::RecordLength);
+  TeamMisc misc;
+  file.ReadRecord(t, misc);
+  SetNewTeamColours(misc);
+  file.WriteRecord(t, misc);
+  ASSERT_TRUE(file.Flush());
+  League.TeamMiscRecords[t] = misc;
+}
+
+// Game 1 of the scores file: team 1 at team 2, 31 degrees, team 1 then 0-1.
+void WriteOnePlayedGame() {
+  ScoreRecord visitor, home;
+  visitor.TeamNumber = 1;
+  visitor.OpponentNumber = 2;
+  visitor.Side = 1;
+  visitor.LossesAfter = 1;
+  visitor.Points = 3;
+  visitor.OpponentPoints = 17;
+  visitor.Temperature = 31;
+  visitor.WindText = "Calm";
+  visitor.PrecipitationText = "None";
+  home = visitor;
+  home.TeamNumber = 2;
+  home.OpponentNumber = 1;
+  home.Side = 2;
+  std::string scores;
+  for (const ScoreRecord& r : {visitor, home}) {
+    const std::vector<uint8_t> b = EncodeRecord(r);
+    scores.append(b.begin(), b.end());
+  }
+  ASSERT_TRUE(WriteFileBytes(Folders.LeagueFolder + "SCORES", scores));
+  RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
+  TeamRecord team;
+  teams.ReadRecord(1, team);
+  team.Losses = 1;
+  teams.WriteRecord(1, team);
+  ASSERT_TRUE(teams.Flush());
+}
+
+class CreatedTeamColoursWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::WriteFixtureLeague();
+    Folders.ProgramFolder = DefaultProgramFolder();
+    MakeFolder(Folders.ProgramFolder);
+    ChDir(Folders.ProgramFolder);
+    Folders.DataDrive = "C:";
+    CreateDataFolders();
+    for (int t = 1; t <= test::FixtureLeagueTeams; ++t) League.TeamCityNames[t] = "City " + std::to_string(t);
+    test::SetScreen(1920, 1080);
+    RegisterTeamReportsWindow();
+    GiveCreatedColours(1);
+  }
+
+  // Opens Team Reports through the main window's "Team Statistics" (its first team, City 1)
+  // and acts on it.
+  static bool OpenTeamReports(const std::function<void(TEAMREPORTS&)>& act) {
+    bool acted = false;
+    QTimer::singleShot(0, [&] {
+      TEAMREPORTS* window = test::Shown<TEAMREPORTS>();
+      if (window == nullptr) return;
+      acted = true;
+      act(*window);
+      if (window->isVisible()) QTest::keyClick(window, Qt::Key_Escape);
+    });
+    ClearOpenedWindowRequests();
+    RunMenuCommand("TEAMSTATS");
+    return acted;
+  }
+
+  static void ClickTab(TEAMREPORTS& window, int tab) {
+    auto* tabs = window.findChild<QTabBar*>(QStringLiteral("STATtab"));
+    ASSERT_NE(tabs, nullptr);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+    QApplication::processEvents();
+  }
+};
+
+// Every tab of the window, and every view of the "Players" tab, for the created team.
+TEST_F(CreatedTeamColoursWindowTest, EveryTeamReportsPageOfACreatedTeamIsReadable) {
+  const bool opened = OpenTeamReports([](TEAMREPORTS& window) {
+    ASSERT_EQ(League.CurrentTeamNumber, 1);
+    auto* tabs = window.findChild<QTabBar*>(QStringLiteral("STATtab"));
+    auto* views = window.findChild<QListWidget*>(QStringLiteral("StatPictureList"));
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_NE(views, nullptr);
+    ClickTab(window, 0);
+    int playerRows = 0;
+    for (int v = 0; v < views->count(); ++v) {
+      QTest::mouseClick(views->viewport(), Qt::LeftButton, {}, views->visualItemRect(views->item(v)).center());
+      QApplication::processEvents();
+      for (QTableWidget* grid : window.findChildren<QTableWidget*>())
+        if (grid->isVisible() && grid->objectName().startsWith(QStringLiteral("StatGrid"))) playerRows += grid->rowCount() - 1;
+      EXPECT_EQ(test::TextsLostInTheirBackground(window), std::vector<std::string>{})
+          << "Players, " << views->item(v)->text().toStdString();
+    }
+    EXPECT_GT(playerRows, 0) << "the views list the team's players";
+    for (int tab = 1; tab < tabs->count(); ++tab) {
+      ClickTab(window, tab);
+      EXPECT_EQ(test::TextsLostInTheirBackground(window), std::vector<std::string>{})
+          << tabs->tabText(tab).toStdString();
+    }
+  });
+  EXPECT_TRUE(opened);
+}
+
+// The game list and the "Team" page show a game's temperature with its degree sign, as the
+// league's texts write it.
+TEST_F(CreatedTeamColoursWindowTest, TheTeamPageAndTheGameListWriteTheDegreeSign) {
+  WriteOnePlayedGame();
+  const bool opened = OpenTeamReports([](TEAMREPORTS& window) {
+    auto* games = window.findChild<QListWidget*>(QStringLiteral("BOXSCORELIST"));
+    ASSERT_NE(games, nullptr);
+    ASSERT_GE(games->count(), 1);
+    EXPECT_TRUE(games->item(0)->text().contains(QStringLiteral("31\u00B0"))) << games->item(0)->text().toStdString();
+    // The Team page is written from the replay's figures.
+    auto* replay = window.findChild<QRadioButton*>(QStringLiteral("Option2"));
+    ASSERT_NE(replay, nullptr);
+    QTest::mouseClick(replay, Qt::LeftButton);
+    ClickTab(window, 1);
+    auto* grid = window.findChild<QTableWidget*>(QStringLiteral("TextGrid"));
+    ASSERT_NE(grid, nullptr);
+    QStringList withDegrees;
+    for (int r = 0; r < grid->rowCount(); ++r)
+      if (const QTableWidgetItem* item = grid->item(r, 0); item != nullptr) {
+        EXPECT_FALSE(item->text().contains(QChar(0xFFFD))) << "row " << r << ": " << item->text().toStdString();
+        if (item->text().contains(QStringLiteral("31\u00B0"))) withDegrees << item->text();
+      }
+    QString page;
+    for (int r = 0; r < grid->rowCount(); ++r)
+      if (const QTableWidgetItem* item = grid->item(r, 0); item != nullptr) page += item->text() + QLatin1Char('\n');
+    EXPECT_EQ(withDegrees.size(), 1) << "the game's line on the Team page:\n" << page.toStdString();
+  });
+  EXPECT_TRUE(opened);
+}
+
+class CreatedTeamRosterColoursWindowTest : public test::LeagueFixture {
+ protected:
+  void SetUp() override {
+    test::LeagueFixture::SetUp();
+    UseHeadlessServices();
+    test::SetScreen(1920, 1080);
+    InitializeProgramSettings();
+    Folders.LeagueFolder = test::FixtureLeagueFolder;
+    RegisterRosterWindow();
+    RegisterPlayerWindow();
+    GiveCreatedColours(1);
+  }
+  void TearDown() override { ClearRegisteredWindows(); }
+};
+
+// The created team's roster window and a player's card, page by page.
+TEST_F(CreatedTeamRosterColoursWindowTest, TheRosterAndEveryPlayerCardPageOfACreatedTeamAreReadable) {
+  bool carded = false;
+  const bool shown = test::ActWhenShown<ROSTERFORM>(
+      [&](ROSTERFORM& roster) {
+        EXPECT_EQ(test::TextsLostInTheirBackground(roster), std::vector<std::string>{}) << "the roster window";
+        auto* grid = roster.findChild<QTableWidget*>(QStringLiteral("Grid"));
+        ASSERT_NE(grid, nullptr);
+        ASSERT_GT(grid->rowCount(), 2);
+        carded = test::ActWhenShown<PLAYERFORM>(
+            [](PLAYERFORM& card) {
+              auto* tabs = card.findChild<QTabWidget*>(QStringLiteral("STATtab"));
+              ASSERT_NE(tabs, nullptr);
+              for (int tab = 0; tab < tabs->count(); ++tab) {
+                tabs->tabBar()->setCurrentIndex(tab);
+                QApplication::processEvents();
+                EXPECT_EQ(test::TextsLostInTheirBackground(card), std::vector<std::string>{})
+                    << "the player card's " << tabs->tabText(tab).toStdString();
+              }
+            },
+            [grid] {
+              grid->scrollToItem(grid->item(2, 4));
+              const QPoint at = grid->visualItemRect(grid->item(2, 4)).center();
+              QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+              QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+            });
+      },
+      [] { OpenRosterForTeam(1); });
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(carded);
+}
+
+}  // namespace
+}  // namespace gv
