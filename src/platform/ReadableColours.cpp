@@ -10,7 +10,8 @@ constexpr int32_t White = 0xFFFFFF;
 }  // namespace
 
 double ColourBrightness(int32_t c) {
-  return 0.299 * (c & 0xFF) + 0.587 * ((c >> 8) & 0xFF) + 0.114 * ((c >> 16) & 0xFF);
+  // Summed in whole numbers, so a grey's brightness is its level exactly.
+  return (299 * (c & 0xFF) + 587 * ((c >> 8) & 0xFF) + 114 * ((c >> 16) & 0xFF)) / 1000.0;
 }
 
 double BrightnessApart(int32_t a, int32_t b) { return std::abs(ColourBrightness(a) - ColourBrightness(b)); }

@@ -2,6 +2,8 @@
 // League give them) read on every page that draws them: each page is shown through its window
 // and drawn, and no label or grid text may be drawn in its background's colour.
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabBar>
@@ -29,6 +31,17 @@
 #include "platform/WindowOpener.h"
 #include "players/windows/PLAYERFORM.h"
 #include "reports/TeamReports.h"
+#include "engine/GamePreparation.h"
+#include "engine/GameState.h"
+#include "gamewindow/GameWindowLifecycle.h"
+#include "gamewindow/windows/GAMEFORM.h"
+#include "league/SessionFlags.h"
+#include "session/GameFormModel.h"
+#include "league/LeagueRules.h"
+#include "players/PlayerCardScreen.h"
+#include "players/windows/FbPlayerCardsALL.h"
+#include "reports/windows/FbLeaders2023.h"
+#include "reports/windows/TEAMCOMPAREFORM.h"
 #include "reports/windows/TEAMREPORTS.h"
 #include "roster/RosterWindow.h"
 #include "roster/windows/ROSTERFORM.h"
@@ -176,6 +189,83 @@ TEST_F(CreatedTeamColoursWindowTest, TheTeamPageAndTheGameListWriteTheDegreeSign
     EXPECT_EQ(withDegrees.size(), 1) << "the game's line on the Team page:\n" << page.toStdString();
   });
   EXPECT_TRUE(opened);
+}
+
+// The leader boards, every tab, with the created team's players leading them.
+TEST_F(CreatedTeamColoursWindowTest, EveryLeaderBoardTabIsReadableForACreatedTeam) {
+  RulesDerived.PhotoHeightToWidth = 1.4;
+  RegisterFbLeaders2023();
+  bool acted = false;
+  QTimer::singleShot(0, [&] {
+    FbLeaders2023* window = test::Shown<FbLeaders2023>();
+    if (window == nullptr) return;
+    acted = true;
+    auto* tabs = window->findChild<QTabBar*>(QStringLiteral("SSTab1"));
+    ASSERT_NE(tabs, nullptr);
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+      QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+      QApplication::processEvents();
+      EXPECT_EQ(test::TextsLostInTheirBackground(*window), std::vector<std::string>{}) << tabs->tabText(tab).toStdString();
+    }
+    QTest::keyClick(window, Qt::Key_Escape);
+  });
+  RunMainCaption("Leaders");
+  EXPECT_TRUE(acted);
+}
+
+// The team comparison lists the created team among the others.
+TEST_F(CreatedTeamColoursWindowTest, TheTeamComparisonIsReadableWithACreatedTeam) {
+  LoadLeague();
+  GiveCreatedColours(1);
+  RegisterTeamCompareWindow();
+  const bool acted = test::OpenAndAct<TEAMCOMPAREFORM>("TEAMCOMPAREFORM", [](TEAMCOMPAREFORM& window) {
+    EXPECT_EQ(test::TextsLostInTheirBackground(window), std::vector<std::string>{});
+  });
+  EXPECT_TRUE(acted);
+}
+
+// The game's eleven player cards of the created team's offence.
+TEST(CreatedTeamCardsWindowTest, TheElevenPlayerCardsOfACreatedTeamAreReadable) {
+  test::SetScreen(1920, 1080);
+  test::WriteFixtureLeague(2);
+  GiveCreatedColours(1);
+  ASSERT_NO_FATAL_FAILURE(test::LoadFixtureGameTeams());
+  ASSERT_EQ(League.TeamMiscRecords[League.SlotTeamNumber[1]].HomeBackColor, 0xFFFFFF);
+  Game.OffenseSide = 1;
+  Game.DefenseSide = 2;
+  Game.OffenseFormation = 1;
+  Game.DefenseFormation = 1;
+  League.CurrentTeamSlot = 1;
+  CardBox.CardPlatoon = "O";
+  RegisterFbPlayerCardsALL();
+  const bool acted = test::OpenAndAct<FbPlayerCardsALL>("FbPlayerCardsALL", [](FbPlayerCardsALL& w) {
+    EXPECT_EQ(test::TextsLostInTheirBackground(w), std::vector<std::string>{});
+  });
+  EXPECT_TRUE(acted);
+  ClearRegisteredWindows();
+}
+
+// The game window of two created teams as the game starts: its panels, labels and grids.
+TEST(CreatedTeamGameWindowTest, TheGameWindowOfTwoCreatedTeamsIsReadable) {
+  RegisterGameForm();
+  test::WriteFixtureLeague(2);
+  GiveCreatedColours(1);
+  GiveCreatedColours(2);
+  ASSERT_NO_FATAL_FAILURE(test::LoadFixtureGameTeams());
+  Session.CoachType[1] = "H";
+  Session.CoachType[2] = "H";
+  Session.GameType = "E";
+  Session.GameSessionActive = "Y";
+  PrepareGameTeams();
+  ShowGameWindow();
+  GAMEFORM* window = LoadedGameForm();
+  ASSERT_NE(window, nullptr);
+  const QSize design(static_cast<int>(GameFormDesignWidth / 15), static_cast<int>(GameFormDesignHeight / 15));
+  window->resize(window->size() + (design - window->Canvas()->size()));
+  QApplication::processEvents();
+  EXPECT_EQ(test::TextsLostInTheirBackground(*window), std::vector<std::string>{});
+  delete LoadedGameForm();
+  ClearRegisteredWindows();
 }
 
 class CreatedTeamRosterColoursWindowTest : public test::LeagueFixture {

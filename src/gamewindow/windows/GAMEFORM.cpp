@@ -796,13 +796,17 @@ void GAMEFORM::PaintControl(const std::string& name, int index, const FormContro
   }
   w->setFont(font);
   QPalette palette = w->palette();
-  if (c->ForeColor >= 0) {
-    // A text stands on its own background when the control fills it, else on its holder's.
-    const bool filled = c->BackColor >= 0 && !c->Transparent;
-    const QColor drawnOn = filled ? ModelColour(c->BackColor)
-                           : w->parentWidget() != nullptr ? ShownBackground(*w->parentWidget())
-                                                          : QColor();
-    const QColor fore = ReadableOn(ModelColour(c->ForeColor), drawnOn);
+  // A label's text stands on its own background when the label fills it, else on its
+  // holder's; one without a colour of its own takes the holder's text colour.
+  const bool filled = c->BackColor >= 0 && !c->Transparent;
+  const QColor drawnOn = filled ? ModelColour(c->BackColor)
+                         : w->parentWidget() != nullptr ? ShownBackground(*w->parentWidget())
+                                                        : QColor();
+  const QColor ownText = c->ForeColor >= 0 ? ModelColour(c->ForeColor)
+                         : w->parentWidget() != nullptr ? w->parentWidget()->palette().color(QPalette::WindowText)
+                                                        : QColor();
+  const QColor fore = ReadableOn(ownText, drawnOn);
+  if (c->ForeColor >= 0 || qobject_cast<QLabel*>(w) != nullptr) {
     palette.setColor(QPalette::WindowText, fore);
     palette.setColor(QPalette::ButtonText, fore);
     palette.setColor(QPalette::Text, fore);
