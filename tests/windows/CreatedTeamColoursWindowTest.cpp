@@ -3,6 +3,7 @@
 // and drawn, and no label or grid text may be drawn in its background's colour.
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QListWidget>
 #include <QRadioButton>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +29,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "platform/ReportText.h"
 #include "platform/Services.h"
 #include "platform/WindowOpener.h"
 #include "players/windows/PLAYERFORM.h"
@@ -40,7 +43,12 @@
 #include "league/LeagueRules.h"
 #include "players/PlayerCardScreen.h"
 #include "players/windows/FbPlayerCardsALL.h"
+#include "reports/BoxView.h"
+#include "reports/ReportDispatch.h"
+#include "reports/ReportPage.h"
+#include "reports/windows/BoxViewControls.h"
 #include "reports/windows/FbLeaders2023.h"
+#include "reports/windows/STATREPORT.h"
 #include "reports/windows/TEAMCOMPAREFORM.h"
 #include "reports/windows/TEAMREPORTS.h"
 #include "roster/RosterWindow.h"
@@ -265,6 +273,62 @@ TEST(CreatedTeamGameWindowTest, TheGameWindowOfTwoCreatedTeamsIsReadable) {
   QApplication::processEvents();
   EXPECT_EQ(test::TextsLostInTheirBackground(*window), std::vector<std::string>{});
   delete LoadedGameForm();
+  ClearRegisteredWindows();
+}
+
+// `text` written into `line` from character position `column` on.
+std::string WrittenAt(int column, const std::string& text, std::string line = {}) {
+  if (static_cast<int>(line.size()) < column - 1 + static_cast<int>(text.size()))
+    line.resize(static_cast<std::size_t>(column - 1) + text.size(), ' ');
+  line.replace(static_cast<std::size_t>(column - 1), text.size(), text);
+  return line;
+}
+
+// A game's box score between two created teams, section by section, in the report window's
+// tabbed view.
+TEST(CreatedTeamBoxScoreWindowTest, EverySectionOfABoxScoreOfTwoCreatedTeamsIsReadable) {
+  std::filesystem::create_directories(test::DriveC() / "League");
+  Folders.LeagueFolder = "C:\\League\\";
+  Folders.ProgramFolder = DefaultProgramFolder();
+  MakeFolder(Folders.ProgramFolder);
+  ChDir(Folders.ProgramFolder);
+  ProgramSettings.ReportFontSize = 10;
+  test::SetScreen(1920, 1080);
+  for (int side = 1; side <= 2; ++side) {
+    League.SlotTeamNumber[side] = static_cast<int16_t>(side);
+    League.SlotTeam[side].Abbreviation = side == 1 ? "AVL" : "BRX";
+    League.SlotTeam[side].LocationName = side == 1 ? "Avalon" : "Brixton";
+    SetNewTeamColours(League.TeamMiscRecords[side]);
+  }
+  RegisterStatReportWindow();
+  test::WriteHostFile("League/TEMPGRV.TXT",
+                      test::CrLf({"Avalon 7 at Brixton 10", "", "Scoring Summary",
+                                  WrittenAt(29, "Q. Abernathy 12 yd run", WrittenAt(26, "TD", WrittenAt(8, "Avalon", WrittenAt(3, "10:21", "1")))),
+                                  "", WrittenAt(45, "Passing    Cmp Att", "Passing    Cmp Att"),
+                                  WrittenAt(12, " 22  35", "Q. Abernat"), "", "1st Quarter",
+                                  WrittenAt(21, "Q. Abernathy 6 yd run", WrittenAt(18, "AVL", WrittenAt(3, "10", "1"))),
+                                  "Starting Lineups"}));
+  Report.ReportKind = "BOXSCORE";
+  ProgramSettings.BoxScoreViewButton = 1;
+  bool acted = false;
+  QTimer::singleShot(0, [&] {
+    STATREPORT* window = test::Shown<STATREPORT>();
+    if (window == nullptr) return;
+    acted = true;
+    BoxViewControls* box = window->BoxControls();
+    ASSERT_NE(box, nullptr);
+    // Complete, Scoring, Drive Summary, Team Stats, Injuries, Highlights, Player Stats, Lineups,
+    // Play-By-Play.
+    for (int b = 1; b <= 9; ++b) {
+      QTest::mouseClick(box->Button(b), Qt::LeftButton);
+      QApplication::processEvents();
+      EXPECT_EQ(test::TextsLostInTheirBackground(*window), std::vector<std::string>{})
+          << box->Button(b)->text().toStdString();
+    }
+    if (window->isVisible()) QTest::keyClick(window, Qt::Key_Escape);
+  });
+  StatReportXXX("");
+  EXPECT_TRUE(acted);
   ClearRegisteredWindows();
 }
 
