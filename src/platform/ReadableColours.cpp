@@ -1,6 +1,7 @@
 #include "platform/ReadableColours.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace gv {
 
@@ -16,7 +17,15 @@ double ColourBrightness(int32_t c) {
 
 double BrightnessApart(int32_t a, int32_t b) { return std::abs(ColourBrightness(a) - ColourBrightness(b)); }
 
-bool ReadsOn(int32_t text, int32_t back) { return BrightnessApart(text, back) >= ReadableBrightnessApart; }
+int ColourApart(int32_t a, int32_t b) {
+  int apart = 0;
+  for (int shift : {0, 8, 16}) apart += std::abs(((a >> shift) & 0xFF) - ((b >> shift) & 0xFF));
+  return apart;
+}
+
+bool ReadsOn(int32_t text, int32_t back) {
+  return BrightnessApart(text, back) >= ReadableBrightnessApart || ColourApart(text, back) >= ReadableColourApart;
+}
 
 int32_t ReadableOn(int32_t text, int32_t back) {
   if (text < 0 || back < 0 || ReadsOn(text, back)) return text;

@@ -34,6 +34,10 @@ TEST(ReadableColours, ATextTooCloseToItsBackgroundTakesBlackOrWhite) {
       {"on a background of 127, white stands farther", Grey(120), Grey(127), White},
       {"red on black is too dark", Red, Black, White},
       {"red on white reads", Red, White, Red},
+      {"red on blue: as dark, but 510 apart in colour", Red, 0xFF0000, Red},
+      {"72 apart in brightness, 400 in colour: the least that reads", 0xFF0091, Black, 0xFF0091},
+      {"72 apart in brightness, 399 in colour", 0xFF0090, Black, White},
+      {"white on yellow", White, 0x00FFFF, Black},
       {"the window's own text colour is kept", -1, Black, -1},
       {"on the window's own background the text is kept", Black, -1, Black},
   };
@@ -47,6 +51,8 @@ TEST(ReadableColours, BrightnessWeighsGreenMostAndBlueLeast) {
   EXPECT_DOUBLE_EQ(ColourBrightness(0x00FF00), 0.587 * 255);
   EXPECT_DOUBLE_EQ(ColourBrightness(0xFF0000), 0.114 * 255);
   EXPECT_DOUBLE_EQ(BrightnessApart(White, Black), 255);
+  EXPECT_EQ(ColourApart(0xFF0091, Black), 400);
+  EXPECT_EQ(ColourApart(White, Black), 765);
   EXPECT_TRUE(ReadsOn(Grey(80), Black));
   EXPECT_FALSE(ReadsOn(Grey(79), Black));
 }
