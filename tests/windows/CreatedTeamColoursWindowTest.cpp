@@ -61,12 +61,20 @@
 namespace gv {
 namespace {
 
-// Team t takes the colours the program gives every team it creates, on disk and in memory.
-void GiveCreatedColours(int t) {
+// The road colours a blank league's teams take besides: white on black.
+void BlankLeagueRoadColours(TeamMisc& misc) {
+  misc.RoadTextColor = 0xFFFFFF;
+  misc.RoadBackColor = 0;
+}
+
+// Team t takes the colours the program gives every team it creates (Create New Teams, Create
+// New Draft League; a blank league's road colours when `blankLeague`), on disk and in memory.
+void GiveCreatedColours(int t, bool blankLeague = false) {
   RecordFile file(LeagueFilePath(TeamMiscFileName), TeamMisc::RecordLength);
   TeamMisc misc;
   file.ReadRecord(t, misc);
   SetNewTeamColours(misc);
+  if (blankLeague) BlankLeagueRoadColours(misc);
   file.WriteRecord(t, misc);
   ASSERT_TRUE(file.Flush());
   League.TeamMiscRecords[t] = misc;
@@ -253,12 +261,12 @@ TEST(CreatedTeamCardsWindowTest, TheElevenPlayerCardsOfACreatedTeamAreReadable) 
   ClearRegisteredWindows();
 }
 
-// The game window of two created teams as the game starts: its panels, labels and grids.
+// The game window of two created teams (the home team of a blank league) as the game starts: its panels, labels and grids.
 TEST(CreatedTeamGameWindowTest, TheGameWindowOfTwoCreatedTeamsIsReadable) {
   RegisterGameForm();
   test::WriteFixtureLeague(2);
   GiveCreatedColours(1);
-  GiveCreatedColours(2);
+  GiveCreatedColours(2, true);
   ASSERT_NO_FATAL_FAILURE(test::LoadFixtureGameTeams());
   Session.CoachType[1] = "H";
   Session.CoachType[2] = "H";
@@ -284,7 +292,7 @@ std::string WrittenAt(int column, const std::string& text, std::string line = {}
   return line;
 }
 
-// A game's box score between two created teams, section by section, in the report window's
+// A game's box score between two created teams (the home team of a blank league), section by section, in the report window's
 // tabbed view.
 TEST(CreatedTeamBoxScoreWindowTest, EverySectionOfABoxScoreOfTwoCreatedTeamsIsReadable) {
   std::filesystem::create_directories(test::DriveC() / "League");
@@ -299,6 +307,7 @@ TEST(CreatedTeamBoxScoreWindowTest, EverySectionOfABoxScoreOfTwoCreatedTeamsIsRe
     League.SlotTeam[side].Abbreviation = side == 1 ? "AVL" : "BRX";
     League.SlotTeam[side].LocationName = side == 1 ? "Avalon" : "Brixton";
     SetNewTeamColours(League.TeamMiscRecords[side]);
+    if (side == 2) BlankLeagueRoadColours(League.TeamMiscRecords[side]);
   }
   RegisterStatReportWindow();
   test::WriteHostFile("League/TEMPGRV.TXT",

@@ -5,15 +5,20 @@
 // box's own colour (the colour most of it is drawn in) is drawn in its background's colour, or
 // too near it, and is noted as "control: "text" (every pixel within N of #rrggbb)".
 #include <QAbstractItemView>
+#include <QAbstractItemModel>
+#include <QColor>
+#include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QModelIndex>
+#include <QRegion>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
