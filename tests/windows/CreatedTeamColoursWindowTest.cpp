@@ -18,7 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "history/EncyclopediaFiles.h"
+#include "history/windows/EncyclopediaWindows.h"
 #include "league/CoachLoad.h"
+#include "mainwindow/MainScreenState.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
@@ -386,6 +389,46 @@ TEST_F(CreatedTeamRosterColoursWindowTest, TheRosterAndEveryPlayerCardPageOfACre
       [] { OpenRosterForTeam(1); });
   EXPECT_TRUE(shown);
   EXPECT_TRUE(carded);
+}
+
+// The encyclopedia's team search lists a created team's season, its accented location written
+// as the league writes it, and every text of the window reads.
+TEST_F(CreatedTeamRosterColoursWindowTest, TheEncyclopediaListsACreatedTeamReadablyWithItsAccentedName) {
+  Folders.ProgramFolder = "C:\\.gridvane";
+  MakeFolder(Folders.ProgramFolder);
+  ChDir(Folders.ProgramFolder);
+  SaveProgramSettings();
+  SharedScreen.EncyclopediaFolder = "C:\\tolvenmark-data\\football";
+  RegisterEncyclopediaWindows();
+  {
+    RecordFile file(EncyclopediaFilePath("-Team"), 420);
+    TeamRecord team;
+    team.LocationName = "Montr\xE9" "al";  // Windows-1252
+    team.Abbreviation = "MTL";
+    team.SeasonYear = 2026;
+    team.Wins = 9;
+    team.Losses = 7;
+    team.CoachName = "L\xE9vesque,Coach";
+    AppendEncyclopediaTeam(file, team);
+    ASSERT_TRUE(file.Flush());
+  }
+  const bool ok = test::OpenAndAct<FBENCYCLOPEDIA>("FBENCYCLOPEDIA", [](FBENCYCLOPEDIA& w) {
+    auto* tabs = w.findChild<QTabBar*>(QStringLiteral("EncTab"));
+    ASSERT_NE(tabs, nullptr);
+    tabs->setCurrentIndex(1);
+    QApplication::processEvents();
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("SEARCHVIEWCommand")), Qt::LeftButton);
+    auto* grid = w.findChild<QTableWidget*>(QStringLiteral("Grid"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->rowCount(), 2);
+    QStringList row;
+    for (int c = 0; c < grid->columnCount(); ++c)
+      if (grid->item(1, c) != nullptr) row << grid->item(1, c)->text();
+    EXPECT_TRUE(row.contains(QStringLiteral("Montr\u00E9al"))) << row.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(row.contains(QStringLiteral("L\u00E9vesque,Coach"))) << row.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(test::TextsLostInTheirBackground(w), std::vector<std::string>{});
+  });
+  EXPECT_TRUE(ok);
 }
 
 }  // namespace
