@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QTableWidget>
 
 #include <memory>
@@ -38,6 +39,37 @@ TEST(GridTableShown, HidesZeroWidthColumnsAndZeroHeightRowsAndColoursTheHeaders)
   ShowGridData(*table, data);
   EXPECT_FALSE(table->isColumnHidden(2));
   EXPECT_EQ(table->rowCount(), 2);
+}
+
+
+// The league's texts are Windows-1252: a degree sign or an accented name reads as written.
+// A cell whose text colour stands too close to what it is drawn on reads in black or white; a
+// backdrop colours only what lies outside the cells.
+TEST(GridTableShown, ShowsTheLeaguesTextsAndKeepsEveryCellReadable) {
+  GridData data(1, 2);
+  data.SetText(0, 0, "Passing");
+  data.AddItem("31\xB0 Calm\tRen\xE9");
+  data.AddItem("plain\tblack");
+  data.BackColorFixed = 0xFFFFFF;
+  data.ForeColorFixed = 0xFFFFFF;  // white on white
+  data.SetCellBackColor(1, 1, 0);
+  data.SetCellForeColor(1, 1, 0x202020);  // dark grey on black
+  std::unique_ptr<QTableWidget> table(MakeGridTable(nullptr));
+  ShowGridData(*table, data);
+  EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("31\u00B0 Calm"));
+  EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("Ren\u00E9"));
+  EXPECT_EQ(table->item(0, 0)->foreground().color(), QColor(0, 0, 0));
+  EXPECT_EQ(table->item(1, 1)->foreground().color(), QColor(255, 255, 255));
+
+  // A black backdrop (a created team's text colour): the ordinary cells stay white with black
+  // text, the cells with colours of their own keep them.
+  ShowGridBackdrop(*table, 0);
+  EXPECT_EQ(table->palette().color(QPalette::Base), QColor(0, 0, 0));
+  const QColor white = QApplication::palette(table.get()).color(QPalette::Base);
+  EXPECT_EQ(table->item(2, 0)->background().color(), white);
+  EXPECT_EQ(table->item(2, 0)->foreground().color(), QApplication::palette(table.get()).color(QPalette::Text));
+  EXPECT_EQ(table->item(1, 1)->background().color(), QColor(0, 0, 0));
+  EXPECT_EQ(table->item(1, 1)->foreground().color(), QColor(255, 255, 255));
 }
 
 }  // namespace

@@ -352,10 +352,8 @@ void FbDualMonitor::Draw() {
       QFont font = table->font();
       font.setPointSizeF(std::max(1.0, c.FontSize));
       table->setFont(font);
-      QPalette palette = table->palette();
-      if (grid->Look.BackColorBkg >= 0) palette.setColor(QPalette::Base, GridStoredColor(grid->Look.BackColorBkg));
-      table->setPalette(palette);
       ShowGridData(*table, grid->Data);
+      ShowGridBackdrop(*table, grid->Look.BackColorBkg);
     }
     const FormControl& record = DualMonitorForm.At("RecordLabel", side);
     place(records_[s], record);

@@ -77,6 +77,7 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "platform/ReadableColours.h"
 #include "platform/qt/GridTable.h"
 #include "platform/qt/InputBlock.h"
 #include "platform/qt/ScreenFit.h"
@@ -795,10 +796,20 @@ void GAMEFORM::PaintControl(const std::string& name, int index, const FormContro
   }
   w->setFont(font);
   QPalette palette = w->palette();
-  if (c->ForeColor >= 0) {
-    palette.setColor(QPalette::WindowText, ModelColour(c->ForeColor));
-    palette.setColor(QPalette::ButtonText, ModelColour(c->ForeColor));
-    palette.setColor(QPalette::Text, ModelColour(c->ForeColor));
+  // A label's text stands on its own background when the label fills it, else on its
+  // holder's; one without a colour of its own takes the holder's text colour.
+  const bool filled = c->BackColor >= 0 && !c->Transparent;
+  const QColor drawnOn = filled ? ModelColour(c->BackColor)
+                         : w->parentWidget() != nullptr ? ShownBackground(*w->parentWidget())
+                                                        : QColor();
+  const QColor ownText = c->ForeColor >= 0 ? ModelColour(c->ForeColor)
+                         : w->parentWidget() != nullptr ? w->parentWidget()->palette().color(QPalette::WindowText)
+                                                        : QColor();
+  const QColor fore = ReadableOn(ownText, drawnOn);
+  if (c->ForeColor >= 0 || qobject_cast<QLabel*>(w) != nullptr) {
+    palette.setColor(QPalette::WindowText, fore);
+    palette.setColor(QPalette::ButtonText, fore);
+    palette.setColor(QPalette::Text, fore);
   }
   if (c->BackColor >= 0) {
     palette.setColor(QPalette::Window, ModelColour(c->BackColor));
@@ -1251,8 +1262,13 @@ void GAMEFORM::PaintGrid(QTableWidget& table, const std::string& name, int index
       if (look == nullptr) continue;
       const int32_t fore = fixed ? look->ForeColorFixed : look->ForeColor;
       const int32_t back = fixed ? look->BackColorFixed : look->BackColor;
-      if (fore >= 0) item->setForeground(ModelColour(fore));
       if (back >= 0) item->setBackground(ModelColour(back));
+      // A cell without a back colour of its own is drawn on the grid's backdrop.
+      const int32_t drawnOn = back >= 0 ? back : look->BackColorBkg;
+      if (fore >= 0 || drawnOn >= 0) {
+        const QColor text = fore >= 0 ? ModelColour(fore) : table.palette().color(QPalette::Text);
+        item->setForeground(drawnOn >= 0 ? ReadableOn(text, ModelColour(drawnOn)) : text);
+      }
     }
   }
   // Every grid's shares are the design's; the names, positions and figures shown decide what

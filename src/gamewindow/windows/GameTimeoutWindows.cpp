@@ -16,6 +16,7 @@
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/windows/DialogParts.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
+#include "platform/ReadableColours.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
@@ -28,7 +29,7 @@ QString Text(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(
 
 QString Css(int32_t back, int32_t fore) {
   const auto rgb = [](int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF).name(); };
-  return QStringLiteral("background-color:%1; color:%2;").arg(rgb(back), rgb(fore));
+  return QStringLiteral("background-color:%1; color:%2;").arg(rgb(back), rgb(ReadableOn(fore, back)));
 }
 
 // The screen the windows fit to: the layout's measures, else the primary screen's.

@@ -28,6 +28,7 @@
 #include "mainwindow/windows/GAMESETUP.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "display/MediaNames.h"
+#include "platform/ReadableColours.h"
 #include "platform/qt/StockPictures.h"
 #include "platform/qt/TextFit.h"
 #include "platform/Texts.h"
@@ -43,7 +44,7 @@ QColor Rgb(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xF
 void Paint(QLabel* label, int32_t text, int32_t back) {
   label->setAutoFillBackground(true);
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, Rgb(text));
+  palette.setColor(QPalette::WindowText, Rgb(ReadableOn(text, back)));
   palette.setColor(QPalette::Window, Rgb(back));
   label->setPalette(palette);
 }

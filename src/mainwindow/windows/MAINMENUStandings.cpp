@@ -19,6 +19,7 @@
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/StandingsPanel.h"
 #include "mainwindow/windows/MAINMENU.h"
+#include "platform/ReadableColours.h"
 #include "platform/qt/TextFit.h"
 #include "platform/Texts.h"
 #include "platform/qt/GridTable.h"
@@ -88,7 +89,7 @@ void MAINMENU::PaintStandingsArea() {
     label->setText(QString::fromStdString(Cp1252ToUtf8(l.Caption)));
     label->setGeometry(Px(l.Left), Px(l.Top), Px(l.Width), Px(l.Height));
     label->setAlignment((l.RightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    label->setStyleSheet(QString("QLabel { background-color: %1; color: %2; border: none; }").arg(Css(l.BackColor), Css(l.ForeColor)));
+    label->setStyleSheet(QString("QLabel { background-color: %1; color: %2; border: none; }").arg(Css(l.BackColor), Css(ReadableOn(l.ForeColor, l.BackColor))));
     QFont font = label->font();
     font.setPointSizeF(l.FontSize);
     font.setBold(l.Bold);

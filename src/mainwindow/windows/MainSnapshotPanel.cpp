@@ -16,6 +16,7 @@
 
 #include "league/SettingsHooks.h"
 #include "mainwindow/SnapshotPanels.h"
+#include "platform/ReadableColours.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
@@ -93,7 +94,7 @@ void ShowLabel(QLabel* label, const SnapshotLabel& l, double fontSize) {
   font.setBold(l.Bold);
   label->setFont(font);
   label->setStyleSheet(QString("QLabel { background-color: %1; color: %2; border: none; padding: 0px; }")
-                           .arg(ColourName(l.BackColor), ColourName(l.ForeColor)));
+                           .arg(ColourName(l.BackColor), ColourName(ReadableOn(l.ForeColor, l.BackColor))));
 }
 
 // Reads a picture file of the data tree, refusing files and pictures beyond the limits.

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QStyleOptionComboBox>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -21,6 +22,7 @@
 #include <numeric>
 
 #include "platform/Grid.h"
+#include "platform/Texts.h"
 
 namespace gv {
 
@@ -276,7 +278,7 @@ void FitGridHeadings(QTableWidget& table, const GridData& data) {
   for (int r = 0; r < std::min(data.FixedRows, data.Rows()); ++r) {
     if (table.isRowHidden(r)) continue;
     for (int c = 0; c < data.Cols(); ++c) {
-      const QString text = QString::fromStdString(data.Text(r, c));
+      const QString text = QString::fromStdString(Cp1252ToUtf8(data.Text(r, c)));
       if (table.isColumnHidden(c) || text.trimmed().isEmpty()) continue;
       QFont font = table.font();
       font.setPointSizeF(size);

@@ -33,6 +33,7 @@
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "mainwindow/windows/ProgramTexture.h"
+#include "platform/ReadableColours.h"
 #include "platform/Grid.h"
 #include "platform/Texts.h"
 #include "platform/qt/GridTable.h"
@@ -48,9 +49,17 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
 std::string S(const QString& s) { return Utf8ToCp1252(s.toStdString()); }
 
-QString Style(const FormControl& c) {
+// A label's colours; its text reads on what it is drawn on, its own back colour or else what
+// its holder shows.
+QString Style(const FormControl& c, const QWidget& label) {
+  const QWidget* holder = label.parentWidget();
+  const QColor drawnOn = c.BackColor >= 0 ? GridStoredColor(c.BackColor) : holder != nullptr ? ShownBackground(*holder) : QColor();
+  const QColor text = c.ForeColor >= 0 ? GridStoredColor(c.ForeColor)
+                      : holder != nullptr ? holder->palette().color(QPalette::WindowText)
+                                          : QColor();
+  const QColor readable = ReadableOn(text, drawnOn);
   QString style;
-  if (c.ForeColor >= 0) style += QStringLiteral("color: %1;").arg(GridStoredColor(c.ForeColor).name());
+  if (c.ForeColor >= 0 || readable != text) style += QStringLiteral("color: %1;").arg(readable.name());
   if (c.BackColor >= 0) style += QStringLiteral("background-color: %1;").arg(GridStoredColor(c.BackColor).name());
   return style;
 }
@@ -462,7 +471,7 @@ void PLAYERFORM::Redraw() {
         if (name == "NAMELABEL") f.setPointSizeF(base.pointSizeF() * 1.6);
         label->setFont(f);
       }
-      label->setStyleSheet(Style(*c));
+      label->setStyleSheet(Style(*c, *label));
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
       button->setText(Q(c->Caption));
       // A long caption ("... on the Web" of a long name) takes a smaller font than the button's

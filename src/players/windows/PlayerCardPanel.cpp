@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "platform/ReadableColours.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
@@ -104,7 +105,7 @@ void PlayerCardPanel::Fill(QLabel* label, const CardLabel& line) {
     if (widest <= room.width() - 2 && static_cast<int>(lines.size()) * metrics.height() <= room.height()) break;
   }
   label->setFont(font);
-  QString style = QStringLiteral("color: %1;").arg(Stored(line.ForeColor).name());
+  QString style = QStringLiteral("color: %1;").arg(Stored(ReadableOn(line.ForeColor, line.BackColor)).name());
   style += line.BackColor < 0 ? QStringLiteral("background: transparent;")
                               : QStringLiteral("background: %1;").arg(Stored(line.BackColor).name());
   label->setStyleSheet(style);

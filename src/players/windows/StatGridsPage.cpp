@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "platform/ReadableColours.h"
 #include "platform/Texts.h"
 #include "platform/qt/GridTable.h"
 
@@ -54,8 +55,9 @@ void StatGridsPage::ShowStatGrids(const StatGridsResult& result) {
   for (int g = 0; g < PlayerStatGridCount; ++g) {
     QTableWidget& table = *grids_[static_cast<std::size_t>(g)];
     const StatGridPlace& place = result.Places[static_cast<std::size_t>(g)];
-    ShowGridData(table, result.Grids[static_cast<std::size_t>(g)]);
+    // The cells' texts are made readable on the colour they are drawn on: set it first.
     SetBackground(table, QPalette::Base, around);
+    ShowGridData(table, result.Grids[static_cast<std::size_t>(g)]);
     if (place.Moved) table.move(Px(place.Left), Px(place.Top));
     table.resize(std::max(Px(place.Width), 1), std::max(Px(place.Height), 1));
     table.setVisible(place.Visible);
@@ -63,7 +65,7 @@ void StatGridsPage::ShowStatGrids(const StatGridsResult& result) {
   const LastGameNote& note = result.Note;
   note_->setText(QString::fromStdString(Cp1252ToUtf8(note.Caption)));
   SetBackground(*note_, QPalette::Window, GridStoredColor(note.BackColor));
-  SetBackground(*note_, QPalette::WindowText, GridStoredColor(note.ForeColor));
+  SetBackground(*note_, QPalette::WindowText, GridStoredColor(ReadableOn(note.ForeColor, note.BackColor)));
   note_->adjustSize();
   note_->setVisible(note.Visible);
 }

@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "platform/ReadableColours.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
@@ -28,7 +29,7 @@ QString Text(const std::string& cp1252) { return QString::fromStdString(Cp1252To
 
 void SetColours(QWidget* w, int32_t fore, int32_t back) {
   QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, Colour(fore));
+  p.setColor(QPalette::WindowText, Colour(ReadableOn(fore, back)));
   p.setColor(QPalette::Window, Colour(back));
   w->setPalette(p);
   w->setAutoFillBackground(true);

@@ -1,4 +1,5 @@
 #include "reports/windows/FbLeaders2023.h"
+#include "platform/ReadableColours.h"
 #include "platform/qt/TextFit.h"
 
 #include <QAbstractItemView>
@@ -354,8 +355,9 @@ void FbLeaders2023::PaintPictures() {
       if (!c->FontName.empty()) font.setFamily(QString::fromStdString(c->FontName));
       label->setFont(font);
       QPalette pal = label->palette();
-      pal.setColor(QPalette::WindowText, Colour(c->ForeColor < 0 ? 0 : c->ForeColor));
-      pal.setColor(QPalette::Window, Colour(c->BackColor < 0 ? 0xFFFFFF : c->BackColor));
+      const int32_t back = c->BackColor < 0 ? 0xFFFFFF : c->BackColor;
+      pal.setColor(QPalette::WindowText, Colour(ReadableOn(c->ForeColor < 0 ? 0 : c->ForeColor, back)));
+      pal.setColor(QPalette::Window, Colour(back));
       label->setPalette(pal);
       label->setGeometry(Rect(*c));
       FitLabelText(*label);

@@ -23,6 +23,7 @@
 #include "league/LeagueLoad.h"
 #include "league/ProgramSettings.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
+#include "platform/ReadableColours.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "reports/LeagueAwards.h"
@@ -393,7 +394,7 @@ void LEADERFORM::Redraw() {
     font.setBold(i <= 1);
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("background-color: %1; color: %2;%3")
-                             .arg(Rgb(v.MainBack[k]), Rgb(v.MainFore[k]),
+                             .arg(Rgb(v.MainBack[k]), Rgb(ReadableOn(v.MainFore[k], v.MainBack[k])),
                                   i == 0 ? QStringLiteral(" border: 1px solid black;") : QString()));
     label->setVisible(true);
   }
@@ -405,7 +406,7 @@ void LEADERFORM::Redraw() {
     font.setBold(v.SecHeading[k]);
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("background-color: %1; color: %2;%3")
-                             .arg(Rgb(v.SecBack[k]), Rgb(v.SecFore[k]),
+                             .arg(Rgb(v.SecBack[k]), Rgb(ReadableOn(v.SecFore[k], v.SecBack[k])),
                                   v.SecHeading[k] ? QStringLiteral(" border: 1px solid black;") : QString()));
     label->setVisible(v.SecVisible[k]);
   }

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "league/Edition.h"
+#include "platform/ReadableColours.h"
 #include "platform/WindowOpener.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "platform/HostPaths.h"
@@ -67,7 +68,7 @@ void Place(QLabel* label, const ReportCell& cell, int topOffset) {
   label->setText(Text(cell.Text));
   label->setFont(ReportFont(cell.FontSize, cell.Underline));
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, Colour(cell.ForeColor));
+  palette.setColor(QPalette::WindowText, Colour(ReadableOn(cell.ForeColor, cell.BackColor)));
   palette.setColor(QPalette::Window, Colour(cell.BackColor));
   label->setPalette(palette);
   label->setGeometry(Px(cell.Left), Px(cell.Top) + topOffset, std::max(0, Px(cell.Width)), std::max(0, Px(cell.Height)));

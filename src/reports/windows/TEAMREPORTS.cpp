@@ -346,7 +346,8 @@ void TEAMREPORTS::Paint() {
   header_->setText(Text(w.HeaderCaption));
   QPalette pal = header_->palette();
   if (w.HeaderBackColor >= 0) pal.setColor(QPalette::Window, GridStoredColor(w.HeaderBackColor));
-  if (w.HeaderForeColor >= 0) pal.setColor(QPalette::WindowText, GridStoredColor(w.HeaderForeColor));
+  if (w.HeaderForeColor >= 0)
+    pal.setColor(QPalette::WindowText, ReadableOn(GridStoredColor(w.HeaderForeColor), pal.color(QPalette::Window)));
   header_->setPalette(pal);
   QPixmap logo;
   if (!w.TeamImage.empty())
@@ -402,10 +403,7 @@ void TEAMREPORTS::PaintStatGrids() {
         continue;
       }
       ShowGridData(*grid, view.Grid);
-      QPalette pal = grid->palette();
-      const QColor outside = GridStoredColor(view.BackColorBkg);
-      if (outside.isValid()) pal.setColor(QPalette::Base, outside);
-      grid->setPalette(pal);
+      ShowGridBackdrop(*grid, view.BackColorBkg);
       grid->setGeometry(Rect(view.Left, view.Top, view.Width, view.Height));
       grid->show();
     }

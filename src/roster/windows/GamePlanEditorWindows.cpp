@@ -21,6 +21,7 @@
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "mainwindow/windows/ProgramTexture.h"
 #include "platform/Services.h"
+#include "platform/Texts.h"
 #include "platform/qt/ListItems.h"
 #include "roster/CoachPassword.h"
 #include "roster/OffenseSpreadsheet.h"
@@ -31,8 +32,8 @@ namespace gv {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
-std::string S(const QString& s) { return s.toLatin1().toStdString(); }
+QString Q(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
+std::string S(const QString& s) { return Utf8ToCp1252(s.toStdString()); }
 
 template <class W>
 W* Named(W* w, const QString& name) {

@@ -38,7 +38,7 @@ constexpr double DesignFontPoints = 8;
 // The windows the editor opens over itself; they close before it does.
 const char* const OwnWindows[] = {"FbCoachComputerOffenseSpreadsheet", "FbCustomQuickDefense", "PASSWORDCHECK"};
 
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
+QString Q(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
 
 QColor ColorOf(int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 

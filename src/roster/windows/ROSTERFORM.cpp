@@ -29,6 +29,7 @@
 #include <initializer_list>
 
 #include "mainwindow/MainLayout.h"
+#include "platform/ReadableColours.h"
 #include "platform/WindowOpener.h"
 #include "mainwindow/windows/DialogParts.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
@@ -73,9 +74,17 @@ QRect PixelRect(const FormControl& c) { return QRect(Px(c.Left), Px(c.Top), Px(c
 
 FormControl& M(const char* name, int index = 0) { return RosterWindow.Controls.At(name, index); }
 
+// A control's colours; its text reads on what it is drawn on, its own back colour or else what
+// its holder shows.
 void Colour(QWidget& w, const FormControl& c) {
+  const QWidget* holder = w.parentWidget();
+  const QColor drawnOn = c.BackColor >= 0 ? StoredColor(c.BackColor) : holder != nullptr ? ShownBackground(*holder) : QColor();
+  const QColor text = c.ForeColor >= 0 ? StoredColor(c.ForeColor)
+                      : holder != nullptr ? holder->palette().color(QPalette::WindowText)
+                                          : QColor();
+  const QColor readable = ReadableOn(text, drawnOn);
   QString style;
-  if (c.ForeColor >= 0) style += QStringLiteral("color: %1;").arg(StoredColor(c.ForeColor).name());
+  if (c.ForeColor >= 0 || readable != text) style += QStringLiteral("color: %1;").arg(readable.name());
   if (c.BackColor >= 0) style += QStringLiteral("background-color: %1;").arg(StoredColor(c.BackColor).name());
   if (w.styleSheet() != style) w.setStyleSheet(style);
 }

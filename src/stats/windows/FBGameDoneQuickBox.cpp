@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/ReadableColours.h"
 #include "platform/Texts.h"
 #include "stats/GameDone.h"
 
@@ -62,9 +63,10 @@ void FBGameDoneQuickBox::Activate() {
   ActivateQuickBox();
   for (int s = 1; s <= 2; ++s) {
     const QString style = QStringLiteral("color: %1; background-color: %2;")
-                              .arg(CssColor(GameDone.QuickTextColor[s]), CssColor(GameDone.QuickBackColor[s]));
+                              .arg(CssColor(ReadableOn(GameDone.QuickTextColor[s], GameDone.QuickBackColor[s])),
+                                   CssColor(GameDone.QuickBackColor[s]));
     teamLabel_[s - 1]->setText(QString::fromStdString(Cp1252ToUtf8(GameDone.QuickTeamText[s])));
-    scoreLabel_[s - 1]->setText(QString::fromStdString(GameDone.QuickScoreText[s]));
+    scoreLabel_[s - 1]->setText(QString::fromStdString(Cp1252ToUtf8(GameDone.QuickScoreText[s])));
     teamLabel_[s - 1]->setStyleSheet(style);
     scoreLabel_[s - 1]->setStyleSheet(style);
   }
