@@ -25,11 +25,17 @@
 #include <vector>
 
 #include "app/ProgramWindows.h"
+#include "engine/CoinToss.h"
 #include "engine/EngineHooks.h"
+#include "engine/GameState.h"
+#include "engine/GameUi.h"
 #include "engine/GamePreparation.h"
 #include "engine/lineups/Lineups.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/windows/GAMEFORM.h"
+#include "gamewindow/windows/GameOfficialsWindows.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/windows/MAINMENU.h"
@@ -312,6 +318,91 @@ TEST_F(ManualWords, TheMainButtonsTheManualListsAreTheMainWindowsInTheirOrderAnd
   const std::string where = top ? "across the top" : row ? "in a row" : "down the side";
   EXPECT_NE(lead.find(where), std::string::npos) << "the main window shows its buttons " << where << "; the manual says:\n"
                                                  << lead;
+}
+
+// The game's questions answered by its windows, as the game window answers them.
+class OfficialsUi final : public HeadlessGameUi {
+ public:
+  CoinTossButton ShowCoinToss() override { return GameOfficialsShowCoinToss(); }
+  SecondHalfButton ShowSecondHalfChoice() override { return GameOfficialsShowSecondHalf(); }
+};
+
+// The buttons a window offers its user: shown and enabled, as he reads them.
+std::vector<std::string> OfferedButtons(const QWidget& window) {
+  std::vector<std::string> offered;
+  for (const QPushButton* b : window.findChildren<QPushButton*>())
+    if (b->isVisible() && b->isEnabled()) offered.push_back(AsRead(b->text()));
+  return offered;
+}
+
+QPushButton* ButtonNamed(const QWidget& window, const char* name) {
+  return window.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+// The page's text without its line breaks: a quoted caption may be wrapped.
+std::string PageText(const char* name) {
+  for (const Page& page : UserPages())
+    if (page.name == name) return OneLine(page.text);
+  return {};
+}
+
+// A coach who wins the toss of a league that allows the deferral is asked to receive, kick or
+// defer; after a deferral the other coach is asked to receive or kick; at half time the coach
+// with the second half's choice is asked again. The README's tour, which has a new user play a
+// game between two human coaches, and the manual's chapter on calling plays name every button
+// each of these windows offers.
+TEST(ManualWordsOfTheToss, TheTourAndTheManualNameEveryChoiceTheTossAndTheHalfAsk) {
+  ClearRegisteredWindows();
+  test::SetScreen(1280, 800);
+  RegisterGameOfficialsWindows();
+  SetGameUi(std::make_shared<OfficialsUi>());
+  League.SlotTeamNumber[1] = 1;
+  League.SlotTeamNumber[2] = 2;
+  League.SlotTeam[1].LocationName = "Ashford";
+  League.SlotTeam[2].LocationName = "Brennick";
+  Session.CoachType[1] = "H";
+  Session.CoachType[2] = "H";
+  Session.GameSessionActive = "Y";
+  Game.InstantGame = "N";
+  LeagueRules.DeferOption = 1;
+  Game.CoinTossWinner = 1;
+  Game.CoinTossLoser = 2;
+
+  std::vector<std::vector<std::string>> asked;
+  const bool tossShown = test::ActWhenShown<COINTOSS>(
+      [&](COINTOSS& toss) {
+        asked.push_back(OfferedButtons(toss));
+        QTest::mouseClick(ButtonNamed(toss, "DEFERCommand"), Qt::LeftButton);
+        ASSERT_TRUE(toss.isVisible()) << "a deferral leaves the first half's choice to the other coach";
+        asked.push_back(OfferedButtons(toss));
+        QTest::mouseClick(ButtonNamed(toss, "RECEIVECommand"), Qt::LeftButton);
+      },
+      [] { ResolveCoinTossChoice(); });
+  ASSERT_TRUE(tossShown);
+  EXPECT_EQ(Game.SecondHalfChooser, 1);
+  const bool halfShown = test::ActWhenShown<SECONDHALF>(
+      [&](SECONDHALF& half) {
+        asked.push_back(OfferedButtons(half));
+        QTest::mouseClick(ButtonNamed(half, "RECEIVECommand"), Qt::LeftButton);
+      },
+      [] { CurrentGameUi().ShowSecondHalfChoice(); });
+  ASSERT_TRUE(halfShown);
+  SetGameUi(nullptr);
+  ClearRegisteredWindows();
+
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked[0].size(), 3u) << "receive, kick or defer";
+  EXPECT_EQ(asked[2].size(), 2u) << "receive or kick off";
+  const std::string tour = PageText("README.md (A first tour)");
+  const std::string manual = PageText("docs/manual/05-calling-plays.md");
+  ASSERT_FALSE(tour.empty());
+  ASSERT_FALSE(manual.empty());
+  for (const auto& window : asked)
+    for (const std::string& button : window) {
+      const std::string quoted = "\"" + button + "\"";
+      EXPECT_NE(tour.find(quoted), std::string::npos) << "the README's tour does not name " << quoted;
+      EXPECT_NE(manual.find(quoted), std::string::npos) << "the manual's chapter on calling plays does not name " << quoted;
+    }
 }
 
 }  // namespace
