@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -30,12 +31,14 @@
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
 #include "engine/GamePreparation.h"
+#include "engine/lineups/LineupServices.h"
 #include "engine/lineups/Lineups.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "gamewindow/windows/GameOfficialsWindows.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/SharedScreenState.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/windows/MAINMENU.h"
