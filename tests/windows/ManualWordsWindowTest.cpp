@@ -323,6 +323,27 @@ TEST_F(ManualWords, TheMainButtonsTheManualListsAreTheMainWindowsInTheirOrderAnd
                                                  << lead;
 }
 
+// The chapter on starting lists the main window's menus from left to right, one or two a line
+// ("- **Import** and **Export**: ..."): they are the menu bar's, in its order.
+TEST_F(ManualWords, TheMenusTheManualListsAreTheMainMenuBarsFromLeftToRight) {
+  std::string chapter;
+  for (const Page& page : UserPages())
+    if (page.name == "docs/manual/02-starting.md") chapter = page.text;
+  const auto section = chapter.find("## The menus");
+  ASSERT_NE(section, std::string::npos);
+  const std::string text = chapter.substr(section, chapter.find("\n## ", section + 1) - section);
+  std::vector<std::string> listed;
+  const std::regex line(R"re(\n- \*\*([^*]+)\*\*(?: and \*\*([^*]+)\*\*)?:)re");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), line); it != std::sregex_iterator(); ++it)
+    for (int k : {1, 2})
+      if ((*it)[k].matched) listed.push_back((*it)[k].str());
+  ASSERT_GE(listed.size(), 10u) << "the chapter's list of menus was not read";
+  std::vector<std::string> bar;
+  for (QAction* top : main_->menuBar()->actions())
+    if (top->menu() != nullptr && top->isVisible()) bar.push_back(AsRead(top->menu()->title()));
+  EXPECT_EQ(listed, bar);
+}
+
 // The game's questions answered by its windows, as the game window answers them.
 class OfficialsUi final : public HeadlessGameUi {
  public:
