@@ -162,6 +162,42 @@ TEST_F(UnattendedSeason, ATeamOfSixPlayersPostsLinesThatAddUp) {
   EXPECT_TRUE(report.Differences.empty()) << Joined(report.Differences, 200);
 }
 
+// A league whose teams are as short as a draft of few players leaves them (9 to 16 players:
+// some too few for a lineup, the others with eleven able players or more and still places no
+// player fills) played through its whole season with "Play All Games": every figure of every
+// box and every team, fumbles included, is the sum of its players' lines.
+TEST(ShortRosterSeason, PlayAllGamesAddsUpInEveryFigureFumblesIncluded) {
+  constexpr int Teams = 8;
+  test::WriteFixtureLeague(Teams);
+  for (int t = 1; t <= Teams; ++t) {
+    test::LoadTeamInto(t, 1);
+    int kept = 0;
+    for (int p = 1; p <= RosterSize; ++p) {
+      PlayerIdentity& id = League.SlotPlayerIds[1][p];
+      if (id.TeamNumber != t) continue;
+      if (kept < 9 + t % 8) {
+        ++kept;
+        continue;
+      }
+      id.TeamNumber = 0;
+    }
+    test::SaveTeamFrom(t, 1);
+  }
+  ASSERT_NO_FATAL_FAILURE(test::OpenLeagueAtTheScheduledGames());
+  SeedRandom(20261229);
+  SeedPresentation(20261229 ^ 0x9E3779B97F4A7C15ULL);
+  Season.WindowHidden = true;
+  PlayAllAutoplayGames();
+  for (int ticks = 0; Session.AutoplayNextPending == "Y" && ticks < 100000; ++ticks) AutoplayStepTimerTick();
+  int posted = 0;
+  for (long k = 1; k <= Schedule.ScheduleGameCount; ++k) posted += Schedule.ScheduleGames[k].Status == "P" ? 1 : 0;
+  ASSERT_EQ(posted, Schedule.ScheduleGameCount);
+  const IntegrityReport report = CheckLeagueIntegrity();
+  EXPECT_EQ(report.BoxesChecked, posted);
+  EXPECT_EQ(report.TeamsChecked, Teams);
+  EXPECT_TRUE(report.Differences.empty()) << Joined(report.Differences, 200);
+}
+
 // ---- A league of created teams ----
 
 // A draft league of created teams for 1999, drafted by computer general managers from the
