@@ -31,6 +31,7 @@
 #include "draft/windows/FBdraft.h"
 #include "league/DataTree.h"
 #include "league/DraftLog.h"
+#include "league/Edition.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -397,6 +398,35 @@ const DiskCommand TeamCommands[] = {
            [] { OpenOrganizeTeams(); }));
      },
      "have not been saved: the league is as it was."},
+    {"the roster window's \"Trade Player\" to another team, answered Yes and Yes",
+     [](Press& press) {
+       // The league was warned of roster changes before: the trade's own save is what is walked.
+       LeagueRules.RosterWarningEdition = EditionYear;
+       ASSERT_TRUE(SaveLeagueRules());
+       InTheRosterWindow([&](ROSTERFORM& w) {
+         int player = 0;
+         for (int p = 1; p <= RosterSize && player == 0; ++p)
+           if (League.SlotPlayerIds[1][p].TeamNumber == 2) player = p;
+         ASSERT_GT(player, 0);
+         RosterWindow.SelectedPlayerSlot = player;
+         // "Trade him to ...?" and "Reset his stats with his new team?"
+         test::Messages().answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+         press([&] {
+           const bool chosen = test::ActWhenShown<ONETEAM>(
+               [](ONETEAM& o) {
+                 auto* places = o.findChild<QListWidget*>(QStringLiteral("LOCList"));
+                 ASSERT_NE(places, nullptr);
+                 ASSERT_GE(places->count(), 1);
+                 places->setCurrentRow(0);  // division 1's first place: team 1
+                 Click(o, "TRADECommand");
+                 if (o.isVisible()) Click(o, "Command2");
+               },
+               [&] { Trigger(w, "TradePlayerMENU"); });
+           EXPECT_TRUE(chosen) << "the single-team window was not shown";
+         });
+       });
+     },
+     "both teams are as they were", nullptr, 2},
     {"the roster window's \"View/Print Roster\"",
      [](Press& press) { InTheRosterWindow([&](ROSTERFORM& w) { press([&] { Trigger(w, "ViewPrintRosterMenu"); }); }); },
      "The report is not shown.", nullptr, 0, ReportFileName},
