@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "draft/DraftWindow.h"
 #include "engine/GameState.h"
 #include "league/Edition.h"
 #include "league/DataTree.h"
@@ -114,6 +115,36 @@ TEST_F(LeagueCheckAfterMoves, EachMoveOfAPlayerWhoPlayedLeavesALeagueThatChecksW
          ASSERT_GT(ChooseTheQuarterback(), 0);
          test::Messages().answers = {MsgAnswer::Yes};
          RunRosterMenuItem("ReleasePlayerMENU");
+       }},
+      {"a quarterback released and signed from the free agents by team 2",
+       [] {
+         const int p = ChooseTheQuarterback();
+         ASSERT_GT(p, 0);
+         const std::string name = League.SlotPlayerIds[1][p].FullName;
+         const std::string last = Trim(League.PlayerLastNames[1][p]);
+         test::Messages().answers = {MsgAnswer::Yes};
+         RunRosterMenuItem("ReleasePlayerMENU");
+         // Team 2's roster window: "Draft Players", and in the draft window the released
+         // quarterback found by his name and drafted.
+         LoadLeague();
+         test::LoadTeamInto(2, 1);
+         RosterWindow.Shown = true;
+         RegisterWindow("FBdraft", {[last] {
+                                      DraftActivate();
+                                      DraftFilterChanged(PoolFilter::Search, last);
+                                      DraftGridMouseDown(1, false);
+                                      DraftPlayerCommand();
+                                      DraftExit();
+                                    },
+                                    [] { return false; }});
+         test::Messages().answers = {MsgAnswer::No};  // not made a draft team
+         RunRosterMenuItem("DraftPlayersMENU");
+         UnregisterWindow("FBdraft");
+         test::LoadTeamInto(2, 2);
+         bool signed_ = false;
+         for (int q = 1; q <= RosterSize; ++q)
+           signed_ = signed_ || (League.SlotPlayerIds[2][q].TeamNumber == 2 && League.SlotPlayerIds[2][q].FullName == name);
+         ASSERT_TRUE(signed_) << name << " is not on team 2's roster";
        }},
   };
   for (const Move& m : moves) {
