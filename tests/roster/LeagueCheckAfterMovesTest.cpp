@@ -23,6 +23,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
+#include "platform/Texts.h"
 #include "platform/WindowOpener.h"
 #include "roster/RosterWindow.h"
 #include "roster/TeamTrade.h"

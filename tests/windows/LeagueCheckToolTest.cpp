@@ -18,6 +18,7 @@
 #include <string>
 
 #include "league/DataTree.h"
+#include "league/LeagueState.h"
 #include "league/PlayerRecords.h"
 #include "league/TeamFiles.h"
 #include "platform/HostPaths.h"
@@ -26,6 +27,7 @@
 #include "support/AutoplayWeeks.h"
 #include "support/BuildFolders.h"
 #include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
 
 namespace gv {
 namespace {
