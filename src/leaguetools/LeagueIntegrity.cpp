@@ -284,6 +284,67 @@ void AddGameTeamLine(SeasonSums& s, const BoxTeamStateRecord& t) {
   s.fumbles += t.TeamFumbles;
 }
 
+// What a roster place's box lines hold over its team's games: the figures a season line adds
+// as they are (the ones kept below a cap are left out), and the games it played.
+struct PlaceSums {
+  long long games = 0, rushAttempts = 0, rushYards = 0, passAttempts = 0, completions = 0, passYards = 0,
+            interceptions = 0, sacked = 0, receivingYards = 0, kickReturnYards = 0, puntReturnYards = 0,
+            puntYards = 0, fieldGoalAttempts = 0, fieldGoalsMade = 0, extraPointAttempts = 0, extraPointsMade = 0,
+            fumbles = 0, fumblesRecovered = 0;
+};
+using TeamPlaces = std::vector<PlaceSums>;  // by roster place 1 to 100
+
+void AddGameLine(PlaceSums& s, const PlayerSeasonStats& l) {
+  if (l.Games != 0) ++s.games;
+  s.rushAttempts += l.RushAttempts;
+  s.rushYards += l.RushYards;
+  s.passAttempts += l.PassAttempts;
+  s.completions += l.PassCompletions;
+  s.passYards += l.PassYards;
+  s.interceptions += l.PassInterceptions;
+  s.sacked += l.TimesSacked;
+  s.receivingYards += l.ReceivingYards;
+  s.kickReturnYards += l.KickReturnYards;
+  s.puntReturnYards += l.PuntReturnYards;
+  s.puntYards += l.PuntYards;
+  s.fieldGoalAttempts += l.FieldGoalsAttempted;
+  s.fieldGoalsMade += l.FieldGoalsMade;
+  s.extraPointAttempts += l.ExtraPointsAttempted;
+  s.extraPointsMade += l.ExtraPointsMade;
+  s.fumbles += l.Fumbles;
+  s.fumblesRecovered += l.FumblesRecovered;
+}
+
+// A player's season line against what his place's box lines hold: each posting adds his game
+// line to it, so it holds at least that. It may hold more (a line he brought from another team,
+// where his new team's boxes do not count it); it is compared only while it counts as many games
+// as the boxes do, so that a place taken by another player after an earlier one left is not
+// measured against both.
+void ComparePlaceWithGames(const std::string& where, const PlayerSeasonStats& l, const PlaceSums& box, Reporter& out) {
+  if (l.Games < box.games) return;
+  const auto atLeast = [&](const char* what, long long season, long long games) {
+    if (season < games)
+      out.Add(where + " " + what + ": season " + std::to_string(season) + ", box scores " + std::to_string(games));
+  };
+  atLeast("rushing attempts", l.RushAttempts, box.rushAttempts);
+  atLeast("rushing yards", l.RushYards, box.rushYards);
+  atLeast("pass attempts", l.PassAttempts, box.passAttempts);
+  atLeast("pass completions", l.PassCompletions, box.completions);
+  atLeast("passing yards", l.PassYards, box.passYards);
+  atLeast("interceptions thrown", l.PassInterceptions, box.interceptions);
+  atLeast("times sacked", l.TimesSacked, box.sacked);
+  atLeast("receiving yards", l.ReceivingYards, box.receivingYards);
+  atLeast("kick return yards", l.KickReturnYards, box.kickReturnYards);
+  atLeast("punt return yards", l.PuntReturnYards, box.puntReturnYards);
+  atLeast("punt yards", l.PuntYards, box.puntYards);
+  atLeast("field goal attempts", l.FieldGoalsAttempted, box.fieldGoalAttempts);
+  atLeast("field goals made", l.FieldGoalsMade, box.fieldGoalsMade);
+  atLeast("extra point attempts", l.ExtraPointsAttempted, box.extraPointAttempts);
+  atLeast("extra points made", l.ExtraPointsMade, box.extraPointsMade);
+  atLeast("fumbles", l.Fumbles, box.fumbles);
+  atLeast("fumbles recovered", l.FumblesRecovered, box.fumblesRecovered);
+}
+
 // A player of a roster (its team's number in his record): who he is, as no move changes it (a
 // trade or a signing carries all of it along): his name, age, salary, market value, base
 // ratings and real-season line; and where he is. The demo league's writer builds its teams'
@@ -313,7 +374,7 @@ struct Standing {
 std::set<int> TeamsInUse();
 
 void CheckTeams(const std::map<int, Standing>& standings, const std::map<int, SeasonSums>& games,
-                IntegrityReport& report, Reporter& out) {
+                const std::map<int, TeamPlaces>& places, IntegrityReport& report, Reporter& out) {
   RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
   const std::set<int> inUse = TeamsInUse();
   // Every player on a roster, by who he is: one player is on one roster only (a trade or a
@@ -348,12 +409,21 @@ void CheckTeams(const std::map<int, Standing>& standings, const std::map<int, Se
     out.Compare(where, "fumbles", r.Fumbles, s.fumbles, sum);
 
     RecordFile roster(LeagueFilePath(RosterFileName(t)), PlayerRecordLength);
+    const auto boxed = places.find(t);
     for (int p = 1; p <= RosterSize; ++p) {
       const int64_t idAt = RosterRecordNumber(r.FormatWord, p, PlayerRecordKind::Identity);
       const int64_t realAt = RosterRecordNumber(r.FormatWord, p, PlayerRecordKind::RealStats);
-      if (idAt == 0 || realAt == 0) continue;
+      const int64_t lineAt = RosterRecordNumber(r.FormatWord, p, PlayerRecordKind::ReplayStats);
+      if (idAt == 0 || realAt == 0 || lineAt == 0) continue;
       PlayerIdentity id;
       roster.ReadRecord(idAt, id);
+      // A player of the team, or one kept at his place for the statistics he made for it.
+      if ((id.TeamNumber == t || id.TeamNumber == 255) && boxed != places.end()) {
+        PlayerSeasonStats line;
+        roster.ReadRecord(lineAt, line);
+        ComparePlaceWithGames(RosterFileName(t) + " place " + std::to_string(p) + " (" + Trim(id.FullName) + ")",
+                              line, boxed->second[static_cast<std::size_t>(p)], out);
+      }
       if (id.TeamNumber != t) continue;
       const auto [first, added] = onRoster.emplace(PlayerKey(id, roster.Read(realAt)), RosterPlace{t, p});
       if (!added && first->second.slot != p)
@@ -586,6 +656,7 @@ IntegrityReport CheckLeagueIntegrity() {
   }
   // What the games' team lines add up to for each team.
   std::map<int, SeasonSums> gameTotals;
+  std::map<int, TeamPlaces> placeTotals;  // and what each roster place's box lines hold
   for (int game = 1; game <= report.GamesInScores; ++game) {
     const std::string name = BoxFileName(game, "L");
     const auto bytes = ReadFileBytes(LeagueFilePath(name));
@@ -603,11 +674,16 @@ IntegrityReport CheckLeagueIntegrity() {
     for (int side = 1; side <= 2; ++side) {
       const auto line = Decode<BoxTeamStateRecord>(*bytes, At(BoxHeaderLength, 1 + side));
       AddGameTeamLine(gameTotals[line.TeamNumber], line);
+      TeamPlaces& team = placeTotals[line.TeamNumber];
+      team.resize(RosterSize + 1);
+      for (int p = 1; p <= RosterSize; ++p)
+        AddGameLine(team[static_cast<std::size_t>(p)],
+                    Decode<PlayerSeasonStats>(*bytes, At(100, SlotRecord(side, p, 441, 2301))));
     }
   }
 
   CheckResults(results, TeamsInUse(), out);
-  CheckTeams(standings, gameTotals, report, out);
+  CheckTeams(standings, gameTotals, placeTotals, report, out);
   CheckRecordBook(out);
   return report;
 }
