@@ -182,6 +182,26 @@ TEST_F(LeagueCheckAfterMoves, ATeamFigureMadeWrongAfterATradeIsStillFound) {
       << found;
 }
 
+// A player's season line that holds less than his games' box scores gave him is found at his
+// place, with both figures.
+TEST_F(LeagueCheckAfterMoves, APlayersSeasonLineShortOfHisGamesIsStillFound) {
+  const int p = ChooseTheQuarterback();
+  ASSERT_GT(p, 0);
+  const int passes = League.SlotPlayerStats[ReplayStatSet][1][p].PassAttempts;
+  const std::string name = Trim(League.SlotPlayerIds[1][p].FullName);
+  RecordFile roster(LeagueFilePath(RosterFileName(1)), PlayerRecordLength);
+  PlayerSeasonStats line;
+  roster.ReadRecord(RosterRecordNumber(RosterFormat2004, p, PlayerRecordKind::ReplayStats), line);
+  line.PassAttempts = static_cast<int16_t>(passes - 1);
+  ASSERT_TRUE(roster.WriteRecord(RosterRecordNumber(RosterFormat2004, p, PlayerRecordKind::ReplayStats), line));
+  ASSERT_TRUE(roster.Flush());
+  const std::string found = MoveJoined(CheckLeagueIntegrity().Differences);
+  EXPECT_NE(found.find("FB3.1 place " + std::to_string(p) + " (" + name + ") pass attempts: season " +
+                       std::to_string(passes - 1) + ", box scores " + std::to_string(passes)),
+            std::string::npos)
+      << found;
+}
+
 // A hand-made league where team 1's quarterback is also on team 2's roster, at its first
 // opening, as a trade saved only half would leave him.
 TEST_F(LeagueCheckAfterMoves, APlayerOnTwoRostersIsFound) {
