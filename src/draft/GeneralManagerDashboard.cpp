@@ -1,6 +1,7 @@
 #include "draft/GeneralManagerDashboard.h"
 
 #include <functional>
+#include <string>
 
 #include "draft/AgentPool.h"
 #include "draft/DraftSettings.h"
@@ -101,7 +102,7 @@ void ClearPlayerFromTeam(int p) {
 }
 
 // Cuts team t in slot 1 to the league's maximum roster; false when the pool could not be
-// written (the team is then saved as it stands and the tool stops).
+// written (the tool's one save then stops and leaves every team and the pool as they were).
 bool ReduceRoster(int t) {
   LeagueState& L = League;
   for (int p = 1; p <= RosterSize; ++p)
@@ -370,34 +371,46 @@ void ExecuteRosterLimitTools() {
       ShowMessage(std::string(ReduceRostersQuestion) + "\r\n\r\nPlease confirm!", "Please Confirm!",
                   MsgButtons::YesNo) != MsgAnswer::Yes)
     return;
+  bool saved = false;
   {
     BusyPointerScope hourglass;
-    bool stopped = false;
-    for (int t = 1; t <= MaxTeamNumber && !stopped; ++t) {
-      if (!LeagueTeamInUse(t)) continue;
-      Session.ApplyingRosterTools = 1;
-      // The team's game plan, which names its kind of general manager, comes with the load.
-      Session.GameSessionActive = "N";
-      LoadLeagueTeamIntoSlotOne(t);
-      if (!Selected(W.ApplyRosterToolsIndex, League.GamePlans[t].ComputerGeneralManager)) continue;
-      if (W.ReduceRostersToFULLimitCheck && !ReduceRoster(t)) stopped = true;
-      if (!stopped && W.SetAllRostersToLeagueLimitCheck) {
-        for (int p = 1; p <= RosterSize; ++p)
-          if (RosterPlayer(t, p)) League.SlotPlayerIds[1][p].Active = InactiveStatus;
-        League.CurrentTeamSlot = 1;
-        SetGameDayActiveRoster();
-      }
-      Session.GameSessionActive = "N";
-      if (!SaveLeagueTeamInSlotOne(false)) stopped = true;
-      Session.GameSessionActive = "Y";
-    }
+    // Every team's cut players go to the pool and every team is saved as one save: a failure
+    // leaves all the teams and the pool as they were, told once, and nothing is said complete.
+    saved = SaveAsOneOrTell(
+        [&](std::string&) {
+          for (int t = 1; t <= MaxTeamNumber; ++t) {
+            if (!LeagueTeamInUse(t)) continue;
+            Session.ApplyingRosterTools = 1;
+            // The team's game plan, which names its kind of general manager, comes with the load.
+            Session.GameSessionActive = "N";
+            LoadLeagueTeamIntoSlotOne(t);
+            if (!Selected(W.ApplyRosterToolsIndex, League.GamePlans[t].ComputerGeneralManager)) continue;
+            if (W.ReduceRostersToFULLimitCheck && !ReduceRoster(t)) return false;
+            if (W.SetAllRostersToLeagueLimitCheck) {
+              for (int p = 1; p <= RosterSize; ++p)
+                if (RosterPlayer(t, p)) League.SlotPlayerIds[1][p].Active = InactiveStatus;
+              League.CurrentTeamSlot = 1;
+              SetGameDayActiveRoster();
+            }
+            Session.GameSessionActive = "N";
+            const bool teamSaved = SaveLeagueTeamInSlotOne(false);
+            Session.GameSessionActive = "Y";
+            if (!teamSaved) return false;
+          }
+          return true;
+        },
+        {.lead = "The roster tools were not applied: ",
+         .asBefore = "No team was changed: the teams and the free agents are as they were.",
+         .whoseFiles = "The files of the teams and the free agents",
+         .title = "File Not Saved",
+         .icon = MsgIcon::Exclamation});
     RosterTally.RosterReductionTarget = 0;
     Session.ApplyingRosterTools = 0;
     AgentPool.AgentsLoaded = "N";
     DisplayGeneralManagerDashboardTeams();
     Session.GameSessionActive = "N";
   }
-  Say("Complete!");
+  if (saved) Say("Complete!");
 }
 
 void DashboardLegacyLog(const std::string& fileName) { ShowLegacyLog(fileName); }

@@ -26,8 +26,12 @@ bool SelectorsInRange() {
          L.CurrentPlayerIndex <= RosterSize;
 }
 
-// One statistics line with its impossible groups cleared.
-void SanitizeStatisticsLine(PlayerSeasonStats& r) {
+// One statistics line with its impossible groups cleared. The replay line is the league's own
+// season, written by its postings: a short team's stand-in takes every recovery of its empty
+// places, so his recoveries and their touchdowns pass what a real season holds; they clear
+// nothing there, or his fumbles, tackles and sacks would go at the next load while his team's
+// totals keep them.
+void SanitizeStatisticsLine(PlayerSeasonStats& r, bool replayLine) {
   const bool rushing = r.RushAttempts > 1000 || r.RushYards > 4000 || r.RushTouchdowns > 99 || r.RushFirstDowns > 199;
   const bool receiving = r.ReceivingYards > 5000 || r.ReceivingTouchdowns > 99 || r.ReceivingFirstDowns > 199 ||
                          r.Receptions < r.ReceivingTouchdowns;
@@ -36,8 +40,9 @@ void SanitizeStatisticsLine(PlayerSeasonStats& r) {
   const bool kickReturns = r.KickReturnYards > 4000 || r.KickReturnTouchdowns > 29;
   const bool puntReturns = r.PuntReturns > 255 || r.PuntReturnYards > 4000 || r.PuntReturnTouchdowns > 29;
   const bool interceptions = r.InterceptionYards > 4000 || r.InterceptionTouchdowns > 10;
-  const bool defense = r.Fumbles > 99 || r.FumblesRecovered > 19 || r.FumbleTouchdowns > 9 || r.Sacks > 99 ||
-                       r.Hurries > 99 || r.Stuffs > 99 || r.PassesDeflected > 99;
+  const bool recoveries = !replayLine && (r.FumblesRecovered > 19 || r.FumbleTouchdowns > 9);
+  const bool defense =
+      r.Fumbles > 99 || recoveries || r.Sacks > 99 || r.Hurries > 99 || r.Stuffs > 99 || r.PassesDeflected > 99;
   const bool kicking = r.PuntYards > 8000 || r.PuntLong > 99 || r.PuntsBlocked > 30 || r.FieldGoalsMade50Plus > 30;
   if (rushing) {
     r.RushAttempts = 0;
@@ -145,7 +150,7 @@ void SanitizePlayerRecord() {
     League.CurrentStatSet = set;
     PlayerSeasonStats& line = League.SlotPlayerStats[set][pl.s][pl.p];
     if (line.ForcedFumbles > 30) line.ForcedFumbles = 0;
-    SanitizeStatisticsLine(line);
+    SanitizeStatisticsLine(line, set == ReplayStatSet);
   }
   League.CurrentStatSet = GameStatSet;
   PlayerSeasonStats& r = pl.real;

@@ -32,7 +32,9 @@ int AblePlayerCount(int side) {
 bool SideTooShort(int side) { return Side(side) && AblePlayerCount(side) < LineupSlotCount; }
 
 int BookedPlayer(int side, int p) {
-  if (!Side(side) || TeamPlayer(side, p) || !SideTooShort(side)) return p;
+  // Any place no player of the team fills: a team of eleven able players or more has such
+  // places too, where its players cannot fill a formation's positions or a hurt player left one.
+  if (!Side(side) || TeamPlayer(side, p)) return p;
   int first = 0;
   for (int q = 1; q <= RosterSize; ++q) {
     if (!TeamPlayer(side, q)) continue;

@@ -2,7 +2,8 @@
 // A team with fewer able players than a lineup holds plays with places no player stands in.
 // What such a place does on a play (a carry, a pass, a fumble, a kick) is booked to a stand-in,
 // one of the team's own players, so that every team figure stays the sum of its players' lines
-// whoever is missing. A full team's empty place stays "no player".
+// whoever is missing. That holds for every team with players: one of eleven able players or
+// more has such places too, where they cannot fill a formation's positions.
 #include <string>
 #include <vector>
 
@@ -13,8 +14,8 @@ int AblePlayerCount(int side);
 // Whether the team in game slot `side` cannot fill a lineup with able players.
 bool SideTooShort(int side);
 // The roster slot a booking for roster slot p of `side` goes to: p itself when he is one of
-// the team's players or the team is not short; otherwise the team's first able player (or its
-// first player), marked as having played. 0 when the side holds no player at all.
+// the team's players; otherwise the team's first able player (or its first player), marked as
+// having played. p when the side holds no player at all.
 int BookedPlayer(int side, int p);
 // The message naming every team of the two game slots too short to fill its lineups, empty
 // when both can.

@@ -260,38 +260,110 @@ struct SeasonSums {
             fumbles = 0;
 };
 
-SeasonSums SumRoster(int t, const TeamRecord& team) {
-  SeasonSums s;
-  RecordFile roster(LeagueFilePath(RosterFileName(t)), PlayerRecordLength);
-  for (int p = 1; p <= RosterSize; ++p) {
-    const int64_t idAt = RosterRecordNumber(team.FormatWord, p, PlayerRecordKind::Identity);
-    const int64_t lineAt = RosterRecordNumber(team.FormatWord, p, PlayerRecordKind::ReplayStats);
-    if (idAt == 0 || lineAt == 0) continue;
-    PlayerIdentity id;
-    roster.ReadRecord(idAt, id);
-    if (id.TeamNumber != t) continue;
-    PlayerSeasonStats l;
-    roster.ReadRecord(lineAt, l);
-    s.rushAttempts += l.RushAttempts;
-    s.rushYards += l.RushYards;
-    s.passAttempts += l.PassAttempts;
-    s.completions += l.PassCompletions;
-    s.passYards += l.PassYards;
-    s.interceptions += l.PassInterceptions;
-    s.sacked += l.TimesSacked;
-    s.kickReturns += l.KickReturns;
-    s.kickReturnYards += l.KickReturnYards;
-    s.puntReturns += l.PuntReturns;
-    s.puntReturnYards += l.PuntReturnYards;
-    s.punts += l.Punts;
-    s.puntYards += l.PuntYards;
-    s.fieldGoalAttempts += l.FieldGoalsAttempted;
-    s.fieldGoalsMade += l.FieldGoalsMade;
-    s.extraPointAttempts += l.ExtraPointsAttempted;
-    s.extraPointsMade += l.ExtraPointsMade;
-    s.fumbles += l.Fumbles;
-  }
-  return s;
+// A team's season totals are the sums of its games' team lines: each posting adds its game's
+// team line, whoever played it. So they stay true after a trade, a release, a signing or a
+// retirement, where the players' own lines go with them.
+void AddGameTeamLine(SeasonSums& s, const BoxTeamStateRecord& t) {
+  s.rushAttempts += t.TeamRushingAttempts;
+  s.rushYards += t.TeamRushingYards;
+  s.passAttempts += t.TeamPassAttempts;
+  s.completions += t.TeamPassCompletions;
+  s.passYards += t.TeamPassingYards;
+  s.interceptions += t.TeamInterceptionsThrown;
+  s.sacked += t.TeamTimesSacked;
+  s.kickReturns += t.TeamKickReturns;
+  s.kickReturnYards += t.TeamKickReturnYards;
+  s.puntReturns += t.TeamPuntReturns;
+  s.puntReturnYards += t.TeamPuntReturnYards;
+  s.punts += t.TeamPunts;
+  s.puntYards += t.TeamPuntYards;
+  s.fieldGoalAttempts += t.TeamFieldGoalAttempts;
+  s.fieldGoalsMade += t.TeamFieldGoalsMade;
+  s.extraPointAttempts += t.TeamExtraPointAttempts;
+  s.extraPointsMade += t.TeamExtraPointsMade;
+  s.fumbles += t.TeamFumbles;
+}
+
+// What a roster place's box lines hold over its team's games: the figures a season line adds
+// as they are (the ones kept below a cap are left out), and the games it played.
+struct PlaceSums {
+  long long games = 0, rushAttempts = 0, rushYards = 0, passAttempts = 0, completions = 0, passYards = 0,
+            interceptions = 0, sacked = 0, receivingYards = 0, kickReturnYards = 0, puntReturnYards = 0,
+            puntYards = 0, fieldGoalAttempts = 0, fieldGoalsMade = 0, extraPointAttempts = 0, extraPointsMade = 0,
+            fumbles = 0, fumblesRecovered = 0;
+};
+using TeamPlaces = std::vector<PlaceSums>;  // by roster place 1 to 100
+
+void AddGameLine(PlaceSums& s, const PlayerSeasonStats& l) {
+  if (l.Games != 0) ++s.games;
+  s.rushAttempts += l.RushAttempts;
+  s.rushYards += l.RushYards;
+  s.passAttempts += l.PassAttempts;
+  s.completions += l.PassCompletions;
+  s.passYards += l.PassYards;
+  s.interceptions += l.PassInterceptions;
+  s.sacked += l.TimesSacked;
+  s.receivingYards += l.ReceivingYards;
+  s.kickReturnYards += l.KickReturnYards;
+  s.puntReturnYards += l.PuntReturnYards;
+  s.puntYards += l.PuntYards;
+  s.fieldGoalAttempts += l.FieldGoalsAttempted;
+  s.fieldGoalsMade += l.FieldGoalsMade;
+  s.extraPointAttempts += l.ExtraPointsAttempted;
+  s.extraPointsMade += l.ExtraPointsMade;
+  s.fumbles += l.Fumbles;
+  s.fumblesRecovered += l.FumblesRecovered;
+}
+
+// A player's season line against what his place's box lines hold: each posting adds his game
+// line to it, so it holds at least that. It may hold more (a line he brought from another team,
+// where his new team's boxes do not count it); it is compared only while it counts as many games
+// as the boxes do, so that a place taken by another player after an earlier one left is not
+// measured against both.
+void ComparePlaceWithGames(const std::string& where, const PlayerSeasonStats& l, const PlaceSums& box, Reporter& out) {
+  if (l.Games < box.games) return;
+  const auto atLeast = [&](const char* what, long long season, long long games) {
+    if (season < games)
+      out.Add(where + " " + what + ": season " + std::to_string(season) + ", box scores " + std::to_string(games));
+  };
+  atLeast("rushing attempts", l.RushAttempts, box.rushAttempts);
+  atLeast("rushing yards", l.RushYards, box.rushYards);
+  atLeast("pass attempts", l.PassAttempts, box.passAttempts);
+  atLeast("pass completions", l.PassCompletions, box.completions);
+  atLeast("passing yards", l.PassYards, box.passYards);
+  atLeast("interceptions thrown", l.PassInterceptions, box.interceptions);
+  atLeast("times sacked", l.TimesSacked, box.sacked);
+  atLeast("receiving yards", l.ReceivingYards, box.receivingYards);
+  atLeast("kick return yards", l.KickReturnYards, box.kickReturnYards);
+  atLeast("punt return yards", l.PuntReturnYards, box.puntReturnYards);
+  atLeast("punt yards", l.PuntYards, box.puntYards);
+  atLeast("field goal attempts", l.FieldGoalsAttempted, box.fieldGoalAttempts);
+  atLeast("field goals made", l.FieldGoalsMade, box.fieldGoalsMade);
+  atLeast("extra point attempts", l.ExtraPointsAttempted, box.extraPointAttempts);
+  atLeast("extra points made", l.ExtraPointsMade, box.extraPointsMade);
+  atLeast("fumbles", l.Fumbles, box.fumbles);
+  atLeast("fumbles recovered", l.FumblesRecovered, box.fumblesRecovered);
+}
+
+// A player of a roster (its team's number in his record): who he is, as no move changes it (a
+// trade or a signing carries all of it along): his name, age, salary, market value, base
+// ratings and real-season line; and where he is. The demo league's writer builds its teams'
+// rosters from one template, so two teams may hold the same player at the same place: a
+// player who moves takes another team's opening, and the copies found at the same place are
+// the writer's, not a move's.
+struct RosterPlace {
+  int team = 0;
+  int slot = 0;
+};
+
+std::string PlayerKey(const PlayerIdentity& id, const std::vector<uint8_t>& realLine) {
+  std::string key = id.FullName + '\x1f';
+  for (const long long v : {static_cast<long long>(id.Age), static_cast<long long>(id.Salary),
+                            static_cast<long long>(id.MarketValue), static_cast<long long>(id.PassBlockingBase),
+                            static_cast<long long>(id.RunBlockingBase), static_cast<long long>(id.RunDefenseBase),
+                            static_cast<long long>(id.PassDefenseBase), static_cast<long long>(id.PassRushBase)})
+    key += std::to_string(v) + '\x1f';
+  return key + std::string(realLine.begin(), realLine.end());
 }
 
 struct Standing {
@@ -301,34 +373,64 @@ struct Standing {
 
 std::set<int> TeamsInUse();
 
-void CheckTeams(const std::map<int, Standing>& standings, IntegrityReport& report, Reporter& out) {
+void CheckTeams(const std::map<int, Standing>& standings, const std::map<int, SeasonSums>& games,
+                const std::map<int, TeamPlaces>& places, IntegrityReport& report, Reporter& out) {
   RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
   const std::set<int> inUse = TeamsInUse();
+  // Every player on a roster, by who he is: one player is on one roster only (a trade or a
+  // release leaves his old place with 255, kept for his statistics).
+  std::map<std::string, RosterPlace> onRoster;
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     TeamRecord r;
     teams.ReadRecord(t, r);
     if (inUse.count(t) == 0) continue;
     ++report.TeamsChecked;
     const std::string where = std::string(TeamsFileName) + " team " + std::to_string(t) + " (" + Trim(r.LocationName) + ")";
-    const SeasonSums s = SumRoster(t, r);
-    out.Compare(where, "rushing attempts", r.RushAttempts, s.rushAttempts);
-    out.Compare(where, "rushing yards", r.RushYards, s.rushYards);
-    out.Compare(where, "pass attempts", r.PassAttempts, s.passAttempts);
-    out.Compare(where, "pass completions", r.PassCompletions, s.completions);
-    out.Compare(where, "passing yards", r.PassYards, s.passYards);
-    out.Compare(where, "interceptions thrown", r.InterceptionsThrown, s.interceptions);
-    out.Compare(where, "times sacked", r.TimesSacked, s.sacked);
-    out.Compare(where, "kick returns", r.KickReturns, s.kickReturns);
-    out.Compare(where, "kick return yards", r.KickReturnYards, s.kickReturnYards);
-    out.Compare(where, "punt returns", r.PuntReturns, s.puntReturns);
-    out.Compare(where, "punt return yards", r.PuntReturnYards, s.puntReturnYards);
-    out.Compare(where, "punts", r.Punts, s.punts);
-    out.Compare(where, "punt yards", r.PuntYards, s.puntYards);
-    out.Compare(where, "field goal attempts", r.FieldGoalsAttempted, s.fieldGoalAttempts);
-    out.Compare(where, "field goals made", r.FieldGoalsMade, s.fieldGoalsMade);
-    out.Compare(where, "extra point attempts", r.ExtraPointsAttempted, s.extraPointAttempts);
-    out.Compare(where, "extra points made", r.ExtraPointsMade, s.extraPointsMade);
-    out.Compare(where, "fumbles", r.Fumbles, s.fumbles);
+    const auto played = games.find(t);
+    const SeasonSums s = played == games.end() ? SeasonSums{} : played->second;
+    const std::string sum = "box scores";
+    out.Compare(where, "rushing attempts", r.RushAttempts, s.rushAttempts, sum);
+    out.Compare(where, "rushing yards", r.RushYards, s.rushYards, sum);
+    out.Compare(where, "pass attempts", r.PassAttempts, s.passAttempts, sum);
+    out.Compare(where, "pass completions", r.PassCompletions, s.completions, sum);
+    out.Compare(where, "passing yards", r.PassYards, s.passYards, sum);
+    out.Compare(where, "interceptions thrown", r.InterceptionsThrown, s.interceptions, sum);
+    out.Compare(where, "times sacked", r.TimesSacked, s.sacked, sum);
+    out.Compare(where, "kick returns", r.KickReturns, s.kickReturns, sum);
+    out.Compare(where, "kick return yards", r.KickReturnYards, s.kickReturnYards, sum);
+    out.Compare(where, "punt returns", r.PuntReturns, s.puntReturns, sum);
+    out.Compare(where, "punt return yards", r.PuntReturnYards, s.puntReturnYards, sum);
+    out.Compare(where, "punts", r.Punts, s.punts, sum);
+    out.Compare(where, "punt yards", r.PuntYards, s.puntYards, sum);
+    out.Compare(where, "field goal attempts", r.FieldGoalsAttempted, s.fieldGoalAttempts, sum);
+    out.Compare(where, "field goals made", r.FieldGoalsMade, s.fieldGoalsMade, sum);
+    out.Compare(where, "extra point attempts", r.ExtraPointsAttempted, s.extraPointAttempts, sum);
+    out.Compare(where, "extra points made", r.ExtraPointsMade, s.extraPointsMade, sum);
+    out.Compare(where, "fumbles", r.Fumbles, s.fumbles, sum);
+
+    RecordFile roster(LeagueFilePath(RosterFileName(t)), PlayerRecordLength);
+    const auto boxed = places.find(t);
+    for (int p = 1; p <= RosterSize; ++p) {
+      const int64_t idAt = RosterRecordNumber(r.FormatWord, p, PlayerRecordKind::Identity);
+      const int64_t realAt = RosterRecordNumber(r.FormatWord, p, PlayerRecordKind::RealStats);
+      const int64_t lineAt = RosterRecordNumber(r.FormatWord, p, PlayerRecordKind::ReplayStats);
+      if (idAt == 0 || realAt == 0 || lineAt == 0) continue;
+      PlayerIdentity id;
+      roster.ReadRecord(idAt, id);
+      // A player of the team, or one kept at his place for the statistics he made for it.
+      if ((id.TeamNumber == t || id.TeamNumber == 255) && boxed != places.end()) {
+        PlayerSeasonStats line;
+        roster.ReadRecord(lineAt, line);
+        ComparePlaceWithGames(RosterFileName(t) + " place " + std::to_string(p) + " (" + Trim(id.FullName) + ")",
+                              line, boxed->second[static_cast<std::size_t>(p)], out);
+      }
+      if (id.TeamNumber != t) continue;
+      const auto [first, added] = onRoster.emplace(PlayerKey(id, roster.Read(realAt)), RosterPlace{t, p});
+      if (!added && first->second.slot != p)
+        out.Add("player " + Trim(id.FullName) + " (age " + std::to_string(id.Age) + ") is on two rosters: " +
+                RosterFileName(first->second.team) + " place " + std::to_string(first->second.slot) + " and " +
+                RosterFileName(t) + " place " + std::to_string(p));
+    }
 
     const auto found = standings.find(t);
     const Standing st = found == standings.end() ? Standing{} : found->second;
@@ -552,6 +654,9 @@ IntegrityReport CheckLeagueIntegrity() {
     st.pointsFor += r.Points;
     st.pointsAgainst += r.OpponentPoints;
   }
+  // What the games' team lines add up to for each team.
+  std::map<int, SeasonSums> gameTotals;
+  std::map<int, TeamPlaces> placeTotals;  // and what each roster place's box lines hold
   for (int game = 1; game <= report.GamesInScores; ++game) {
     const std::string name = BoxFileName(game, "L");
     const auto bytes = ReadFileBytes(LeagueFilePath(name));
@@ -566,10 +671,19 @@ IntegrityReport CheckLeagueIntegrity() {
     }
     ++report.BoxesChecked;
     CheckBox(name, *bytes, quarterMinutes, overtimeMinutes, out);
+    for (int side = 1; side <= 2; ++side) {
+      const auto line = Decode<BoxTeamStateRecord>(*bytes, At(BoxHeaderLength, 1 + side));
+      AddGameTeamLine(gameTotals[line.TeamNumber], line);
+      TeamPlaces& team = placeTotals[line.TeamNumber];
+      team.resize(RosterSize + 1);
+      for (int p = 1; p <= RosterSize; ++p)
+        AddGameLine(team[static_cast<std::size_t>(p)],
+                    Decode<PlayerSeasonStats>(*bytes, At(100, SlotRecord(side, p, 441, 2301))));
+    }
   }
 
   CheckResults(results, TeamsInUse(), out);
-  CheckTeams(standings, report, out);
+  CheckTeams(standings, gameTotals, placeTotals, report, out);
   CheckRecordBook(out);
   return report;
 }

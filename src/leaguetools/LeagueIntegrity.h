@@ -3,8 +3,11 @@
 // box score's team lines against the sums of its players' game lines (rushing, passing,
 // receiving, punting, returns, kicking, fumbles, penalties), its score against its scoring
 // lines, its possession time against the time played and its drives against the clock; the
-// team records of "TEAMS" against the players' season lines of their rosters and against the
-// results in "SCORES"; every team number of "SCORES" against "TEAMS", the other line of its
+// season totals of "TEAMS" against the sums of the team lines of their games' box scores (as
+// each posting makes them, so they hold after a trade, a release or a signing) and the team
+// records against the results in "SCORES"; each roster player's season line against what his
+// place's box lines hold (at least that); no player on two rosters; every team number of
+// "SCORES" against "TEAMS", the other line of its
 // game and the game's box score; no scheduled game posted twice; and the team single-game
 // records of "RECORDS" against what one game can hold. It only reads: no file is created or
 // changed.

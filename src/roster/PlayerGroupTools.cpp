@@ -1,10 +1,14 @@
 #include "roster/PlayerGroupTools.h"
 
+#include <string>
+
 #include "draft/AgentPool.h"
 #include "engine/GameState.h"
+#include "league/ChangeSaves.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
+#include "league/TeamLoad.h"
 #include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
@@ -18,6 +22,10 @@ MultiplePlayersState MultiplePlayers;
 namespace {
 
 bool SlotOk(int s) { return s >= 1 && s <= TeamSlotCount; }
+
+// Set once a release has saved the team with the pool (or told why it could not), and no
+// other change of the window has followed: the roster window then has nothing left to save.
+bool g_releaseSavedTeam = false;
 
 // Takes roster slot p out of every formation of the team's lineups.
 void RemoveFromLineups(int s, int p) {
@@ -81,9 +89,16 @@ void RosterMoveMultiplePlayersCommand() {
     ShowMessage("This option is not available during a game", "Invalid Choice!");
     return;
   }
+  g_releaseSavedTeam = false;
   OpenWindowByName("FBMoveMultiplePlayers");
   RosterDisplayTeam();
   RosterWindow.SelectedPlayerSlot = 0;
+  // A release saved the team with the pool, or told once why it could not: a second save would
+  // only repeat it. The window's other changes are saved here.
+  if (g_releaseSavedTeam) {
+    g_releaseSavedTeam = false;
+    return;
+  }
   SaveTeamIfRosterShown();
 }
 
@@ -140,6 +155,45 @@ bool ReleasePlayerFromSlot(int s, int p) {
   return true;
 }
 
+namespace {
+
+// The release of every chosen player: the pool's copies and the team's save are one save, so
+// no player is left both in the pool and on the team. A failure is told once, and the team in
+// memory is put back as it was.
+void ReleaseSelectedAsOneSave(int s) {
+  MultiplePlayersState& m = MultiplePlayers;
+  LeagueState& L = League;
+  const auto ids = L.SlotPlayerIds[s];
+  const auto ratings = L.SlotPlayerRatings[s];
+  const auto offense = L.OffenseLineups[s];
+  const auto defense = L.DefenseLineups[s];
+  const auto depth = L.DepthCharts[s];
+  const auto defenseDepth = L.DefenseDepthCharts[s];
+  // The team is saved with them when it is the team the roster window shows.
+  const bool saveTeam = L.CurrentTeamNumber > 0 && L.SlotTeamNumber[s] == L.CurrentTeamNumber;
+  g_releaseSavedTeam = saveTeam;
+  const bool saved = SaveAsOneOrTell(
+      [&](std::string&) {
+        for (std::size_t k = 0; k < m.Selected.size(); ++k)
+          if (m.Selected[k] && !ReleasePlayerFromSlot(s, m.ListedPlayerSlots[k])) return false;
+        return !saveTeam || SaveTeamFiles();
+      },
+      {.lead = "The players were not released: ",
+       .asBefore = "The team and the free agents are as they were.",
+       .whoseFiles = "The files of the team and the free agents",
+       .title = "File Not Saved",
+       .icon = MsgIcon::Exclamation});
+  if (saved) return;
+  L.SlotPlayerIds[s] = ids;
+  L.SlotPlayerRatings[s] = ratings;
+  L.OffenseLineups[s] = offense;
+  L.DefenseLineups[s] = defense;
+  L.DepthCharts[s] = depth;
+  L.DefenseDepthCharts[s] = defenseDepth;
+}
+
+}  // namespace
+
 bool MultiplePlayersOperate(PlayerGroupOperation operation) {
   MultiplePlayersState& m = MultiplePlayers;
   if (m.Items.empty()) return false;
@@ -170,15 +224,16 @@ bool MultiplePlayersOperate(PlayerGroupOperation operation) {
       break;
   }
   const int s = League.CurrentTeamSlot;
-  if (SlotOk(s)) {
+  if (SlotOk(s) && operation == PlayerGroupOperation::Release) {
+    ReleaseSelectedAsOneSave(s);
+  } else if (SlotOk(s)) {
+    g_releaseSavedTeam = false;  // this change is the roster window's to save
     for (std::size_t k = 0; k < m.Selected.size(); ++k) {
       if (!m.Selected[k]) continue;
       const int p = m.ListedPlayerSlots[k];
       if (operation == PlayerGroupOperation::Activate) League.SlotPlayerIds[s][p].Active = 0;
       if (operation == PlayerGroupOperation::Deactivate) League.SlotPlayerIds[s][p].Active = 99;
       if (operation == PlayerGroupOperation::Delete) DeletePlayerFromSlot(s, p);
-      // A failed write has told the user; the players not yet released stay on the team.
-      if (operation == PlayerGroupOperation::Release && !ReleasePlayerFromSlot(s, p)) break;
     }
   }
   m.Hidden = true;

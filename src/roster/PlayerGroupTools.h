@@ -30,7 +30,9 @@ void MultiplePlayersActivate();
 void MultiplePlayersDisplayPlayers();
 void MultiplePlayersSelectAll(bool selected);
 // The operation on the selected entries after its confirmation; the window hides when the
-// operation ran. False when nothing happened (no entries, none selected, an answer No).
+// operation ran. A release puts every chosen player in the pool and saves the team with them
+// as one save: all of it, or (told once, which file and why) the team and the pool as they
+// were, in memory too. False when nothing happened (no entries, none selected, an answer No).
 bool MultiplePlayersOperate(PlayerGroupOperation operation);
 
 // The roster window's "Move Multiple Players": refused during a game; afterwards the roster is

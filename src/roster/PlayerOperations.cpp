@@ -6,6 +6,7 @@
 #include "draft/AgentPool.h"
 #include "draft/DraftSettings.h"
 #include "engine/GameState.h"
+#include "league/ChangeSaves.h"
 #include "league/DataTree.h"
 #include "league/DraftLog.h"
 #include "league/LeagueLoad.h"
@@ -242,17 +243,25 @@ void RosterReleasePlayerCommand() {
       const PlayerKeep kept = Keep(s, p);
       const LineupKeep lineups = KeepLineups(s);
       ReleaseCleanUp(s, p);
-      SaveTransaction save(Folders.LeagueFolder);
-      const bool appended = AppendFreeAgent(SlotPlayerAsFreeAgent(s, p)) != 0;
-      const bool saved = appended && SaveTeamInTransaction();
-      if (!saved || !save.Commit()) {
-        if (saved) save.Rollback();
+      // The pool and the team are one save: he is in the pool and off the team, or both are as
+      // they were; the saves inside tell nothing, the release tells once.
+      const bool saved = SaveAsOneOrTell(
+          [&](std::string&) { return AppendFreeAgent(SlotPlayerAsFreeAgent(s, p)) != 0 && SaveTeamInTransaction(); },
+          {.lead = "The player was not released: ",
+           .asBefore = name + " is still on the team: the team and the free agents are as they were.",
+           .whoseFiles = "The files of the team and the free agents",
+           .title = "File Not Saved",
+           .icon = MsgIcon::Exclamation});
+      DisplayRosterCountAndPayroll();
+      if (!saved) {
         PutBack(s, p, kept);
         PutBackLineups(s, lineups);
       } else {
         DiscardPoolInMemory();
         DisplayRosterTabs();
       }
+      // The release saved the team itself, or told once why it could not.
+      return;
     }
   }
   DisplayRosterCountAndPayroll();
@@ -371,18 +380,24 @@ void RosterReleaseAllPlayersCommand() {
   const int team = League.CurrentTeamNumber;
   std::vector<std::pair<int, PlayerKeep>> kept;
   const LineupKeep lineups = KeepLineups(s);
-  SaveTransaction save(Folders.LeagueFolder);
-  bool ok = true;
-  // Only the team's own players go to the pool: empty, deleted and released slots stay.
-  for (int p = 1; p <= RosterSize && ok; ++p) {
-    if (League.SlotPlayerIds[s][p].TeamNumber != team) continue;
-    kept.emplace_back(p, Keep(s, p));
-    ReleaseCleanUp(s, p);
-    ok = AppendFreeAgent(SlotPlayerAsFreeAgent(s, p)) != 0;
-  }
-  if (ok) ok = SaveTeamFiles();
-  if (!ok || !save.Commit()) {
-    if (ok) save.Rollback();
+  // Only the team's own players go to the pool: empty, deleted and released slots stay. The
+  // pool and the team are one save, told once when it fails.
+  const bool ok = SaveAsOneOrTell(
+      [&](std::string&) {
+        for (int p = 1; p <= RosterSize; ++p) {
+          if (League.SlotPlayerIds[s][p].TeamNumber != team) continue;
+          kept.emplace_back(p, Keep(s, p));
+          ReleaseCleanUp(s, p);
+          if (AppendFreeAgent(SlotPlayerAsFreeAgent(s, p)) == 0) return false;
+        }
+        return SaveTeamFiles();
+      },
+      {.lead = "The players were not released: ",
+       .asBefore = "The team and the free agents are as they were.",
+       .whoseFiles = "The files of the team and the free agents",
+       .title = "File Not Saved",
+       .icon = MsgIcon::Exclamation});
+  if (!ok) {
     for (const auto& [p, k] : kept) PutBack(s, p, k);
     PutBackLineups(s, lineups);
     return;

@@ -2,9 +2,14 @@
 // team, and the roster window's commands that open it and the team graphics window.
 #include "roster/TeamTrade.h"
 
+#include <cstdint>
+#include <string>
+
 #include "engine/GameState.h"
+#include "league/ChangeSaves.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
+#include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
 #include "platform/WindowOpener.h"
 #include "platform/Numbers.h"
@@ -21,6 +26,10 @@ namespace {
 TeamEditingState::OneTeamControls& Controls() { return TeamEditing.OneTeam; }
 
 bool Trading() { return Game.WindowCallerContext == "TRADEPLAYER"; }
+
+// Set once a trade has run its save of both teams (whole or rolled back and told): the roster
+// window then has nothing of its own left to save.
+bool g_tradeSaved = false;
 
 // A number as the lists print it: a sign position, then the digits (" 7").
 std::string Numbered(int n) { return (n < 0 ? "" : " ") + std::to_string(n); }
@@ -180,18 +189,36 @@ bool TradePlayerTo(int destination) {
   }
   L.SlotPlayerUsage[2][landing].SlotFlagsMarker = 0;
   ClearPlayerRoles(2, landing);
-  L.CurrentTeamNumber = destination;
-  L.CurrentTeamSlot = 2;
-  const bool landed = SaveTeam();
+  // He stays on the old roster for his statistics only when he played for the old team.
+  const uint8_t leftBehind = L.SlotPlayerStats[ReplayStatSet][1][p].Games > 0 ? 255 : 0;
+
+  // Both teams are one save: the player is on the new roster and off the old one, or both
+  // teams' files are as they were; the saves inside tell nothing, the trade tells once.
+  g_tradeSaved = true;
+  const bool saved = SaveAsOneOrTell(
+      [&](std::string&) {
+        L.CurrentTeamNumber = destination;
+        L.CurrentTeamSlot = 2;
+        if (!SaveTeamFiles()) return false;
+        L.SlotPlayerIds[1][p].TeamNumber = leftBehind;
+        L.CurrentTeamNumber = own;
+        L.CurrentTeamSlot = 1;
+        return SaveTeamFiles();
+      },
+      {.lead = "The trade was not made: ",
+       .asBefore = shortName + " is still on his team: both teams are as they were.",
+       .whoseFiles = "The files of both teams",
+       .title = "Trade Player",
+       .icon = MsgIcon::Exclamation});
 
   L.CurrentTeamNumber = L.SlotTeamNumber[1];
   L.CurrentTeamSlot = 1;
-  // The new team's files are as they were, and the save has said which file and why: he stays
-  // where he is.
-  if (!landed) return false;
-  // He stays on the old roster for his statistics only when he played for the old team.
-  L.SlotPlayerIds[1][p].TeamNumber = L.SlotPlayerStats[ReplayStatSet][1][p].Games > 0 ? 255 : 0;
-  return true;
+  if (saved) return true;
+  // Memory follows the files: both teams as they were, the player where he was.
+  LoadIntoSlot(2, destination);
+  LoadIntoSlot(1, own);
+  L.CurrentTeamSlot = 1;
+  return false;
 }
 
 void ClearPlayerRoles(int s, int p) {
@@ -233,16 +260,29 @@ void ClearPlayerRoles(int s, int p) {
 void RosterTradePlayerCommand() {
   // Only a player of the roster can be traded.
   const int p = RosterWindow.SelectedPlayerSlot;
+  // A trade loads the other team into the game's own team slots and saves both teams: never
+  // while a game holds them.
+  if (Session.GameSessionActive == "Y") {
+    ShowMessage("This option is not available during a game", "Invalid Choice!");
+    return;
+  }
   if (p < 1 || p > RosterSize) {
     ShowMessage("You must select a player to trade", "Trade a player");
   } else {
     Game.WindowCallerContext = "TRADEPLAYER";
     League.CurrentPlayerIndex = RosterWindow.SelectedPlayerSlot;
+    g_tradeSaved = false;
     OpenWindowByName("ONETEAM");
     DisplayRosterTabs();
     DisplayTeamLineups();
   }
   DisplayRosterCountAndPayroll();
+  // A trade saved both teams as one, or told once why it could not: a second save of the old
+  // team would only repeat it.
+  if (g_tradeSaved) {
+    g_tradeSaved = false;
+    return;
+  }
   SaveTeamIfRosterShown();
 }
 

@@ -24,15 +24,17 @@ bool OneTeamCommand(int index);
 bool RelocateTeamTo(int destination);
 // Trades the player at roster position CurrentPlayerIndex of slot 1 (team CurrentTeamNumber)
 // to the team `destination`: he takes the lowest opening of its roster, loses his lineup
-// places and roles on both teams, and the destination is saved. His old position keeps him
-// with 255 when he has replay games, else it becomes free. Slot 1 is left for its window to
-// save. False when refused (a message says why) or answered No.
+// places and roles on both teams. His old position keeps him with 255 when he has replay
+// games, else it becomes free. Both teams are saved as one: whole, or (told once, which file
+// and why) both as they were, and then both slots are read again from their files, the player
+// on his old team. False when refused (a message says why), answered No or not saved.
 bool TradePlayerTo(int destination);
 // Empties every lineup place, special-teams role and skill depth place of the player at
 // roster position p of slot s, in his records and in the slot's lineups and roles.
 void ClearPlayerRoles(int s, int p);
 
-// The roster window's "Trade Player" and "Graphics" commands.
+// The roster window's "Trade Player" (refused during a game) and "Graphics" commands. A trade
+// saves both teams itself; the window saves the team afterwards only when no trade ran.
 void RosterTradePlayerCommand();
 void RosterGraphicsCommand();
 

@@ -1,8 +1,8 @@
 #pragma once
 // The statistics lines the play booking adds into, by side and roster slot. A side or slot
 // outside the tables (roster slot 0 is "no player") gives the spare line, so a booking never
-// writes past a table and never credits a real player by accident; only a team too short to
-// fill its lineups has such a booking go to its stand-in (league/StandIns.h). Adds into byte and
+// writes past a table and never credits a real player by accident; a booking of a place no
+// player of the team fills goes to its stand-in (league/StandIns.h). Adds into byte and
 // 16-bit fields stop at the field's ends instead of wrapping.
 #include <algorithm>
 #include <cstdint>

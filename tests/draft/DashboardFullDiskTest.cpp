@@ -205,6 +205,23 @@ std::string KindsAgreeWithTheFiles(bool everyTeamSet) {
   return problems;
 }
 
+// "Execute" of the roster limit tools cutting every team to a full roster of 30: the players
+// cut go to the pool and the teams let them go in one save, so none is left both in the pool
+// and on his team, and a refused run is never called complete.
+void OpenDashboardToCutRosters() {
+  OpenDashboard();
+  LeagueRules.RosterLimitFull = 30;
+  GmDashboard.ApplyRosterToolsIndex = 0;  // every team
+  GmDashboard.ReduceRostersToFULLimitCheck = true;
+  GmDashboard.SetAllRostersToLeagueLimitCheck = false;
+}
+
+TEST(DashboardFullDisk, TheRosterCutsFilledAtAnyWriteAreSavedWithThePoolOrNotAtAllAndToldOnce) {
+  Walk({{"the roster limit tools' cut to a full roster", OpenDashboardToCutRosters, [] { ExecuteRosterLimitTools(); },
+         "No team was changed: the teams and the free agents are as they were.", "Complete!"}},
+       false);
+}
+
 TEST(DashboardFullDisk, AGeneralManagerKindChangedInItsWindowIsSavedWithTheTeamsOrNotAtAllAndToldOnce) {
   constexpr const char* asBefore = "The draft log and the teams are as they were.";
   Walk({{"the General Managers window's other option for team 2", OpenGeneralManagers,

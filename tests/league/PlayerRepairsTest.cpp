@@ -654,6 +654,33 @@ TEST_F(PlayerRepairs, SanitisingClearsImpossibleGroupsAndRepairsGames) {
   EXPECT_EQ(real().SeasonYearOffset, 140);
 }
 
+// The league's own season line keeps a stand-in's recoveries, however many a short team's
+// empty places left him, with the rest of his defence and fumbles; a real line of as many
+// recoveries is no real season and loses the group.
+TEST_F(PlayerRepairs, AReplayLineKeepsMoreRecoveriesThanARealSeasonHolds) {
+  for (PlayerSeasonStats* line : {&real(), &replay()}) {
+    line->FumblesRecovered = 27;
+    line->FumbleTouchdowns = 10;
+    line->Fumbles = 14;
+    line->Tackles = 40;
+    line->Sacks = 3;
+  }
+  SanitizePlayerRecord();
+  EXPECT_EQ(replay().FumblesRecovered, 27);
+  EXPECT_EQ(replay().FumbleTouchdowns, 10);
+  EXPECT_EQ(replay().Fumbles, 14);
+  EXPECT_EQ(replay().Tackles, 40);
+  EXPECT_EQ(replay().Sacks, 3);
+  EXPECT_EQ(real().FumblesRecovered, 0);
+  EXPECT_EQ(real().Fumbles, 0);
+  EXPECT_EQ(real().Tackles, 0);
+  // The replay line's other limits hold as they do for the real one.
+  replay().Fumbles = 100;
+  SanitizePlayerRecord();
+  EXPECT_EQ(replay().Fumbles, 0);
+  EXPECT_EQ(replay().FumblesRecovered, 0);
+}
+
 TEST_F(PlayerRepairs, PenaltyLettersFromPenaltiesPerPlay) {
   id().OffensePosition = "G";
   usage().OffensivePlays = 400;

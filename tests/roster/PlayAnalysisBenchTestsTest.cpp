@@ -23,7 +23,7 @@
 namespace gv {
 namespace {
 
-std::vector<std::string> ReportLines() {
+std::vector<std::string> BenchReportLines() {
   const std::optional<std::string> read = ReadFileBytes(Folders.LeagueFolder + ReportFileName);
   if (!read) return {};
   const std::string& bytes = *read;
@@ -59,7 +59,7 @@ TEST_F(PlayAnalysisTestRuns, RunTestReportsEveryPlay) {
   EXPECT_EQ(League.SlotPlayerStats[3][1][1].RushAttempts, gameLine.RushAttempts);
   EXPECT_EQ(League.SlotPlayerStats[3][1][1].RushYards, gameLine.RushYards);
   EXPECT_EQ(Game.PlayCount, plays);
-  const std::vector<std::string> lines = ReportLines();
+  const std::vector<std::string> lines = BenchReportLines();
   ASSERT_EQ(lines.size(), 4u + 8u + 1u + 3u);
   EXPECT_EQ(lines[0].rfind("Test Results: ", 0), 0u);
   EXPECT_EQ(lines[1], PlayAnalysisRunHead);
@@ -76,7 +76,7 @@ TEST_F(PlayAnalysisTestRuns, PassTestTalliesAddUp) {
   PlayAnalysisBoard.TestText = "40";
   const PlayAnalysisRow slant = PlayAnalysisPassRows("WR", 50, 2000)[3];
   ASSERT_TRUE(PlayAnalysisPassTest(slant, slant.Label));
-  const std::vector<std::string> lines = ReportLines();
+  const std::vector<std::string> lines = BenchReportLines();
   ASSERT_EQ(lines.size(), 4u + 8u + 1u + 4u);
   const int attempts = Count(lines[4], "  Att:");
   const int sacked = Count(lines[9], "Sacked:");
@@ -96,7 +96,7 @@ TEST_F(PlayAnalysisTestRuns, NoCountNoTestAndTheDistanceIsCutToTheGoal) {
   const PlayAnalysisRow dive = PlayAnalysisRunRows("RB", "R")[1];
   EXPECT_FALSE(PlayAnalysisRunTest(dive, dive.Label));
   EXPECT_EQ(Game.YardsToGo, 5);
-  EXPECT_TRUE(ReportLines().empty());
+  EXPECT_TRUE(BenchReportLines().empty());
   ASSERT_EQ(test::Messages().log.size(), 1u);
   EXPECT_EQ(test::Messages().log[0].text, "You must specify a quantity of test plays.");
 }

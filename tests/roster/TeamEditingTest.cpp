@@ -9,6 +9,7 @@
 #include "engine/GameState.h"
 #include "league/CoachFiles.h"
 #include "league/DataTree.h"
+#include "league/Edition.h"
 #include "program/DemoLeague.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueLoad.h"
@@ -16,6 +17,7 @@
 #include "league/Parks.h"
 #include "league/PlayerRecords.h"
 #include "league/Schedule.h"
+#include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
 #include "platform/WindowOpener.h"
@@ -480,6 +482,28 @@ TEST_F(TradeAndMove, TheRosterWindowsTradeCommandNeedsAPlayerAndOpensTheSingleTe
   ASSERT_EQ(OpenedWindowRequests().size(), 1u);
   EXPECT_EQ(OpenedWindowRequests()[0], "FbModifyTeamLogos");
   EXPECT_EQ(League.CurrentTeamNumber, 1);
+}
+
+// During a game the game holds both team slots: a trade, which loads the other team and saves
+// both, is refused before the single-team window opens, and no file changes.
+TEST_F(TradeAndMove, TheRosterWindowsTradeCommandIsRefusedDuringAGame) {
+  // Warned of roster changes before: the command itself is what is looked at.
+  ASSERT_TRUE(LoadLeagueRules());
+  LeagueRules.RosterWarningEdition = EditionYear;
+  ASSERT_TRUE(SaveLeagueRules());
+  LoadTeamInto(1, 1);
+  RosterWindow.SelectedPlayerSlot = FirstPlayer(1, 1);
+  const auto before = FolderFiles(Folders.LeagueFolder);
+  ClearOpenedWindowRequests();
+  Messages().log.clear();
+  Session.GameSessionActive = "Y";
+  RunRosterMenuItem("TradePlayerMENU");
+  Session.GameSessionActive = "N";
+  EXPECT_TRUE(OpenedWindowRequests().empty());
+  ASSERT_EQ(Messages().log.size(), 1u);
+  EXPECT_EQ(LastMessage(), "This option is not available during a game");
+  EXPECT_EQ(Messages().log.back().title, "Invalid Choice!");
+  EXPECT_TRUE(FolderFiles(Folders.LeagueFolder) == before) << "a file changed";
 }
 
 // ---- The organize-teams window ----

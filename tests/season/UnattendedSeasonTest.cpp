@@ -162,6 +162,106 @@ TEST_F(UnattendedSeason, ATeamOfSixPlayersPostsLinesThatAddUp) {
   EXPECT_TRUE(report.Differences.empty()) << Joined(report.Differences, 200);
 }
 
+// A league whose teams are as short as a draft of few players leaves them (9 to 16 players:
+// some too few for a lineup, the others with eleven able players or more and still places no
+// player fills) played through its whole season with "Play All Games": every figure of every
+// box and every team, fumbles included, is the sum of its players' lines.
+TEST(ShortRosterSeason, PlayAllGamesAddsUpInEveryFigureFumblesIncluded) {
+  constexpr int Teams = 8;
+  test::WriteFixtureLeague(Teams);
+  for (int t = 1; t <= Teams; ++t) {
+    test::LoadTeamInto(t, 1);
+    int kept = 0;
+    for (int p = 1; p <= RosterSize; ++p) {
+      PlayerIdentity& id = League.SlotPlayerIds[1][p];
+      if (id.TeamNumber != t) continue;
+      if (kept < 9 + t % 8) {
+        ++kept;
+        continue;
+      }
+      id.TeamNumber = 0;
+    }
+    test::SaveTeamFrom(t, 1);
+  }
+  ASSERT_NO_FATAL_FAILURE(test::OpenLeagueAtTheScheduledGames());
+  SeedRandom(20261229);
+  SeedPresentation(20261229 ^ 0x9E3779B97F4A7C15ULL);
+  Season.WindowHidden = true;
+  PlayAllAutoplayGames();
+  for (int ticks = 0; Session.AutoplayNextPending == "Y" && ticks < 100000; ++ticks) AutoplayStepTimerTick();
+  int posted = 0;
+  for (long k = 1; k <= Schedule.ScheduleGameCount; ++k) posted += Schedule.ScheduleGames[k].Status == "P" ? 1 : 0;
+  ASSERT_EQ(posted, Schedule.ScheduleGameCount);
+  const IntegrityReport report = CheckLeagueIntegrity();
+  EXPECT_EQ(report.BoxesChecked, posted);
+  EXPECT_EQ(report.TeamsChecked, Teams);
+  EXPECT_TRUE(report.Differences.empty()) << Joined(report.Differences, 200);
+}
+
+// A draft league of eight created teams that drafted six players each from the fixture
+// league, as Create New Draft League with few players leaves them, played through its whole
+// season with "Play All Games": every figure adds up, fumbles included.
+TEST(ShortRosterSeason, ADraftLeagueOfSixPlayersATeamPlayedWithPlayAllGamesAddsUp) {
+  constexpr int Teams = 8;
+  constexpr int Rounds = 6;
+  test::WriteFixtureLeague(Teams);
+  const std::string source = Folders.LeagueFolder;
+  Folders.ProgramFolder = "C:\\.gridvane";
+  MakeFolder(Folders.ProgramFolder);
+  NewDraftLeague = NewDraftLeagueState{};
+  BeginNewDraftLeague();
+  int fixture = -1;
+  for (std::size_t i = 0; i < NewDraftLeague.SourceFolders.size(); ++i)
+    if (NewDraftLeague.SourceFolders[i] == "Fixture League") fixture = static_cast<int>(i);
+  ASSERT_GT(fixture, 0);
+  NewDraftLeague.FolderName = "Few Players";
+  NewDraftLeague.TeamOption = 2;
+  NewDraftLeague.Divisions = 1;
+  NewDraftLeague.TeamsPerDivision = Teams;
+  NewDraftLeague.Year = 2026;
+  NewDraftLeague.PlayerOption = 1;
+  NewDraftLeague.PlayerFolderIndex = fixture;
+  ASSERT_TRUE(CreateNewDraftLeague());
+  for (const char* file : {"SKED", "SKED2"}) ASSERT_TRUE(CopyFile(source + file, Folders.LeagueFolder + file));
+  LoadLeague();
+  ASSERT_TRUE(LoadLeagueRules());
+  LoadDraftLog();
+  DraftFields::DraftMode() = RoundByRoundDraftMode;
+  DraftFields::Rounds() = Rounds;
+  for (int r = 1; r <= Rounds; ++r)
+    for (int t = 1; t <= Teams; ++t) DraftFields::DraftPickOwners(t, r) = static_cast<uint8_t>(t);
+  for (int t = 1; t <= Teams; ++t) DraftFields::DraftGmTypes(t) = 1;
+  ASSERT_TRUE(SaveDraftLog());
+  Session.DraftFormLoading = 0;
+  Session.DraftFirstPassDone = 0;
+  SeedRandom(12);
+  DraftActivate();
+  DraftChoosePause(3);
+  ContinueDraft();
+  DraftExit();
+  ASSERT_NO_FATAL_FAILURE(test::OpenLeagueAtTheScheduledGames());
+  SeedRandom(20261230);
+  SeedPresentation(20261230 ^ 0x9E3779B97F4A7C15ULL);
+  Season.WindowHidden = true;
+  PlayAllAutoplayGames();
+  for (int ticks = 0; Session.AutoplayNextPending == "Y" && ticks < 100000; ++ticks) AutoplayStepTimerTick();
+  int posted = 0;
+  for (long k = 1; k <= Schedule.ScheduleGameCount; ++k) posted += Schedule.ScheduleGames[k].Status == "P" ? 1 : 0;
+  ASSERT_EQ(posted, Schedule.ScheduleGameCount);
+  const IntegrityReport report = CheckLeagueIntegrity();
+  EXPECT_EQ(report.BoxesChecked, posted);
+  EXPECT_TRUE(report.Differences.empty()) << Joined(report.Differences, 200);
+  // Each team's fumbles are its players' own, whoever stood in.
+  for (int t = 1; t <= Teams; ++t) {
+    test::LoadTeamInto(t, 1);
+    long long players = 0;
+    for (int p = 1; p <= RosterSize; ++p)
+      if (League.SlotPlayerIds[1][p].TeamNumber == t || League.SlotPlayerIds[1][p].TeamNumber == 255)
+        players += League.SlotPlayerStats[ReplayStatSet][1][p].Fumbles;
+    EXPECT_EQ(League.SlotTeam[1].Fumbles, players) << "team " << t;
+  }
+}
+
 // ---- A league of created teams ----
 
 // A draft league of created teams for 1999, drafted by computer general managers from the

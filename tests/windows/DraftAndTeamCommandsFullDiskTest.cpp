@@ -31,6 +31,7 @@
 #include "draft/windows/FBdraft.h"
 #include "league/DataTree.h"
 #include "league/DraftLog.h"
+#include "league/Edition.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -47,6 +48,7 @@
 #include "reports/ReportDispatch.h"
 #include "roster/RosterWindow.h"
 #include "roster/windows/FbRosters2021.h"
+#include "roster/windows/PlayerEditingWindows.h"
 #include "roster/windows/ROSTERFORM.h"
 #include "roster/windows/TeamEditingWindows.h"
 #include "roster/OrganizeTeams.h"
@@ -397,6 +399,71 @@ const DiskCommand TeamCommands[] = {
            [] { OpenOrganizeTeams(); }));
      },
      "have not been saved: the league is as it was."},
+    {"the roster window's \"Trade Player\" to another team, answered Yes and Yes",
+     [](Press& press) {
+       // The league was warned of roster changes before: the trade's own save is what is walked.
+       LeagueRules.RosterWarningEdition = EditionYear;
+       ASSERT_TRUE(SaveLeagueRules());
+       InTheRosterWindow([&](ROSTERFORM& w) {
+         int player = 0;
+         for (int p = 1; p <= RosterSize && player == 0; ++p)
+           if (League.SlotPlayerIds[1][p].TeamNumber == 2) player = p;
+         ASSERT_GT(player, 0);
+         RosterWindow.SelectedPlayerSlot = player;
+         // "Trade him to ...?" and "Reset his stats with his new team?"
+         test::Messages().answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+         press([&] {
+           const bool chosen = test::ActWhenShown<ONETEAM>(
+               [](ONETEAM& o) {
+                 auto* places = o.findChild<QListWidget*>(QStringLiteral("LOCList"));
+                 ASSERT_NE(places, nullptr);
+                 ASSERT_GE(places->count(), 1);
+                 places->setCurrentRow(0);  // division 1's first place: team 1
+                 Click(o, "TRADECommand");
+                 if (o.isVisible()) Click(o, "Command2");
+               },
+               [&] { Trigger(w, "TradePlayerMENU"); });
+           EXPECT_TRUE(chosen) << "the single-team window was not shown";
+         });
+       });
+     },
+     "both teams are as they were", nullptr, 2},
+    {"the roster window's \"Release Player\" answered Yes",
+     [](Press& press) {
+       LeagueRules.RosterWarningEdition = EditionYear;
+       ASSERT_TRUE(SaveLeagueRules());
+       InTheRosterWindow([&](ROSTERFORM& w) {
+         int player = 0;
+         for (int p = 1; p <= RosterSize && player == 0; ++p)
+           if (League.SlotPlayerIds[1][p].TeamNumber == 2) player = p;
+         ASSERT_GT(player, 0);
+         RosterWindow.SelectedPlayerSlot = player;
+         test::Messages().answers = {MsgAnswer::Yes};
+         press([&] { Trigger(w, "ReleasePlayerMENU"); });
+       });
+     },
+     "the team and the free agents are as they were", nullptr, 1},
+    {"the move window's \"Release\" of two players",
+     [](Press& press) {
+       InTheRosterWindow([&](ROSTERFORM& w) {
+         press([&] {
+           const bool shown = test::ActWhenShown<FBMoveMultiplePlayers>(
+               [](FBMoveMultiplePlayers& m) {
+                 auto* list = m.findChild<QListWidget*>(QStringLiteral("PlayerList"));
+                 ASSERT_NE(list, nullptr);
+                 ASSERT_GE(list->count(), 2);
+                 list->item(0)->setSelected(true);
+                 list->item(1)->setSelected(true);
+                 test::Messages().answers = {MsgAnswer::Yes};  // "Release 2 Players To The Free Agent Pool?"
+                 Click(m, "ReleaseCommand");
+                 if (m.isVisible()) Click(m, "ExitCommand");
+               },
+               [&] { Trigger(w, "MoveMultiplePlayersMenu0"); });
+           EXPECT_TRUE(shown) << "the move window was not shown";
+         });
+       });
+     },
+     "The team and the free agents are as they were.", nullptr, 1},
     {"the roster window's \"View/Print Roster\"",
      [](Press& press) { InTheRosterWindow([&](ROSTERFORM& w) { press([&] { Trigger(w, "ViewPrintRosterMenu"); }); }); },
      "The report is not shown.", nullptr, 0, ReportFileName},
@@ -454,6 +521,7 @@ class DraftAndTeamCommandsFullDisk : public ::testing::TestWithParam<const DiskC
     RegisterRosterWindow();
     RegisterFbRosters2021();
     RegisterTeamEditingWindows();
+    RegisterPlayerEditingWindows();
     ASSERT_NO_FATAL_FAILURE(WriteLeague());
   }
   void TearDown() override {

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "league/DataTree.h"
+#include "league/LeagueState.h"
 #include "league/PlayerRecords.h"
 #include "league/TeamFiles.h"
 #include "platform/HostPaths.h"
@@ -281,6 +282,38 @@ TEST_F(LeagueCheckTool, AResultWithoutItsOtherLineIsFound) {
   EXPECT_NE(run.out.find("SCORES holds " + std::to_string(2 * games_ - 1) + " lines, not two for each game"),
             std::string::npos)
       << run.out;
+}
+
+// A hand-made league where team 1's first player is also on team 2's roster, at its first
+// opening, as a trade saved only half would leave him: the tool names him and both places.
+TEST_F(LeagueCheckTool, APlayerOnTwoRostersIsFound) {
+  const fs::path folder = Copy("two-rosters");
+  const std::string from = FileBytes(folder / RosterFileName(1));
+  std::string to = FileBytes(folder / RosterFileName(2));
+  const auto record = [](int p, PlayerRecordKind kind) {
+    return static_cast<std::size_t>(RosterRecordNumber(RosterFormat2004, p, kind) - 1) * PlayerRecordLength;
+  };
+  constexpr std::size_t TeamByte = 2;  // the team number in the identity record
+  int p = 0, opening = 0;
+  for (int k = 1; k <= RosterSize && p == 0; ++k)
+    if (static_cast<unsigned char>(from[record(k, PlayerRecordKind::Identity) + TeamByte]) == 1) p = k;
+  for (int k = 1; k <= RosterSize && opening == 0; ++k) {
+    const auto owner = static_cast<unsigned char>(to[record(k, PlayerRecordKind::Identity) + TeamByte]);
+    if (owner != 2 && owner != 255 && k != p) opening = k;
+  }
+  ASSERT_GT(p, 0);
+  ASSERT_GT(opening, 0);
+  for (const PlayerRecordKind kind : {PlayerRecordKind::Identity, PlayerRecordKind::RealStats})
+    to.replace(record(opening, kind), PlayerRecordLength, from.substr(record(p, kind), PlayerRecordLength));
+  to[record(opening, PlayerRecordKind::Identity) + TeamByte] = 2;
+  PutBytes(folder / RosterFileName(2), to);
+  const CheckRun run = Check(folder);
+  EXPECT_EQ(run.status, 1) << run.out << run.err;
+  EXPECT_NE(run.out.find("is on two rosters: FB3.1 place " + std::to_string(p) + " and FB3.2 place " +
+                         std::to_string(opening)),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(Check(Copy("whole")).status, 0);
 }
 
 }  // namespace
