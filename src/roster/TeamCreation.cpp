@@ -11,6 +11,7 @@
 #include "league/TeamLoad.h"
 #include "league/SharedScreenState.h"
 #include "platform/Numbers.h"
+#include "platform/Progress.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "roster/TeamBoard.h"
@@ -136,6 +137,9 @@ void CreateTeamsCommand() {
   TeamBoardState& B = TeamBoard;
   int created = 0;
   bool failed = false;
+  int wanted = 0;
+  for (int d = 1; d <= DivisionCount; ++d) wanted += B.CreateChosenCount[d];
+  ProgressScope progress("Create New Teams");
   for (int d = 1; d <= DivisionCount; ++d) {
     for (int k = 1; k <= B.CreateChosenCount[d]; ++k) {
       // A request for which the division has no free number left is skipped.
@@ -144,6 +148,8 @@ void CreateTeamsCommand() {
       ++created;
       B.NewTeamName = "NewTeam" + std::to_string(created);
       B.NewTeamNumber = t;
+      ProgressStep("Creating team " + std::to_string(created) + " of " + std::to_string(wanted) + ": " + B.NewTeamName,
+                   created - 1, wanted);
       // The first team that could not be saved ends the command: the user was told why, and
       // the count below says how many teams the league holds.
       if (!CreateNewTeam()) {
