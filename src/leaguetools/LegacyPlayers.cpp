@@ -348,7 +348,7 @@ class RookieNames {
 
   // A last name from one random entry and a first name from another, drawn again while the
   // name is taken; when the draws find none, the first free pairing of the names the entries
-  // hold, then such a pairing with a generation suffix. The name is taken from then on.
+  // hold, then such a pairing with a generation suffix or a number. The name is taken from then on.
   template <class RandomEntry>
   std::string Draw(RandomEntry&& randomEntry) {
     std::string name;
@@ -382,15 +382,16 @@ class RookieNames {
     // Where the search starts is drawn, so the pairings found are not all of one last name.
     const std::vector<std::string> l(lasts.begin(), lasts.end()), f(firsts.begin(), firsts.end());
     const std::size_t start = static_cast<std::size_t>(R(static_cast<int>(std::min<std::size_t>(l.size(), 30000)))) - 1;
-    for (const char* suffix : {"", " Jr", " II", " III", " IV", " V", " VI", " VII", " VIII", " IX", " X"}) {
-      const std::string tail = suffix;
+    std::vector<std::string> suffixes = {"", " Jr", " II", " III", " IV", " V", " VI", " VII", " VIII", " IX", " X"};
+    // Past the generations, a number: a catalog of very few names still gives every rookie his own.
+    for (int k = 11; k <= 9999; ++k) suffixes.push_back(" " + std::to_string(k));
+    for (const std::string& tail : suffixes)
       for (std::size_t a = 0; a < l.size(); ++a)
         for (const std::string& first : f) {
           const std::string& last = l[(start + a) % l.size()];
           const std::string name = Left(last + "," + first, 20 - tail.size()) + tail;
           if (taken_.count(Key(name)) == 0) return name;
         }
-    }
     return {};
   }
 

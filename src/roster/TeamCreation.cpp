@@ -1,6 +1,8 @@
 // Creating new, empty teams at free team numbers: several at once from "Create New Teams",
 // or one at the number pressed on the team board.
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "league/CoachFiles.h"
 #include "league/CoachLoad.h"
@@ -139,7 +141,7 @@ void CreateTeamsCommand() {
   bool failed = false;
   int wanted = 0;
   for (int d = 1; d <= DivisionCount; ++d) wanted += B.CreateChosenCount[d];
-  ProgressScope progress("Create New Teams");
+  std::optional<ProgressScope> progress(std::in_place, "Create New Teams");
   for (int d = 1; d <= DivisionCount; ++d) {
     for (int k = 1; k <= B.CreateChosenCount[d]; ++k) {
       // A request for which the division has no free number left is skipped.
@@ -162,6 +164,7 @@ void CreateTeamsCommand() {
     if (failed) break;
   }
   for (int d = 1; d <= DivisionCount; ++d) B.CreateChosenCount[d] = 0;
+  progress.reset();
   const std::string text = "Teams Created: " + std::to_string(created);
   ShowMessage(text, text);
   LoadLeague();

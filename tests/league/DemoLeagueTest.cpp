@@ -4,10 +4,10 @@
 #include <set>
 #include <string>
 
-#include "draft/AgentPool.h"
 #include "league/DataTree.h"
 #include "program/DemoLeague.h"
 #include "league/GamePlanCells.h"
+#include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/TeamFiles.h"

@@ -838,6 +838,32 @@ TEST_F(OwnCatalogTest, FictionalRookiesBearNamesNoPlayerRookieOrCatalogEntryBear
   }
 }
 
+// A catalog whose every player bears one of two names: the draws find no name free, and each
+// rookie still gets one of his own, made of the catalog's names.
+TEST_F(LegacyRollTest, ACatalogOfVeryFewNamesStillGivesEveryFictionalRookieHisOwn) {
+  std::vector<LegacyCatalogEntry> entries;
+  for (int i = 0; i < 120; ++i) entries.push_back(CatalogEntry(i % 2 == 0 ? "Same,Name" : "Other,Guy", 2020, true, 100));
+  ASSERT_TRUE(WriteLegacyCatalog(LegacyCatalogPath(), entries));
+  Folders.LeagueFolder = ProFolder;
+  LoadLeague();
+  LoadLeagueRules();
+  LegacyRoll.FictionalRookies = true;
+  ASSERT_TRUE(RollToNewYear());
+  RecordFile agents(std::string(Pro2Folder) + "AGENTS", PlayerRecordLength);
+  const int64_t count = agents.LengthBytes() / 700;
+  ASSERT_GE(count, 40);
+  std::set<std::string> names;
+  for (int64_t n = 1; n <= count; ++n) {
+    PlayerIdentity id;
+    agents.ReadRecord(7 * n - 6, id);
+    const std::string name = Trim(id.FullName);
+    EXPECT_TRUE(names.insert(name).second) << "two rookies named " << name;
+    EXPECT_TRUE(name != "Same,Name" && name != "Other,Guy") << name;
+    EXPECT_TRUE(name.rfind("Same,", 0) == 0 || name.rfind("Other,", 0) == 0) << name;
+    EXPECT_LE(name.size(), 20u) << name;
+  }
+}
+
 TEST_F(OwnCatalogTest, AProgramFolderThatCannotBeWrittenIsToldAndNothingRolls) {
   Folders.ProgramFolder = "C:\.gridvane\missing";
   Folders.LeagueFolder = ProFolder;
