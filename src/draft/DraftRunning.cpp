@@ -2,6 +2,8 @@
 // the computer general managers, the round-by-round run with its pauses, the player view,
 // the reports and the removal of pool players.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "draft/AgentPool.h"
 #include "draft/DraftChoice.h"
@@ -17,6 +19,9 @@
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
 #include "league/WindowLook.h"
+#include "engine/lineups/LineupServices.h"
+#include "engine/lineups/Lineups.h"
+#include "leaguetools/LeagueTools.h"
 #include "platform/WindowOpener.h"
 #include "platform/Journal.h"
 #include "platform/Numbers.h"
@@ -42,6 +47,44 @@ constexpr int SeasonYearBase = 1850;
 constexpr const char* NoMoreAgents = "There are no more available free agents!";
 
 void Say(const std::string& text) { ShowMessage(text, text, MsgButtons::Ok); }
+
+constexpr int LineupPlayers = 40;
+
+// A finished draft leaves its teams ready to play: a team whose roster the draft filled and whose
+// lineups are still empty gets the depth charts and lineups a computer general manager sets,
+// whoever manages it. A team left short of the players its lineups need is named to the user.
+void SetLineupsOfDraftedTeams() {
+  std::vector<std::string> shortTeams;
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    if (!LeagueTeamInUse(t)) continue;
+    LoadLeagueTeamIntoSlotOne(t);
+    int players = 0;
+    for (int p = 1; p <= RosterSize; ++p)
+      if (League.SlotPlayerIds[1][p].TeamNumber == t) ++players;
+    if (players < LineupPlayers) {
+      shortTeams.push_back(Trim(League.TeamCityNames[t]) + " (" + std::to_string(players) + ")");
+      continue;
+    }
+    League.CurrentTeamSlot = 1;
+    BuildTeamLineups();
+    bool empty = true;
+    for (int f = 1; f <= OffenseFormationCount && empty; ++f)
+      for (int k = 1; k <= LineupSlotCount && empty; ++k)
+        if (League.OffenseLineups[1][f][k] != 0) empty = false;
+    if (!empty) continue;
+    ClearDepthCharts();
+    ClearLineups();
+    GenerateDefaultDepthCharts();
+    AutofillTeamLineups();
+    if (!SaveTeamFiles()) return;  // the save has told the user which file failed
+  }
+  if (shortTeams.empty()) return;
+  std::string list;
+  for (const std::string& team : shortTeams) list += (list.empty() ? "" : ", ") + team;
+  ShowMessage("These teams have fewer than " + std::to_string(LineupPlayers) +
+                  " players, so their lineups are empty until their rosters are filled: " + list + ".",
+              "Lineups Not Set!", MsgButtons::Ok);
+}
 
 std::string Location(int team) {
   return team >= 1 && team <= MaxTeamNumber ? RTrim(League.TeamCityNames[team]) : std::string();
@@ -437,6 +480,7 @@ void RunDraft() {
       W.ClockHint.clear();
       W.DraftPlayerEnabled = false;
       Say("Round-By-Round Draft Is Complete!");
+      SetLineupsOfDraftedTeams();
       RebuildPoolGrid();
       return;
     }

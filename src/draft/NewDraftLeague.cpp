@@ -1,6 +1,10 @@
 #include "draft/NewDraftLeague.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "draft/AgentPool.h"
 #include "league/CoachLoad.h"
@@ -18,6 +22,7 @@
 #include "league/SeasonFolderList.h"
 #include "league/SharedScreenState.h"
 #include "platform/Paths.h"
+#include "platform/Progress.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
@@ -29,6 +34,9 @@ NewDraftLeagueState NewDraftLeague;
 namespace {
 
 constexpr int NoColorCode = 255;
+// The parts of a new draft league the progress window counts, a team's worth each: the teams,
+// the players taken from their teams, the statistics reset.
+constexpr int DraftLeagueParts = 3;
 
 std::string NoFolderLine() { return std::string(99, '-'); }
 
@@ -91,8 +99,13 @@ bool ImportTeams(const std::string& source, int year) {
   for (int t = 1; t <= MaxTeamNumber; ++t) League.TeamCityNames[t] = names[static_cast<std::size_t>(t)];
   if (!SaveCityFile()) return false;
   LoadLeague();
+  int teams = 0, done = 0;
+  for (int t = 1; t <= MaxTeamNumber; ++t) teams += League.TeamCityNames[t].empty() ? 0 : 1;
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     if (League.TeamCityNames[t].empty()) continue;
+    ProgressStep("Copying team " + std::to_string(++done) + " of " + std::to_string(teams) + ": " +
+                     Trim(League.TeamCityNames[t]),
+                 done - 1, teams * DraftLeagueParts);
     // The coach plan's era defaults follow the season year the load reads: the new league's.
     {
       RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
@@ -118,6 +131,8 @@ bool CreateTeams(int divisions, int perDivision, int year) {
       ++n;
       const int t = DraftLeagueDivisionFirstTeam(i) + j - 1;
       const std::string name = "Team" + std::to_string(n);
+      ProgressStep("Creating team " + std::to_string(n) + " of " + std::to_string(divisions * perDivision) + ": " + name,
+                   n - 1, divisions * perDivision * DraftLeagueParts);
       League.TeamCityNames[t] = name;
       // Each created team starts from cleared records, not from what the folder or a team
       // loaded before held. The load reads its season year and colours from them: the coach
@@ -179,8 +194,11 @@ void ImportPlayers(const std::string& source) {
   CopySourceFile(source, "AGENTS");
   CopySourceFile(source, "AGENTS-II");
   const std::vector<std::string> names = SourceCityNames(source);
+  int teams = 0, done = 0;
+  for (int t = 1; t <= MaxTeamNumber; ++t) teams += names[static_cast<std::size_t>(t)].empty() ? 0 : 1;
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     if (names[static_cast<std::size_t>(t)].empty()) continue;
+    ProgressStep("Adding the players of " + names[static_cast<std::size_t>(t)], teams + done++, teams * DraftLeagueParts);
     const std::string rosterPath = source + RosterFileName(t);
     if (!FileExists(rosterPath)) {
       ShowMessage("The file " + rosterPath + " is missing; its players were not added.", "Missing File!");
@@ -257,6 +275,7 @@ bool CreateNewDraftLeague() {
   const std::string playerSource = SourceFolder(D.PlayerFolderIndex);
   // Steps 4 to 7 build the league beside its folder; it takes its name, and becomes the active
   // league, only when it is whole.
+  std::optional<ProgressScope> progress(std::in_place, "Create New Draft League");
   const bool made = BuildNewLeagueFolder(folder, false, [&](const std::string&) {
     // Step 4: default rules and division names.
     LoadLeagueRules();
@@ -273,12 +292,17 @@ bool CreateNewDraftLeague() {
     // Step 6.
     if (D.PlayerOption == 1) ImportPlayers(playerSource);
     // Step 7.
+    int teams = 0;
+    for (int t = 1; t <= MaxTeamNumber; ++t) teams += League.TeamCityNames[t].empty() ? 0 : 1;
+    ProgressStep("Setting every statistic to zero", 2 * teams, DraftLeagueParts * teams);
     League.CurrentStatSet = ReplayStatSet;
     ResetStats();
+    ProgressStep("Healing every injury", DraftLeagueParts * teams, DraftLeagueParts * teams);
     LeagueTools.DeleteAllInjuries = true;
     WEEKSOFF();
     return true;
   });
+  progress.reset();
   if (!made) return false;
   MakeNewLeagueActive(folder);
   League.CurrentStatSet = ReplayStatSet;

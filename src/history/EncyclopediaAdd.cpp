@@ -103,14 +103,12 @@ struct AddedData {
 };
 
 void GatherPlayerData(AddedData& added) {
-  ForEachSelectedTeam([&added](int t) {
+  ForEachSelectedTeam([&added](int) {
+    // The season added is the league's: every slot is filed under the team's season year, also
+    // when the players' lines came from another season (a draft league made from an older
+    // league's players, a league rolled on).
     const int teamYear = League.SlotTeam[1].SeasonYear;
-    int own = 0;
-    for (int p = 1; p <= RosterSize; ++p) {
-      if (League.SlotPlayerIds[1][p].TeamNumber == t &&
-          League.SlotPlayerStats[RealStatSet][1][p].SeasonYearOffset + 1850 == teamYear)
-        ++own;
-    }
+    const bool yearFits = teamYear >= 1850 && teamYear <= 1850 + 255;
     for (int p = 1; p <= RosterSize; ++p) {
       EncyclopediaGroup g;
       g.Id = League.SlotPlayerIds[1][p];
@@ -120,8 +118,7 @@ void GatherPlayerData(AddedData& added) {
       g.Arrays = League.SlotPlayerStatArrays[ReplayStatSet][1][p];
       g.Ratings = League.SlotPlayerRatings[1][p];
       g.Traits = League.SlotPlayerTraits[1][p];
-      // A team of its own season gives every slot the team's year.
-      if (own >= 20) g.Real.SeasonYearOffset = static_cast<uint8_t>(teamYear - 1850);
+      if (yearFits) g.Real.SeasonYearOffset = static_cast<uint8_t>(teamYear - 1850);
       added.Players.push_back(g);
     }
   });

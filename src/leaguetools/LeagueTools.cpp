@@ -28,6 +28,7 @@
 #include "platform/HostPaths.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/Progress.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
@@ -222,6 +223,8 @@ bool ResetPlayers() {
   const bool playoffReset = LeagueTools.ResettingForPlayoffs == 1;
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     if (!LeagueTeamInUse(t)) continue;
+    // A long step that resets a league's statistics says which team it is at.
+    ProgressDetail("Setting the statistics of " + Trim(League.TeamCityNames[t]) + " to zero");
     Session.GameSessionActive = "N";
     LoadLeagueTeamIntoSlotOne(t);
     if (playoffReset) WriteRegularSeasonSnapshot(t);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "draft/AgentPool.h"
 #include "draft/PlayerSalary.h"
@@ -19,6 +22,7 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/Progress.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
@@ -326,6 +330,76 @@ std::string NamePart(const std::string& fullName, int part) {
   return Trim(part == 0 ? name.substr(0, comma) : name.substr(comma + 1));
 }
 
+// The names of the fictional rookies. The roll tells a player listed twice by his name and age,
+// and aging finds a player's next season in the catalog by his name: a rookie's name is one
+// that no rostered player of the league, no other rookie and no catalog entry bears.
+class RookieNames {
+ public:
+  RookieNames(const std::vector<LegacyCatalogEntry>& catalog, const std::vector<std::size_t>& window)
+      : catalog_(catalog), window_(window) {
+    for (const LegacyCatalogEntry& e : catalog) taken_.insert(Key(e.Id.FullName));
+    for (int t = 1; t <= MaxTeamNumber; ++t) {
+      if (!TeamInUse(t)) continue;
+      LoadIntoSlotOne(t);
+      for (int p = 1; p <= RosterSize; ++p)
+        if (League.SlotPlayerIds[1][p].TeamNumber == t) taken_.insert(Key(League.SlotPlayerIds[1][p].FullName));
+    }
+  }
+
+  // A last name from one random entry and a first name from another, drawn again while the
+  // name is taken; when the draws find none, the first free pairing of the names the entries
+  // hold, then such a pairing with a generation suffix or a number. The name is taken from then on.
+  template <class RandomEntry>
+  std::string Draw(RandomEntry&& randomEntry) {
+    std::string name;
+    for (int draw = 0; draw < MaxNameDraws; ++draw) {
+      const std::string last = NamePart(randomEntry().Id.FullName, 0);
+      const std::string first = NamePart(randomEntry().Id.FullName, 1);
+      name = Left(last + "," + first, 20);
+      if (taken_.count(Key(name)) == 0) return Take(name);
+    }
+    if (const std::string free = FreePairing(); !free.empty()) return Take(free);
+    return name;
+  }
+
+ private:
+  static constexpr int MaxNameDraws = 200;
+  static std::string Key(const std::string& fullName) { return Upper(Trim(Left(fullName, 20))); }
+  std::string Take(const std::string& name) {
+    taken_.insert(Key(name));
+    return name;
+  }
+  std::string FreePairing() {
+    std::set<std::string> lasts, firsts;
+    const auto add = [&](const LegacyCatalogEntry& e) {
+      if (const std::string l = NamePart(e.Id.FullName, 0); !l.empty()) lasts.insert(l);
+      if (const std::string f = NamePart(e.Id.FullName, 1); !f.empty()) firsts.insert(f);
+    };
+    for (std::size_t i : window_) add(catalog_[i]);
+    if (lasts.empty() || firsts.empty())
+      for (const LegacyCatalogEntry& e : catalog_) add(e);
+    if (lasts.empty() || firsts.empty()) return {};
+    // Where the search starts is drawn, so the pairings found are not all of one last name.
+    const std::vector<std::string> l(lasts.begin(), lasts.end()), f(firsts.begin(), firsts.end());
+    const std::size_t start = static_cast<std::size_t>(R(static_cast<int>(std::min<std::size_t>(l.size(), 30000)))) - 1;
+    std::vector<std::string> suffixes = {"", " Jr", " II", " III", " IV", " V", " VI", " VII", " VIII", " IX", " X"};
+    // Past the generations, a number: a catalog of very few names still gives every rookie his own.
+    for (int k = 11; k <= 9999; ++k) suffixes.push_back(" " + std::to_string(k));
+    for (const std::string& tail : suffixes)
+      for (std::size_t a = 0; a < l.size(); ++a)
+        for (const std::string& first : f) {
+          const std::string& last = l[(start + a) % l.size()];
+          const std::string name = Left(last + "," + first, 20 - tail.size()) + tail;
+          if (taken_.count(Key(name)) == 0) return name;
+        }
+    return {};
+  }
+
+  const std::vector<LegacyCatalogEntry>& catalog_;
+  const std::vector<std::size_t>& window_;
+  std::set<std::string> taken_;
+};
+
 }  // namespace
 
 // ---- Aging ----
@@ -368,6 +442,7 @@ bool LegacyAging() {
   const LegacyCatalogIndex index = LegacySnip(catalog);
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     if (!TeamInUse(t)) continue;
+    ProgressDetail("Aging the players of " + Trim(League.TeamCityNames[t]));
     LoadIntoSlotOne(t);
     for (int p = 1; p <= RosterSize; ++p) {
       if (League.SlotPlayerIds[1][p].TeamNumber != t) continue;
@@ -1199,6 +1274,12 @@ bool LegacyRetires(int age, const std::string& position, const std::string& spec
   return retire;
 }
 
+std::string LegacyRemovedPlayerLine(const std::string& location, const PlayerIdentity& id) {
+  return PadField(location, 15) + " " + PadField(id.FullName, 20) + Str(static_cast<long long>(id.Age)) + " " +
+         PadField(id.OffensePosition, 5) + " " + PadField(id.DefensePosition, 5) + " " +
+         PadField(id.SpecialTeamsPosition, 5) + "\r\n";
+}
+
 bool LegacyRetirePlayers() {
   const std::string path = LegacyRoll.NewLeagueFolder + RetirementsFileName;
   if (!WriteFileBytes(path, DateLine("Retirements: "))) {
@@ -1221,9 +1302,8 @@ bool LegacyRetirePlayers() {
       const double share = static_cast<double>(games) / eg;
       if (!LegacyRetires(id.Age, Left(id.OffensePosition, 2), Left(id.SpecialTeamsPosition, 1), share)) continue;
       id.TeamNumber = 0;
-      lines += PadField(League.TeamCityNames[t], 15) + " " + PadField(id.FullName, 20) + Str(static_cast<long long>(id.Age)) +
-               " " + PadField(id.OffensePosition, 5) + " " + PadField(id.DefensePosition, 5) + " " +
-               PadField(id.SpecialTeamsPosition, 5) + "\r\n";
+      ++LegacyRoll.RetiredPlayers;
+      lines += LegacyRemovedPlayerLine(League.TeamCityNames[t], id);
     }
     if (!lines.empty() && !AppendFileBytes(path, lines)) return false;
     League.CurrentTeamSlot = 1;
@@ -1289,6 +1369,7 @@ bool LegacyRookiesFICTION() {
     ShowMessage("No rookie in " + LegacyCatalogPath() + " can be used for fictional rookies.", "No Rookies Created!");
     return true;
   }
+  RookieNames names(catalog, window);
   for (int n = 0; n < wanted; ++n) {
     std::size_t pick = firstQualifying;
     if (!window.empty())
@@ -1301,9 +1382,7 @@ bool LegacyRookiesFICTION() {
       }
     LegacyCatalogEntry rookie = catalog[pick];
     rookie.Usage.College = randomEntry().Usage.College;
-    const std::string last = NamePart(randomEntry().Id.FullName, 0);
-    const std::string first = NamePart(randomEntry().Id.FullName, 1);
-    rookie.Id.FullName = Left(last + "," + first, 20);
+    rookie.Id.FullName = names.Draw(randomEntry);
     rookie.Season.SeasonYearOffset = B(LegacyRoll.LegacyNewSeasonYear - 1850.0);
     int age = static_cast<int>(J(22, 3));
     const bool younger = R(2) == 1;

@@ -37,6 +37,7 @@
 #include "platform/Journal.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/Progress.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
@@ -77,6 +78,10 @@ std::string WithSeason(const std::string& base, int n, bool overwrite) {
 }
 
 bool TeamInUse(int t) { return !Trim(League.TeamCityNames[t]).empty(); }
+
+// The parts of a roll its progress window counts.
+constexpr int RollParts = 10;
+void RollPart(const std::string& text, int done) { ProgressStep(text, done, RollParts); }
 
 void LoadIntoSlotOne(int t) {
   League.CurrentTeamNumber = t;
@@ -217,6 +222,7 @@ std::vector<DuplicateEntry> DuplicateList() {
 bool SettleNewTeams(const std::vector<DuplicateEntry>& duplicates) {
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     if (!TeamInUse(t)) continue;
+    ProgressDetail("Setting up the new season's " + Trim(League.TeamCityNames[t]));
     LoadIntoSlotOne(t);
     for (int p = 1; p <= RosterSize; ++p) {
       PlayerIdentity& id = League.SlotPlayerIds[1][p];
@@ -225,6 +231,10 @@ bool SettleNewTeams(const std::vector<DuplicateEntry>& duplicates) {
       const int games = League.SlotPlayerStats[RealStatSet][1][p].Games;
       for (const DuplicateEntry& e : duplicates)
         if (e.Key == key && e.Team != t && e.Games > games) {
+          // Told, never in silence: the line names the team that keeps him.
+          std::string line = LegacyRemovedPlayerLine(League.TeamCityNames[t], id);
+          line.insert(line.size() - 2, "  kept by " + Trim(League.TeamCityNames[e.Team]));
+          LegacyRoll.DuplicateLines.push_back(line);
           id.TeamNumber = 0;
           break;
         }
@@ -245,6 +255,7 @@ bool SetNewSeasonOnTeams() {
   LoadDraftLog();
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     if (!TeamInUse(t)) continue;
+    ProgressDetail("Setting up the depth charts and lineups of " + Trim(League.TeamCityNames[t]));
     LoadIntoSlotOne(t);
     League.SlotTeam[1].SeasonYear = static_cast<int16_t>(LegacyRoll.NewSeasonYear);
     for (int p = 1; p <= RosterSize; ++p) {
@@ -487,6 +498,7 @@ bool BuildNewSeason(const RollPlan& plan) {
   std::string failed;
   if (FolderExists(plan.NewFolder) && !CopyFolderFiles(plan.NewFolder, plan.Build, failed)) return false;
   DeleteFile(plan.Build + UnfinishedRollFileName);
+  RollPart("Copying the league's files", 0);
   if (!CopyLeagueFiles(plan.OldFolder, plan.Build)) return false;
   // The rules as the user had them when the roll started.
   Folders.LeagueFolder = plan.Build;
@@ -495,18 +507,28 @@ bool BuildNewSeason(const RollPlan& plan) {
   Folders.LeagueFolder = plan.OldFolder;
   if (!rulesSaved) return false;
   if (!SetUpRookieDraft(plan.OldFolder, plan.PlayoffFolderExists)) return false;
+  RollPart("Looking for players listed twice", 1);
   const std::vector<DuplicateEntry> duplicates = DuplicateList();
 
   UseLeague(plan.Build);
+  RollPart("Setting up the new season's teams", 2);
   if (!SettleNewTeams(duplicates)) return false;
   for (const std::string& name : ListFiles(plan.OldFolder, "*.SKD*"))
     if (!CopyFile(plan.OldFolder + name, plan.Build + name)) return false;
+  RollPart("Retiring players", 3);
   if (!LegacyRetirePlayers()) return false;
+  if (!LegacyRoll.DuplicateLines.empty()) {
+    std::string part = std::string("\r\n") + DuplicatesHeading + "\r\n";
+    for (const std::string& line : LegacyRoll.DuplicateLines) part += line;
+    if (!AppendFileBytes(LegacyRoll.NewLeagueFolder + RetirementsFileName, part)) return false;
+  }
   // The program's own catalog only ever gives fictional rookies.
   const bool fictional = LegacyRoll.FictionalRookies || LegacyCatalogIsFictional();
+  RollPart("Adding the rookies", 4);
   if (!(fictional ? LegacyRookiesFICTION() : LegacyRookiesREAL())) return false;
   League.CurrentStatSet = RealStatSet;
   LeagueTools.ResettingForPlayoffs = 0;
+  RollPart("Setting every statistic to zero", 5);
   if (!ResetStats() || !ResetUsage() || !RESETACTIVE()) return false;
   const LeagueToolsState keptChoices = LeagueTools;
   LeagueTools.WeeksListIndex = DeleteAllInjuriesWeeksIndex;
@@ -514,8 +536,11 @@ bool BuildNewSeason(const RollPlan& plan) {
   const bool rested = WEEKSOFF();
   LeagueTools = keptChoices;
   if (!rested) return false;
+  RollPart("Aging the players", 6);
   if (!LegacyAging()) return false;
+  RollPart("Setting up depth charts and lineups", 7);
   if (!SetNewSeasonOnTeams()) return false;
+  RollPart("Setting up the schedule and the rookie list", 8);
   LoadSchedule();
   ShuffleSchedule();
   if (!SaveSchedule()) return false;
@@ -592,6 +617,14 @@ bool PutNewSeasonInPlace(const RollPlan& plan, const std::optional<std::string>&
 
 }  // namespace
 
+namespace {
+std::string RollRemovalsText() {
+  return "Players retired: " + std::to_string(LegacyRoll.RetiredPlayers) +
+         ". Players removed as duplicates: " + std::to_string(LegacyRoll.DuplicateLines.size()) + ". " +
+         RetirementsFileName + " (Legacy League, Retirements on the dashboard) names them.";
+}
+}  // namespace
+
 bool RollToNewYear() {
   if (!LegacyCatalogUsable()) return false;
   if (LegacyRoll.SeasonNotFinished) {
@@ -648,6 +681,8 @@ bool RollToNewYear() {
     LegacyRoll.OldTeamGames[static_cast<std::size_t>(t)] =
         League.LeagueTeams[t].Wins + League.LeagueTeams[t].Losses + League.LeagueTeams[t].Ties;
 
+  LegacyRoll.RetiredPlayers = 0;
+  LegacyRoll.DuplicateLines.clear();
   ForgetFailedWrite();
   bool rolled = false, undone = true;
   std::string stepSaid;
@@ -655,7 +690,9 @@ bool RollToNewYear() {
     // The steps that build the new season tell nothing themselves: a failure is told once,
     // by the roll, and nothing is shown about files of a season that is not kept.
     MessagesHeld held;
-    rolled = BuildNewSeason(plan) && PutNewSeasonInPlace(plan, oldRulesBytes, undone);
+    ProgressScope progress("Roll To Season " + std::to_string(n));
+    rolled = BuildNewSeason(plan) && (RollPart("Putting the new season in place", 9), true) &&
+             PutNewSeasonInPlace(plan, oldRulesBytes, undone);
     held.Release();
     if (rolled) {
       held.Held().ShowHeld();
@@ -708,7 +745,9 @@ bool RollToNewYear() {
   EnsureDivisionFile();
   SetPlayerPhotoFolder();
   AgentPool.AgentsLoaded = "N";
-  ShowMessage("Your New Season Is Ready! \r\n\r\n" + newFolder, "Your New Season Is Ready! ");
+  // Every player the roll took off a roster is counted here and named in the list.
+  ShowMessage("Your New Season Is Ready! \r\n\r\n" + newFolder + "\r\n\r\n" + RollRemovalsText(),
+              "Your New Season Is Ready! ");
   OpenWindowByName(DashboardWindowName);
   return true;
 }

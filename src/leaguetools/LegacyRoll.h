@@ -40,6 +40,10 @@ struct LegacyRollState {
   int NewSeasonYear = 0;
   // The old league's wins + losses + ties by team number, as they stood before the roll.
   std::vector<int> OldTeamGames = std::vector<int>(193, 0);
+  // What the roll took off the rosters: the players retired, and the lines of the players
+  // removed as listed twice (the same name and age on another team with more games).
+  int RetiredPlayers = 0;
+  std::vector<std::string> DuplicateLines;
 };
 
 extern LegacyRollState LegacyRoll;
@@ -51,6 +55,9 @@ inline constexpr const char* RetirementsFileName = "Retirements.txt";
 inline constexpr const char* RookiesFileName = "Rookies.txt";
 // The marker of a roll whose new season is in place but not final yet.
 inline constexpr const char* UnfinishedRollFileName = "gridvane-roll.unfinished";
+// The heading of the part of "Retirements.txt" that lists the players removed as duplicates.
+inline constexpr const char* DuplicatesHeading =
+    "Removed As Duplicates (the same name and age on another team, which keeps the one with more games):";
 inline constexpr const char* AlreadyRolledText = "This league has already been rolled to the next season!";
 
 // ---- Season numbers, folders and names ----
@@ -147,6 +154,9 @@ void LegacyFictionalAgeOnePlayer();
 // The age curve on the given records (no team's catch ratings or durability letter follow).
 void LegacyFictionalAgeOn(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ratings, PlayerTraits& traits);
 bool LegacyRetirePlayers();
+// A line of "Retirements.txt": the team's location (15), the name (20), the age and the three
+// positions, ending in a line break.
+std::string LegacyRemovedPlayerLine(const std::string& location, const PlayerIdentity& id);
 bool LegacyRookiesREAL();
 bool LegacyRookiesFICTION();
 bool LegacyPrintRookies();

@@ -1,5 +1,7 @@
 #include "platform/Services.h"
 
+#include "platform/Progress.h"
+
 namespace gv {
 
 MsgAnswer HeadlessMessages::Show(const std::string& text, const std::string& title, MsgButtons buttons,
@@ -159,6 +161,7 @@ Platform& Services() {
 
 HeadlessMessages& UseHeadlessServices() {
   auto messages = InstallHeadless(Services());
+  SetProgressService(nullptr);
   // The platform keeps the service alive; the reference stays valid until the next reset.
   return *messages;
 }

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "draft/AgentPool.h"
@@ -1374,8 +1375,11 @@ DefenseUnits StartingUnits(int players, const DemoTeamSeason& team) {
   return u;
 }
 
-// The roster of team t in the build slot, with its special-team roles.
-void BuildRoster(int t, const DemoTeamSeason& team, uint64_t seed) {
+// The roster of team t in the build slot, with its special-team roles. Each roster's last names
+// differ; with `leagueNames` no player's full name is one it already holds (it receives the
+// roster's names): the roll tells a player listed twice by his name and age, so two players of
+// one league never share a name.
+void BuildRoster(int t, const DemoTeamSeason& team, uint64_t seed, std::set<std::string>* leagueNames = nullptr) {
   LeagueState& L = League;
   const int s = BuildSlot;
   ClearSlotPlayerRecords(s);
@@ -1403,10 +1407,15 @@ void BuildRoster(int t, const DemoTeamSeason& team, uint64_t seed) {
   for (const RosterEntry& e : Roster) {
     ++p;
     std::string first, last;
+    const auto taken = [&] {
+      return names.count(last) != 0 || (leagueNames != nullptr && leagueNames->count(Left(last + "," + first, 20)) != 0);
+    };
     do {
       first = FirstNames[dice.Between(0, static_cast<int>(std::size(FirstNames)) - 1)];
       last = LastNames[dice.Between(0, static_cast<int>(std::size(LastNames)) - 1)];
-    } while (!names.insert(last).second);
+    } while (taken());
+    names.insert(last);
+    if (leagueNames != nullptr) leagueNames->insert(Left(last + "," + first, 20));
     named.emplace_back(first, last);
     PlayerBuilder(t, p, e, dice).BuildPlayerAndSeason(first, last, numbers);
 
@@ -1561,7 +1570,7 @@ bool LoadAndSaveEveryTeam(int teams) {
 // and marked a rookie.
 constexpr uint64_t DraftClassSeedBase = 0xD4AF7C1A5500ULL;
 
-bool WriteDraftClass(int teams, const std::vector<DemoTeamSeason>& seasons) {
+bool WriteDraftClass(int teams, const std::vector<DemoTeamSeason>& seasons, std::set<std::string>& leagueNames) {
   const int perClass = static_cast<int>(std::size(Roster));
   const int classes = std::max(2, teams * DemoLeagueDraftRounds / perClass + 1);
   DemoDice ages(DraftClassSeedBase);
@@ -1569,7 +1578,7 @@ bool WriteDraftClass(int teams, const std::vector<DemoTeamSeason>& seasons) {
   for (int c = 1; c <= classes; ++c) {
     const int t = (c - 1) % teams + 1;
     DrawFromSourceScope classDraws(std::make_shared<DemoDiceSource>(DraftClassSeedBase + static_cast<uint64_t>(c)));
-    BuildRoster(t, seasons[static_cast<std::size_t>(t - 1)], DraftClassSeedBase + static_cast<uint64_t>(c));
+    BuildRoster(t, seasons[static_cast<std::size_t>(t - 1)], DraftClassSeedBase + static_cast<uint64_t>(c), &leagueNames);
     for (int p = 1; p <= perClass; ++p) {
       FreeAgentRecords rookie = SlotPlayerAsFreeAgent(BuildSlot, p);
       rookie.Id.TeamNumber = AvailableAgentTeam;
@@ -1667,6 +1676,8 @@ bool WriteDemoLeague(const std::string& leagueFolder, int teams) {
   Session.RawModelLoad = "N";
 
   bool ok = true;
+  // Every full name the league's players and its draft class hold.
+  std::set<std::string> leagueNames;
   const std::vector<DemoTeamSeason> seasons = PlanSeasons(teams);
   LeagueSacksPerTeam = 0;
   for (const DemoTeamSeason& season : seasons) LeagueSacksPerTeam += season.SacksMade;
@@ -1681,7 +1692,7 @@ bool WriteDemoLeague(const std::string& leagueFolder, int teams) {
     const DemoTeamSeason& season = seasons[static_cast<std::size_t>(t - 1)];
     BuildTeamRecords(t);
     BuildGamePlan(t);
-    BuildRoster(t, season, static_cast<uint64_t>(t));
+    BuildRoster(t, season, static_cast<uint64_t>(t), &leagueNames);
     SetRealRecord(t, season);
     L.CurrentTeamNumber = t;
     L.CurrentTeamSlot = BuildSlot;
@@ -1701,7 +1712,7 @@ bool WriteDemoLeague(const std::string& leagueFolder, int teams) {
     ok = false;
   }
   ok = ok && LoadAndSaveEveryTeam(teams);
-  ok = ok && WriteDraftClass(teams, seasons) && WriteDraftOrder(teams, seasons);
+  ok = ok && WriteDraftClass(teams, seasons, leagueNames) && WriteDraftOrder(teams, seasons);
 
   Session = savedSession;
   L.CurrentTeamNumber = savedTeam;

@@ -1,6 +1,8 @@
 // Creating new, empty teams at free team numbers: several at once from "Create New Teams",
 // or one at the number pressed on the team board.
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "league/CoachFiles.h"
 #include "league/CoachLoad.h"
@@ -11,6 +13,7 @@
 #include "league/TeamLoad.h"
 #include "league/SharedScreenState.h"
 #include "platform/Numbers.h"
+#include "platform/Progress.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "roster/TeamBoard.h"
@@ -136,6 +139,9 @@ void CreateTeamsCommand() {
   TeamBoardState& B = TeamBoard;
   int created = 0;
   bool failed = false;
+  int wanted = 0;
+  for (int d = 1; d <= DivisionCount; ++d) wanted += B.CreateChosenCount[d];
+  std::optional<ProgressScope> progress(std::in_place, "Create New Teams");
   for (int d = 1; d <= DivisionCount; ++d) {
     for (int k = 1; k <= B.CreateChosenCount[d]; ++k) {
       // A request for which the division has no free number left is skipped.
@@ -144,6 +150,8 @@ void CreateTeamsCommand() {
       ++created;
       B.NewTeamName = "NewTeam" + std::to_string(created);
       B.NewTeamNumber = t;
+      ProgressStep("Creating team " + std::to_string(created) + " of " + std::to_string(wanted) + ": " + B.NewTeamName,
+                   created - 1, wanted);
       // The first team that could not be saved ends the command: the user was told why, and
       // the count below says how many teams the league holds.
       if (!CreateNewTeam()) {
@@ -156,6 +164,7 @@ void CreateTeamsCommand() {
     if (failed) break;
   }
   for (int d = 1; d <= DivisionCount; ++d) B.CreateChosenCount[d] = 0;
+  progress.reset();
   const std::string text = "Teams Created: " + std::to_string(created);
   ShowMessage(text, text);
   LoadLeague();

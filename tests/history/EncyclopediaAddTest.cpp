@@ -70,7 +70,9 @@ class AddSeasons : public test::LeagueFixture {
   }
 };
 
-TEST_F(AddSeasons, TwentyPlayersOfTheTeamsSeasonGiveEverySlotItsYear) {
+// The season added is the league's: a team whose players' lines came from another season (19
+// of team 2's from the season before) is filed under its own season year all the same.
+TEST_F(AddSeasons, EverySlotIsFiledUnderItsTeamsSeasonYear) {
   ShapeTeam(1, 20, 9);
   ShapeTeam(2, 19, 0);
   const std::string league = Folders.LeagueFolder;
@@ -84,16 +86,10 @@ TEST_F(AddSeasons, TwentyPlayersOfTheTeamsSeasonGiveEverySlotItsYear) {
 
   // 100 groups for every team of the league, empty slots too.
   EXPECT_EQ(test::PlayerFileBytes(), test::FixtureLeagueTeams * 100 * 700);
-  for (int p = 1; p <= 100; ++p) ASSERT_EQ(Group(p).Season(), 1985) << p;
-  int own = 0, before = 0;
-  for (int p = 101; p <= 200; ++p) {
-    const EncyclopediaGroup g = Group(p);
-    if (g.Id.TeamNumber != 2) continue;
-    own += g.Season() == 1985;
-    before += g.Season() == 1984;
-  }
-  EXPECT_EQ(own, 19);
-  EXPECT_GT(before, 0);
+  for (int p = 1; p <= 200; ++p) ASSERT_EQ(Group(p).Season(), 1985) << p;
+  int team2 = 0;
+  for (int p = 101; p <= 200; ++p) team2 += Group(p).Id.TeamNumber == 2;
+  EXPECT_GE(team2, 20);
   // Each stored season carries the abbreviation its team was loaded with.
   EXPECT_EQ(Group(1).Id.TeamNumber, 1);
   EXPECT_EQ(Trim(Group(1).Ratings.TeamAbbreviation), Trim(League.LeagueTeams[1].Abbreviation));
@@ -106,7 +102,8 @@ TEST_F(AddSeasons, TwentyPlayersOfTheTeamsSeasonGiveEverySlotItsYear) {
   // The league in use is loaded again; the player window reads the index afresh.
   EXPECT_EQ(Folders.LeagueFolder, league);
   EXPECT_EQ(PlayerWindow.EncyclopediaIndexLoaded, 0);
-  EXPECT_EQ(Encyclopedia.SeasonsIncludedList.front(), "1984 (" + std::to_string(before) + " Players, 0 Teams)");
+  ASSERT_FALSE(Encyclopedia.SeasonsIncludedList.empty());
+  for (const std::string& line : Encyclopedia.SeasonsIncludedList) EXPECT_NE(line.rfind("1984 (", 0), 0u) << line;
 }
 
 TEST_F(AddSeasons, PlayersOnlyLeaveTheTeamFileAlone) {

@@ -7,6 +7,7 @@
 #include "league/DataTree.h"
 #include "program/DemoLeague.h"
 #include "league/GamePlanCells.h"
+#include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/TeamFiles.h"
@@ -14,6 +15,7 @@
 #include "league/TeamLoadRules.h"
 #include "platform/Paths.h"
 #include "platform/QuotedItems.h"
+#include "platform/RecordFile.h"
 #include "platform/Texts.h"
 #include "roster/GamePlanDefaults.h"
 #include "engine/lineups/LineupWork.h"
@@ -132,6 +134,42 @@ TEST_F(DemoTeams, EveryTeamHasAFullProRosterOfValidPlayers) {
     EXPECT_NE(League.LongSnapperPlayer[1], 0);
     EXPECT_NE(League.PuntReturner1[1], League.PuntReturner2[1]);
     EXPECT_NE(League.KickReturners[1][1], League.KickReturners[1][2]);
+  }
+}
+
+// The roll tells a player listed twice by his name and age: no two players of the demo league,
+// its draft class included, share a name, in a small league and in the largest.
+TEST(DemoLeague, NoTwoPlayersOfTheLeagueOrItsDraftClassShareAName) {
+  for (const int teams : {8, DemoLeagueMaxTeams}) {
+    SCOPED_TRACE(teams);
+    const std::string folder = "C:\\tolvenmark-data\\football\\Seasons\\Names" + std::to_string(teams) + "\\";
+    ASSERT_TRUE(WriteDemoLeague(folder, teams));
+    std::map<std::string, int> seen;
+    int players = 0;
+    for (int t = 1; t <= teams; ++t) {
+      test::LoadTeamInto(t, 1);
+      for (int p : PlayersOf(t, 1)) {
+        ++players;
+        ++seen[Trim(League.SlotPlayerIds[1][p].FullName)];
+      }
+    }
+    RecordFile agents(folder + AgentsFileName, PlayerRecordLength);
+    const int rookies = AgentCountOfLength(agents.LengthBytes());
+    EXPECT_GT(rookies, 0);
+    for (int k = 1; k <= rookies; ++k) {
+      PlayerIdentity id;
+      agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::Identity), id);
+      ++seen[Trim(id.FullName)];
+    }
+    EXPECT_GE(players, 44 * teams);
+    int shared = 0;
+    std::string first;
+    for (const auto& [name, count] : seen)
+      if (count > 1) {
+        ++shared;
+        if (first.empty()) first = name;
+      }
+    EXPECT_EQ(shared, 0) << "first: " << first;
   }
 }
 

@@ -105,7 +105,7 @@ TEST_F(TeamLoadServicesTest, LoadsThroughTheInstalledServicesGiveThePlayersTheDi
   Count<&T::ForgetFreeAgentPool>();
   Runs.clear();
 
-  EXPECT_EQ(LoadedLeagueSum(), 0xf6ffd8d3062bc839ull);
+  EXPECT_EQ(LoadedLeagueSum(), 0x0aadf736a0d55048ull);
   LoadLeague();
 
   // What the sum stands for: the loads ran the fills, the formulas, the computer coach's plan,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -184,7 +185,10 @@ TEST_F(LegacyRollTest, ANeverRolledLeagueRollsToItsSecondSeason) {
   EXPECT_TRUE(Asked("Create Season 2 for this league?"));
   EXPECT_EQ(Game.InstantGame, "N");
   EXPECT_FALSE(SharedScreen.SkipNewsRebuild);
-  EXPECT_EQ(test::Messages().log.back().text, std::string("Your New Season Is Ready! \r\n\r\n") + Pro2Folder);
+  EXPECT_EQ(test::Messages().log.back().text,
+            std::string("Your New Season Is Ready! \r\n\r\n") + Pro2Folder +
+                "\r\n\r\nPlayers retired: 0. Players removed as duplicates: 0. Retirements.txt (Legacy League, "
+                "Retirements on the dashboard) names them.");
   EXPECT_EQ(OpenedWindowRequests(), std::vector<std::string>{"FBGeneralManagerDashboard"});
 
   const std::string oldRules = Rules(ProFolder), newRules = Rules(Pro2Folder);
@@ -474,8 +478,29 @@ TEST_F(LegacyRollTest, DuplicatesWithFewerGamesAndRetireesLeaveTheNewRosters) {
   const std::string retirements = Bytes(std::string(Pro2Folder) + RetirementsFileName);
   const std::size_t body = retirements.find("\r\n\r\n");
   ASSERT_NE(body, std::string::npos);
-  const std::string lines = retirements.substr(body + 4);
+  const std::size_t dupes = retirements.find(std::string("\r\n\r\n") + DuplicatesHeading + "\r\n");
+  ASSERT_NE(dupes, std::string::npos) << retirements;
+  const std::string lines = retirements.substr(body + 4, dupes + 2 - (body + 4));
   ASSERT_FALSE(lines.empty());
+  // The copy removed is named, in the retirees' layout, with the team that keeps him; nobody else
+  // is listed as a duplicate.
+  Folders.LeagueFolder = ProFolder;
+  LoadLeague();
+  const std::string dupeLines = retirements.substr(dupes + 4 + std::string(DuplicatesHeading).size() + 2);
+  const std::string head = PadField(League.TeamCityNames[3], 15) + " " + PadField(name, 20) + " " + std::to_string(age) + " ";
+  const std::string tail = "  kept by " + Trim(League.TeamCityNames[2]) + "\r\n";
+  EXPECT_EQ(dupeLines.substr(0, head.size()), head) << dupeLines;
+  ASSERT_GE(dupeLines.size(), tail.size());
+  EXPECT_EQ(dupeLines.substr(dupeLines.size() - tail.size()), tail) << dupeLines;
+  EXPECT_EQ(dupeLines.find("\r\n"), dupeLines.size() - 2) << dupeLines;
+  // The closing message counts both lists.
+  int retired = 0;
+  for (std::size_t at = 0; (at = lines.find("\r\n", at)) != std::string::npos; at += 2) ++retired;
+  EXPECT_GE(retired, 1);
+  EXPECT_NE(test::Messages().log.back().text.find("Players retired: " + std::to_string(retired) +
+                                                  ". Players removed as duplicates: 1. "),
+            std::string::npos)
+      << test::Messages().log.back().text;
   // Location (15), a blank, the name (20), the age with its leading blank, then the positions.
   EXPECT_EQ(lines.substr(15, 1), " ");
   // Retirements come before aging: the veterans retire at 45.
@@ -772,6 +797,70 @@ TEST_F(OwnCatalogTest, EverySeasonYearRollsWithFictionalRookiesWhoAreFreeAgents)
     LeagueRules.LegacySeason = 0;
     ASSERT_TRUE(SaveLeagueRules());
     test::Messages().answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+  }
+}
+
+// The roll tells a player listed twice by his name and age, and aging finds a player's next season
+// by his name: a fictional rookie bears a name no rostered player, no other rookie and no entry
+// of the catalog bears, though his name is made of the catalog's names.
+TEST_F(OwnCatalogTest, FictionalRookiesBearNamesNoPlayerRookieOrCatalogEntryBears) {
+  ASSERT_TRUE(RollProOf(2024));
+  ASSERT_EQ(Folders.LeagueFolder, Pro2Folder);
+  std::set<std::string> catalogNames, lastNames, firstNames;
+  for (const LegacyCatalogEntry& e : ReadLegacyCatalog()) {
+    const std::string name = Trim(e.Id.FullName);
+    catalogNames.insert(name);
+    lastNames.insert(name.substr(0, name.find(',')));
+    firstNames.insert(name.substr(name.find(',') + 1));
+  }
+  std::set<std::string> rostered;
+  LoadLeague();
+  for (int t = 1; t <= 3; ++t) {
+    test::LoadTeamInto(t, 1);
+    for (int p = 1; p <= RosterSize; ++p)
+      if (League.SlotPlayerIds[1][p].TeamNumber == t) rostered.insert(Trim(League.SlotPlayerIds[1][p].FullName));
+  }
+  RecordFile agents(std::string(Pro2Folder) + "AGENTS", PlayerRecordLength);
+  const int64_t count = agents.LengthBytes() / 700;
+  ASSERT_GE(count, 40);
+  std::set<std::string> rookies;
+  for (int64_t n = 1; n <= count; ++n) {
+    PlayerIdentity id;
+    agents.ReadRecord(7 * n - 6, id);
+    const std::string name = Trim(id.FullName);
+    EXPECT_TRUE(rookies.insert(name).second) << "two rookies named " << name;
+    EXPECT_EQ(catalogNames.count(name), 0u) << "a rookie bears the catalog's " << name;
+    EXPECT_EQ(rostered.count(name), 0u) << "a rookie bears a rostered player's " << name;
+    const std::size_t comma = name.find(',');
+    ASSERT_NE(comma, std::string::npos) << name;
+    EXPECT_EQ(lastNames.count(name.substr(0, comma)), 1u) << name;
+    EXPECT_EQ(firstNames.count(name.substr(comma + 1)), 1u) << name;
+  }
+}
+
+// A catalog whose every player bears one of two names: the draws find no name free, and each
+// rookie still gets one of his own, made of the catalog's names.
+TEST_F(LegacyRollTest, ACatalogOfVeryFewNamesStillGivesEveryFictionalRookieHisOwn) {
+  std::vector<LegacyCatalogEntry> entries;
+  for (int i = 0; i < 120; ++i) entries.push_back(CatalogEntry(i % 2 == 0 ? "Same,Name" : "Other,Guy", 2020, true, 100));
+  ASSERT_TRUE(WriteLegacyCatalog(LegacyCatalogPath(), entries));
+  Folders.LeagueFolder = ProFolder;
+  LoadLeague();
+  LoadLeagueRules();
+  LegacyRoll.FictionalRookies = true;
+  ASSERT_TRUE(RollToNewYear());
+  RecordFile agents(std::string(Pro2Folder) + "AGENTS", PlayerRecordLength);
+  const int64_t count = agents.LengthBytes() / 700;
+  ASSERT_GE(count, 40);
+  std::set<std::string> names;
+  for (int64_t n = 1; n <= count; ++n) {
+    PlayerIdentity id;
+    agents.ReadRecord(7 * n - 6, id);
+    const std::string name = Trim(id.FullName);
+    EXPECT_TRUE(names.insert(name).second) << "two rookies named " << name;
+    EXPECT_TRUE(name != "Same,Name" && name != "Other,Guy") << name;
+    EXPECT_TRUE(name.rfind("Same,", 0) == 0 || name.rfind("Other,", 0) == 0) << name;
+    EXPECT_LE(name.size(), 20u) << name;
   }
 }
 

@@ -399,12 +399,23 @@ TEST_F(UnattendedSeason, AWholeSeasonPlayedThroughAddsUpAndItsRecordsFitOneGame)
   EXPECT_GT(entries, 20);
 }
 
-// A first kick returner who fields nearly all of his team's kicks passes 2500 return yards in
-// a whole season of the small league. The record book holds his figure there; his own season
-// line keeps every yard, as his team's line does.
+// A first kick returner of long returns who fields nearly all of his team's kicks passes 2500
+// return yards in a whole season of the small league. The record book holds his figure there;
+// his own season line keeps every yard, as his team's line does.
 TEST_F(UnattendedSeason, AReturnerPastTheRecordBooksHoldKeepsHisYardsInTheSeason) {
   int weeks = 0;
   for (long k = 1; k <= Schedule.ScheduleGameCount; ++k) weeks = std::max<int>(weeks, Schedule.ScheduleGames[k].Week);
+  // Each team's first kick returner is a long returner: his real season averaged 34 yards.
+  for (int t = 1; t <= LeagueTeams; ++t) {
+    test::LoadTeamInto(t, 1);
+    const int returner = League.KickReturners[1][1];
+    ASSERT_NE(returner, 0) << "team " << t;
+    PlayerSeasonStats& real = League.SlotPlayerStats[RealStatSet][1][returner];
+    ASSERT_GT(real.KickReturns, 0) << "team " << t;
+    real.KickReturnYards = static_cast<int16_t>(real.KickReturns * 34);
+    test::SaveTeamFrom(t, 1);
+  }
+  ASSERT_NO_FATAL_FAILURE(test::OpenLeagueAtTheScheduledGames());
   ASSERT_EQ(PlayThrough(weeks, 188), Schedule.ScheduleGameCount);
 
   const IntegrityReport report = CheckLeagueIntegrity();

@@ -156,7 +156,7 @@ class PlayedGameSignature : public ::testing::Test {
 // corrected formula, another posted field): then the new value is written here with the
 // reason in the commit. An engine change meant to keep every result (a speed-up, a clean-up)
 // must leave it as it is.
-constexpr uint64_t PinnedShortGameSignature = 0x3b2b204f6398abbeULL;
+constexpr uint64_t PinnedShortGameSignature = 0xec418df2597c43d8ULL;
 
 TEST_F(PlayedGameSignature, AShortFixedSeedGameKeepsItsPinnedSignature) {
   const uint64_t first = PlayShortGame();

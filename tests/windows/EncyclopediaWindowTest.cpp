@@ -382,6 +382,59 @@ TEST_F(EncyclopediaWindowTest, ASeasonAddedFromTheMenuReachesThePlayerWindow) {
   EXPECT_TRUE(playerShown);
 }
 
+// A league whose players' lines came from an older season (a draft league of the season after
+// the league it took its players from): Tools > Add Data files its season under the league's
+// season year, and the seasons list names that year only.
+TEST_F(EncyclopediaWindowTest, AddDataFilesALeaguesSeasonUnderItsSeasonYear) {
+  LoadLeague();
+  int teams = 0, lineYear = 0;
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    if (Trim(League.TeamCityNames[t]).empty()) continue;
+    ++teams;
+    test::LoadTeamInto(t, 1);
+    for (int p = 1; p <= RosterSize; ++p)
+      if (League.SlotPlayerIds[1][p].TeamNumber == t) lineYear = League.SlotPlayerStats[RealStatSet][1][p].SeasonYearOffset + 1850;
+    League.SlotTeam[1].SeasonYear = static_cast<int16_t>(lineYear + 1);
+    League.SlotTeam[1].Wins = 1;
+    test::SaveTeamFrom(t, 1);
+  }
+  ASSERT_GT(teams, 0);
+  ASSERT_GT(lineYear, 1850);
+  const int leagueYear = lineYear + 1;
+  ProgramSettings.OpeningScreen = 0;
+  std::vector<std::string> listed;
+  const bool shown = test::ActWhenShown<FBENCYCLOPEDIA>(
+      [&](FBENCYCLOPEDIA& w) {
+        const bool added = test::ActWhenShown<ADDENCYCLOPEDIA>(
+            [](ADDENCYCLOPEDIA& add) {
+              QTest::mouseClick(Child<QPushButton>(add, "SelectAllSeasonsCommand"), Qt::LeftButton);
+              Child<QCheckBox>(add, "PlayerDataCheck")->setChecked(true);
+              Child<QCheckBox>(add, "TeamDataCheck")->setChecked(true);
+              QTest::mouseClick(Child<QPushButton>(add, "AddDataCommand"), Qt::LeftButton);
+            },
+            [&w] { MenuAction(w, "ADDTOENCY")->trigger(); });
+        EXPECT_TRUE(added);
+        auto* seasons = Child<QComboBox>(w, "SeasonsIncludedList");
+        for (int i = 0; i < seasons->count(); ++i) listed.push_back(seasons->itemText(i).toStdString());
+      },
+      [] { RunMenuCommand("ENCYCLOPEDIA"); });
+  ASSERT_TRUE(shown);
+  // Every stored player-season of every team, empty slots too, carries the league's year.
+  RecordFile file(EncyclopediaFilePath(""), PlayerRecordLength);
+  const int64_t groups = EncyclopediaGroupCount(file.LengthBytes());
+  ASSERT_EQ(groups, 100 * teams);
+  int wrong = 0;
+  for (int64_t g = 1; g <= groups; ++g) {
+    EncyclopediaGroup group;
+    ReadEncyclopediaGroup(file, g, group);
+    wrong += group.Season() != leagueYear;
+  }
+  EXPECT_EQ(wrong, 0) << "of " << groups << " player-seasons not filed under " << leagueYear;
+  ASSERT_FALSE(listed.empty());
+  EXPECT_EQ(listed.front().rfind(std::to_string(leagueYear) + " (", 0), 0u) << listed.front();
+  for (const std::string& line : listed) EXPECT_NE(line.rfind(std::to_string(lineYear) + " (", 0), 0u) << line;
+}
+
 // The Tools menu's rebuild asks with the question's icon; declined, it builds nothing.
 TEST_F(EncyclopediaWindowTest, TheToolsMenusRebuildAsksAQuestion) {
   messages_->answers.push_back(MsgAnswer::No);

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -23,6 +24,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <map>
 #include <set>
 #include <string>
@@ -32,6 +34,7 @@
 #include "app/ProgramWindows.h"
 #include "display/sideviews/NowPlayingBox.h"
 #include "draft/AgentPool.h"
+#include "engine/lineups/Lineups.h"
 #include "engine/FilmRecord.h"
 #include "engine/GameState.h"
 #include "league/CoachFiles.h"
@@ -65,6 +68,8 @@
 #include "mainwindow/ProgramStart.h"
 #include "platform/Dice.h"
 #include "platform/Paths.h"
+#include "platform/Progress.h"
+#include "platform/qt/QtProgress.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
 #include "program/DemoLeague.h"
@@ -148,9 +153,9 @@ std::vector<PlayerIdentity> PoolIdentities() {
   return pool;
 }
 
-void ExpectTheLeagueAddsUp(const char* stage) {
+void ExpectTheLeagueAddsUp(const char* stage, int teams = Teams) {
   const IntegrityReport report = CheckLeagueIntegrity();
-  EXPECT_EQ(report.TeamsChecked, Teams) << stage;
+  EXPECT_EQ(report.TeamsChecked, teams) << stage;
   EXPECT_TRUE(report.Differences.empty()) << stage << ": " << report.Differences.size() << " differences, first "
                                           << (report.Differences.empty() ? "" : report.Differences.front());
 }
@@ -557,6 +562,258 @@ class LeagueLife : public ::testing::Test {
     return humanPicks;
   }
 };
+
+// ---- Three seasons ----
+
+// The rostered players of the league, each by his name and age.
+using Census = std::multiset<std::pair<std::string, int>>;
+Census RosteredPlayers() {
+  Census players;
+  for (int t : TeamsInUse())
+    for (const PlayerIdentity& id : Roster(t)) players.insert({Trim(id.FullName), id.Age});
+  return players;
+}
+
+// The players a roll's "Retirements.txt" names: those retired, then those removed as listed twice.
+struct RemovedPlayers {
+  Census retired, duplicates;
+};
+RemovedPlayers ReadRemovedPlayers(const std::string& folder) {
+  RemovedPlayers removed;
+  const std::string text = ReadFileBytes(folder + RetirementsFileName).value_or("");
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(text.substr(at, end - at));
+  EXPECT_GE(lines.size(), 2u) << folder;
+  Census* list = &removed.retired;
+  for (std::size_t k = 2; k < lines.size(); ++k) {
+    if (lines[k].empty()) continue;
+    if (lines[k] == DuplicatesHeading) {
+      list = &removed.duplicates;
+      continue;
+    }
+    EXPECT_GE(lines[k].size(), 40u) << lines[k];
+    if (lines[k].size() < 40) continue;
+    list->insert({Trim(lines[k].substr(16, 20)), std::stoi(lines[k].substr(36, 4))});
+  }
+  return removed;
+}
+
+// Every team holds the players its lineups need, and its lineups are set: each place of every
+// offensive and defensive formation holds a player, and the kickers and the punter are named.
+void ExpectLineupsSet(const char* stage) {
+  for (int t : TeamsInUse()) {
+    const std::vector<PlayerIdentity> players = Roster(t);
+    EXPECT_GE(players.size(), 40u) << stage << ": team " << t;
+    test::LoadTeamInto(t, 1);
+    League.CurrentTeamSlot = 1;
+    BuildTeamLineups();
+    int empty = 0;
+    for (int f = 1; f <= OffenseFormationCount; ++f)
+      for (int k = 1; k <= LineupSlotCount; ++k) empty += League.OffenseLineups[1][f][k] == 0;
+    for (int f = 1; f <= DefenseFormationCount; ++f)
+      for (int k = 1; k <= LineupSlotCount; ++k) empty += League.DefenseLineups[1][f][k] == 0;
+    EXPECT_EQ(empty, 0) << stage << ": team " << t << " has " << empty << " empty lineup places";
+    EXPECT_NE(League.FieldGoalKicker[1], 0) << stage << ": team " << t;
+    EXPECT_NE(League.Punter[1], 0) << stage << ": team " << t;
+  }
+}
+
+class LeagueThreeSeasons : public LeagueLife {
+ protected:
+  // "Legacy", then "Roll To New Year!" with the window's choices and no rookie draft; the
+  // dashboard the roll opens is left at once. Every player of the old season is on a roster a
+  // year older, or named as retired or as removed in the new season's "Retirements.txt", and the
+  // closing message counts both.
+  void RollToTheNextSeason(const std::string& newFolder, const char* stage) {
+    const std::string oldFolder = Folders.LeagueFolder;
+    const Census before = RosteredPlayers();
+    test::Messages().log.clear();
+    const bool rolled = test::ActWhenShown<FbLegacyLeague>(
+        [&](FbLegacyLeague& w) {
+          EXPECT_TRUE(Child<QRadioButton>(w, "RookieOption0")->isChecked());
+          EXPECT_TRUE(Child<QCheckBox>(w, "RetirePlayersCheck")->isChecked());
+          ChooseText(Child<QComboBox>(w, "DraftRoundsList"), "---------");
+          // The dashboard the roll opens is left as soon as it shows (a progress window the
+          // roll shows on its way lets the program's timers run before it).
+          bool dashboard = false;
+          QTimer leave;
+          leave.setInterval(20);
+          QObject::connect(&leave, &QTimer::timeout, [&] {
+            if (auto* d = test::Shown<FBGeneralManagerDashboard>()) {
+              dashboard = true;
+              Click(*d, "ExitCommand");
+            }
+          });
+          leave.start();
+          Click(w, "RollCommand");
+          leave.stop();
+          EXPECT_TRUE(dashboard) << stage;
+        },
+        [] { RunMainCaption("Legacy"); });
+    ASSERT_TRUE(rolled) << stage;
+    ASSERT_EQ(Folders.LeagueFolder, newFolder) << stage;
+    const RemovedPlayers removed = ReadRemovedPlayers(newFolder);
+    Census after = RosteredPlayers();
+    std::fprintf(stderr, "%s: %zu players before, %zu after, %zu retired, %zu removed as duplicates\n", stage,
+                 before.size(), after.size(), removed.retired.size(), removed.duplicates.size());
+    // No player of the league shares another's name: none is removed as a duplicate.
+    EXPECT_TRUE(removed.duplicates.empty()) << stage << ": " << removed.duplicates.begin()->first;
+    Census retired = removed.retired, duplicates = removed.duplicates;
+    int lost = 0;
+    std::string firstLost;
+    for (const auto& [name, age] : before) {
+      if (const auto on = after.find({name, age + 1}); on != after.end()) {
+        after.erase(on);
+      } else if (const auto r = retired.find({name, age}); r != retired.end()) {
+        retired.erase(r);
+      } else if (const auto d = duplicates.find({name, age}); d != duplicates.end()) {
+        duplicates.erase(d);
+      } else if (++lost == 1) {
+        firstLost = name;
+      }
+    }
+    EXPECT_EQ(lost, 0) << stage << ": players gone without a word, first " << firstLost;
+    EXPECT_TRUE(after.empty()) << stage << ": players on a roster who were on none, first " << after.begin()->first;
+    EXPECT_TRUE(retired.empty()) << stage << ": named as retired but no player of the old season";
+    bool counted = false;
+    for (const auto& m : test::Messages().log)
+      if (m.text.rfind("Your New Season Is Ready! ", 0) == 0)
+        counted = m.text.find("Players retired: " + std::to_string(removed.retired.size()) +
+                              ". Players removed as duplicates: " + std::to_string(removed.duplicates.size()) +
+                              ".") != std::string::npos;
+    EXPECT_TRUE(counted) << stage;
+    // The old season stays as it was played.
+    Folders.LeagueFolder = oldFolder;
+    ExpectTheLeagueAddsUp((std::string(stage) + ", the old season").c_str(), static_cast<int>(TeamsInUse().size()));
+    Folders.LeagueFolder = newFolder;
+    LoadLeague();
+    ASSERT_TRUE(LoadLeagueRules());
+    ExpectLineupsSet(stage);
+    ExpectTheLeagueAddsUp(stage, static_cast<int>(TeamsInUse().size()));
+  }
+
+  // "Play", then the week's run from week 1.
+  void PlayWeekOne(const char* stage) {
+    ASSERT_NO_FATAL_FAILURE(PlayScheduledGames("PlayWeekCommand", true));
+    int played = 0;
+    for (long g = 1; g <= Schedule.ScheduleGameCount; ++g)
+      if (Schedule.ScheduleGames[g].Status == "P") {
+        ++played;
+        EXPECT_EQ(Schedule.ScheduleGames[g].Week, 1) << stage << ": game " << g;
+      }
+    EXPECT_GE(played, 1) << stage;
+    ExpectTheLeagueAddsUp(stage, static_cast<int>(TeamsInUse().size()));
+  }
+};
+
+TEST_F(LeagueThreeSeasons, TheShippedDemoLeagueRollsTwiceAndPlaysItsThirdSeason) {
+  ASSERT_EQ(Folders.LeagueFolder, DemoFolder);
+  const std::string second = "C:\\tolvenmark-data\\football\\Seasons\\Demo League-002\\";
+  const std::string third = "C:\\tolvenmark-data\\football\\Seasons\\Demo League-003\\";
+  ExpectTheLeagueAddsUp("demo league", 8);
+  ExpectLineupsSet("demo league");
+  ASSERT_NO_FATAL_FAILURE(PlayWeekOne("season 1 week 1"));
+  ASSERT_NO_FATAL_FAILURE(RollToTheNextSeason(second, "roll to season 2"));
+  ASSERT_NO_FATAL_FAILURE(PlayWeekOne("season 2 week 1"));
+  ASSERT_NO_FATAL_FAILURE(RollToTheNextSeason(third, "roll to season 3"));
+  ASSERT_NO_FATAL_FAILURE(PlayWeekOne("season 3 week 1"));
+}
+
+TEST_F(LeagueThreeSeasons, ALeagueMadeFromTheMenusStartsWithLineupsRollsTwiceAndPlaysItsThirdSeason) {
+  ASSERT_NO_FATAL_FAILURE(CreateTheLeague());
+  ASSERT_NO_FATAL_FAILURE(SetTheDraftOrder(DraftRounds));
+  HumanTeam = HandAllButOneToTheComputer();
+  ASSERT_NE(HumanTeam, 0);
+  EXPECT_EQ(RunTheDraft([] { RunMainCaption("Draft"); }), DraftRounds);
+  ASSERT_TRUE(Said("Round-By-Round Draft Is Complete!"));
+  // The human general manager's team as well as the computer's: the draft filled each roster,
+  // and each starts with its lineups.
+  ExpectLineupsSet("draft");
+  ExpectTheLeagueAddsUp("draft");
+  ASSERT_NO_FATAL_FAILURE(GenerateTheSchedule(SeasonWeeks));
+  ASSERT_NO_FATAL_FAILURE(PlayWeekOne("season 1 week 1"));
+  ASSERT_NO_FATAL_FAILURE(RollToTheNextSeason(LifeSeason2Folder, "roll to season 2"));
+  ASSERT_NO_FATAL_FAILURE(PlayWeekOne("season 2 week 1"));
+  ASSERT_NO_FATAL_FAILURE(
+      RollToTheNextSeason("C:\\tolvenmark-data\\football\\seasons\\Life-003\\", "roll to season 3"));
+  ASSERT_NO_FATAL_FAILURE(PlayWeekOne("season 3 week 1"));
+}
+
+// ---- Long steps show how far they are ----
+
+// The progress window a long step shows, as the user sees it while the step runs: its title and
+// each text it showed, read as the window is drawn.
+class LongStepsShowProgress : public LeagueThreeSeasons {
+ protected:
+  void SetUp() override {
+    LeagueThreeSeasons::SetUp();
+    auto progress = std::make_shared<QtProgress>();
+    // A step of this small league is short: its window is asked to come up at once.
+    progress->ShowAfterMs = 0;
+    SetProgressService(progress);
+    watch_.setInterval(0);
+    QObject::connect(&watch_, &QTimer::timeout, [this] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QProgressDialog*>(w);
+        if (dialog == nullptr || !dialog->isVisible() || dialog->objectName() != "ProgressWindow") continue;
+        titles.insert(dialog->windowTitle().toStdString());
+        const std::string text = dialog->labelText().toStdString();
+        if (texts.empty() || texts.back() != text) texts.push_back(text);
+        EXPECT_LE(dialog->value(), dialog->maximum()) << text;
+      }
+    });
+    watch_.start();
+  }
+  void TearDown() override {
+    watch_.stop();
+    SetProgressService(nullptr);
+    LeagueThreeSeasons::TearDown();
+  }
+  bool ShowedText(const std::string& start) const {
+    for (const std::string& t : texts)
+      if (t.rfind(start, 0) == 0) return true;
+    return false;
+  }
+  static bool ProgressWindowShown() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<QProgressDialog*>(w) != nullptr && w->isVisible()) return true;
+    return false;
+  }
+  std::set<std::string> titles;
+  std::vector<std::string> texts;
+  QTimer watch_;
+};
+
+TEST_F(LongStepsShowProgress, CreateNewDraftLeagueAndTheRollShowWhatTheyAreDoingAndCloseTheirWindow) {
+  ASSERT_NO_FATAL_FAILURE(CreateTheLeague());
+  EXPECT_EQ(titles, std::set<std::string>{"Create New Draft League"});
+  for (int n = 1; n <= Teams; ++n)
+    EXPECT_TRUE(ShowedText("Creating team " + std::to_string(n) + " of " + std::to_string(Teams) + ": Team" +
+                           std::to_string(n)))
+        << n;
+  EXPECT_TRUE(ShowedText("Adding the players of "));
+  EXPECT_TRUE(ShowedText("Setting the statistics of Team1 to zero"));
+  EXPECT_TRUE(ShowedText("Healing every injury"));
+  // The window is gone before the league's "Created!" is told.
+  EXPECT_FALSE(ProgressWindowShown());
+  EXPECT_TRUE(Said(std::string(LifeFolder) + " Created!"));
+
+  // The shipped demo league, opened again, rolled from the Legacy window.
+  titles.clear();
+  texts.clear();
+  Folders.LeagueFolder = DemoFolder;
+  LoadLeague();
+  ASSERT_TRUE(LoadLeagueRules());
+  ASSERT_NO_FATAL_FAILURE(
+      RollToTheNextSeason("C:\\tolvenmark-data\\football\\Seasons\\Demo League-002\\", "roll to season 2"));
+  EXPECT_EQ(titles, std::set<std::string>{"Roll To Season 2"});
+  for (const char* part : {"Copying the league's files", "Retiring players", "Adding the rookies",
+                           "Setting the statistics of ", "Aging the players of ",
+                           "Setting up the depth charts and lineups of ", "Putting the new season in place"})
+    EXPECT_TRUE(ShowedText(part)) << part;
+  EXPECT_FALSE(ProgressWindowShown());
+}
 
 TEST_F(LeagueLife, FromTheMenusToAChampionAndThroughTheNextSeason) {
   // ---- A new league from the menus ----

@@ -1,17 +1,25 @@
 // The windows that create, delete, move and import teams, driven as a user drives them.
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
+#include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "program/DemoLeague.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/DataTree.h"
+#include "platform/Progress.h"
 #include "platform/WindowOpener.h"
+#include "platform/qt/QtProgress.h"
 #include "platform/Texts.h"
 #include "roster/TeamBoardState.h"
 #include "roster/TeamChanges.h"
@@ -72,6 +80,43 @@ TEST_F(TeamChangeWindows, CreateNewTeamsOffersEachDivisionsFreePlacesAndCreates)
   EXPECT_EQ(League.TeamCityNames[5], "NewTeam1");
   EXPECT_EQ(League.TeamCityNames[6], "NewTeam2");
   ASSERT_FALSE(test::Messages().log.empty());
+  EXPECT_EQ(test::Messages().log.back().text, "Teams Created: 2");
+}
+
+// Creating teams is a long step in a large league: its progress window names each team as it is
+// made, and is gone before the count of teams created is told.
+TEST_F(TeamChangeWindows, CreateNewTeamsShowsEachTeamItMakesInAProgressWindow) {
+  auto progress = std::make_shared<QtProgress>();
+  progress->ShowAfterMs = 0;  // two teams are made at once: the window is asked to come up at once
+  SetProgressService(progress);
+  std::set<std::string> titles;
+  std::vector<std::string> texts;
+  bool shownAtTheEnd = true;
+  QTimer watch;
+  watch.setInterval(0);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<QProgressDialog*>(w);
+      if (dialog == nullptr || !dialog->isVisible()) continue;
+      titles.insert(dialog->windowTitle().toStdString());
+      if (texts.empty() || texts.back() != dialog->labelText().toStdString())
+        texts.push_back(dialog->labelText().toStdString());
+    }
+  });
+  watch.start();
+  const bool shown = test::OpenAndAct<fBCreateNewTeams2021>("fBCreateNewTeams2021", [&](fBCreateNewTeams2021& w) {
+    Child<QComboBox>(w, "CreateTeamList(1)")->setCurrentIndex(2);
+    QTest::mouseClick(Child<QPushButton>(w, "CreateCommand"), Qt::LeftButton);
+    shownAtTheEnd = false;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (qobject_cast<QProgressDialog*>(top) != nullptr && top->isVisible()) shownAtTheEnd = true;
+  });
+  watch.stop();
+  SetProgressService(nullptr);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(titles, std::set<std::string>{"Create New Teams"});
+  EXPECT_EQ(texts, (std::vector<std::string>{"Creating team 1 of 2: NewTeam1", "Creating team 2 of 2: NewTeam2"}));
+  EXPECT_FALSE(shownAtTheEnd);
   EXPECT_EQ(test::Messages().log.back().text, "Teams Created: 2");
 }
 

@@ -362,6 +362,10 @@ void FillExtraPointKicker(FillRoster& roster) {
   const int s = League.CurrentTeamSlot;
   if (s < 1 || s > TeamSlotCount || League.ExtraPointKicker[s] != 0) return;
   League.ExtraPointKicker[s] = static_cast<uint8_t>(BestFor(roster, [&](int p) { return ExtraPointKickerScore(roster, s, p); }, Nobody));
+  // Without a player who has kicked tries (the team's kicker out for the game), the try is
+  // kicked by the team's other kickers rather than by nobody, so every try is some player's.
+  for (const int other : {League.FieldGoalKicker[s], static_cast<int>(League.KickoffKicker[s]), League.Punter[s]})
+    if (League.ExtraPointKicker[s] == 0 && other != 0) League.ExtraPointKicker[s] = static_cast<uint8_t>(other);
   Mark(League.ExtraPointKicker[s], [&](int p) { League.SlotPlayerUsage[s][p].ExtraPointKickerRole = 1; });
 }
 

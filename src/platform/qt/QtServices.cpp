@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <memory>
 
+#include "platform/Progress.h"
 #include "platform/Services.h"
 #include "platform/qt/LibZip.h"
 #include "platform/qt/QtBusyPointer.h"
@@ -10,6 +11,7 @@
 #include "platform/qt/QtEvents.h"
 #include "platform/qt/QtMessages.h"
 #include "platform/qt/QtPrinter.h"
+#include "platform/qt/QtProgress.h"
 #include "platform/qt/QtSound.h"
 #include "platform/qt/QtSockets.h"
 #include "platform/qt/QtSpeech.h"
@@ -23,6 +25,7 @@ bool g_cleanupRegistered = false;
 // engine must be gone before Qt tears itself down.
 void DropQtServices() {
   UseHeadlessServices();
+  SetProgressService(nullptr);
   g_cleanupRegistered = false;
 }
 }  // namespace
@@ -39,6 +42,7 @@ void InstallQtServices() {
   p.printer = std::make_shared<QtPrinter>();
   p.peer = std::make_shared<QtPeerService>();
   p.firewall = std::make_shared<PlainFirewall>();
+  SetProgressService(std::make_shared<QtProgress>());
   if (!g_cleanupRegistered && QCoreApplication::instance()) {
     qAddPostRoutine(DropQtServices);
     g_cleanupRegistered = true;
