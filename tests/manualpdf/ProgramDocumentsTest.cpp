@@ -294,8 +294,14 @@ std::map<int, FootChapterPages> MakeFootManual() {
   return out;
 }
 
+// Made once for the tests below: what they read does not change.
+const std::map<int, FootChapterPages>& FootManual() {
+  static const std::map<int, FootChapterPages> made = MakeFootManual();
+  return made;
+}
+
 TEST(ProgramDocumentsMaker, TheContentsGiveAHeadingAtAPagesFootThePageItPrintsOn) {
-  const std::map<int, FootChapterPages> chapters = MakeFootManual();
+  const std::map<int, FootChapterPages>& chapters = FootManual();
   ASSERT_EQ(chapters.size(), static_cast<size_t>(FootLastLines - FootFirstLines + 1));
   bool onTheFirstPage = false, onTheNext = false;
   for (const auto& [lines, c] : chapters) {
@@ -313,7 +319,9 @@ TEST(ProgramDocumentsMaker, TheContentsGiveAHeadingAtAPagesFootThePageItPrintsOn
 }
 
 TEST(ProgramDocumentsMaker, AHeadingNeverEndsAPageWhoseNextPageBeginsItsText) {
-  for (const auto& [lines, c] : MakeFootManual()) {
+  const std::map<int, FootChapterPages>& chapters = FootManual();
+  ASSERT_EQ(chapters.size(), static_cast<size_t>(FootLastLines - FootFirstLines + 1));
+  for (const auto& [lines, c] : chapters) {
     SCOPED_TRACE(FootHeading(lines));
     ASSERT_GT(c.heading, 2);
     EXPECT_EQ(c.text, c.heading);
