@@ -2,9 +2,12 @@
 // pdfinfo), the build rule that makes them, and their place in the program folder at a start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -213,6 +216,116 @@ TEST(ProgramDocuments, TheManualsChaptersComeInTheirOrder) {
                                              "Tools",
                                              "What the program does not do"};
   EXPECT_EQ(chapters, expected);
+}
+
+// ---- The maker on a manual of its own ----
+
+// Chapters whose level-2 heading comes after 20, 21, ... 45 lines of text, each line a line of
+// its own: as the lines grow, the heading reaches the foot of its chapter's first page and
+// passes it, landing there in every way a line at a time allows (its line and its text's first
+// line fit; its line fits and its text does not; its margin fits and its line does not).
+constexpr int FootFirstLines = 20;
+constexpr int FootLastLines = 45;
+
+std::string FootChapter(int lines) { return "Chapter of " + std::to_string(lines) + " lines"; }
+std::string FootHeading(int lines) { return "Heading after " + std::to_string(lines) + " lines"; }
+std::string FootText(int lines) { return "Text under the heading after " + std::to_string(lines) + " lines."; }
+
+// Where each chapter's title, heading and text print, and the pages the contents give them.
+struct FootChapterPages {
+  int chapter = 0, heading = 0, text = 0;
+  int listedChapter = 0, listedHeading = 0;
+};
+
+std::string Trimmed(const std::string& s) {
+  const size_t first = s.find_first_not_of(" \t\f\r");
+  if (first == std::string::npos) return "";
+  return s.substr(first, s.find_last_not_of(" \t\f\r") - first + 1);
+}
+
+// Makes the manual with the real maker and reads its pages back, by chapter line count.
+std::map<int, FootChapterPages> MakeFootManual() {
+  const fs::path folder = test::DriveC() / "foot-manual";
+  fs::create_directories(folder);
+  std::string command = "QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 " +
+                        DocsQuoted(test::BuiltProgram("GRIDVANE_TEST_MANUALPDF").string()) + " " +
+                        DocsQuoted((folder / "manual.pdf").string()) + " 'Football Manual' " +
+                        std::to_string(EditionYear);
+  for (int lines = FootFirstLines; lines <= FootLastLines; ++lines) {
+    char name[32];
+    std::snprintf(name, sizeof name, "chapter-%03d.md", lines);
+    std::ofstream out(folder / name, std::ios::binary);
+    out << "# " << FootChapter(lines) << "\n\n";
+    for (int i = 1; i <= lines; ++i) out << "Line " << i << " of " << lines << (i < lines ? "\\\n" : "\n\n");
+    out << "## " << FootHeading(lines) << "\n\n" << FootText(lines) << "\n";
+    command += " " + DocsQuoted((folder / name).string());
+  }
+  std::map<int, FootChapterPages> out;
+  if (std::system((command + " 2>/dev/null").c_str()) != 0) {
+    ADD_FAILURE() << "the maker failed: " << command;
+    return out;
+  }
+  const fs::path pdf = folder / "manual.pdf";
+  const int pages = PageCount(pdf);
+  const std::regex entry(R"(^\s*(\S.*?\S)\s{2,}(\d+)\s*$)");
+  bool inContents = true;
+  for (int page = 2; page <= pages; ++page) {
+    const std::string text = PageText(pdf, page);
+    if (page > 2 && Squeezed(text).rfind(FootChapter(FootFirstLines), 0) == 0) inContents = false;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+      std::smatch m;
+      const std::string t = Trimmed(line);
+      const bool listed = inContents && std::regex_match(line, m, entry);
+      for (int lines = FootFirstLines; lines <= FootLastLines; ++lines) {
+        FootChapterPages& c = out[lines];
+        if (listed) {
+          if (m[1] == FootChapter(lines)) c.listedChapter = std::stoi(m[2]);
+          if (m[1] == FootHeading(lines)) c.listedHeading = std::stoi(m[2]);
+        } else if (!inContents) {
+          if (t == FootChapter(lines)) c.chapter = page;
+          if (t == FootHeading(lines)) c.heading = page;
+          if (t == FootText(lines)) c.text = page;
+        }
+      }
+    }
+  }
+  return out;
+}
+
+// Made once for the tests below: what they read does not change.
+const std::map<int, FootChapterPages>& FootManual() {
+  static const std::map<int, FootChapterPages> made = MakeFootManual();
+  return made;
+}
+
+TEST(ProgramDocumentsMaker, TheContentsGiveAHeadingAtAPagesFootThePageItPrintsOn) {
+  const std::map<int, FootChapterPages>& chapters = FootManual();
+  ASSERT_EQ(chapters.size(), static_cast<size_t>(FootLastLines - FootFirstLines + 1));
+  bool onTheFirstPage = false, onTheNext = false;
+  for (const auto& [lines, c] : chapters) {
+    SCOPED_TRACE(FootHeading(lines));
+    ASSERT_GT(c.chapter, 2);
+    ASSERT_GE(c.heading, c.chapter);
+    EXPECT_EQ(c.listedChapter, c.chapter);
+    EXPECT_EQ(c.listedHeading, c.heading);
+    onTheFirstPage = onTheFirstPage || c.heading == c.chapter;
+    onTheNext = onTheNext || c.heading == c.chapter + 1;
+  }
+  // The line counts take the heading past the first page's foot.
+  EXPECT_TRUE(onTheFirstPage);
+  EXPECT_TRUE(onTheNext);
+}
+
+TEST(ProgramDocumentsMaker, AHeadingNeverEndsAPageWhoseNextPageBeginsItsText) {
+  const std::map<int, FootChapterPages>& chapters = FootManual();
+  ASSERT_EQ(chapters.size(), static_cast<size_t>(FootLastLines - FootFirstLines + 1));
+  for (const auto& [lines, c] : chapters) {
+    SCOPED_TRACE(FootHeading(lines));
+    ASSERT_GT(c.heading, 2);
+    EXPECT_EQ(c.text, c.heading);
+  }
 }
 
 // ---- The build rule ----

@@ -5,7 +5,7 @@
 //
 // The PDF has a title page, a "Contents" page listing every level-1 and level-2 heading with
 // the page it lands on, then the chapters (each level-1 heading starts a page), with the page
-// number in every page's footer.
+// number in every page's footer. A heading never ends a page: it goes to the next with its text.
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -19,6 +19,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QAbstractTextDocumentLayout>
 
 #include <cstdio>
@@ -73,6 +74,48 @@ void ManualInsertContents(QTextDocument& doc, const std::vector<ManualHeading>& 
   }
 }
 
+// The page (one-based) a block's first line prints on. The block's box starts where the block
+// was placed, but a line that no longer fits on that page is moved down within the block to the
+// next page's top, so the box's top can lie a page before the text: the first line decides.
+int ManualPageOf(QTextDocument& doc, const QTextBlock& b) {
+  const QRectF box = doc.documentLayout()->blockBoundingRect(b);
+  double top = box.top();
+  const QTextLayout* layout = b.layout();
+  // The line's middle: a line never straddles two pages.
+  if (layout != nullptr && layout->lineCount() > 0)
+    top += layout->lineAt(0).y() + layout->lineAt(0).height() / 2;
+  return static_cast<int>(top / doc.pageSize().height()) + 1;
+}
+
+// The chapters' first heading: the first heading after the "Contents" heading and its lines.
+QTextBlock ManualFirstChapterBlock(QTextDocument& doc) {
+  QTextBlock b = doc.begin();
+  while (b.isValid() && !(b.blockFormat().headingLevel() == 1 && b.text() == QStringLiteral("Contents"))) b = b.next();
+  if (b.isValid()) b = b.next();
+  while (b.isValid() && b.blockFormat().headingLevel() == 0) b = b.next();
+  return b;
+}
+
+// A heading printed last on its page, its text beginning on the next, moves to that page. A
+// run of headings (a heading right under another) moves together. Moving a heading down only
+// moves what follows it, so one pass from the front sees every case.
+void ManualKeepHeadingsWithTheirText(QTextDocument& doc) {
+  for (QTextBlock b = ManualFirstChapterBlock(doc); b.isValid(); b = b.next()) {
+    if (b.blockFormat().headingLevel() == 0) continue;
+    QTextBlock last = b;
+    while (last.next().isValid() && last.next().blockFormat().headingLevel() != 0) last = last.next();
+    const QTextBlock text = last.next();
+    if (text.isValid() && !(b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) &&
+        ManualPageOf(doc, b) < ManualPageOf(doc, text)) {
+      QTextCursor c(b);
+      QTextBlockFormat f = b.blockFormat();
+      f.setPageBreakPolicy(f.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+      c.setBlockFormat(f);
+    }
+    b = last;
+  }
+}
+
 // The whole document: title page, contents, chapters, from one Markdown text; the title
 // page's three lines are then set large and centred, the last one ending the page.
 void ManualBuildDocument(QTextDocument& doc, const QString& title, const QString& edition, const QString& body,
@@ -112,22 +155,16 @@ void ManualBuildDocument(QTextDocument& doc, const QString& title, const QString
     f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     c.setBlockFormat(f);
   }
+  ManualKeepHeadingsWithTheirText(doc);
 }
 
-// Each level-1/level-2 heading of the chapters (after the contents) with the page it lies on.
+// Each level-1/level-2 heading of the chapters (after the contents) with the page it prints on.
 std::vector<ManualHeading> ManualHeadingsOf(QTextDocument& doc) {
   std::vector<ManualHeading> out;
-  const double pageHeight = doc.pageSize().height();
-  bool pastContents = false;
-  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+  for (QTextBlock b = ManualFirstChapterBlock(doc); b.isValid(); b = b.next()) {
     const int level = b.blockFormat().headingLevel();
     if (level < 1 || level > 2) continue;
-    if (!pastContents) {
-      pastContents = b.text() == QStringLiteral("Contents");
-      continue;
-    }
-    const QRectF box = doc.documentLayout()->blockBoundingRect(b);
-    out.push_back({level, b.text(), static_cast<int>(box.top() / pageHeight) + 1});
+    out.push_back({level, b.text(), ManualPageOf(doc, b)});
   }
   return out;
 }
