@@ -85,7 +85,7 @@ using ByteRange = std::pair<int, int>;  // first and last byte, both included
 
 // Tells the user that a league tool stopped at a file it could not write or read.
 bool StoppedAt(const std::string& fileName) {
-  ShowMessage("The file " + LeagueFilePath(fileName) + " could not be written. The tool stopped here.",
+  ShowMessage("The file " + LeagueFilePath(fileName) + " could not be written" + WhyNotWritten() + ". The tool stopped here.",
               "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
   return false;
 }
