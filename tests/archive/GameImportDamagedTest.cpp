@@ -29,6 +29,7 @@
 #include "platform/HostPaths.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
+#include "platform/Texts.h"
 #include "engine/lineups/LineupServices.h"
 #include "stats/FinishGame.h"
 #include "support/LeagueFixture.h"

@@ -16,6 +16,7 @@
 #include "league/PlayerRecords.h"
 #include "league/Playoffs.h"
 #include "league/RecordBook.h"
+#include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
 #include "mainwindow/ProgramStart.h"
 #include "platform/HostPaths.h"
@@ -347,6 +348,10 @@ TEST_F(DamagedLeague, EachCheckedValueIsTakenAtItsLimitAndNamedPastIt) {
       {"CITY", 3, c7F, true},            {"CITY", 3, c80, false},
       {"TEAMS", 15, " ", false},         {"TEAMS", 15, c1F, true},          {"TEAMS", 15, c7F, true},
       {"TEAMS", 15, cFF, false},         {"TEAMS", 15, zeroThen1F, false},  {"TEAMS", 385, c1F, true},
+      // The points scored (79) and allowed (81): 0 up to the most a 16-bit count holds, never below.
+      {"TEAMS", 79, std::string("\0\0", 2), false},  {"TEAMS", 79, "\xFF\x7F", false},
+      {"TEAMS", 79, "\xFF\xFF", true},                {"TEAMS", 81, std::string("\0\x80", 2), true},
+      {"TEAMS", 81, "\xFF\x7F", false},
       {"FbCoaches", 1392, c1F, true},    {"FbCoaches", 1392, "A", false},
       {"FbGameplan", 3, std::string(1, '\x0C'), false},  {"FbGameplan", 3, std::string(1, '\x0D'), true},
       {"FbGameplan", 4, std::string(1, '\x0F'), false},  {"FbGameplan", 4, std::string(1, '\x10'), true},

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/RecordBook.h"
