@@ -50,6 +50,14 @@ TEST_F(DamagedLeague, EachDamageIsNamedAndNothingChanges) {
       {"city file cut inside a record", "CITY", [] { fs::resize_file(LeagueHost() / "CITY", 2879); }},
       {"team file cut inside a record", "TEAMS", [] { fs::resize_file(LeagueHost() / "TEAMS", 420 * 2 + 17); }},
       {"team file too short for its teams", "TEAMS", [] { fs::resize_file(LeagueHost() / "TEAMS", 420 * 2); }},
+      // A name in the city file for a team that has neither its record nor its roster: the
+      // city file is what is damaged (a byte of 0xFF in a blank record, as a disk's fault leaves).
+      {"city file naming a team never made", "CITY",
+       [] {
+         std::string city = test::ReadHostFile("tolvenmark-data/football/Seasons/Fixture League/CITY");
+         city[static_cast<std::size_t>(99) * 15 + 6] = '\xFF';
+         test::WriteHostFile("tolvenmark-data/football/Seasons/Fixture League/CITY", city);
+       }},
       {"division file replaced by a folder", "DIVISION",
        [] {
          fs::remove(LeagueHost() / "DIVISION");
