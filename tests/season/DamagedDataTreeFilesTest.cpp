@@ -1,11 +1,12 @@
-// The data tree's files the season's games read and write beside the league: one that holds
-// what no writer of this program writes (random bytes of its own length) is named when a game's
-// posting meets it, and left byte for byte as it is; the league's own files take the games.
+// The files the season's games read and write beside the league's records: one that holds what
+// no writer of this program writes (random bytes of its own length) is named when a game's
+// posting or the league check meets it, and left byte for byte as it is.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
@@ -13,6 +14,7 @@
 #include "league/ProgramSettings.h"
 #include "league/RecordBook.h"
 #include "league/Schedule.h"
+#include "leaguetools/LeagueIntegrity.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "stats/SeasonUpdate.h"
@@ -72,6 +74,27 @@ TEST_P(DamagedDataTreeFileAtPosting, IsNamedWhenAGameIsPostedAndKeptByteForByte)
 
 INSTANTIATE_TEST_SUITE_P(EachFile, DamagedDataTreeFileAtPosting, ::testing::ValuesIn(DamagedDataTreeFiles),
                          [](const ::testing::TestParamInfo<DamagedDataTreeFile>& info) { return std::string(info.param.name); });
+
+// A box file of random bytes of its own length, in a league whose games were played: the league
+// check names it once as damaged (not figure by figure), and it keeps every byte.
+TEST(DamagedBoxFile, IsNamedOnceByTheLeagueCheckAndKeptByteForByte) {
+  test::WriteFixtureLeague(4);
+  ASSERT_NO_FATAL_FAILURE(test::OpenLeagueAtTheScheduledGames());
+  test::PlayThroughWeek(1, 20261229);
+  ASSERT_EQ(CheckLeagueIntegrity().Differences, std::vector<std::string>{});
+  const std::string path = Folders.LeagueFolder + "BOX1.BOX";
+  const std::string written = ReadFileBytes(path).value_or("");
+  ASSERT_FALSE(written.empty());
+  const std::string damaged = RandomBytes(written.size(), 1931);
+  ASSERT_TRUE(WriteFileBytes(path, damaged));
+  const IntegrityReport report = CheckLeagueIntegrity();
+  int named = 0;
+  for (const std::string& line : report.Differences) named += line.find("BOX1.BOX") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(named, 1) << ::testing::PrintToString(report.Differences);
+  EXPECT_NE(::testing::PrintToString(report.Differences).find("BOX1.BOX is damaged"), std::string::npos)
+      << ::testing::PrintToString(report.Differences);
+  EXPECT_TRUE(ReadFileBytes(path).value_or("") == damaged) << "the box file was written";
+}
 
 }  // namespace
 }  // namespace gv
