@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "league/ChangeSaves.h"
 #include "league/CoachFiles.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
@@ -209,13 +210,14 @@ void TakePassword(const CoachPlayerSettingsBlock& b, CoachRecord& coach) {
 
 // Applies the file in one save. False, with the league's files and the team's records in
 // memory as they were, when a file of the save could not be written.
-bool ApplyCoachFile(const TeamGamePlan& filePlan, const CoachPlayerSettingsBlock& b, int team) {
+// The team's files take the coach file as one save, with the messages of the saves inside held:
+// a failure is told once, by the import, with what failed and why.
+OneSaveOutcome ApplyCoachFile(const TeamGamePlan& filePlan, const CoachPlayerSettingsBlock& b, int team) {
   const TeamGamePlan heldPlan = League.GamePlans[team];
   const TeamMisc heldMisc = League.TeamMiscRecords[team];
   const CoachRecord heldCoach = League.CoachRecords[team];
-  bool saved = false;
-  {
-    SaveTransaction save(Folders.LeagueFolder);
+  const OneSaveOutcome outcome = SaveAsOne([&] {
+    bool saved = false;
     // Step 3: the plan, marked, becomes the team's plan on disk.
     TeamGamePlan plan = filePlan;
     plan.DefenseWeightsMarker = 8;
@@ -254,16 +256,15 @@ bool ApplyCoachFile(const TeamGamePlan& filePlan, const CoachPlayerSettingsBlock
       // Step 8.
       saved = SaveTeamFiles();
     }
-    if (saved) saved = save.Commit();
-    else save.Rollback();
-  }
-  if (saved) return true;
+    return saved;
+  });
+  if (outcome.saved) return outcome;
   // The files are back as they were; so are the team's records and slot 1.
   League.GamePlans[team] = heldPlan;
   League.TeamMiscRecords[team] = heldMisc;
   League.CoachRecords[team] = heldCoach;
   LoadTeam();
-  return false;
+  return outcome;
 }
 
 }  // namespace
@@ -409,13 +410,15 @@ bool ImportCoach(const std::string& folder, const std::string& fileName) {
   League.CurrentTeamSlot = 1;
   League.CurrentTeamNumber = team;
   League.SlotTeamNumber[1] = static_cast<int16_t>(team);
-  bool applied = false;
+  OneSaveOutcome applied;
   if (!CoachPasswordGate([&] { applied = ApplyCoachFile(plan, block, team); })) return false;
-  if (!applied)
-    ShowMessage(fileName + " was not imported: the league's files could not be written. The team is as it was "
-                "before, and the file stays in its folder.",
+  if (!applied.saved)
+    ShowMessage(fileName + " was not imported: " +
+                    FailedSaveTale(applied.failedFiles, applied.leftAsBefore, applied.heldWarning,
+                                   "The team is as it was before, and the file stays in its folder.",
+                                   "The team's files"),
                 "Import Failed!", MsgButtons::Ok, MsgIcon::Exclamation);
-  return applied;
+  return applied.saved;
 }
 
 }  // namespace gv

@@ -689,6 +689,7 @@ ImportOutcome ImportGameFile(const std::string& name) {
 
   bool posted = false;
   bool leftAsBefore = true;
+  std::string failedFiles;
   {
     SaveTransaction save(Folders.LeagueFolder);
     // The all-time record book (in the data tree) is part of the same save.
@@ -708,16 +709,20 @@ ImportOutcome ImportGameFile(const std::string& name) {
     posted = ok && save.Commit();
     if (!ok) save.Rollback();
     if (ok && !posted) GameImport.FailedStep = "the save";
-    if (!posted) leftAsBefore = save.LeftAsBefore();
+    if (!posted) {
+      leftAsBefore = save.LeftAsBefore();
+      failedFiles = save.FailedFiles();
+    }
   }
   if (!posted) {
-    // Said only when the rollback really finished; otherwise the journal is left for the
-    // league's next opening to finish it.
-    GameImport.NotImportedWhy = GameImport.FailedStep + " could not be written";
-    ShowMessage(name + " was not imported: " + GameImport.FailedStep + " could not be written. " +
-                    (leftAsBefore ? "The league is as it was before this file."
-                                  : "The league is put back as it was before this file when it is next opened."),
-                "Import failed!");
+    // Told once, in the batch's closing message: the files that could not be written and why
+    // (else the step that failed), and what the league was left as. "As it was" only when the
+    // rollback really finished; otherwise the journal is left for the league's next opening.
+    GameImport.NotImportedWhy =
+        (failedFiles.empty() ? GameImport.FailedStep + " could not be written"
+                             : "these files could not be written: " + failedFiles) +
+        (leftAsBefore ? ". The league is as it was before this file."
+                      : ". The league is put back as it was before this file when it is next opened.");
     return ImportOutcome::Failed;
   }
   if (FileLength(path) > 10) DeleteFile(path);

@@ -1,8 +1,10 @@
 #include "draft/AgentPool.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -100,15 +102,27 @@ struct PoolFiles {
   RecordFile Agents{LeagueFilePath(AgentsFileName), PlayerRecordLength};
   RecordFile Usage{LeagueFilePath(AgentsUsageFileName), PlayerRecordLength};
 
-  // A record of the file that already holds these bytes is left as it is: a load with nothing
-  // to repair writes nothing, and on a full disk has nothing to fail at.
+  // A repair is kept beside the pool, never written by the load (a window that only shows the
+  // pool writes nothing); a record whose repair leaves the file's bytes keeps none.
   template <class R>
   void Write(int k, PlayerRecordKind kind, const R& r) {
-    const int64_t n = AgentRecordNumber(k, kind);
-    std::vector<uint8_t> bytes = Agents.Read(n);
+    Keep(Agents, AgentRecordNumber(k, kind), r, AgentPool.RepairedAgentRecords);
+  }
+  void WriteUsage(int k, const PlayerUsage& u) {
+    Keep(Usage, AgentRecordNumber(k, PlayerRecordKind::Usage), u, AgentPool.RepairedUsageRecords);
+  }
+
+ private:
+  template <class R>
+  static void Keep(RecordFile& file, int64_t n, const R& r, std::map<int64_t, std::vector<uint8_t>>& kept) {
+    const auto already = kept.find(n);
+    std::vector<uint8_t> bytes = already != kept.end() ? already->second : file.Read(n);
     EncodeRecord(r, bytes.data());
-    if (Agents.LengthBytes() >= n * PlayerRecordLength && bytes == Agents.Read(n)) return;
-    Agents.Write(n, bytes.data());
+    if (file.LengthBytes() >= n * PlayerRecordLength && bytes == file.Read(n)) {
+      if (already != kept.end()) kept.erase(already);
+      return;
+    }
+    kept[n] = std::move(bytes);
   }
 };
 
@@ -272,7 +286,7 @@ void RepairAgent(PoolFiles& files, int k) {
     RenewSalary(g);
     files.Write(k, PlayerRecordKind::Identity, g.Id);
     files.Write(k, PlayerRecordKind::Traits, g.Traits);
-    files.Usage.WriteRecord(AgentRecordNumber(k, PlayerRecordKind::Usage), g.Usage);
+    files.WriteUsage(k, g.Usage);
   }
   if (g.Real.Receptions > 0 && g.Ratings.ReceivingRating == 0) FreeAgentReceiverRating(k);
 }
@@ -453,12 +467,10 @@ void LoadAgents() {
   AgentPoolState& P = AgentPool;
   P.AgentsLoaded = "Y";
   ClearPoolTables();
+  P.RepairedAgentRecords.clear();
+  P.RepairedUsageRecords.clear();
   LeagueTables.AgentCount = 0;
   BusyPointerScope busy;
-
-  ForgetFailedWrite();
-  SaveTransaction save(Folders.LeagueFolder);
-  bool written = true;
   {
     PoolFiles files;
     if (!files.Agents.IsOpen() && PoolFileInTheWay(files.Agents.Path())) {
@@ -478,15 +490,16 @@ void LoadAgents() {
       ReadAgent(files, k);
       RepairAgent(files, k);
     }
-    written = files.Agents.Flush() && files.Usage.Flush();
-  }
-  if (!written) {
-    save.Rollback();
-    ShowNotWritten();
-  } else if (!save.Commit()) {
-    ShowNotWritten();
   }
   FillAgentDraftValues();
+}
+
+const uint8_t* RepairedPoolRecord(int64_t n, bool usage) {
+  // Repairs of a pool read since, or of another league's, are not this pool's.
+  if (AgentPool.AgentsLoaded != "Y") return nullptr;
+  const auto& kept = usage ? AgentPool.RepairedUsageRecords : AgentPool.RepairedAgentRecords;
+  const auto it = kept.find(n);
+  return it == kept.end() ? nullptr : it->second.data();
 }
 
 void DeletePartialRoutine() {

@@ -8,12 +8,16 @@
 // number changes), 1 to 192 only while a placement on that team is under way.
 //
 // The number of entries is LeagueTables.AgentCount (league/LeagueLoad.h).
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "league/PlayerRecords.h"
 #include "platform/OneBased.h"
+#include "platform/RecordCodec.h"
+#include "platform/RecordFile.h"
 
 namespace gv {
 
@@ -81,6 +85,11 @@ struct AgentPoolState {
   PoolTable<PlayerUsage> AgentUsage;
   // "Y" while the tables hold the current league's pool; "N" when they must be read again.
   std::string AgentsLoaded = "N";
+  // The records of the pool files the last load repaired, as repaired (by record number of
+  // AGENTS, and of AGENTS-II): a load only reads, so the files keep their own bytes, and the
+  // readers of a pool player's records take these over them (ReadPoolRecord).
+  std::map<int64_t, std::vector<uint8_t>> RepairedAgentRecords;
+  std::map<int64_t, std::vector<uint8_t>> RepairedUsageRecords;
 
   // ---- Draft values, by pool number; 0 for an entry not available ----
   PoolTable<double> AgentOffenseValue;
@@ -95,10 +104,10 @@ extern AgentPoolState AgentPool;
 // Reads the pool of the league folder into the tables (AgentsLoaded "Y" from the start),
 // repairing and completing each record (season year, durability, kicking codes, blocking
 // ratings, kickoff values, durability trend, receiving rating), renewing salaries below 500
-// (and once each under the league's automatic salary rule) and writing the repaired records
-// back: ratings and traits of every player, identity and usage of a renewed salary. Then fills
-// the draft values. An empty or missing pool says "There are no free agents!" and leaves the
-// tables empty. The writes are one save: a failed write leaves both files as they were.
+// (and once each under the league's automatic salary rule). The load writes nothing: the
+// repaired records are kept beside the tables (RepairedAgentRecords) for the readers of the
+// files, and a player leaves the pool with them. Then fills the draft values. An empty or
+// missing pool says "There are no free agents!" and leaves the tables empty.
 void LoadAgents();
 
 // The receiving rating (0 to 13) of pool player k from his real-season receptions per game
@@ -151,5 +160,19 @@ int AppendFreeAgent(const FreeAgentRecords& player);
 // Adds the players at the end of the pool files, in their order, as one save. False (both
 // files as they were, the user told which file) when a write failed.
 bool AppendFreeAgents(const std::vector<FreeAgentRecords>& players);
+
+// The bytes of a pool file's record as the last load repaired it; nullptr when the load left
+// it as the file holds it. `usage`: a record of AGENTS-II, else of AGENTS.
+const uint8_t* RepairedPoolRecord(int64_t n, bool usage);
+// Reads record n of the open pool file (AGENTS, or AGENTS-II with `usage`) as the pool holds
+// it: the load's repair of it, else the file's bytes.
+template <class R>
+void ReadPoolRecord(RecordFile& file, int64_t n, R& r, bool usage = false) {
+  if (const uint8_t* repaired = RepairedPoolRecord(n, usage)) {
+    DecodeRecord(repaired, r);
+  } else {
+    file.ReadRecord(n, r);
+  }
+}
 
 }  // namespace gv

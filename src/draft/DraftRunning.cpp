@@ -610,12 +610,12 @@ void DraftViewPlayer(bool doubleClick) {
   spare = SparePlayerGroup{};
   RecordFile agents(LeagueFilePath(AgentsFileName), PlayerRecordLength);
   RecordFile usage(LeagueFilePath(AgentsUsageFileName), PlayerRecordLength);
-  agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::Identity), spare.Id);
-  agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::RealStats), spare.Stats[RealStatSet]);
-  agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::ReplayStats), spare.Stats[ReplayStatSet]);
-  agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::Ratings), spare.Ratings);
-  agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::Traits), spare.Traits);
-  usage.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::Usage), spare.Usage);
+  ReadPoolRecord(agents, AgentRecordNumber(k, PlayerRecordKind::Identity), spare.Id);
+  ReadPoolRecord(agents, AgentRecordNumber(k, PlayerRecordKind::RealStats), spare.Stats[RealStatSet]);
+  ReadPoolRecord(agents, AgentRecordNumber(k, PlayerRecordKind::ReplayStats), spare.Stats[ReplayStatSet]);
+  ReadPoolRecord(agents, AgentRecordNumber(k, PlayerRecordKind::Ratings), spare.Ratings);
+  ReadPoolRecord(agents, AgentRecordNumber(k, PlayerRecordKind::Traits), spare.Traits);
+  ReadPoolRecord(usage, AgentRecordNumber(k, PlayerRecordKind::Usage), spare.Usage, true);
   spare.Traits.RatingScaleMarker = AgentRecordReadMarker;
   spare.Ratings.RatingsConvertedMarker = ViewedRatingsMarker;
   const int year = spare.Stats[RealStatSet].SeasonYearOffset + SeasonYearBase;

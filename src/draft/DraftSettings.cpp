@@ -56,6 +56,12 @@ std::string DraftStateProblem() {
       if (const int owner = DraftPickOwners(s, r); owner > MaxTeamNumber)
         return "pick " + std::to_string(s) + " of round " + std::to_string(r) + " belongs to team number " +
                std::to_string(owner) + ", and team numbers end at " + std::to_string(MaxTeamNumber);
+  // A pick of the rounds drafted belongs to a team of this league, or to none (0).
+  for (int r = 1; r <= rounds; ++r)
+    for (int s = 1; s <= DraftSlotLimit; ++s)
+      if (const int owner = DraftPickOwners(s, r); owner != 0 && Trim(League.TeamCityNames[owner]).empty())
+        return "pick " + std::to_string(s) + " of round " + std::to_string(r) + " belongs to team number " +
+               std::to_string(owner) + ", which is not a team of this league";
   return std::string();
 }
 

@@ -46,14 +46,14 @@ FreeAgentRecords ReadPoolPlayer(int k) {
   FreeAgentRecords a;
   RecordFile agents(LeagueFilePath(AgentsFileName), PlayerRecordLength);
   RecordFile usage(LeagueFilePath(AgentsUsageFileName), PlayerRecordLength);
-  agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::Identity), a.Id);
-  agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::RealStats), a.Real);
-  agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::ReplayStats), a.Replay);
-  agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::ExtraStats), a.Extra);
-  agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::StatArrays), a.Arrays);
-  agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::Ratings), a.Ratings);
-  agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::Traits), a.Traits);
-  usage.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::Usage), a.Usage);
+  ReadPoolRecord(agents, AgentRecordNumber(k, PlayerRecordKind::Identity), a.Id);
+  ReadPoolRecord(agents, AgentRecordNumber(k, PlayerRecordKind::RealStats), a.Real);
+  ReadPoolRecord(agents, AgentRecordNumber(k, PlayerRecordKind::ReplayStats), a.Replay);
+  ReadPoolRecord(agents, AgentRecordNumber(k, PlayerRecordKind::ExtraStats), a.Extra);
+  ReadPoolRecord(agents, AgentRecordNumber(k, PlayerRecordKind::StatArrays), a.Arrays);
+  ReadPoolRecord(agents, AgentRecordNumber(k, PlayerRecordKind::Ratings), a.Ratings);
+  ReadPoolRecord(agents, AgentRecordNumber(k, PlayerRecordKind::Traits), a.Traits);
+  ReadPoolRecord(usage, AgentRecordNumber(k, PlayerRecordKind::Usage), a.Usage, true);
   return a;
 }
 

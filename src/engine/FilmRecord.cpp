@@ -1,10 +1,27 @@
 #include "engine/FilmRecord.h"
 
 #include "engine/GameState.h"
+#include "league/LeagueFileContents.h"
 
 namespace gv {
 
 SpanTouchedIndexed<FilmPlayRecord, 1, MaxFilmRecords> FilmRecords;
+
+bool FilmBytesAsWritten(const uint8_t* bytes, std::size_t length) {
+  constexpr std::size_t record = FilmPlayRecord::RecordLength;
+  for (std::size_t at = 0; at + record <= length; at += record) {
+    const uint8_t* r = bytes + at;
+    if (!StoredTextAsWritten(r, 15) || !StoredTextAsWritten(r + 15, 15)) return false;
+    for (int line = 0; line < FilmLineCount; ++line)
+      if (!StoredTextAsWritten(r + 39 + line * FilmLineWidth, FilmLineWidth)) return false;
+    if (!StoredTextAsWritten(r + 842, 3) || !StoredTextAsWritten(r + 845, 21) || !StoredTextAsWritten(r + 866, 7) ||
+        !StoredTextAsWritten(r + 873, 21))
+      return false;
+    for (std::size_t k = 895; k < record; ++k)
+      if (r[k] != 0) return false;
+  }
+  return true;
+}
 
 FilmPlayRecord* CurrentFilmRecord() {
   const int n = Game.FilmRecordCount;

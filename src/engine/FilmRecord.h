@@ -4,6 +4,7 @@
 // at Game.FilmRecordCount); the record layout is the one the film file (and a saved game's
 // play log) holds.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -62,6 +63,12 @@ void Fields(IO& io, FilmPlayRecord& r) {
   std::array<uint8_t, 5> reserved{};
   io.Bytes(895, reserved);
 }
+
+// Whether a film's bytes hold plays as a game writes them: in each whole record the texts of
+// characters the writers write (the team names, the lines, the personnel and the calls) and
+// the reserved tail of zero bytes. A film of random bytes, or another program's file, is not
+// read as plays.
+bool FilmBytesAsWritten(const uint8_t* bytes, std::size_t length);
 
 // The game's film in memory: [film record number], the newest at Game.FilmRecordCount. A game
 // writes its first couple of hundred records, so the table remembers the span of records reached

@@ -91,7 +91,7 @@ bool SaveDraftLog() {
   }
   if (saved || !outermost) return saved;
   const std::string stepSaid = "the draft log " + (notWritten.empty() ? LeagueFilePath(DraftLogFileName) : notWritten) +
-                               " could not be written.";
+                               " could not be written" + WhyNotWritten() + ".";
   ShowMessage("The draft's changes have not been saved: " +
                   FailedSaveTale(save, stepSaid, "The draft log is as it was.", "The draft log's files"),
               "Draft Log", MsgButtons::Ok, MsgIcon::Exclamation);

@@ -34,12 +34,14 @@ struct StoredByteLimit {
   uint8_t highest;
 };
 
-// What one file's records hold as written: the text fields, and the bytes of a limited range.
+// What one file's records hold as written: the text fields, the bytes of a limited range, and
+// the 16-bit counts the writers only ever add to (never below 0).
 struct StoredRecordLayout {
   const char* name;
   int64_t recordLength;
   std::vector<StoredTextField> texts;
   std::vector<StoredByteLimit> limits;
+  std::vector<std::size_t> counts = {};
 };
 
 bool StoredRecordAsWritten(const uint8_t* bytes, const StoredRecordLayout& layout) {
@@ -48,6 +50,8 @@ bool StoredRecordAsWritten(const uint8_t* bytes, const StoredRecordLayout& layou
       if (!StoredTextAsWritten(bytes + f.offset + k * f.width, f.width)) return false;
   for (const StoredByteLimit& l : layout.limits)
     if (bytes[l.offset] > l.highest) return false;
+  for (const std::size_t at : layout.counts)
+    if (static_cast<int16_t>(static_cast<uint16_t>(bytes[at] | bytes[at + 1] << 8)) < 0) return false;
   return true;
 }
 
@@ -58,7 +62,9 @@ const StoredRecordLayout& TeamsLayout() {
       TeamsFileName,
       TeamRecord::RecordLength,
       {{0, 15}, {15, 15}, {30, 20}, {51, 1}, {52, 3}, {316, 30}, {346, 20}, {366, 2}, {368, 5}, {373, 12}, {385, 30}},
-      {}};
+      {},
+      // The points scored and allowed: the games' scores added up.
+      {79, 81}};
   return layout;
 }
 

@@ -317,8 +317,13 @@ std::optional<std::string> FindDamagedLeagueFile(std::optional<CityNames>* cityN
     DecodeRecord(cityRecordBytes.data(), record);
     names[t] = CityNameOf(record);
     if (t <= cityRecords && !Trim(record.LocationName).empty() &&
-        teamBytes < TeamFileRecordNumber(t) * TeamRecord::RecordLength)
+        teamBytes < TeamFileRecordNumber(t) * TeamRecord::RecordLength) {
+      // A team whose roster file was never written either was never made: its name is what
+      // is wrong, and CITY is the damaged file; a team with its roster has lost its record.
+      HostEntry roster;
+      if (!StatHostEntry(LeagueFilePath(RosterFileName(t)), roster) || !roster.There) return std::string(CityFileName);
       return TeamsFileName;
+    }
   }
   // The league's files of whole records that the games, the reports and the playoffs read and
   // write back: each is written a whole record at a time, so a length that is not a whole

@@ -1,5 +1,8 @@
 #include "league/ProgramSettings.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "league/EraTable.h"
 #include "league/DataTree.h"
 #include "league/Edition.h"
@@ -281,11 +284,18 @@ void BuildRouteRangeCodes() {
 
 void SaveProgramSettings() {
   bool saved = false;
+  const std::vector<uint8_t> bytes = EncodeRecord(ProgramSettings);
+  {
+    // Settings the file already holds are not written again: a window that only shows them
+    // leaves the file, and its time, as they were.
+    RecordFile file(SettingsFileName(), ProgramSettingsRecord::RecordLength);
+    if (file.LengthBytes() == ProgramSettingsRecord::RecordLength && file.Read(1) == bytes) return;
+  }
   {
     SaveTransaction save(Folders.ProgramFolder);
     {
       RecordFile file(SettingsFileName(), ProgramSettingsRecord::RecordLength);
-      saved = file.IsOpen() && file.Write(1, EncodeRecord(ProgramSettings)) && file.Flush();
+      saved = file.IsOpen() && file.Write(1, bytes) && file.Flush();
     }
     saved = saved ? save.Commit() : (save.Rollback(), false);
   }

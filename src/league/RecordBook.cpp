@@ -1,5 +1,6 @@
 #include "league/RecordBook.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "league/DataTree.h"
+#include "league/LeagueFileContents.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -138,6 +140,24 @@ bool LoadRecordBook(RecordBookBytes* asRead) {
       return false;
     }
     const uint8_t* bytes = file.View(1);
+    // A book the writers did not write (random bytes, another program's file) is named and
+    // left as it is: taken in, the next game would write its records over it.
+    // (Its entries' texts are what tell: a partial last record, or bytes past the book, are
+    // kept as they are by its writers.)
+    const int64_t length = std::min<int64_t>(file.LengthBytes(), file.RecordLength());
+    bool asWritten = true;
+    for (int64_t at = 0; asWritten && at + RecordBookEntry::RecordLength <= length; at += RecordBookEntry::RecordLength)
+      asWritten = StoredTextAsWritten(bytes + at + 2, 10) && StoredTextAsWritten(bytes + at + 12, 3) &&
+                  StoredTextAsWritten(bytes + at + 15, 12);
+    if (!asWritten) {
+      ShowMessage("The record book " + path +
+                      " is damaged: it holds what no record book holds. It was left as it is, and no record was "
+                      "entered in it.",
+                  "Record Book", MsgButtons::Ok, MsgIcon::Exclamation);
+      held.reset();
+      ChDir(Folders.ProgramFolder);
+      return false;
+    }
     for (int c = 1; c <= RecordCategoryCount; ++c)
       for (int r = 1; r <= RecordRanks; ++r)
         DecodeEntry(bytes + RecordBookEntryOffset(c, r), RecordBooks.RecordBook[c][r]);

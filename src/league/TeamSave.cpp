@@ -29,8 +29,8 @@
 namespace gv {
 
 void ReportTeamFileNotWritten(const std::string& fileName) {
-  ShowMessage("The file " + LeagueFilePath(fileName) +
-                  " could not be written. The team has not been saved: its files are as they were.",
+  ShowMessage("The file " + LeagueFilePath(fileName) + " could not be written" + WhyNotWritten() +
+                  ". The team has not been saved: its files are as they were.",
               "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
@@ -55,7 +55,7 @@ bool NotWritten(const std::string& fileName) {
 // found it, and whether the team's files are as they were.
 void TellTeamNotSaved(const std::string& fileName, const SaveTransaction& save) {
   const std::string failed = save.FailedFiles();
-  ShowMessage((failed.empty() ? "The file " + LeagueFilePath(fileName) + " could not be written."
+  ShowMessage((failed.empty() ? "The file " + LeagueFilePath(fileName) + " could not be written" + WhyNotWritten() + "."
                               : "These files could not be written: " + failed + ".") +
                   (save.LeftAsBefore()
                        ? " The team has not been saved: its files are as they were."

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "league/DataTree.h"
+#include "league/LeagueFileContents.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -161,6 +162,18 @@ int TimePlayed(const BoxExtraStateRecord& extra, const OneBased<BoxTeamStateReco
   if (regulation[1] != regulation[2]) return 4 * quarter;
   const int overtime = overtimeMinutes * 60;
   return 4 * quarter + (extra.GameQuarter - 5) * overtime + std::max(0, overtime - extra.QuarterSecondsLeft);
+}
+
+// Whether a box file's header holds its texts as a game writes them (the score line, the
+// situation, the calls and the weather): a box of random bytes, or another program's file, is
+// named once as damaged rather than read figure by figure.
+bool BoxHeaderAsWritten(const std::string& image) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(image.data());
+  const std::pair<std::size_t, std::size_t> texts[] = {{0, 20}, {20, 15}, {35, 1}, {40, 1}, {41, 8},
+                                                        {49, 8}, {62, 9},  {72, 8}, {98, 1}};
+  for (const auto& [at, width] : texts)
+    if (at + width > image.size() || !StoredTextAsWritten(bytes + at, width)) return false;
+  return true;
 }
 
 void CheckBox(const std::string& name, const std::string& image, int quarterMinutes, int overtimeMinutes,
@@ -590,7 +603,8 @@ void CheckResults(const std::vector<ScoreRecord>& lines, const std::set<int>& te
 
     const std::string name = BoxFileName(game, "L");
     const auto bytes = ReadFileBytes(LeagueFilePath(name));
-    if (!bytes || bytes->size() < static_cast<std::size_t>(BoxFileMinimumBytes)) continue;  // told by the box check
+    if (!bytes || bytes->size() < static_cast<std::size_t>(BoxFileMinimumBytes) || !BoxHeaderAsWritten(*bytes))
+      continue;  // told by the box check
     for (int s = 1; s <= 2; ++s) {
       const auto box = Decode<BoxTeamStateRecord>(*bytes, At(BoxHeaderLength, 1 + s));
       if (box.TeamNumber != side[s]->TeamNumber)
@@ -667,6 +681,10 @@ IntegrityReport CheckLeagueIntegrity() {
     if (bytes->size() < static_cast<std::size_t>(BoxFileMinimumBytes)) {
       out.Add(name + " is cut short: " + std::to_string(bytes->size()) + " bytes of at least " +
               std::to_string(BoxFileMinimumBytes));
+      continue;
+    }
+    if (!BoxHeaderAsWritten(*bytes)) {
+      out.Add(name + " is damaged: it holds what no game's box score holds");
       continue;
     }
     ++report.BoxesChecked;

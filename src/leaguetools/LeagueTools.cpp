@@ -26,6 +26,7 @@
 #include "leaguetools/ToolMessages.h"
 #include "league/SharedScreenState.h"
 #include "platform/HostPaths.h"
+#include "platform/Journal.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Progress.h"
@@ -36,6 +37,7 @@
 #include "engine/lineups/LineupServices.h"
 #include "league/PlayerCoachSettings.h"
 #include "stats/PlayStatsState.h"
+#include "stats/SeasonUpdate.h"
 
 namespace gv {
 
@@ -84,7 +86,7 @@ using ByteRange = std::pair<int, int>;  // first and last byte, both included
 
 // Tells the user that a league tool stopped at a file it could not write or read.
 bool StoppedAt(const std::string& fileName) {
-  ShowMessage("The file " + LeagueFilePath(fileName) + " could not be written. The tool stopped here.",
+  ShowMessage("The file " + LeagueFilePath(fileName) + " could not be written" + WhyNotWritten() + ". The tool stopped here.",
               "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
   return false;
 }
@@ -721,8 +723,11 @@ bool RunLeagueStatisticsTools() {
     if (!ResetRecords()) return false;
   }
   if (T.ResetAllTimeRecords) {
-    RecordBooks.RecordBookFolder = Left(Folders.ProgramFolder, 1) + ":" + DataTreeRoot + "\\";
-    if (!ResetRecords()) return false;
+    // The all-time book lies in the data tree, outside the league folder: the reset's save
+    // spans that folder too, so a reset that stops puts the book back with the league.
+    SaveTransaction allTime(MakeAllTimeRecordBookFolder());
+    RecordBooks.RecordBookFolder = AllTimeRecordBookFolderOfData();
+    if (!ResetRecords() || !allTime.Commit()) return false;
   }
   if (T.WeeksListIndex > 0 && !WEEKSOFF()) return false;
   if (T.DeleteAllInjuries && !WEEKSOFF()) return false;

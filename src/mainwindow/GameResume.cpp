@@ -382,7 +382,10 @@ bool SavedGameFilmDamaged(const std::string& filmPath) {
   // A game films at most MaxFilmRecords plays; a longer film was not written by a game, and
   // reading its first part would be taken for the whole.
   RecordFile file(filmPath, FilmPlayRecord::RecordLength);
-  return file.CountRecords(0.7) > MaxFilmRecords;
+  if (file.CountRecords(0.7) > MaxFilmRecords) return true;
+  // Of its length, a film must still hold plays as a game writes them.
+  const std::string bytes = ReadFileBytes(filmPath).value_or("");
+  return !FilmBytesAsWritten(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
 bool SnapshotLengthAsWritten(const std::string& snapshotPath) {

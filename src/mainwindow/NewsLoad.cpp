@@ -16,6 +16,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "mainwindow/MainScreenState.h"
+#include "platform/Journal.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -271,6 +272,7 @@ double NewsPasserRating(int attempts, int completions, int yards, int touchdowns
 }
 
 void LoadTeamDataSpecs() {
+  ForgetFailedWrite();
   RecordFile misc(Folders.LeagueFolder + TeamMiscFileName, TeamMiscRecordLength);
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     if (!InUse(t)) continue;
@@ -282,7 +284,8 @@ void LoadTeamDataSpecs() {
     m.RealWins = m.RealLosses = m.RealTies = 0;
     m.RealSeasonFigureA = m.RealSeasonFigureB = 0;
     if (!misc.WriteRecord(t, m)) {
-      ShowMessage("The file " + Folders.LeagueFolder + TeamMiscFileName + " could not be written.", "Team Records");
+      ShowMessage("The file " + Folders.LeagueFolder + TeamMiscFileName + " could not be written" + WhyNotWritten() + ".",
+                  "Team Records");
       return;
     }
   }

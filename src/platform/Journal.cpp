@@ -1199,12 +1199,21 @@ Rollback RollBackJournalFile(const fs::path& folder) {
     JournalFile theirs;
     const Rollback read = ReadJournalOf(other, theirs);
     if (read == Rollback::NotApplied) return Rollback::NotApplied;
+    // A journal there without even its header is this save's, killed as it was begun (the
+    // link reached the disk before the journal was made): it holds nothing to put back, and
+    // goes with the save rather than stay behind it.
+    if (read == Rollback::Done && theirs.present && theirs.nonce.empty() && theirs.entries.empty()) {
+      if (::unlink((other / JournalFileName).c_str()) != 0) return Rollback::NotApplied;
+      SyncPath(other, true);
+      continue;
+    }
     // Gone (rolled back or never begun), or another save's: nothing of this save is there.
     if (read == Rollback::Refused || !theirs.present || theirs.nonce != link->data) continue;
     bool linkedHere = false;
     for (const Entry& e : theirs.entries)
       if (e.kind == kPrimary && e.path == folder.native() && e.data == file.nonce) linkedHere = true;
-    if (!linkedHere) continue;
+    // Its nonce is the link's: one killed before its first entry (the link back) is this save's too.
+    if (!linkedHere && !theirs.entries.empty()) continue;
     if (!EntriesSafe(other, theirs)) return Rollback::NotApplied;
     if (ApplyAndDelete(other, theirs) != Rollback::Done) return Rollback::NotApplied;
   }

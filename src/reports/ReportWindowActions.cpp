@@ -73,6 +73,13 @@ void ReturnToProgramFolder() {
 bool ReadFilmFile(const std::string& name) {
   const auto bytes = ReadFileBytes(Folders.LeagueFolder + name);
   if (!bytes) return false;
+  // A film no game wrote is named and left as it is, never shown as plays.
+  if (!FilmBytesAsWritten(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size())) {
+    ShowMessage("The game film " + Folders.LeagueFolder + name +
+                    " is damaged: it holds what no game's film holds. It was left as it is.",
+                "Game Film", MsgButtons::Ok, MsgIcon::Exclamation);
+    return false;
+  }
   const auto length = static_cast<double>(bytes->size());
   const int count = std::min<int>(static_cast<int>(std::floor(length / FilmPlayRecord::RecordLength + 0.9)),
                                   MaxFilmRecords);

@@ -45,7 +45,7 @@ int LowestFreeTeamNumber(int division) {
 int DivisionCapacity(int division) { return division <= 6 ? 8 : 12; }
 
 void ReportTeamChangeNotWritten(const std::string& file, const std::string& what) {
-  ShowMessage("The file " + file + " could not be written. The team has not been " + what +
+  ShowMessage("The file " + file + " could not be written" + WhyNotWritten() + ". The team has not been " + what +
                   ": the league is as it was.",
               "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
 }

@@ -15,6 +15,7 @@
 #include "league/Parks.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
+#include "platform/Journal.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
@@ -362,10 +363,11 @@ bool TakeOverDisplayedTeam() {
 // the files are as they were. True when saved.
 bool SaveTeamInformation(bool withTeam) {
   // The saves inside tell nothing themselves: the one message below says it all.
+  ForgetFailedWrite();
   const OneSaveOutcome outcome = SaveAsOne([&] { return SaveCityFile() && (!withTeam || SaveTeamFiles()); });
   if (outcome.saved) return true;
   const std::string& failed = outcome.failedFiles;
-  const std::string what = failed.empty() ? "The file " + LeagueFilePath(CityFileName) + " could not be written."
+  const std::string what = failed.empty() ? "The file " + LeagueFilePath(CityFileName) + " could not be written" + WhyNotWritten() + "."
                                           : "These files could not be written: " + failed + ".";
   std::string left;
   if (!outcome.leftAsBefore)

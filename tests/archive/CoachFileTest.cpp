@@ -24,6 +24,7 @@
 #include "roster/GamePlanCopy.h"
 #include "support/LeagueFixture.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 
 namespace gv::test {
@@ -373,6 +374,60 @@ TEST_F(CoachFileTest, AFileOfAnotherLengthOrWithSettingsOutOfRangeIsRefusedByNam
   Messages().log.clear();
   EXPECT_TRUE(ImportChosenCoachFile("C:\\in", "Right.coa"));
   EXPECT_EQ(Messages().log.back().text, "Right.coa imported!");
+}
+
+// A coach file imported on a disk that fills at each of the import's writes in turn (a small
+// file system of the test's own over the league folder): the team takes the whole file or is as
+// it was, and a failure is told once, naming the file not imported, the file that could not be
+// written and why, with nothing said of a team save of its own.
+TEST_F(CoachFileTest, AnImportOnADiskFillingAtAnyWriteIsToldOnceWithTheFileAndWhy) {
+  CoachPlayerSettingsBlock block = BuildCoachBlock(Team);
+  block.RankCover = 3;
+  const std::string two = InImportFolder(WriteCoachFile(Team, 2021, block, "Two.coa"), "Two.coa");
+  SmallDisk disk;
+  const std::filesystem::path pristine = DriveC() / "league-before-the-import";
+  ASSERT_TRUE(MountOverFolder(disk, *MapPath(Folders.LeagueFolder), pristine)) << disk.problem;
+  const auto before = LeagueFolderFiles();
+  // The import deletes the file it took: each run starts from it again.
+  const std::string coachBytes = ReadFileBytes("C:\\in\\" + two).value_or("");
+  ASSERT_FALSE(coachBytes.empty());
+  const auto import = [&] {
+    ASSERT_TRUE(WriteFileBytes("C:\\in\\" + two, coachBytes));
+    ImportChosenCoachFile("C:\\in", two);
+  };
+  const ChildTold whole = RunInChildTelling(import);
+  ASSERT_TRUE(whole.finished);
+  ASSERT_NE(whole.told.find("Two.coa imported!"), std::string::npos) << whole.told;
+  const auto after = LeagueFolderFiles();
+  ASSERT_TRUE(PutFilesBack(disk, pristine)) << disk.problem;
+  const int64_t writes = CountWritesInChild(import);
+  ASSERT_GT(writes, 3);
+  int refused = 0;
+  for (const int64_t n : FillPoints(writes)) {
+    const std::string when = "full from write " + std::to_string(n) + " of " + std::to_string(writes);
+    ASSERT_TRUE(PutFilesBack(disk, pristine)) << disk.problem;
+    const ChildTold o = RunInChildTelling([&] {
+      FillAtWrite(disk, n);
+      import();
+    });
+    ASSERT_TRUE(o.finished) << when;
+    const auto left = LeagueFolderFiles();
+    if (left == after) continue;
+    ++refused;
+    EXPECT_EQ(o.messages, 1) << when << ": not one message\n" << o.told;
+    EXPECT_NE(o.told.find("Two.coa was not imported: "), std::string::npos) << when << ":\n" << o.told;
+    EXPECT_NE(o.told.find("could not be written: "), std::string::npos) << when << ": no file named\n" << o.told;
+    EXPECT_NE(o.told.find("(no space is left on the disk)"), std::string::npos) << when << ": not said why\n" << o.told;
+    EXPECT_EQ(o.told.find("File Not Saved"), std::string::npos) << when << ":\n" << o.told;
+    if (left == before) {
+      EXPECT_NE(o.told.find("The team is as it was before"), std::string::npos) << when << ":\n" << o.told;
+    } else {
+      EXPECT_NE(o.told.find("could not all be put back yet"), std::string::npos) << when << ":\n" << o.told;
+    }
+    EXPECT_TRUE(ReadFileBytes("C:\\in\\Two.coa").value_or("") == coachBytes) << when << ": the coach file is not kept";
+    if (::testing::Test::HasFailure()) return;
+  }
+  EXPECT_GE(refused, 1);
 }
 
 TEST_F(CoachFileTest, ASaveThatFailsIsReportedAndKeepsTheFileAndTheLeague) {

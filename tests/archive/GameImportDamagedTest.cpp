@@ -29,6 +29,7 @@
 #include "platform/HostPaths.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
+#include "platform/Texts.h"
 #include "engine/lineups/LineupServices.h"
 #include "stats/FinishGame.h"
 #include "support/LeagueFixture.h"
@@ -283,12 +284,13 @@ TEST_F(ImportingAPlayedGame, ABatchWithAFileNotImportedNamesEachSuchFileAndWhyIn
   for (const std::string& line : report.Differences) ADD_FAILURE() << line;
 }
 
-// On a disk with no room the batch's file cannot be posted: the batch names it and what could
-// not be written, the league keeps every byte and the file stays; with room the same file goes
+// On a disk with no room the batch's files cannot be posted: the batch says so once, naming each
+// file and what could not be written and why, the league keeps every byte and the files stay; with room the same file goes
 // in and the batch is complete.
 TEST_F(ImportingAPlayedGame, ABatchOnAFullDiskNamesTheFileNotImportedAndWithRoomIsComplete) {
   SetDiskSync(false);
   test::WriteHostFile("in/real.XBX", exported_);
+  test::WriteHostFile("in/second.XBX", exported_);
   const std::filesystem::path pristine = test::DriveC() / "league-before-the-import";
   test::SmallDisk disk;
   ASSERT_TRUE(test::MountOverFolder(disk, *MapPath(Folders.LeagueFolder), pristine)) << "the small disk cannot be made: " << disk.problem;
@@ -299,11 +301,18 @@ TEST_F(ImportingAPlayedGame, ABatchOnAFullDiskNamesTheFileNotImportedAndWithRoom
   test::Messages().log.clear();
   ASSERT_TRUE(RunGameImport());
   ASSERT_FALSE(test::Messages().log.empty());
+  // Told once for the batch: each file not imported, which file could not be written and why.
+  ASSERT_EQ(test::Messages().log.size(), 1u) << test::Messages().log.front().text;
   const std::string& text = test::Messages().log.back().text;
-  EXPECT_EQ(text.rfind("0 of 1 file was imported. Not imported:\nreal.XBX: ", 0), 0u) << text;
-  EXPECT_NE(text.find("could not be written"), std::string::npos) << text;
+  EXPECT_EQ(text.rfind("0 of 2 files were imported. Not imported:\nreal.XBX: ", 0), 0u) << text;
+  EXPECT_NE(text.find("\nsecond.XBX: "), std::string::npos) << text;
+  EXPECT_NE(text.find("could not be written: "), std::string::npos) << text;
+  EXPECT_NE(text.find("(no space is left on the disk)"), std::string::npos) << text;
+  EXPECT_NE(text.find("The league is as it was before this file."), std::string::npos) << text;
   EXPECT_EQ(test::LeagueFolderFiles(), before);
   EXPECT_EQ(ReadFileBytes("C:\\in\\real.XBX"), exported_);
+  EXPECT_EQ(ReadFileBytes("C:\\in\\second.XBX"), exported_);
+  ASSERT_TRUE(DeleteFile("C:\\in\\second.XBX"));
 
   ASSERT_TRUE(disk.LeaveFree(int64_t{32} << 20)) << disk.problem;
   SetImportFolder("C:\\in\\");

@@ -448,9 +448,12 @@ TEST_F(GameImporting, AFailedWriteRollsEveryLeagueFileBackAndKeepsTheFile) {
   const auto before = test::LeagueFolderFiles();
   test::Messages().log.clear();
   EXPECT_EQ(Import("g.XBX"), ImportOutcome::Failed);
-  ASSERT_EQ(test::Messages().log.size(), 1u);
-  EXPECT_NE(test::Messages().log[0].text.find("g.XBX"), std::string::npos);
-  EXPECT_NE(test::Messages().log[0].text.find("BOX1.BOX"), std::string::npos);
+  // The batch tells it once, in its closing message, with these words after the file's name.
+  EXPECT_EQ(test::Messages().log.size(), 0u);
+  EXPECT_NE(GameImport.NotImportedWhy.find("BOX1.BOX"), std::string::npos) << GameImport.NotImportedWhy;
+  EXPECT_NE(GameImport.NotImportedWhy.find("could not be written"), std::string::npos) << GameImport.NotImportedWhy;
+  EXPECT_NE(GameImport.NotImportedWhy.find("The league is as it was before this file."), std::string::npos)
+      << GameImport.NotImportedWhy;
   EXPECT_EQ(test::LeagueFolderFiles(), before);
   EXPECT_TRUE(FileExists("C:\\in\\g.XBX"));
 }

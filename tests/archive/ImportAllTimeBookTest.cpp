@@ -109,8 +109,8 @@ TEST_F(ImportIntoTheAllTimeBook, AFailedPostingLeavesTheBookAsItWasAndTheGameImp
   std::filesystem::create_directories(box);
   test::Messages().log.clear();
   EXPECT_EQ(Import(), ImportOutcome::Failed);
-  ASSERT_FALSE(test::Messages().log.empty());
-  EXPECT_NE(test::Messages().log.back().text.find("BOX1.BOX"), std::string::npos) << test::Messages().log.back().text;
+  // Told by the batch once, with these words after the file's name.
+  EXPECT_NE(GameImport.NotImportedWhy.find("BOX1.BOX"), std::string::npos) << GameImport.NotImportedWhy;
   EXPECT_EQ(AllTimeBookNow(), bookBefore) << "the game the league refused is in the all-time book";
   EXPECT_FALSE(FileExists("C:" + std::string(DataTreeRoot) + "\\" + JournalFileName));
   EXPECT_TRUE(FileExists("C:\\in\\g.XBX"));

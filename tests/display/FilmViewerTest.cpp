@@ -3,6 +3,7 @@
 // report and the viewer's own clock and spot values.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "display/sideviews/FilmViewer.h"
@@ -78,6 +79,48 @@ TEST_F(Films, UnusableNamesAndEmptyFilesLoadNothing) {
   for (const char* bad : {"..\\Week 1.flm", "C:Week 1.flm", "sub/Week 1.flm", "empty.flm", "missing.flm", "notes.txt"})
     EXPECT_FALSE(ChooseGameFilm(bad)) << bad;
   EXPECT_EQ(GameRecords.FilmFileName, "Week 1.flm");
+}
+
+// A film of its own length holding what no game films (random bytes, a byte in a play's
+// reserved tail, a control character in a line) is named when the film list opens it, shows no
+// play, and keeps every byte; a film as a game writes it opens.
+TEST_F(Films, AFilmNoGameWroteIsNamedWhenChosenAndKeptByteForByte) {
+  const std::string good = FilmBytes(5, 0);
+  std::string random(good.size(), '\0');
+  uint32_t state = 193;
+  for (char& b : random) {
+    state = state * 1664525u + 1013904223u;
+    b = static_cast<char>(state >> 24);
+  }
+  std::string tail = good;
+  tail[2 * FilmPlayRecord::RecordLength + 899] = '\x01';
+  std::string line = good;
+  line[39] = '\x7F';
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool named;
+  };
+  const Case cases[] = {{"random bytes", random, true},
+                        {"a byte in a play's reserved tail", tail, true},
+                        {"a delete character in a line", line, true},
+                        {"as a game writes it", good, false}};
+  for (const Case& c : cases) {
+    test::WriteHostFile("League/Damaged.flm", c.bytes);
+    test::Messages().log.clear();
+    Game.FilmRecordCount = 0;
+    const bool chosen = ChooseGameFilm("Damaged.flm");
+    EXPECT_EQ(chosen, !c.named) << c.what;
+    if (c.named) {
+      ASSERT_EQ(test::Messages().log.size(), 1u) << c.what;
+      EXPECT_NE(test::Messages().log[0].text.find("C:\\League\\Damaged.flm is damaged"), std::string::npos)
+          << c.what << ": " << test::Messages().log[0].text;
+    } else {
+      EXPECT_TRUE(test::Messages().log.empty()) << c.what;
+      EXPECT_EQ(Game.FilmRecordCount, 5) << c.what;
+    }
+    EXPECT_TRUE(test::ReadHostFile("League/Damaged.flm") == c.bytes) << c.what << ": the film was written";
+  }
 }
 
 TEST_F(Films, TextsOfAPlay) {

@@ -76,15 +76,20 @@ class AgentPoolTest : public ::testing::Test {
     ASSERT_TRUE(u.Flush());
   }
 
+  // A pool record as the readers of the pool files take it (a placement, the player view):
+  // the load's repair of it, else the file's own bytes. The load itself writes nothing.
   template <class R>
   static R FromFile(int k, PlayerRecordKind kind) {
     const bool usage = kind == PlayerRecordKind::Usage;
     RecordFile f(LeagueFilePath(usage ? AgentsUsageFileName : AgentsFileName), PlayerRecordLength);
     R r;
-    f.ReadRecord(AgentRecordNumber(k, kind), r);
+    ReadPoolRecord(f, AgentRecordNumber(k, kind), r, usage);
     return r;
   }
   static std::vector<uint8_t> BytesFromFile(const char* file, int64_t record) {
+    const bool usage = std::string(file) == AgentsUsageFileName;
+    if (const uint8_t* repaired = RepairedPoolRecord(record, usage))
+      return std::vector<uint8_t>(repaired, repaired + PlayerRecordLength);
     RecordFile f(LeagueFilePath(file), PlayerRecordLength);
     return f.Read(record);
   }
@@ -147,9 +152,11 @@ TEST_F(AgentPoolTest, AShortUsageFileLeavesTheLastPlayersUsageBlank) {
   EXPECT_TRUE(test::Messages().log.empty());
 }
 
-TEST_F(AgentPoolTest, EveryRecordReadIsMarkedInMemoryAndTheRatingsAndTraitsAreWrittenBack) {
+TEST_F(AgentPoolTest, EveryRecordReadIsMarkedInMemoryAndTheRatingsAndTraitsAreKeptForItsReaders) {
   WritePool({PlainAgent()});
+  const std::string files = PoolFiles();
   LoadAgents();
+  EXPECT_TRUE(PoolFiles() == files) << "the pool's load wrote its files";
   EXPECT_EQ(AgentPool.AgentTraits[1].RatingScaleMarker, AgentRecordReadMarker);
   EXPECT_EQ(AgentPool.AgentRatings[1].RatingsConvertedMarker, RatingsConvertedValue);
   EXPECT_EQ(BytesFromFile(AgentsFileName, 7)[7], AgentRecordReadMarker);

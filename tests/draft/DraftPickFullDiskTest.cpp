@@ -2,8 +2,11 @@
 // test's own over the league folder). A pick writes the team's roster and files, the pool and
 // the draft log: either every file holds the pick or none does, the user is told once what
 // failed and that the pick was not made, and once there is room again the draft goes on with
-// the same command.
+// the same command; killed at each of its writes, the next opening finds it in every file or in
+// none.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -272,6 +275,45 @@ TEST_P(DraftPickFullDisk, APickFilledAtAnyWriteIsMadeInEveryFileOrInNoneIsToldOn
     if (::testing::Test::HasFailure()) return;
   }
   EXPECT_GE(notMade, static_cast<int64_t>(points.size()) / 2) << c.what << ": a pick whose disk fills early should not be made";
+}
+
+[[noreturn]] void EndThePickNow() { ::_exit(0); }
+
+// The same pick with the program killed at each of its writes in turn: the league's next
+// opening finds every file holding the pick or none of them.
+TEST_P(DraftPickFullDisk, APickKilledAtAnyWriteIsInEveryFileOrInNoneAtTheLeaguesNextOpening) {
+  const PickCase& c = PickCases[GetParam()];
+  ASSERT_NO_FATAL_FAILURE(c.setUp());
+  const DraftOnDisk before = ReadDraftOnDisk();
+  const DraftOnDisk made{before.picksMade + 1, before.rostered + 1, before.pooled - 1, false};
+  const fs::path pristine = test::DriveC() / "league-before-the-pick";
+  test::SmallDisk disk;
+  ASSERT_TRUE(test::MountOverFolder(disk, *MapPath(Folders.LeagueFolder), pristine))
+      << "the small disk cannot be made: " << disk.problem;
+  const PickFiles beforeFiles = test::LeagueFolderFiles();
+  ASSERT_TRUE(test::RunInChild(c.pick)) << c.what;
+  const PickFiles afterFiles = test::LeagueFolderFiles();
+  ASSERT_EQ(ShowOnDisk(ReadDraftOnDisk()), ShowOnDisk(made)) << c.what;
+  ASSERT_TRUE(test::PutFilesBack(disk, pristine, int64_t{16} << 20)) << disk.problem;
+  const int64_t writes = test::CountWritesInChild(c.pick);
+  ASSERT_GT(writes, 10) << c.what;
+  int leftovers = 0;
+  for (const int64_t k : test::FillPoints(writes, 20, 20)) {
+    const std::string when = std::string(c.what) + ", killed at write " + std::to_string(k) + " of " + std::to_string(writes);
+    ASSERT_TRUE(test::PutFilesBack(disk, pristine, int64_t{16} << 20)) << disk.problem;
+    ASSERT_FALSE(test::RunInChild([&] {
+      SetWriteFaultPoint(k, EndThePickNow);
+      c.pick();
+    })) << when;
+    const PickFiles killed = test::LeagueFolderFiles();
+    if (killed != beforeFiles && killed != afterFiles) ++leftovers;
+    ASSERT_TRUE(test::RunInChild([] { LoadLeague(); })) << when;
+    const PickFiles left = test::LeagueFolderFiles();
+    EXPECT_TRUE(left == beforeFiles || left == afterFiles)
+        << when << ": the league opened again holds " << ShowOnDisk(ReadDraftOnDisk());
+    if (::testing::Test::HasFailure()) return;
+  }
+  EXPECT_GT(leftovers, 0) << c.what << ": no kill left anything for the opening to settle";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWayOfPicking, DraftPickFullDisk, ::testing::Range(0, 3));

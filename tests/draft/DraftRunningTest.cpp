@@ -346,7 +346,7 @@ TEST_F(DraftRunningTest, RightClickDeletesAPoolPlayerAfterTheQuestion) {
 }
 
 // A draft state file that holds what no writer of it stores (a rounds byte past the 50 rounds
-// the tables hold, a pick of a team number past 192) is named when the draft window reads it,
+// the tables hold, a pick of a team number past 192 or of no team of the league) is named when the draft window reads it,
 // with what is wrong: the window does not open, "Continue Draft" draws no pick from it, and
 // the file keeps every byte. Each field at its limit and on both sides of it.
 TEST_F(DraftRunningTest, ADraftStateWithRoundsOrPickOwnersOutOfRangeIsNamedAndNoPickIsDrawnFromIt) {
@@ -358,7 +358,13 @@ TEST_F(DraftRunningTest, ADraftStateWithRoundsOrPickOwnersOutOfRangeIsNamedAndNo
   };
   const int slotFive = DraftFields::DraftPickOwnersByte + DraftFields::PickElement(5, 1);
   const int lastPick = DraftFields::DraftPickOwnersByte + DraftFields::PickElement(DraftSlotLimit, DraftRoundLimit);
+  const int slotOne = DraftFields::DraftPickOwnersByte + DraftFields::PickElement(1, 1);
+  const int pastTheRounds = DraftFields::DraftPickOwnersByte + DraftFields::PickElement(1, Rounds + 1);
   const Case cases[] = {
+      // The league's teams are 1 to 4: a pick of the rounds drafted belongs to one of them.
+      {"owner in the league", slotOne, Teams, ""},
+      {"owner in the league", slotOne, Teams + 1, "pick 1 of round 1 belongs to team number 5, which is not a team of this league"},
+      {"owner past the rounds drafted", pastTheRounds, Teams + 1, ""},
       {"rounds", DraftFields::RoundsByte, 50, ""},
       {"rounds", DraftFields::RoundsByte, 51, "it holds 51 rounds, and a draft has at most 50"},
       {"rounds", DraftFields::RoundsByte, 255, "it holds 255 rounds, and a draft has at most 50"},

@@ -16,6 +16,7 @@
 #include "league/PlayerRecords.h"
 #include "league/Playoffs.h"
 #include "league/RecordBook.h"
+#include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
 #include "mainwindow/ProgramStart.h"
 #include "platform/HostPaths.h"
@@ -49,6 +50,14 @@ TEST_F(DamagedLeague, EachDamageIsNamedAndNothingChanges) {
       {"city file cut inside a record", "CITY", [] { fs::resize_file(LeagueHost() / "CITY", 2879); }},
       {"team file cut inside a record", "TEAMS", [] { fs::resize_file(LeagueHost() / "TEAMS", 420 * 2 + 17); }},
       {"team file too short for its teams", "TEAMS", [] { fs::resize_file(LeagueHost() / "TEAMS", 420 * 2); }},
+      // A name in the city file for a team that has neither its record nor its roster: the
+      // city file is what is damaged (a byte of 0xFF in a blank record, as a disk's fault leaves).
+      {"city file naming a team never made", "CITY",
+       [] {
+         std::string city = test::ReadHostFile("tolvenmark-data/football/Seasons/Fixture League/CITY");
+         city[static_cast<std::size_t>(99) * 15 + 6] = '\xFF';
+         test::WriteHostFile("tolvenmark-data/football/Seasons/Fixture League/CITY", city);
+       }},
       {"division file replaced by a folder", "DIVISION",
        [] {
          fs::remove(LeagueHost() / "DIVISION");
@@ -347,6 +356,10 @@ TEST_F(DamagedLeague, EachCheckedValueIsTakenAtItsLimitAndNamedPastIt) {
       {"CITY", 3, c7F, true},            {"CITY", 3, c80, false},
       {"TEAMS", 15, " ", false},         {"TEAMS", 15, c1F, true},          {"TEAMS", 15, c7F, true},
       {"TEAMS", 15, cFF, false},         {"TEAMS", 15, zeroThen1F, false},  {"TEAMS", 385, c1F, true},
+      // The points scored (79) and allowed (81): 0 up to the most a 16-bit count holds, never below.
+      {"TEAMS", 79, std::string("\0\0", 2), false},  {"TEAMS", 79, "\xFF\x7F", false},
+      {"TEAMS", 79, "\xFF\xFF", true},                {"TEAMS", 81, std::string("\0\x80", 2), true},
+      {"TEAMS", 81, "\xFF\x7F", false},
       {"FbCoaches", 1392, c1F, true},    {"FbCoaches", 1392, "A", false},
       {"FbGameplan", 3, std::string(1, '\x0C'), false},  {"FbGameplan", 3, std::string(1, '\x0D'), true},
       {"FbGameplan", 4, std::string(1, '\x0F'), false},  {"FbGameplan", 4, std::string(1, '\x10'), true},

@@ -5,6 +5,8 @@
 // not be written and why.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -18,6 +20,7 @@
 #include "league/Playoffs.h"
 #include "league/TeamFiles.h"
 #include "mainwindow/MainCommands.h"
+#include "mainwindow/ProgramStart.h"
 #include "leaguetools/ImageUtilities.h"
 #include "leaguetools/LeagueIntegrity.h"
 #include "leaguetools/LeagueTools.h"
@@ -153,6 +156,50 @@ TEST_P(LeagueToolsFullDisk, AButtonFilledAtAnyWriteChangesTheWholeLeagueOrNothin
 }
 
 INSTANTIATE_TEST_SUITE_P(EachButton, LeagueToolsFullDisk, ::testing::Range(0, 5));
+
+[[noreturn]] void EndTheToolsNow() { ::_exit(0); }
+
+// The same buttons with the program killed at each of their writes in turn: the league's next
+// opening leaves it with every change of the button or as it was, never half changed.
+class LeagueToolsKilled : public LeagueToolsFullDisk {};
+
+TEST_P(LeagueToolsKilled, AButtonKilledAtAnyWriteLeavesTheLeagueWholeOrAsBeforeAtItsNextOpening) {
+  const ToolsButton& b = ToolsButtons[GetParam()];
+  LoadLeagueToolsWindow();
+  b.tick();
+  const auto click = [&] { LeagueToolsClicked(b.button); };
+  const fs::path pristine = test::DriveC() / "league-before-the-tools";
+  test::SmallDisk disk;
+  ASSERT_TRUE(test::MountOverFolder(disk, *MapPath(Folders.LeagueFolder), pristine))
+      << "the small disk cannot be made: " << disk.problem;
+  const ToolsFiles before = test::LeagueFolderFiles();
+  ASSERT_TRUE(test::RunInChild(click)) << b.what;
+  const ToolsFiles after = test::LeagueFolderFiles();
+  ASSERT_NE(test::TreeDifferences(before, after), "") << b.what << ": the tools changed nothing";
+  ASSERT_TRUE(test::PutFilesBack(disk, pristine, int64_t{16} << 20)) << disk.problem;
+  const int64_t writes = test::CountWritesInChild(click);
+  ASSERT_GT(writes, 5) << b.what;
+  int leftovers = 0;
+  for (const int64_t k : test::FillPoints(writes, 20, 20)) {
+    const std::string when = std::string(b.what) + ", killed at write " + std::to_string(k) + " of " + std::to_string(writes);
+    ASSERT_TRUE(test::PutFilesBack(disk, pristine, int64_t{16} << 20)) << disk.problem;
+    ASSERT_FALSE(test::RunInChild([&] {
+      SetWriteFaultPoint(k, EndTheToolsNow);
+      click();
+    })) << when;
+    const ToolsFiles killed = test::LeagueFolderFiles();
+    if (killed != before && killed != after) ++leftovers;
+    ASSERT_TRUE(test::RunInChild([] { LoadLeague(); })) << when;
+    const ToolsFiles left = test::LeagueFolderFiles();
+    EXPECT_TRUE(left == before || left == after)
+        << when << ": the league opened again is half changed:\n"
+        << test::TreeDifferences(left.count(JournalFileName) || left.size() != after.size() ? before : after, left);
+    if (::testing::Test::HasFailure()) return;
+  }
+  EXPECT_GT(leftovers, 0) << b.what << ": no kill left anything for the opening to settle";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachButton, LeagueToolsKilled, ::testing::Range(0, 5));
 
 // The window's Delete Playoff Folder button on a disk that fills at each of its writes: the
 // regular season stops naming its playoff folder and the folder goes, or the league is as it was,
@@ -347,6 +394,84 @@ TEST(PlayoffFolderCreateFullDisk, TheMenuCommandFilledAtAnyWriteMakesTheWholeFol
     if (::testing::Test::HasFailure()) break;
   }
   EXPECT_GE(stopped, static_cast<int64_t>(points.size()) / 2);
+  SetDiskSync(true);
+}
+
+// "Create Playoff Folder" killed at each of its writes: the next start clears what the kill left
+// of the playoff folder's build, and the regular season's opening puts its files back, so a
+// playoff folder there is whole, and the regular season holds the whole making (naming its
+// playoff folder) or is byte for byte as it was.
+TEST(PlayoffFolderCreateKilled, TheMenuCommandKilledAtAnyWriteLeavesNoHalfMadeFolderAndTheRegularSeasonWholeAfterTheNextStart) {
+  SetDiskSync(false);
+  test::WriteFixtureLeague(2);
+  LoadLeague();
+  LoadLeagueRules();
+  fs::path league = *MapPath(Folders.LeagueFolder);
+  if (!league.has_filename()) league = league.parent_path();
+  const std::string regular = league.filename().string() + "/";
+  const std::string playoffs = league.filename().string() + PlayoffFolderSuffix + "/";
+  const std::string regularFolder = Folders.LeagueFolder;
+  const auto click = [] { CreatePlayoffFolderMenuClick(); };
+  const auto filesOf = [&](const test::HostTree& tree, const std::string& folder) {
+    test::HostTree files;
+    for (const auto& [name, bytes] : tree)
+      if (name.rfind(folder, 0) == 0) files.emplace(name, bytes);
+    return files;
+  };
+  const fs::path pristine = test::DriveC() / "seasons-before-the-playoff-folder";
+  test::SmallDisk disk;
+  ASSERT_TRUE(test::MountOverFolder(disk, league.parent_path(), pristine))
+      << "the small disk cannot be made: " << disk.problem;
+  const test::HostTree before = test::ReadHostTree(league.parent_path());
+  ASSERT_TRUE(test::RunInChild(click));
+  const test::HostTree after = test::ReadHostTree(league.parent_path());
+  ASSERT_GT(filesOf(after, playoffs).size(), 10u);
+  ASSERT_TRUE(test::PutFilesBack(disk, pristine, int64_t{16} << 20)) << disk.problem;
+  const int64_t writes = test::CountWritesInChild(click);
+  ASSERT_GT(writes, 20);
+  int leftovers = 0;
+  for (const int64_t k : test::FillPoints(writes, 20, 20)) {
+    const std::string when = "killed at write " + std::to_string(k) + " of " + std::to_string(writes);
+    ASSERT_TRUE(test::PutFilesBack(disk, pristine, int64_t{16} << 20)) << disk.problem;
+    ASSERT_FALSE(test::RunInChild([&] {
+      SetWriteFaultPoint(k, EndTheToolsNow);
+      click();
+    })) << when;
+    if (test::ReadHostTree(league.parent_path()) != before) ++leftovers;
+    // The next start: what a killed build left is cleared, and each folder is opened (the
+    // playoff folder is the active league once it is made).
+    ASSERT_TRUE(test::RunInChild([&] {
+      ClearUnfinishedFolderBuilds();
+      Folders.LeagueFolder = regularFolder;
+      LoadLeague();
+      if (FolderExists(PlayoffFolderOf(regularFolder))) {
+        Folders.LeagueFolder = PlayoffFolderOf(regularFolder) + "\\";
+        LoadLeague();
+      }
+    })) << when;
+    const test::HostTree left = test::ReadHostTree(league.parent_path());
+    for (const auto& [name, bytes] : left)
+      EXPECT_EQ(name.find(".gvnew"), std::string::npos) << when << ": a half-made build is left: " << name;
+    // A playoff folder there is whole (the settings that make it the active league are written
+    // into it after its making, and may be missing).
+    if (!filesOf(left, playoffs).empty()) {
+      test::HostTree want = filesOf(LeagueFilesOf(after, before, regular, playoffs), playoffs);
+      test::HostTree got = filesOf(LeagueFilesOf(left, before, regular, playoffs), playoffs);
+      EXPECT_EQ(test::TreeDifferences(want, got), "") << when << ": the playoff folder is not whole";
+    }
+    // The regular season holds the whole making (its snapshots, its frozen bracket and the record
+    // of its playoff folder), or is byte for byte as it was: a folder it does not name is one the
+    // next making writes over.
+    const bool recorded = test::TreeDifferences(filesOf(after, regular), filesOf(left, regular)).empty();
+    if (recorded) {
+      EXPECT_FALSE(filesOf(left, playoffs).empty()) << when << ": the regular season names a playoff folder it has not";
+    } else {
+      EXPECT_EQ(test::TreeDifferences(filesOf(before, regular), filesOf(left, regular)), "")
+          << when << ": the regular season is neither as it was nor with the whole making";
+    }
+    if (::testing::Test::HasFailure()) break;
+  }
+  EXPECT_GT(leftovers, 0);
   SetDiskSync(true);
 }
 

@@ -424,6 +424,32 @@ TEST_F(WholeResume, ADamagedFilmIsNamedAndTheResumeRefusedBeforeAnythingChanges)
       {"a play added", added(written.substr(0, Play)), true},
       {"its last play cut off", sized((plays - 1) * Play), true},
       {"one byte cut from its last play", sized(plays * Play - 1), true},
+      // Of its own length, a film still holds plays as a game writes them.
+      {"random bytes of its own length",
+       [&] {
+         std::string random(written.size(), '\0');
+         uint32_t state = 20261229;
+         for (char& b : random) {
+           state = state * 1664525u + 1013904223u;
+           b = static_cast<char>(state >> 24);
+         }
+         ASSERT_TRUE(WriteFileBytes(std::string(test::FixtureLeagueFolder) + film, random));
+       },
+       true},
+      {"a byte in a play's reserved tail",
+       [&] {
+         std::string bytes = written;
+         bytes[Play + 897] = '\x01';
+         ASSERT_TRUE(WriteFileBytes(std::string(test::FixtureLeagueFolder) + film, bytes));
+       },
+       true},
+      {"a control character in a play's line",
+       [&] {
+         std::string bytes = written;
+         bytes[2 * Play + 39] = '\x1F';
+         ASSERT_TRUE(WriteFileBytes(std::string(test::FixtureLeagueFolder) + film, bytes));
+       },
+       true},
       {"as the snapshot wrote it", [] {}, false},
   };
   for (const Case& c : cases) {

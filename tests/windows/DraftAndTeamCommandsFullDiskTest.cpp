@@ -617,6 +617,50 @@ TEST_P(DraftAndTeamCommandsFullDisk, FilledAtAnyWriteTheCommandSavesWholeOrLeave
   EXPECT_GE(refused, 1) << c.what;
 }
 
+// The draft window only shows the pool when it opens: on a disk full from the first write it
+// opens all the same, says nothing, and every file of the league keeps its bytes; the pool's
+// load repairs (its marks, a salary renewed) are what the window shows and what a drafted
+// player takes along, never written by the opening.
+using DraftWindowOpening = DraftAndTeamCommandsFullDisk;
+
+TEST_F(DraftWindowOpening, OnADiskFullFromTheFirstWriteTheWindowOpensSilentlyAndNoFileChanges) {
+  // A rookie whose salary the load renews: the window shows the renewed salary.
+  {
+    RecordFile f(LeagueFilePath(AgentsFileName), PlayerRecordLength);
+    PlayerIdentity id;
+    f.ReadRecord(AgentRecordNumber(2, PlayerRecordKind::Identity), id);
+    id.Salary = 100;
+    ASSERT_TRUE(f.WriteRecord(AgentRecordNumber(2, PlayerRecordKind::Identity), id));
+    ASSERT_TRUE(f.Flush());
+  }
+  const fs::path pristine = test::DriveC() / "league-before-the-draft-window";
+  test::SmallDisk disk;
+  ASSERT_TRUE(test::MountOverFolder(disk, *MapPath(Folders.LeagueFolder), pristine))
+      << "the small disk cannot be made: " << disk.problem;
+  Session.GameSessionActive = "N";
+  LoadLeague();
+  ASSERT_TRUE(LoadLeagueRules());
+  LoadDraftLog();
+  AgentPool.AgentsLoaded = "N";
+  const LeagueFiles before = test::LeagueFolderFiles();
+  test::Messages().log.clear();
+  test::FillAtWrite(disk, 1);
+  bool opened = false;
+  int32_t salaryShown = 0;
+  InTheDraftWindow([&](FBdraft&) {
+    opened = true;
+    salaryShown = AgentPool.AgentIdentities[2].Salary;
+  });
+  test::FillAtWrite(disk, 0);
+  EXPECT_TRUE(opened);
+  std::string told;
+  for (const auto& m : test::Messages().log) told += m.title + ": " + m.text + "\n";
+  EXPECT_EQ(told, "") << "the window's opening told the user";
+  EXPECT_GE(salaryShown, 500) << "the pool shown is not the pool as its load repairs it";
+  const LeagueFiles after = test::LeagueFolderFiles();
+  EXPECT_TRUE(after == before) << "the draft window's opening changed: " << Differing(after, before);
+}
+
 // "Export Coaches" with two teams marked, to the league folder on a disk that fills at each of
 // its writes: the coach files written are whole and no part of another is left, and a run that
 // could not write one stops there with one message naming the file, why and how many were written.

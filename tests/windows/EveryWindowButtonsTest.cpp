@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -384,6 +385,134 @@ TEST_P(EveryWindowButtonsOf, EveryButtonDoesWhatItSaysOrIsDisabled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryWindowButtonsOf, ::testing::ValuesIn(WalkedWindows));
+
+// ---- Windows that only show ----
+
+// A file of the drive as the user's file manager shows it: its size, when it was last written
+// and its bytes.
+struct ShownFile {
+  test::FileStamp stamp;
+  std::string bytes;
+  bool operator==(const ShownFile&) const = default;
+};
+
+std::map<std::string, ShownFile> DriveAsShown() {
+  std::map<std::string, ShownFile> files;
+  // Bytes of the data tree (the leagues and their records); size and time of the rest (the
+  // program folder's archives and manuals are large, and no window writes them in place).
+  const test::HostTree bytes = test::ReadHostTree(test::DriveC() / "tolvenmark-data");
+  for (const auto& [path, stamp] : test::DriveFiles()) {
+    const std::string rel = std::filesystem::relative(path, test::DriveC()).generic_string();
+    if (rel == ".gridvane/gridvane-journal.key") continue;
+    ShownFile& file = files[rel];
+    file.stamp = stamp;
+    if (rel.rfind("tolvenmark-data/", 0) == 0)
+      if (const auto b = bytes.find(rel.substr(16)); b != bytes.end()) file.bytes = b->second;
+  }
+  return files;
+}
+
+// The files two looks at the drive hold apart, by name.
+std::string ShownDifferences(const std::map<std::string, ShownFile>& before, const std::map<std::string, ShownFile>& after) {
+  std::string said;
+  for (const auto& [rel, file] : after) {
+    const auto was = before.find(rel);
+    if (was == before.end()) said += " made " + rel + ";";
+    else if (!(was->second == file)) said += " wrote " + rel + ";";
+  }
+  for (const auto& [rel, file] : before)
+    if (!after.count(rel)) said += " deleted " + rel + ";";
+  return said;
+}
+
+// Every window of the walk opened as the user opens it and closed again without a press, on
+// the demo league: a window that only shows leaves every file of the drive as it was, its
+// size, its time and its bytes.
+TEST_F(EveryWindowButtons, AWindowOpenedAndClosedWithoutAPressWritesNothingOnTheDrive) {
+  const std::string League = "tolvenmark-data/football/Seasons/Demo League/";
+  std::vector<std::string> writers;
+  for (const WalkedWindow& row : WalkedWindows) {
+    // The playoff windows open only in a league switched to its playoffs, a switch that is
+    // saved; the internet session windows wait on a session of their own.
+    if (row.given == WalkGiven::Playoffs) continue;
+    if (std::string(row.window) == "FbInternetHost" || std::string(row.window) == "FbInternetClient") continue;
+    std::function<void()> open;
+    switch (row.way) {
+      case WalkWay::Menu:
+        open = [&] { RunMenuCommand(row.command); };
+        break;
+      case WalkWay::RosterMenu:
+      case WalkWay::RosterPage:
+        open = [&] {
+          WithWalkRosterWindow([&](QWidget& roster) {
+            if (QAction* item = roster.findChild<QAction*>(QString::fromLatin1(row.command))) item->trigger();
+          });
+        };
+        break;
+      case WalkWay::PlayerCard:
+        open = [&] {
+          WithWalkRosterWindow([&](QWidget& roster) {
+            auto* grid = roster.findChild<QTableWidget*>(QStringLiteral("Grid"));
+            if (grid == nullptr || grid->rowCount() <= 2) return;
+            grid->scrollToItem(grid->item(2, 4));
+            const QPoint at = grid->visualItemRect(grid->item(2, 4)).center();
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+          });
+        };
+        break;
+      case WalkWay::DataTools:
+        continue;
+    }
+    const auto before = DriveAsShown();
+    bool shown = false;
+    std::map<std::string, ShownFile> opened;
+    test::WindowShowWatch watch([&](QWidget& window) {
+      if (test::WindowName(window) != row.window || shown) return;
+      shown = true;
+      QPointer<QWidget> w(&window);
+      QTimer::singleShot(0, [w, &opened] {
+        opened = DriveAsShown();
+        test::CloseShownWindow(w);
+      });
+    });
+    open();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && test::WindowName(*w) == row.window) test::CloseShownWindow(w);
+    QTest::qWait(20);
+    const std::string name = std::string(row.command) + " > " + row.window;
+    if (!shown || opened.empty()) {
+      writers.push_back(name + ": did not open");
+      continue;
+    }
+    const std::string written = ShownDifferences(before, opened);
+    if (!written.empty()) writers.push_back(name + ", opening:" + written);
+    if (std::getenv("GRIDVANE_WALK_CLOSING") != nullptr) {
+      const std::string closing = ShownDifferences(opened, DriveAsShown());
+      if (!closing.empty()) std::fprintf(stderr, "%s, closing:%s\n", name.c_str(), closing.c_str());
+    }
+  }
+  // The windows that still write as they open, with what they write (a report shown from a
+  // scratch file, a setting the window sets, a league file written again): each is named here
+  // until it is made to only show, and one that stops writing leaves this list with its fix.
+  const std::vector<std::string> stillWriting = {
+      "TEAMS > FbRosters2021, opening: wrote .gridvane/FbSetup2026.dat; wrote " + League + "DIVISION;",
+      "LEAGUENOTEBOOK > FBLEAGUENOTEBOOK, opening: made " + League + "NOTES LEAGUE.TXT;",
+      "DraftSubMenu(3) > FBDRAFTGENERALMANAGERS, opening: wrote " + League + "DraftLog; wrote " + League +
+          "FBNicknames; wrote " + League + "FbCoaches; wrote " + League + "FbGameData; wrote " + League +
+          "FbGameplan; wrote " + League + "FbScoutDefense; wrote " + League + "FbScoutOffense; wrote " + League +
+          "TEAMMISC; wrote " + League + "TEAMS;",
+      "TEAMSTATS > TEAMREPORTS, opening: made " + League + "TEMPGRV.TXT;",
+      "GameRecapsMenu > FbGameRecaps, opening: wrote " + League + "FbRules;",
+      "STANDINGS > STATREPORT, opening: wrote " + League + "TEMPGRV.TXT;",
+      "LeagueTop5 > STATREPORT, opening: wrote " + League + "TEMPGRV.TXT;",
+      "PlayerReportsSubMenu(0) > FBDATABASE, opening: wrote .gridvane/FbSetup2026.dat;",
+      "ZIPLEAGUEFILES > FBZIPLEAGUEFILES, opening: made .gridvane/GAMEPSECS;",
+      "ModelLeagueMenu > FBMODEL, opening: wrote .gridvane/FbSetup2026.dat;",
+      "FBMTeamReferenceModTools > FBModTools, opening: wrote .gridvane/FbSetup2026.dat;",
+  };
+  EXPECT_EQ(writers, stillWriting) << ::testing::PrintToString(writers);
+}
 
 // ---- The windows on the way to a game ----
 

@@ -1,0 +1,100 @@
+// The files the season's games read and write beside the league's records: one that holds what
+// no writer of this program writes (random bytes of its own length) is named when a game's
+// posting or the league check meets it, and left byte for byte as it is.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "league/DataTree.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
+#include "league/ProgramSettings.h"
+#include "league/RecordBook.h"
+#include "league/Schedule.h"
+#include "leaguetools/LeagueIntegrity.h"
+#include "platform/Paths.h"
+#include "platform/Services.h"
+#include "stats/SeasonUpdate.h"
+#include "support/AutoplayWeeks.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+std::string RandomBytes(std::size_t length, uint32_t seed) {
+  std::mt19937 dice(seed);
+  std::string bytes(length, '\0');
+  for (char& c : bytes) c = static_cast<char>(dice() & 0xFF);
+  return bytes;
+}
+
+// A table of the data tree's files a posting reads, each given random bytes of its own length.
+struct DamagedDataTreeFile {
+  const char* name;
+  std::size_t length;
+};
+
+const DamagedDataTreeFile DamagedDataTreeFiles[] = {
+    {RecordBookFileName, static_cast<std::size_t>(RecordBookRecords) * RecordBookEntry::RecordLength},
+};
+
+class DamagedDataTreeFileAtPosting : public ::testing::TestWithParam<DamagedDataTreeFile> {};
+
+TEST_P(DamagedDataTreeFileAtPosting, IsNamedWhenAGameIsPostedAndKeptByteForByte) {
+  const DamagedDataTreeFile& f = GetParam();
+  test::WriteFixtureLeague(4);
+  LoadLeague();
+  ASSERT_TRUE(LoadLeagueRules());
+  // The league keeps the all-time records, in the data tree of the program's drive.
+  Folders.ProgramFolder = DefaultProgramFolder();
+  LeagueRules.AllTimeRecords = 1;
+  ASSERT_TRUE(SaveLeagueRules());
+  const std::string path = AllTimeRecordBookFolderOfData() + f.name;
+  const std::string damaged = RandomBytes(f.length, 193);
+  ASSERT_TRUE(WriteFileBytes(path, damaged));
+  ASSERT_NO_FATAL_FAILURE(test::OpenLeagueAtTheScheduledGames());
+  ASSERT_EQ(LeagueRules.AllTimeRecords, 1);
+  test::Messages().log.clear();
+  test::PlayThroughWeek(1, 20261229);
+  // The games were posted to the league.
+  LoadSchedule();
+  int played = 0;
+  for (long k = 1; k <= Schedule.ScheduleGameCount; ++k) played += Schedule.ScheduleGames[k].Status == "P" ? 1 : 0;
+  EXPECT_GT(played, 0);
+  // The file was named, and is as it was.
+  std::string told;
+  for (const auto& m : test::Messages().log) told += m.text + "\n";
+  EXPECT_NE(told.find(path + " is damaged"), std::string::npos) << "not named:\n" << told;
+  EXPECT_TRUE(ReadFileBytes(path).value_or("") == damaged) << f.name << " was written over";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFile, DamagedDataTreeFileAtPosting, ::testing::ValuesIn(DamagedDataTreeFiles),
+                         [](const ::testing::TestParamInfo<DamagedDataTreeFile>& info) { return std::string(info.param.name); });
+
+// A box file of random bytes of its own length, in a league whose games were played: the league
+// check names it once as damaged (not figure by figure), and it keeps every byte.
+TEST(DamagedBoxFile, IsNamedOnceByTheLeagueCheckAndKeptByteForByte) {
+  test::WriteFixtureLeague(4);
+  ASSERT_NO_FATAL_FAILURE(test::OpenLeagueAtTheScheduledGames());
+  test::PlayThroughWeek(1, 20261229);
+  ASSERT_EQ(CheckLeagueIntegrity().Differences, std::vector<std::string>{});
+  const std::string path = Folders.LeagueFolder + "BOX1.BOX";
+  const std::string written = ReadFileBytes(path).value_or("");
+  ASSERT_FALSE(written.empty());
+  const std::string damaged = RandomBytes(written.size(), 1931);
+  ASSERT_TRUE(WriteFileBytes(path, damaged));
+  const IntegrityReport report = CheckLeagueIntegrity();
+  int named = 0;
+  for (const std::string& line : report.Differences) named += line.find("BOX1.BOX") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(named, 1) << ::testing::PrintToString(report.Differences);
+  EXPECT_NE(::testing::PrintToString(report.Differences).find("BOX1.BOX is damaged"), std::string::npos)
+      << ::testing::PrintToString(report.Differences);
+  EXPECT_TRUE(ReadFileBytes(path).value_or("") == damaged) << "the box file was written";
+}
+
+}  // namespace
+}  // namespace gv
