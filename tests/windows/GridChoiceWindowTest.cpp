@@ -4,6 +4,7 @@
 // it and its caption together); the heading row stays in sight while the rows scroll.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -37,6 +38,14 @@
 #include "platform/WindowOpener.h"
 #include "platform/qt/GridTable.h"
 #include "players/windows/PLAYERFORM.h"
+#include "league/ProgramSettings.h"
+#include "league/Schedule.h"
+#include "engine/GameState.h"
+#include "season/ScheduleEditor.h"
+#include "roster/RosterWindow.h"
+#include "roster/windows/ROSTERFORM.h"
+#include "roster/windows/TeamEditingWindows.h"
+#include "season/windows/ScheduleWindows.h"
 #include "support/AgentRecords.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -80,17 +89,25 @@ QColor ColourAtTopOfList(QTableWidget& grid) {
   return shot.pixelColor(grid.viewport()->geometry().topLeft() + QPoint(1, 2));
 }
 
-// The rows shown highlighted.
+// The rows with a cell shown highlighted.
 std::vector<int> Highlighted(QTableWidget& grid) {
   std::vector<int> rows;
   for (int r = 0; r < grid.rowCount(); ++r)
-    if (grid.selectionModel()->isRowSelected(r, QModelIndex()) ||
-        (grid.item(r, 0) != nullptr && grid.item(r, 0)->isSelected()))
-      rows.push_back(r);
+    for (int c = 0; c < grid.columnCount(); ++c)
+      if (grid.selectionModel()->isSelected(grid.model()->index(r, c))) {
+        rows.push_back(r);
+        break;
+      }
   return rows;
 }
 
 void Key(QTableWidget& grid, Qt::Key key) { QTest::keyClick(grid.viewport(), key); }
+
+void Click(QWidget& w, const char* name) {
+  auto* b = w.findChild<QAbstractButton*>(QString::fromLatin1(name));
+  ASSERT_NE(b, nullptr) << name;
+  QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
 
 // ---- The draft window ----
 
@@ -153,11 +170,6 @@ class DraftGridChoiceTest : public ::testing::Test {
     return names;
   }
 
-  static void Click(QWidget& w, const char* name) {
-    auto* b = w.findChild<QAbstractButton*>(QString::fromLatin1(name));
-    ASSERT_NE(b, nullptr) << name;
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-  }
   static std::string Caption(FBdraft& w) {
     return w.findChild<QGroupBox*>(QStringLiteral("PlayerFrame"))->title().toStdString();
   }
@@ -311,6 +323,144 @@ TEST_F(DraftGridChoiceTest, TheHeadingStaysInSightAndAPressOnItChoosesNobody) {
       EXPECT_EQ(Caption(w), RowName(grid, 1));
     }));
     EXPECT_TRUE(Drafted().empty());
+  }
+}
+
+// ---- Other windows that list through the grid ----
+
+// The roster window: the player pressed and then reached with the keys in a list scrolled down
+// is highlighted, and "Trade Player" trades him; a redraw leaves the list where it was.
+class RosterGridChoiceTest : public test::LeagueFixture {
+ protected:
+  void SetUp() override {
+    test::LeagueFixture::SetUp();
+    test::SetScreen(1024, 768);
+    InitializeProgramSettings();
+    Folders.LeagueFolder = test::FixtureLeagueFolder;
+    RegisterRosterWindow();
+    RegisterTeamEditingWindows();
+  }
+  void TearDown() override { ClearRegisteredWindows(); }
+};
+
+TEST_F(RosterGridChoiceTest, TradePlayerTakesTheHighlightedPlayerChosenByMouseAndKeys) {
+  struct Case {
+    const char* how;
+    std::vector<Qt::Key> keys;
+    int moved;
+  };
+  const Case cases[] = {{"mouse", {}, 0}, {"Down", {Qt::Key_Down}, 1}, {"Down Down Up", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    int traded = -1, highlightedSlot = -2;
+    const bool shown = test::ActWhenShown<ROSTERFORM>([&](ROSTERFORM& w) {
+      auto* grid = w.findChild<QTableWidget*>(QStringLiteral("Grid"));
+      ASSERT_NE(grid, nullptr);
+      const int scroll = std::min(4, grid->verticalScrollBar()->maximum());
+      ASSERT_GT(scroll, 0) << "the roster must be longer than its grid";
+      grid->verticalScrollBar()->setValue(scroll);
+      const int row = RowInSight(*grid);
+      ASSERT_GT(row, 1);
+      PressRow(*grid, row, 1);
+      EXPECT_EQ(grid->verticalScrollBar()->value(), scroll);
+      EXPECT_EQ(Highlighted(*grid), std::vector<int>{row});
+      for (Qt::Key k : c.keys) Key(*grid, k);
+      const int target = row + c.moved;
+      EXPECT_EQ(Highlighted(*grid), std::vector<int>{target});
+      highlightedSlot = grid->item(target, 0)->text().toInt();
+      auto* trade = w.findChild<QAction*>(QStringLiteral("TradePlayerMENU"));
+      ASSERT_NE(trade, nullptr);
+      test::ActWhenShown<ONETEAM>([&](ONETEAM&) { traded = League.CurrentPlayerIndex; }, [&] { trade->trigger(); });
+    }, [] { OpenRosterForTeam(1); });
+    ASSERT_TRUE(shown);
+    EXPECT_GT(highlightedSlot, 0);
+    EXPECT_EQ(traded, highlightedSlot);
+  }
+}
+
+// The schedule editor: the game pressed and then reached with the keys is the one highlighted
+// and the one "Remove" removes.
+class ScheduleGridChoiceTest : public test::LeagueFixture {
+ protected:
+  void SetUp() override {
+    test::LeagueFixture::SetUp();
+    RegisterScheduleWindows();
+    Schedule.ScheduleGameCount = 0;
+    // Every pairing of the fixture's teams with every pair of coach letters: no two rows alike.
+    for (const char* vc : {"C", "H"})
+      for (const char* hc : {"C", "H"})
+        for (int v = 1; v <= test::FixtureLeagueTeams; ++v)
+          for (int h = 1; h <= test::FixtureLeagueTeams; ++h) {
+            if (v == h) continue;
+            const long i = ++Schedule.ScheduleGameCount;
+            ScheduleGame& g = Schedule.ScheduleGames[i];
+            g = ScheduleGame{};
+            g.Status = "U";
+            g.Week = 1;
+            g.VisitorTeam = static_cast<uint8_t>(v);
+            g.HomeTeam = static_cast<uint8_t>(h);
+            g.VisitorCoach = vc;
+            g.HomeCoach = hc;
+            g.Weekday = 1;
+          }
+    ASSERT_TRUE(SaveSchedule());
+    LoadSchedule();
+    Game.CurrentScheduleWeek = 1;
+  }
+  void TearDown() override { ClearRegisteredWindows(); }
+  static std::vector<long> Removed() {
+    std::vector<long> games;
+    for (long i = 1; i <= Schedule.ScheduleGameCount; ++i)
+      if (Schedule.ScheduleGames[i].Status == "E") games.push_back(i);
+    return games;
+  }
+};
+
+TEST_F(ScheduleGridChoiceTest, RemoveTakesTheHighlightedGameChosenByMouseAndKeys) {
+  struct Case {
+    const char* how;
+    std::vector<Qt::Key> keys;
+    int moved;
+  };
+  const Case cases[] = {{"mouse", {}, 0}, {"Down Down", {Qt::Key_Down, Qt::Key_Down}, 2}, {"Up", {Qt::Key_Up}, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    long shownGame = -1;
+    const bool acted = test::OpenAndAct<SCHEDULEMENU>("SCHEDULEMENU", [&](SCHEDULEMENU& w) {
+      auto* grid = w.findChild<QTableWidget*>(QStringLiteral("SKEDgrid"));
+      ASSERT_NE(grid, nullptr);
+      const int scroll = std::min(12, grid->verticalScrollBar()->maximum());
+      ASSERT_GT(scroll, 0) << "the week must be longer than its grid";
+      grid->verticalScrollBar()->setValue(scroll);
+      const int row = RowInSight(*grid);
+      ASSERT_GT(row, 1);
+      PressRow(*grid, row, 1);
+      EXPECT_EQ(grid->verticalScrollBar()->value(), scroll);
+      EXPECT_EQ(Highlighted(*grid), std::vector<int>{row});
+      for (Qt::Key k : c.keys) Key(*grid, k);
+      const int target = row + c.moved;
+      EXPECT_EQ(Highlighted(*grid), std::vector<int>{target});
+      // The game the highlighted row shows, by its teams and coaches.
+      auto cell = [&](int col) { return grid->item(target, col)->text(); };
+      const std::vector<QString> shown = {cell(1), cell(2), cell(3), cell(4)};
+      for (long i = 1; i <= Schedule.ScheduleGameCount; ++i) {
+        const ScheduleGame& g = Schedule.ScheduleGames[i];
+        const std::vector<QString> game = {QString::fromStdString(ScheduleTeamName(g.VisitorTeam)),
+                                           g.VisitorCoach == "C" ? QStringLiteral("Computer") : QStringLiteral("Human"),
+                                           QString::fromStdString(ScheduleTeamName(g.HomeTeam)),
+                                           g.HomeCoach == "C" ? QStringLiteral("Computer") : QStringLiteral("Human")};
+        if (g.Status == "U" && game == shown) shownGame = i;
+      }
+      test::Messages().answers.push_back(MsgAnswer::Yes);
+      Click(w, "REMOVEGAME");
+      EXPECT_EQ(grid->verticalScrollBar()->value(), scroll) << "the redrawn week stays where it was";
+      ASSERT_GT(shownGame, 0);
+      EXPECT_EQ(Removed(), std::vector<long>{shownGame});
+      // The removed game's row is gone and no other row is taken for it.
+      EXPECT_TRUE(Highlighted(*grid).empty());
+    });
+    ASSERT_TRUE(acted);
+    LoadSchedule();
   }
 }
 

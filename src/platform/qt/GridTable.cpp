@@ -296,7 +296,16 @@ void ShowGridData(QTableWidget& table, const GridData& data, double scaleX, doub
   // The chosen cell is highlighted and kept in sight; a heading or no cell: nothing is.
   const bool chosen = data.Row >= fixedRows && data.Row < data.Rows() && data.Col >= 0 && data.Col < data.Cols();
   if (chosen) {
-    table.setCurrentCell(data.Row, data.Col);
+    // A hidden column holds no current cell the keys could move from: the first shown one does.
+    int col = data.Col;
+    if (table.isColumnHidden(col)) {
+      for (int c = 0; c < data.Cols(); ++c)
+        if (!table.isColumnHidden(c)) {
+          col = c;
+          break;
+        }
+    }
+    table.setCurrentCell(data.Row, col);
   } else {
     table.clearSelection();
     table.selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
