@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -45,6 +46,7 @@
 #include "roster/RosterWindow.h"
 #include "roster/windows/ROSTERFORM.h"
 #include "roster/windows/TeamEditingWindows.h"
+#include "roster/windows/FBEDITGRID.h"
 #include "season/windows/ScheduleWindows.h"
 #include "support/AgentRecords.h"
 #include "support/LeagueFixture.h"
@@ -240,6 +242,24 @@ TEST_F(DraftGridChoiceTest, DraftPlayerTakesTheRowTheMouseOrTheKeysChose) {
   }
 }
 
+// A press dragged over other rows before its release still chooses the row pressed.
+TEST_F(DraftGridChoiceTest, APressDraggedOverOtherRowsChoosesTheRowPressed) {
+  std::string pressed;
+  ASSERT_TRUE(OpenDraft(20, [&](FBdraft& w, QTableWidget& grid) {
+    const int row = RowInSight(grid);
+    pressed = RowName(grid, row);
+    const QPoint from = grid.visualItemRect(grid.item(row, 0)).center();
+    const QPoint to = grid.visualItemRect(grid.item(row + 3, 0)).center();
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 3; ++step) QTest::mouseMove(grid.viewport(), from + (to - from) * step / 3);
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, to);
+    EXPECT_EQ(Highlighted(grid), std::vector<int>{row});
+    EXPECT_EQ(Caption(w), pressed);
+    Click(w, "DraftCommand");
+  }));
+  EXPECT_EQ(Drafted(), std::vector<std::string>{pressed});
+}
+
 // A rebuild ("Refresh", another sort) keeps the list's place and the chosen player highlighted
 // on whatever row he now has; a filter that hides him drops the pick and its caption together.
 TEST_F(DraftGridChoiceTest, ARebuiltListKeepsItsPlaceAndThePickOrDropsItWithItsCaption) {
@@ -376,6 +396,42 @@ TEST_F(RosterGridChoiceTest, TradePlayerTakesTheHighlightedPlayerChosenByMouseAn
     EXPECT_GT(highlightedSlot, 0);
     EXPECT_EQ(traded, highlightedSlot);
   }
+}
+
+// The edit-roster grid: the cell the arrow keys reach is the one highlighted and the one the
+// typed figure goes into, in a list scrolled down.
+TEST_F(RosterGridChoiceTest, TheEditRosterGridTypesIntoTheCellTheKeysReached) {
+  RegisterEditRosterWindow();
+  bool edited = false;
+  const bool shown = test::ActWhenShown<ROSTERFORM>([&](ROSTERFORM& w) {
+    auto* returns = w.findChild<QAction*>(QStringLiteral("EDITRETURNS"));
+    ASSERT_NE(returns, nullptr);
+    edited = test::ActWhenShown<FBEDITGRID>([&](FBEDITGRID& e) {
+      auto* grid = e.findChild<QTableWidget*>(QStringLiteral("EDITGrid"));
+      auto* text = e.findChild<QLineEdit*>(QStringLiteral("Text1"));
+      ASSERT_TRUE(grid != nullptr && text != nullptr);
+      const int scroll = std::min(3, grid->verticalScrollBar()->maximum());
+      ASSERT_GT(scroll, 0) << "the roster must be longer than the grid";
+      grid->verticalScrollBar()->setValue(scroll);
+      const int row = RowInSight(*grid);
+      PressRow(*grid, row, 1);
+      EXPECT_EQ(grid->verticalScrollBar()->value(), scroll);
+      EXPECT_EQ(Highlighted(*grid), std::vector<int>{row});
+      const QString above = grid->item(row, 1)->text();
+      // The user takes the focus back to the grid and goes one row down.
+      grid->setFocus();
+      Key(*grid, Qt::Key_Down);
+      EXPECT_EQ(Highlighted(*grid), std::vector<int>{row + 1});
+      EXPECT_EQ(text->geometry(), grid->visualItemRect(grid->item(row + 1, 1)));
+      text->clear();
+      QTest::keyClicks(text, "7");
+      EXPECT_EQ(grid->item(row + 1, 1)->text(), "7");
+      EXPECT_EQ(grid->item(row, 1)->text(), above);
+      QTest::mouseClick(e.findChild<QPushButton*>(QStringLiteral("CancelCommand")), Qt::LeftButton);
+    }, [&] { returns->trigger(); });
+  }, [] { OpenRosterForTeam(1); });
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(edited);
 }
 
 // The schedule editor: the game pressed and then reached with the keys is the one highlighted

@@ -235,6 +235,15 @@ void GridTable::mouseReleaseEvent(QMouseEvent* event) {
   QTableWidget::mouseReleaseEvent(event);
 }
 
+void GridTable::mouseMoveEvent(QMouseEvent* event) {
+  // A drag would carry the highlight to rows the window never heard of.
+  if (event->buttons() != Qt::NoButton) {
+    event->accept();
+    return;
+  }
+  QTableWidget::mouseMoveEvent(event);
+}
+
 void GridTable::mouseDoubleClickEvent(QMouseEvent* event) {
   const QModelIndex at = indexAt(event->position().toPoint());
   if (at.isValid() && at.row() < fixedRows_) {

@@ -27,7 +27,8 @@ QColor GridStoredColor(int32_t color);
 // mouse or the keys put it there; and a key that moves the current cell calls OnKeyedCell with
 // the new cell, so a window hands the row the keys reach to the routine its mouse press calls
 // (see OnGridKeys). A press on a fixed row is reported as a press and a click on it
-// (cellPressed, cellClicked) and leaves the current cell where it was.
+// (cellPressed, cellClicked) and leaves the current cell where it was. Moving the pointer with a
+// button held chooses nothing: the row pressed stays the chosen one.
 class GridTable : public QTableWidget {
  public:
   explicit GridTable(QWidget* parent = nullptr);
@@ -54,6 +55,7 @@ class GridTable : public QTableWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void updateGeometries() override;
 
