@@ -26,6 +26,7 @@
 #include "draft/DraftWindow.h"
 #include "draft/windows/DraftWindows.h"
 #include "draft/windows/FBdraft.h"
+#include "draft/windows/FBDRAFTORDER.h"
 #include "league/DataTree.h"
 #include "league/DraftLog.h"
 #include "league/LeagueLoad.h"
@@ -347,6 +348,48 @@ TEST_F(DraftGridChoiceTest, TheHeadingStaysInSightAndAPressOnItChoosesNobody) {
 }
 
 // ---- Other windows that list through the grid ----
+
+// The draft order: a pick clicked in a list scrolled down gets the chosen team, stays
+// highlighted, and the list stays where it was, so the next click lands where the user aims.
+class DraftOrderGridChoiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::WriteFixtureLeague(OrderTeams);
+    LoadLeague();
+    ASSERT_TRUE(LoadLeagueRules());
+    test::SetScreen(1024, 768);
+    RegisterDraftWindows();
+    LoadDraftLog();
+    DraftFields::Rounds() = 3;
+    ASSERT_TRUE(SaveDraftLog());
+  }
+  void TearDown() override { ClearRegisteredWindows(); }
+  static constexpr int OrderTeams = 30;
+};
+
+TEST_F(DraftOrderGridChoiceTest, APickClickedInAScrolledOrderIsHighlightedAndTheListStaysPut) {
+  const bool shown = test::ActWhenShown<FBDRAFTORDER>([&](FBDRAFTORDER& w) {
+    auto* grid = w.findChild<QTableWidget*>(QStringLiteral("Grid"));
+    auto* teams = w.findChild<QComboBox*>(QStringLiteral("TeamList"));
+    ASSERT_TRUE(grid != nullptr && teams != nullptr);
+    teams->setCurrentIndex(0);
+    emit teams->activated(0);
+    const QString team = teams->currentText();
+    const int scroll = std::min(8, grid->verticalScrollBar()->maximum());
+    ASSERT_GT(scroll, 0) << "the order must be longer than its grid";
+    grid->verticalScrollBar()->setValue(scroll);
+    for (int click = 0; click < 2; ++click) {
+      SCOPED_TRACE(click);
+      const int row = RowInSight(*grid) + click;
+      PressRow(*grid, row, 2);
+      EXPECT_EQ(grid->verticalScrollBar()->value(), scroll);
+      EXPECT_EQ(grid->item(row, 2)->text().trimmed(), team.trimmed());
+      EXPECT_EQ(Highlighted(*grid), std::vector<int>{row});
+      EXPECT_EQ(grid->currentColumn(), 2);
+    }
+  }, [] { RunMenuCommand("DraftSubMenu(2)"); });
+  ASSERT_TRUE(shown);
+}
 
 // The roster window: the player pressed and then reached with the keys in a list scrolled down
 // is highlighted, and "Trade Player" trades him; a redraw leaves the list where it was.
