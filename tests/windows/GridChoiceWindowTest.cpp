@@ -37,6 +37,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
+#include "platform/Texts.h"
 #include "platform/WindowOpener.h"
 #include "platform/qt/GridTable.h"
 #include "players/windows/PLAYERFORM.h"
