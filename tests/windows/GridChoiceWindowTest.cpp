@@ -290,6 +290,27 @@ TEST_F(DraftGridChoiceTest, ARebuiltListKeepsItsPlaceAndThePickOrDropsItWithItsC
     Click(w, "DraftCommand");
   }));
   EXPECT_EQ(Drafted(), std::vector<std::string>{chosen});
+  // A search that leaves him out drops the pick: no highlight, no name, nothing to draft.
+  ASSERT_TRUE(OpenDraft(10, [&](FBdraft& w, QTableWidget& grid) {
+    const int row = RowInSight(grid);
+    PressRow(grid, row);
+    ASSERT_EQ(Caption(w), RowName(grid, row));
+    const std::string other = RowName(grid, row + 5);
+    auto* search = w.findChild<QLineEdit*>(QStringLiteral("SearchText"));
+    ASSERT_NE(search, nullptr);
+    search->setFocus();
+    QTest::keyClicks(search, QString::fromStdString(other.substr(0, other.find(','))));
+    ASSERT_EQ(grid.rowCount(), 2);
+    EXPECT_TRUE(Highlighted(grid).empty());
+    EXPECT_EQ(Caption(w), "Player");
+    test::Messages().log.clear();
+    Click(w, "DraftCommand");
+    ASSERT_EQ(test::Messages().log.size(), 1u);
+    EXPECT_EQ(test::Messages().log[0].text, "You must specify a player!");
+    search->clear();
+    emit search->textEdited(QString());
+  }));
+  EXPECT_EQ(Drafted(), std::vector<std::string>{chosen});
 }
 
 // A double-click in a list scrolled down opens the player under the pointer.

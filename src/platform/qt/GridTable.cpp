@@ -101,7 +101,9 @@ int GridTable::FirstChoosableRow() const {
 }
 
 void GridTable::RestoreScroll(int vertical, int horizontal) {
-  updateGeometries();
+  // The value was in the range before the refill; the table clamps it once it lays the new rows
+  // out. It is not laid out here: that would also hand its hidden header a font the window may
+  // still be fitting, and the header's least column width with it.
   verticalScrollBar()->setValue(vertical);
   horizontalScrollBar()->setValue(horizontal);
   PlaceFixedPane();

@@ -75,7 +75,7 @@ class GridTable : public QTableWidget {
 void ShowGridData(QTableWidget& table, const GridData& data, double scaleX = 1.0, double scaleY = 1.0);
 
 // The keys that move `table`'s current cell (a GridTable's) call `chosen` with the new cell, as
-// the window's mouse press on it does; the keys move no cell in a table without selection.
+// the window's mouse press on it does; a table without selection calls nothing.
 void OnGridKeys(QTableWidget& table, std::function<void(int row, int col)> chosen);
 
 // A read-only grid table (a GridTable) without Qt's own headers (the grid's fixed rows are its
