@@ -142,6 +142,9 @@ void DraftOrderGridClick(int row, int col) {
   const int s = row, r = col;
   D.CurrentPickSlot = s;
   D.CurrentDraftRound = r;
+  // The pick clicked is the grid's current cell: it stays highlighted over the redraw.
+  DraftOrderWindow.Grid.Row = row;
+  DraftOrderWindow.Grid.Col = col;
   if (DraftFields::DraftPicksMade(s, r) != 0) {
     const std::string text = PickText(s, r);
     if (ShowMessage("Cancel This Selection?", text, MsgButtons::YesNo) != MsgAnswer::Yes) return;

@@ -90,10 +90,12 @@ std::string Location(int team) {
   return team >= 1 && team <= MaxTeamNumber ? RTrim(League.TeamCityNames[team]) : std::string();
 }
 
+// No player chosen: no row highlighted and no name shown, together.
 void ClearSelection() {
   DraftRun.SelectedPlayerSlot = 0;
   DraftWindow.PlayerFrameCaption.clear();
   DraftWindow.PositionLabel.clear();
+  DraftWindow.Grid.Row = 0;
 }
 
 void ShowTeamInColours(int team) {
@@ -358,7 +360,12 @@ void DraftTeamListClick(int row) {
 
 void DraftDisplayPlayer() {
   const int k = DraftRun.SelectedPlayerSlot;
-  if (!InPool(k)) return;
+  // No player (the heading row was pressed): the caption does not go on naming the last one.
+  if (!InPool(k)) {
+    DraftWindow.PlayerFrameCaption.clear();
+    DraftWindow.PositionLabel.clear();
+    return;
+  }
   DraftWindow.PlayerFrameCaption = Trim(AgentPool.AgentIdentities[k].FullName);
   DraftWindow.PositionLabel = PoolCodes(k);
 }
@@ -367,6 +374,9 @@ void DraftGridMouseDown(int row, bool rightButton) {
   DraftWindowState& W = DraftWindow;
   const int k = row >= 1 && row <= W.PoolRowCount ? W.PoolRowAgents[row] : 0;
   DraftRun.SelectedPlayerSlot = k;
+  // The pressed row is the grid's current row: the one highlighted, the one "Draft Player" takes.
+  W.Grid.Row = k != 0 ? row : 0;
+  W.Grid.Col = 0;
   DraftDisplayPlayer();
   if (!rightButton || k == 0) return;
   const std::string question = "Delete " + Trim(AgentPool.AgentIdentities[k].FullName) + "?";

@@ -447,6 +447,18 @@ void SortAgents() {
   g.SetText(0, 0, PadField(Left(viewName, 18), 18) + "     Age  " + "   " + PoolViewHeading(v) +
                       "   College                        " + "     Salary");
   W.AvailableLabel = Digits(W.PoolRowCount) + " " + viewName + " available";
+  // The chosen player stays chosen on his new row; one no longer listed is no choice at all,
+  // so neither a highlight nor his name stays behind.
+  g.Row = 0;
+  if (const int chosen = DraftRun.SelectedPlayerSlot; chosen > 0) {
+    for (int r = 1; r <= W.PoolRowCount && g.Row == 0; ++r)
+      if (W.PoolRowAgents[r] == chosen) g.Row = r;
+    if (g.Row == 0) {
+      DraftRun.SelectedPlayerSlot = 0;
+      W.PlayerFrameCaption.clear();
+      W.PositionLabel.clear();
+    }
+  }
   ++W.GridBuilds;
 }
 

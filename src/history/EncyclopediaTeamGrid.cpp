@@ -563,6 +563,12 @@ void EncyclopediaGridClick(int row, int col) {
     }
     g.Sort(col, order == 1 ? GridSort::GenericAscending : GridSort::GenericDescending);
     e.LastSortedColumn = col;
+    // The rows moved: no row is left highlighted for one that is no longer there.
+    g.Row = 0;
+  } else if (row < g.Rows() && col >= 0 && col < g.Cols()) {
+    // The row clicked is the grid's current row: the redraw highlights it.
+    g.Row = row;
+    g.Col = col;
   }
   NumberRows(g);
 }

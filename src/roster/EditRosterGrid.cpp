@@ -503,6 +503,9 @@ void EditGridCellClick(int row, int col) {
   if (row < 1 || row >= g.Rows() || col < 1 || col >= g.Cols()) return;
   e.Row = row;
   e.Col = col;
+  // The edited cell is the grid's current one: a redraw highlights the cell being typed into.
+  e.EDITGrid.Row = row;
+  e.EDITGrid.Col = col;
   e.TextVisible = true;
   e.TextMaxLength = TextLimitOf(e.EditGridKind);
   PlaceText();
@@ -525,6 +528,8 @@ void EditGridEnter() {
     e.Col = 1;
     if (e.Row + 1 < g.Rows()) ++e.Row;
   }
+  e.EDITGrid.Row = e.Row;
+  e.EDITGrid.Col = e.Col;
   PlaceText();
 }
 

@@ -117,10 +117,14 @@ std::vector<std::string> RosterWindowRowNotes() {
 void RosterGridClick(int row) {
   C("Grid").BackColor = 0;  // the selection turns black with white text
   C("Grid").ForeColor = 0xFFFFFF;
-  W().SelectedPlayerSlot = SlotInCell(W().Grid, row);
+  RosterGridEnterCell(row);
 }
 
-void RosterGridEnterCell(int row) { W().SelectedPlayerSlot = SlotInCell(W().Grid, row); }
+// The row chosen is the grid's current row, so a redraw highlights the player the commands take.
+void RosterGridEnterCell(int row) {
+  W().SelectedPlayerSlot = SlotInCell(W().Grid, row);
+  W().Grid.Row = W().SelectedPlayerSlot != 0 ? row : 0;
+}
 
 bool RosterGridDoubleClick() {
   if (W().SelectedPlayerSlot <= 0) return false;

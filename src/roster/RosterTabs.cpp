@@ -181,6 +181,7 @@ void FinishRosterGrid(int tab, const std::string& caption) {
   // 5. No player is selected after a redraw.
   League.CurrentPlayerIndex = 0;
   w.SelectedPlayerSlot = 0;
+  grid.Row = 0;
   // 6. The position column takes what the others leave of the grid, within 500 to 1080.
   double others = 0;
   for (int c = 0; c <= last; ++c)

@@ -199,6 +199,13 @@ void ClickEditorGrid(int row, int col) {
   Season.SKEDgrid.SetText(row, col, CoachWord(letter));
 }
 
+void ChooseEditorGridCell(int row, int col) {
+  if (row <= 0 || row >= static_cast<int>(Schedule.WeekGridGames.size())) return;
+  Season.SKEDgrid.Row = row;
+  Season.SKEDgrid.Col = col;
+  Game.SelectedScheduleGame = static_cast<int32_t>(Schedule.WeekGridGames[static_cast<std::size_t>(row)]);
+}
+
 void RemoveScheduleGame() {
   const int row = Season.SKEDgrid.Row;
   if (row <= 0 || row >= static_cast<int>(Schedule.WeekGridGames.size())) return;

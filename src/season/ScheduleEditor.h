@@ -31,6 +31,9 @@ void PreviousScheduleWeek();
 void NextScheduleWeek();
 // A mouse click on the week grid's cell (row, col).
 void ClickEditorGrid(int row, int col);
+// The keys moved the grid's current cell to a game's row: that game is the highlighted one that
+// "Remove" takes; nothing is toggled or opened.
+void ChooseEditorGridCell(int row, int col);
 // "Remove Game": the grid's current row.
 void RemoveScheduleGame();
 // "Add Above Game": the teams chosen in the road and home lists.

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -162,6 +163,65 @@ TEST_F(EncyclopediaWindowTest, HeadingClicksSortDescendingThenAscendingAndRenumb
     EXPECT_EQ(Column(grid, 4), (std::vector<std::string>{"Abel,Coach", "Moe,Coach", "Zed,Coach"}));
     EXPECT_EQ(Column(grid, 2), (std::vector<std::string>{"Beta", "Gamma", "Alpha"}));
     EXPECT_EQ(Column(grid, 0), (std::vector<std::string>{"1", "2", "3"}));
+  });
+  EXPECT_TRUE(ok);
+}
+
+// In a list scrolled down, the row clicked is the one highlighted and the list stays where it
+// is, so a double-click takes the season under the pointer into the name filter.
+TEST_F(EncyclopediaWindowTest, AClickOrDoubleClickInAScrolledListTakesTheRowUnderThePointer) {
+  std::vector<TeamRecord> teams;
+  for (int i = 0; i < 60; ++i)
+    teams.push_back(Team("Team" + std::to_string(100 + i), 1960 + i, i % 16, "Coach" + std::to_string(i % 7) + ",A"));
+  WriteTeams(teams);
+  const bool ok = test::OpenAndAct<FBENCYCLOPEDIA>("FBENCYCLOPEDIA", [](FBENCYCLOPEDIA& w) {
+    Child<QTabBar>(w, "EncTab")->setCurrentIndex(1);
+    QTest::mouseClick(Child<QPushButton>(w, "SEARCHVIEWCommand"), Qt::LeftButton);
+    auto* grid = Child<QTableWidget>(w, "Grid");
+    ASSERT_EQ(grid->rowCount(), 61);
+    const int scroll = std::min(20, grid->verticalScrollBar()->maximum());
+    ASSERT_GT(scroll, 0);
+    grid->verticalScrollBar()->setValue(scroll);
+    const int row = grid->rowAt(grid->viewport()->height() / 2);
+    ASSERT_GT(row, 1);
+    const QPoint at = grid->visualItemRect(grid->item(row, 2)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), scroll);
+    EXPECT_EQ(grid->currentRow(), row);
+    EXPECT_TRUE(grid->item(row, 2)->isSelected());
+    const std::string name = grid->item(row, 2)->text().trimmed().toStdString();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(Child<QLineEdit>(w, "NAMEText")->text().trimmed().toStdString(), name);
+  });
+  EXPECT_TRUE(ok);
+}
+
+// The heading row stays at the top of a list scrolled down, and a press on it there sorts.
+TEST_F(EncyclopediaWindowTest, TheHeadingStaysAtTheTopOfAScrolledListAndAPressOnItSorts) {
+  std::vector<TeamRecord> teams;
+  for (int i = 0; i < 60; ++i)
+    teams.push_back(Team("Team" + std::to_string(100 + i), 1960 + i, i % 16, "Coach" + std::to_string(i % 7) + ",A"));
+  WriteTeams(teams);
+  const bool ok = test::OpenAndAct<FBENCYCLOPEDIA>("FBENCYCLOPEDIA", [](FBENCYCLOPEDIA& w) {
+    Child<QTabBar>(w, "EncTab")->setCurrentIndex(1);
+    QTest::mouseClick(Child<QPushButton>(w, "SEARCHVIEWCommand"), Qt::LeftButton);
+    auto* grid = Child<QTableWidget>(w, "Grid");
+    ASSERT_EQ(grid->rowCount(), 61);
+    const int scroll = std::min(20, grid->verticalScrollBar()->maximum());
+    ASSERT_GT(scroll, 0);
+    grid->verticalScrollBar()->setValue(scroll);
+    // What is drawn at the top of the coach column, where the user presses.
+    const QPoint top = grid->viewport()->geometry().topLeft() +
+                       QPoint(grid->columnViewportPosition(4) + grid->columnWidth(4) / 2, 3);
+    QWidget* drawn = grid->childAt(top);
+    ASSERT_NE(drawn, nullptr);
+    QTest::mouseClick(drawn, Qt::LeftButton, {}, drawn->mapFrom(grid, top));
+    std::vector<std::string> coaches = Column(grid, 4);
+    std::vector<std::string> sorted = coaches;
+    std::sort(sorted.begin(), sorted.end(), std::greater<>());
+    EXPECT_EQ(coaches, sorted) << "the press sorted by the coach column";
+    EXPECT_EQ(grid->verticalScrollBar()->value(), scroll);
   });
   EXPECT_TRUE(ok);
 }

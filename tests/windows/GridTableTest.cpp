@@ -1,7 +1,12 @@
 #include <QApplication>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Grid.h"
 #include "platform/qt/GridTable.h"
@@ -70,6 +75,48 @@ TEST(GridTableShown, ShowsTheLeaguesTextsAndKeepsEveryCellReadable) {
   EXPECT_EQ(table->item(2, 0)->foreground().color(), QApplication::palette(table.get()).color(QPalette::Text));
   EXPECT_EQ(table->item(1, 1)->background().color(), QColor(0, 0, 0));
   EXPECT_EQ(table->item(1, 1)->foreground().color(), QColor(255, 255, 255));
+}
+
+// A refill keeps the list where it was scrolled; the current cell is the data's chosen one when
+// that is below the headings (moved off a hidden column), and none for a heading or nothing.
+TEST(GridTableShown, ARefillKeepsTheScrollAndShowsOnlyAChosenRowBelowTheHeadings) {
+  GridData data(1, 3);
+  data.FixedRows = 1;
+  data.FixedCols = 0;
+  for (int r = 1; r <= 80; ++r) data.AddItem("Row" + std::to_string(r) + "\tb\tc");
+  data.SetColWidth(0, 0);
+  std::unique_ptr<QTableWidget> table(MakeGridTable(nullptr));
+  table->resize(300, 200);
+  table->show();
+  ShowGridData(*table, data);
+  ASSERT_GT(table->verticalScrollBar()->maximum(), 30);
+  table->verticalScrollBar()->setValue(30);
+  struct Case {
+    int row, col;
+    int currentRow, currentCol;
+  };
+  const Case cases[] = {{0, 0, -1, -1}, {33, 1, 33, 1}, {33, 0, 33, 1}, {-1, 0, -1, -1}, {81, 1, -1, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
+    data.Row = c.row;
+    data.Col = c.col;
+    ShowGridData(*table, data);
+    EXPECT_EQ(table->verticalScrollBar()->value(), 30);
+    EXPECT_EQ(table->currentRow(), c.currentRow);
+    EXPECT_EQ(table->currentColumn(), c.currentCol);
+    EXPECT_EQ(table->selectedItems().size(), c.currentRow < 0 ? 0u : 1u);
+  }
+  // The keys stop at the first row below the headings and report each cell they reach.
+  std::vector<std::pair<int, int>> keyed;
+  OnGridKeys(*table, [&](int row, int col) { keyed.push_back({row, col}); });
+  data.Row = 2;
+  data.Col = 1;
+  ShowGridData(*table, data);
+  QTest::keyClick(table->viewport(), Qt::Key_Up);
+  QTest::keyClick(table->viewport(), Qt::Key_Up);
+  QTest::keyClick(table->viewport(), Qt::Key_Down);
+  EXPECT_EQ(keyed, (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}}));
+  EXPECT_EQ(table->currentRow(), 2);
 }
 
 }  // namespace

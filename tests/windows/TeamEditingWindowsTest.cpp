@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/GameState.h"
@@ -95,6 +96,39 @@ TEST_F(TeamEditingWindows, OrganizeShowsTheFirstNineDivisionsAndOpensARoster) {
     EXPECT_TRUE(w.DivisionBox(10)->isVisible());
     QTest::mouseClick(w.findChild<QPushButton*>("MODIFYTEAM"), Qt::LeftButton);
     EXPECT_EQ(test::Messages().log.back().text, "You must select a team to modify.");
+  });
+  ASSERT_TRUE(shown);
+}
+
+// The place pressed, then reached with the arrow keys, is the one place highlighted in the nine
+// grids and the team "Roster" opens.
+TEST_F(TeamEditingWindows, OrganizeHighlightsOnlyThePlaceChosenByMouseOrKeysAndActsOnIt) {
+  League.CurrentTeamNumber = 0;
+  const bool shown = test::OpenAndAct<TEAMMENU>("TEAMMENU", [this](TEAMMENU& w) {
+    auto highlighted = [&w] {
+      std::vector<std::pair<int, int>> places;
+      for (int g = 1; g <= 9; ++g)
+        for (int r = 0; r < w.Grid(g)->rowCount(); ++r)
+          if (w.Grid(g)->item(r, 0) != nullptr && w.Grid(g)->item(r, 0)->isSelected()) places.push_back({g, r});
+      return places;
+    };
+    EXPECT_TRUE(highlighted().empty()) << "nothing is chosen yet";
+    ClickCell(w.Grid(1), 1);
+    EXPECT_EQ(highlighted(), (std::vector<std::pair<int, int>>{{1, 1}}));
+    EXPECT_EQ(League.CurrentTeamNumber, 2);
+    QTest::keyClick(w.Grid(1)->viewport(), Qt::Key_Down);
+    QTest::keyClick(w.Grid(1)->viewport(), Qt::Key_Down);
+    EXPECT_EQ(highlighted(), (std::vector<std::pair<int, int>>{{1, 3}}));
+    EXPECT_EQ(League.CurrentTeamNumber, 4);
+    QTest::mouseClick(w.findChild<QPushButton*>("TEAMROSTER"), Qt::LeftButton);
+    ASSERT_EQ(rosterOpenedFor.size(), 1u);
+    EXPECT_EQ(rosterOpenedFor[0], 4);
+    // A place of another grid takes the highlight with it.
+    ClickCell(w.Grid(2), 0);
+    EXPECT_EQ(highlighted(), (std::vector<std::pair<int, int>>{{2, 0}}));
+    // A tab switch clears the choice and its highlight together.
+    w.findChild<QTabBar*>("SSTab1")->setCurrentIndex(1);
+    EXPECT_TRUE(highlighted().empty());
   });
   ASSERT_TRUE(shown);
 }

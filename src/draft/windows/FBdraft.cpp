@@ -279,6 +279,8 @@ FBdraft::FBdraft(QWidget* parent) : QDialog(parent) {
     if (QApplication::mouseButtons() & Qt::RightButton) return;
     Act([row] { DraftGridMouseDown(row, false); });
   });
+  // The arrow keys choose as a press does: the row they reach is the one "Draft Player" takes.
+  OnGridKeys(*grid_, [this](int row, int) { Act([row] { DraftGridMouseDown(row, false); }); });
   connect(grid_, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     const int row = grid_->rowAt(at.y());
     Act([row] { DraftGridMouseDown(row, true); });

@@ -2,15 +2,26 @@
 
 #include <QApplication>
 #include <QBrush>
+#include <QAbstractItemDelegate>
 #include <QFont>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
+#include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/Grid.h"
 #include "platform/ReadableColours.h"
@@ -42,6 +53,7 @@ QColor ShownBackground(const QWidget& holder) {
 }
 
 namespace {
+
 int Px(double twips) { return static_cast<int>(std::lround(twips / GridTwipsPerPixel)); }
 
 QColor RoleColour(const QVariant& v) {
@@ -58,10 +70,238 @@ void KeepReadable(const QTableWidget& table, QTableWidgetItem& item) {
   const QColor readable = ReadableOn(text, drawnOn);
   if (readable != text) item.setData(Qt::ForegroundRole, readable);
 }
+// The fixed rows of a scrolled grid, drawn over the top of its viewport. A press, a click and a
+// double-click on it are the grid's own on the fixed row under the pointer; the wheel scrolls
+// the grid.
+class FixedRowsPane : public QWidget {
+ public:
+  explicit FixedRowsPane(GridTable* table) : QWidget(table), table_(table) {
+    setObjectName(QStringLiteral("FixedRows"));
+    setAutoFillBackground(false);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    table_->PaintFixedRows(painter);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    pressed_ = IndexAt(event->position().toPoint());
+    if (pressed_.isValid()) emit table_->pressed(pressed_);
+    event->accept();
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    const QModelIndex at = IndexAt(event->position().toPoint());
+    if (at.isValid() && at == pressed_) emit table_->clicked(at);
+    pressed_ = QPersistentModelIndex();
+    event->accept();
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    const QModelIndex at = IndexAt(event->position().toPoint());
+    if (at.isValid()) emit table_->doubleClicked(at);
+    event->accept();
+  }
+  void contextMenuEvent(QContextMenuEvent* event) override { event->accept(); }
+
+ private:
+  QModelIndex IndexAt(QPoint at) const {
+    const int row = table_->FixedRowAt(at.y());
+    const int col = table_->columnAt(at.x());
+    if (row < 0 || col < 0) return QModelIndex();
+    return table_->model()->index(row, col);
+  }
+
+  GridTable* table_;
+  QPersistentModelIndex pressed_;
+};
+
 }  // namespace
+
+GridTable::GridTable(QWidget* parent) : QTableWidget(parent) {
+  fixedPane_ = new FixedRowsPane(this);
+  fixedPane_->hide();
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceFixedPane(); });
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceFixedPane(); });
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceFixedPane(); });
+  connect(verticalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceFixedPane(); });
+  connect(model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& top) {
+    if (top.row() < fixedRows_ && fixedPane_->isVisible()) fixedPane_->update();
+  });
+}
+
+void GridTable::SetFixedRows(int rows) {
+  fixedRows_ = std::max(rows, 0);
+  PlaceFixedPane();
+}
+
+int GridTable::FirstChoosableRow() const {
+  for (int r = fixedRows_; r < rowCount(); ++r)
+    if (!isRowHidden(r)) return r;
+  return -1;
+}
+
+void GridTable::RestoreScroll(int vertical, int horizontal) {
+  // The value was in the range before the refill; the table clamps it once it lays the new rows
+  // out. It is not laid out here: that would also hand its hidden header a font the window may
+  // still be fitting, and the header's least column width with it.
+  verticalScrollBar()->setValue(vertical);
+  horizontalScrollBar()->setValue(horizontal);
+  PlaceFixedPane();
+}
+
+int GridTable::FixedHeight() const {
+  int h = 0;
+  for (int r = 0; r < std::min(fixedRows_, rowCount()); ++r)
+    if (!isRowHidden(r)) h += rowHeight(r);
+  return h;
+}
+
+int GridTable::CoveredHeight() const { return verticalScrollBar()->value() > 0 ? FixedHeight() : 0; }
+
+int GridTable::FixedRowAt(int y) const {
+  if (y < 0) return -1;
+  int top = 0;
+  for (int r = 0; r < std::min(fixedRows_, rowCount()); ++r) {
+    if (isRowHidden(r)) continue;
+    top += rowHeight(r);
+    if (y < top) return r;
+  }
+  return -1;
+}
+
+void GridTable::PaintFixedRows(QPainter& painter) const {
+  QStyleOptionViewItem base;
+  initViewItemOption(&base);
+  const QRect pane(0, 0, viewport()->width(), FixedHeight());
+  painter.fillRect(pane, palette().brush(QPalette::Base));
+  const QColor lines = QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &base, this)));
+  int y = 0;
+  for (int r = 0; r < std::min(fixedRows_, rowCount()); ++r) {
+    if (isRowHidden(r)) continue;
+    const int h = rowHeight(r);
+    for (int c = 0; c < columnCount(); ++c) {
+      if (isColumnHidden(c)) continue;
+      const QModelIndex index = model()->index(r, c);
+      QStyleOptionViewItem option = base;
+      option.rect = QRect(columnViewportPosition(c), y, columnWidth(c), h);
+      if (!option.rect.intersects(pane)) continue;
+      option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+      // The cell, drawn as the table draws it: each cell's grid lines on its right and bottom.
+      if (showGrid()) option.rect.adjust(0, 0, -1, -1);
+      itemDelegateForIndex(index)->paint(&painter, option, index);
+      if (showGrid()) {
+        painter.save();
+        painter.setPen(lines.isValid() ? lines : palette().color(QPalette::Mid));
+        painter.drawLine(option.rect.topRight() + QPoint(1, 0), option.rect.bottomRight() + QPoint(1, 1));
+        painter.drawLine(option.rect.bottomLeft() + QPoint(0, 1), option.rect.bottomRight() + QPoint(1, 1));
+        painter.restore();
+      }
+    }
+    y += h;
+  }
+}
+
+void GridTable::PlaceFixedPane() {
+  const int height = std::min(CoveredHeight(), viewport()->height());
+  if (height <= 0) {
+    fixedPane_->hide();
+    return;
+  }
+  const QRect port = viewport()->geometry();
+  fixedPane_->setGeometry(port.left(), port.top(), port.width(), height);
+  fixedPane_->raise();
+  fixedPane_->show();
+  fixedPane_->update();
+}
+
+void GridTable::updateGeometries() {
+  QTableWidget::updateGeometries();
+  PlaceFixedPane();
+}
+
+void GridTable::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  QTableWidget::scrollTo(index, hint);
+  if (!index.isValid() || index.row() < fixedRows_) return;
+  // A row that would lie under the fixed rows is scrolled down into sight below them.
+  QScrollBar* bar = verticalScrollBar();
+  for (int guard = 0; guard < rowCount() + 2 && bar->value() > 0; ++guard) {
+    const QRect rect = visualRect(index);
+    if (rect.top() >= CoveredHeight()) break;
+    if (verticalScrollMode() == ScrollPerPixel) {
+      bar->setValue(std::max(bar->value() - (CoveredHeight() - rect.top()), 0));
+      break;
+    }
+    bar->setValue(bar->value() - 1);
+  }
+  PlaceFixedPane();
+}
+
+QModelIndex GridTable::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  QModelIndex next = QTableWidget::moveCursor(action, modifiers);
+  if (!next.isValid() || next.row() >= fixedRows_) return next;
+  // The keys stop at the first row below the headings.
+  const int first = FirstChoosableRow();
+  if (first < 0) return currentIndex();
+  return model()->index(first, next.column());
+}
+
+void GridTable::keyPressEvent(QKeyEvent* event) {
+  const QPersistentModelIndex before = currentIndex();
+  QTableWidget::keyPressEvent(event);
+  const QModelIndex now = currentIndex();
+  if (!now.isValid() || now == before || selectionMode() == NoSelection) return;
+  if (OnKeyedCell) OnKeyedCell(now.row(), now.column());
+}
+
+void GridTable::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex at = indexAt(event->position().toPoint());
+  if (at.isValid() && at.row() < fixedRows_) {
+    // A heading is no row to choose: the window hears the press, the current cell stays.
+    pressedFixed_ = at;
+    emit pressed(at);
+    event->accept();
+    return;
+  }
+  pressedFixed_ = QPersistentModelIndex();
+  QTableWidget::mousePressEvent(event);
+}
+
+void GridTable::mouseReleaseEvent(QMouseEvent* event) {
+  if (pressedFixed_.isValid()) {
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (at == pressedFixed_) emit clicked(at);
+    pressedFixed_ = QPersistentModelIndex();
+    event->accept();
+    return;
+  }
+  QTableWidget::mouseReleaseEvent(event);
+}
+
+void GridTable::mouseMoveEvent(QMouseEvent* event) {
+  // A drag would carry the highlight to rows the window never heard of.
+  if (event->buttons() != Qt::NoButton) {
+    event->accept();
+    return;
+  }
+  QTableWidget::mouseMoveEvent(event);
+}
+
+void GridTable::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QModelIndex at = indexAt(event->position().toPoint());
+  if (at.isValid() && at.row() < fixedRows_) {
+    emit doubleClicked(at);
+    event->accept();
+    return;
+  }
+  QTableWidget::mouseDoubleClickEvent(event);
+}
 
 void ShowGridData(QTableWidget& table, const GridData& data, double scaleX, double scaleY) {
   const QSignalBlocker quiet(&table);
+  auto* grid = dynamic_cast<GridTable*>(&table);
+  // A refill keeps the list where the user scrolled it.
+  const int scrolledDown = table.verticalScrollBar()->value();
+  const int scrolledRight = table.horizontalScrollBar()->value();
   table.setRowCount(data.Rows());
   table.setColumnCount(data.Cols());
   for (int c = 0; c < data.Cols(); ++c) {
@@ -97,8 +337,35 @@ void ShowGridData(QTableWidget& table, const GridData& data, double scaleX, doub
       }
     }
   }
-  if (data.Row >= 0 && data.Row < data.Rows() && data.Col >= 0 && data.Col < data.Cols())
-    table.setCurrentCell(data.Row, data.Col);
+  const int fixedRows = std::clamp(data.FixedRows, 0, data.Rows());
+  if (grid != nullptr) {
+    grid->SetFixedRows(fixedRows);
+    grid->RestoreScroll(scrolledDown, scrolledRight);
+  } else {
+    table.verticalScrollBar()->setValue(scrolledDown);
+    table.horizontalScrollBar()->setValue(scrolledRight);
+  }
+  // The chosen cell is highlighted and kept in sight; a heading or no cell: nothing is.
+  const bool chosen = data.Row >= fixedRows && data.Row < data.Rows() && data.Col >= 0 && data.Col < data.Cols();
+  if (chosen) {
+    // A hidden column holds no current cell the keys could move from: the first shown one does.
+    int col = data.Col;
+    if (table.isColumnHidden(col)) {
+      for (int c = 0; c < data.Cols(); ++c)
+        if (!table.isColumnHidden(c)) {
+          col = c;
+          break;
+        }
+    }
+    table.setCurrentCell(data.Row, col);
+  } else {
+    table.clearSelection();
+    table.selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+  }
+}
+
+void OnGridKeys(QTableWidget& table, std::function<void(int row, int col)> chosen) {
+  if (auto* grid = dynamic_cast<GridTable*>(&table)) grid->OnKeyedCell = std::move(chosen);
 }
 
 void ShowGridBackdrop(QTableWidget& table, int32_t backdrop) {
@@ -120,7 +387,7 @@ void ShowGridBackdrop(QTableWidget& table, int32_t backdrop) {
 }
 
 QTableWidget* MakeGridTable(QWidget* parent) {
-  auto* g = new QTableWidget(parent);
+  auto* g = new GridTable(parent);
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
   g->setSelectionMode(QAbstractItemView::SingleSelection);
   g->verticalHeader()->hide();

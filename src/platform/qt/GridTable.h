@@ -1,13 +1,15 @@
 #pragma once
 // Shows a GridData in a QTableWidget: texts, column widths and row heights (twips, 0 hides),
 // header and cell colours, bold cells and the current cell. Every window that draws a grid of
-// the core goes through here, so a grid looks and hides alike everywhere.
+// the core goes through here, so a grid looks, hides and is picked from alike everywhere.
 #include <QColor>
+#include <QTableWidget>
 #include <cstdint>
+#include <functional>
 
 #include "league/SettingsHooks.h"
 
-class QTableWidget;
+class QPainter;
 class QWidget;
 
 namespace gv {
@@ -29,18 +31,71 @@ QColor ReadableOn(const QColor& text, const QColor& back);
 // colour), else the window's.
 QColor ShownBackground(const QWidget& holder);
 
+// The table every grid window shows. Its fixed rows (the headings) stay in view while the
+// other rows scroll beneath them; the current cell rests only on a row below them, whether the
+// mouse or the keys put it there; and a key that moves the current cell calls OnKeyedCell with
+// the new cell, so a window hands the row the keys reach to the routine its mouse press calls
+// (see OnGridKeys). A press on a fixed row is reported as a press and a click on it
+// (cellPressed, cellClicked) and leaves the current cell where it was. Moving the pointer with a
+// button held chooses nothing: the row pressed stays the chosen one.
+class GridTable : public QTableWidget {
+ public:
+  explicit GridTable(QWidget* parent = nullptr);
+
+  void SetFixedRows(int rows);
+  int FixedRows() const { return fixedRows_; }
+  // The first row the current cell may rest on that is shown, or -1.
+  int FirstChoosableRow() const;
+  // Puts the scroll bars back to the values a refill took from them.
+  void RestoreScroll(int vertical, int horizontal);
+  // Height of the fixed rows drawn over the scrolled rows (0 while the list is at its top).
+  int CoveredHeight() const;
+  // Draws the fixed rows as the table draws its cells, for the pane that holds them in view.
+  void PaintFixedRows(QPainter& painter) const;
+  // The fixed row at `y` pixels from the top of the pane, or -1.
+  int FixedRowAt(int y) const;
+
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+  std::function<void(int row, int col)> OnKeyedCell;
+
+ protected:
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void updateGeometries() override;
+
+ private:
+  void PlaceFixedPane();
+  int FixedHeight() const;
+
+  int fixedRows_ = 0;
+  QWidget* fixedPane_ = nullptr;
+  QPersistentModelIndex pressedFixed_;
+};
+
 // Fills `table` from `data`; widths and heights are multiplied by the scales before they become
-// pixels. Signals of the table are blocked while it fills, so no handler runs. The texts are
-// the league's (Windows-1252) and are shown as such; a cell whose text colour stands too close
-// to its background is drawn in black or white (ReadableOn).
+// pixels. Signals of the table are blocked while it fills, so no handler runs. The table keeps
+// its scroll position; the current cell is data.Row and data.Col when that is a cell below the
+// fixed rows, else the table has none (nothing highlighted). The texts are the league's
+// (Windows-1252) and are shown as such; a cell whose text colour stands too close to its
+// background is drawn in black or white (ReadableOn).
 void ShowGridData(QTableWidget& table, const GridData& data, double scaleX = 1.0, double scaleY = 1.0);
+
+// The keys that move `table`'s current cell (a GridTable's) call `chosen` with the new cell, as
+// the window's mouse press on it does; a table without selection calls nothing.
+void OnGridKeys(QTableWidget& table, std::function<void(int row, int col)> chosen);
 
 // Gives the area of `table` outside its cells the stored colour `backdrop` (-1: the table's
 // own), while every cell keeps its own background or the ordinary cells' white; each cell's
 // text stays readable on what it is drawn on. Called after ShowGridData.
 void ShowGridBackdrop(QTableWidget& table, int32_t backdrop);
 
-// A read-only table without Qt's own headers (the grid's fixed rows are its headers).
+// A read-only grid table (a GridTable) without Qt's own headers (the grid's fixed rows are its
+// headers).
 QTableWidget* MakeGridTable(QWidget* parent);
 
 }  // namespace gv

@@ -72,6 +72,12 @@ FBEDITGRID::FBEDITGRID(QWidget* parent) : QDialog(parent) {
     grid_->setFocus();
     text_->setFocus();
   });
+  // The arrow keys on the grid choose the cell to edit as a click on it does.
+  OnGridKeys(*grid_, [this](int row, int col) {
+    EditGridCellClick(row, col);
+    Redraw();
+    text_->setFocus();
+  });
   connect(text_, &QLineEdit::textEdited, this, [this](const QString& text) {
     EditGridTextChange(S(text));
     if (QTableWidgetItem* item = grid_->item(EditRoster.Row, EditRoster.Col)) item->setText(Q(Trim(S(text))));

@@ -93,7 +93,13 @@ TEAMMENU::TEAMMENU(QWidget* parent) : QDialog(parent) {
     connect(grid, &QTableWidget::cellPressed, this, [g](int row, int) { PressOrganizeCell(g, row); });
     connect(grid, &QTableWidget::cellClicked, this, [this, g](int row, int) {
       ClickOrganizeCell(g, row);
-      RedrawPanel();
+      Redraw();
+    });
+    // The arrow keys choose a place as a press and a click on it do.
+    OnGridKeys(*grid, [this, g](int row, int) {
+      PressOrganizeCell(g, row);
+      ClickOrganizeCell(g, row);
+      Redraw();
     });
     connect(grid, &QTableWidget::cellDoubleClicked, this, [this, g](int row, int) {
       DoubleClickOrganizeCell(g, row);
@@ -195,6 +201,11 @@ void TEAMMENU::Redraw() {
       data.SetText(r, 0, names[static_cast<std::size_t>(r)]);
       data.SetRowHeight(r, rowTwips);
     }
+    // Only the place the user chose is highlighted, in the one grid it was chosen in.
+    data.Row = -1;
+    if (g == c.PressedGrid && League.CurrentTeamNumber != 0)
+      for (int r = 0; r < data.Rows(); ++r)
+        if (OrganizeCellTeam(g, r) == League.CurrentTeamNumber) data.Row = r;
     ShowGridData(*grid, data);
     for (int r = 0; r < grid->rowCount(); ++r)
       if (QTableWidgetItem* item = grid->item(r, 0)) item->setText(Text(names[static_cast<std::size_t>(r)]));

@@ -166,6 +166,7 @@ SCHEDULEMENU::SCHEDULEMENU(QWidget* parent) : QDialog(parent) {
     if (col == 0 && row > 0) RunThenActivate([row, col] { ClickEditorGrid(row, col); });
     else ClickEditorGrid(row, col), Redraw();
   });
+  OnGridKeys(*skedGrid_, [this](int row, int col) { ChooseEditorGridCell(row, col), Redraw(); });
   connect(remove, &QPushButton::clicked, this, [this] { RemoveScheduleGame(), Redraw(); });
   connect(road_, &QComboBox::activated, this, [](int index) { Season.RoadChoice = index + 1; });
   connect(home_, &QComboBox::activated, this, [](int index) { Season.HomeChoice = index + 1; });
