@@ -317,12 +317,11 @@ void HandleHostDataArrival(const std::string& kind, const std::string& m) {
 
   // ---- The open decision's answer ----
   if (kind == "CLIENTCOIN-RECEIVE" || kind == "CLIENTCOIN-KICK" || kind == "CLIENTCOIN-DEFER") {
+    // The toss window open on the client's choice is what counts: whether the game is under
+    // way (a new game's first snap has run by the time the answer comes, and a resumed game is
+    // under way from its start) or which quarter it is says nothing about the toss.
     const CoinTossWindowState& w = CoinTossWindow;
-    const bool open = w.Visible && !w.Answered && ClientSide(g.CoinTossChooser);
-    const bool allowed = kind == "CLIENTCOIN-RECEIVE" ? g.GameQuarter <= 1
-                         : kind == "CLIENTCOIN-KICK"  ? g.ResumedGame != "Y"
-                                                      : true;
-    if (!open || !allowed) return Drop(kind);
+    if (!w.Visible || w.Answered || !ClientSide(g.CoinTossChooser)) return Drop(kind);
     CurrentGameScreen().CoinTossPeerChoice(kind == "CLIENTCOIN-RECEIVE" ? CoinTossButton::Receive
                        : kind == "CLIENTCOIN-KICK"  ? CoinTossButton::Kick
                                                     : CoinTossButton::Defer);
