@@ -287,6 +287,7 @@ class Watcher {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (!w->isVisible()) continue;
       if (w->objectName() == QLatin1String("GAMEFORM")) LookAtWaitingCover(*w);
+      if (w->objectName() == QLatin1String("GAMEFORM")) LookAtCallingPanels(*w);
       if (w->objectName() == QLatin1String("GAMEFORM")) LookAtCallBoxAndScoreboard(*w);
       if (w->objectName() == QLatin1String("GAMEFORM")) LookAtCoverButtons(*w);
       if (w->objectName() == QLatin1String("GAMEFORM")) LookAtPlayByPlay(*w);
@@ -488,6 +489,13 @@ class Watcher {
     for (const char* frame : {"OffenseFrame", "DefenseFrame", "SpecialTeamsFrame"})
       if (auto* w = game.findChild<QWidget*>(QLatin1String(frame)); w && w->isVisible()) shown += std::string(" ") + frame;
     Track("waiting", shown.empty() ? "cover" : "cover and" + shown);
+  }
+  // The calling panels the game window shows ("panels none" while it shows none).
+  void LookAtCallingPanels(QWidget& game) {
+    std::string shown;
+    for (const char* frame : {"OffenseFrame", "DefenseFrame", "SpecialTeamsFrame"})
+      if (auto* w = game.findChild<QWidget*>(QLatin1String(frame)); w && w->isVisible()) shown += std::string(" ") + frame;
+    Track("panels", shown.empty() ? "none" : shown.substr(1));
   }
   // While the game waits on this user's call: the play-calling box's header as he reads it
   // ("5:17 | 3rd-4"), then the scoreboard's clock and down beside it ("callbox 5:17 | 3rd-4
