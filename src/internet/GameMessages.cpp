@@ -39,6 +39,7 @@
 #include "narration/NarrationLines.h"
 #include "narration/PlayPresentation.h"
 #include "platform/Dice.h"
+#include "platform/Services.h"
 #include "platform/Texts.h"
 #include "stats/GameDone.h"
 #include "stats/StarPlayerNotes.h"
@@ -427,8 +428,15 @@ void ClientGameDone() {
   if (g.InternetSetupDone != "Y" || g_gameDoneShowing) return Drop("GAMEDONE");
   g.InternetSetupDone = "N";
   InternetSession.ClientGameOpen = false;
+  // A game the host's league does not hold is no game of any record: the user hears it with
+  // the host's own words before he reads the box.
+  if (!g.PeerPostingNote.empty())
+    ShowMessage("Your opponent's league did not post this game: it counts in no record.\r\r" + g.PeerPostingNote,
+                "End of game", MsgButtons::Ok, MsgIcon::Exclamation);
   ShowGameOver();
   g.PeerBoxShowsRecords.clear();
+  g.PeerBoxHeaderLines.clear();
+  g.PeerPostingNote.clear();
   g.PeerFinalQuarter = 0;
   // The client's tables held the host's teams: its own league comes back.
   Session.GameSessionActive = "N";
@@ -442,6 +450,8 @@ void ClientGameComing(const std::string& m) {
   InternetSession.ClientGameOpen = true;
   g.PeerFinalQuarter = 0;
   g.PeerBoxShowsRecords.clear();
+  g.PeerBoxHeaderLines.clear();
+  g.PeerPostingNote.clear();
   g.ResumedGame = "Y";
   g.GameAbandoned = 0;
   OpenWindowByName("GAMEFORM");

@@ -822,6 +822,8 @@ void EndInternetPlay(InternetEnd how, const std::string& what) {
     // What the host's final box said belongs to its game alone.
     Game.PeerFinalQuarter = 0;
     Game.PeerBoxShowsRecords.clear();
+    Game.PeerBoxHeaderLines.clear();
+    Game.PeerPostingNote.clear();
     // The host's game goes with the session.
     if (clientGame) {
       S().ClientGameOpen = false;

@@ -76,5 +76,56 @@ TEST(ClientWindowsInSession, TheMainButtonsAreOffAndNoCallingPanelShowsBeforeThe
   peer::Stop(client);
 }
 
+// Game Setup of an internet game, as the host's user sets it up: "Computer Coach Both Offenses"
+// and "... Both Defenses" are off and unticked, and say why (each user calls his own side's
+// plays), so a user who would tick one cannot; through the first snaps each user is given his
+// own side's calls to make, the offence's among them.
+TEST(GameSetupInAnInternetGame, TheBothSidesCoachingChecksAreOffWithTheirReasonAndEachUserCallsHisSide) {
+  const fs::path root = test::DriveC() / "setup-checks";
+  fs::create_directories(root);
+  const std::string resources = test::BuiltResourcesFolder().string();
+  const std::string wants = "GRIDVANE_PEER_COMPUTER_OFFENSES=1";
+  peer::Process host = peer::Start({"window-host", (root / "port").string(), resources, "300", "2", "240"},
+                                   root / "host", root / "host.txt", {"GRIDVANE_PEER_QUARTER_MINUTES=1", wants});
+  ASSERT_GT(host.pid, 0);
+  const std::string port = peer::ReadPort(root / "port", 60s);
+  ASSERT_FALSE(port.empty()) << peer::Output(host);
+  peer::Process client = peer::Start({"window-client-play", port, "Remote", resources, "240"}, root / "client",
+                                     root / "client.txt", {"GRIDVANE_PEER_BOX_PRESS_MS=300", wants});
+  ASSERT_GT(client.pid, 0);
+  const std::string off =
+      "[Computer Coach Both Offenses off unticked][Computer Coach Both Defenses off unticked] tip In an internet game "
+      "each user calls his own side's plays: the computer coaches no side for both users.";
+  ASSERT_GE(peer::WaitForLine(host, "shown GAMESETUP", 120s), 0) << peer::Output(host);
+  // Each user's calls: a few snaps after the kickoff, each has been given an offence's call.
+  for (peer::Process* p : {&host, &client}) {
+    int at = peer::WaitForLine(*p, "playbox KICKOFF", 180s);
+    ASSERT_GE(at, 0) << peer::Output(*p);
+    for (int k = 0; k < 3 && at >= 0; ++k) at = peer::WaitForLine(*p, "situation Q1 ", 120s, at + 1, true);
+    EXPECT_GE(at, 0) << peer::Output(*p);
+  }
+  // The host's user sets the game up: he found the checks off, with their reason, and could
+  // not tick one.
+  EXPECT_GE(peer::WaitForLine(host, "setupchecks " + off, 0s), 0) << peer::Output(host);
+  for (peer::Process* p : {&host, &client})
+    EXPECT_EQ(peer::WaitForLine(*p, "click GAMESETUP BothOffenseCheck", 0s), -1) << peer::Output(*p);
+  // The offence on the field was called by its user, on his turn (the computer coached it for
+  // nobody).
+  bool offenceCalled = false;
+  for (peer::Process* p : {&host, &client}) {
+    std::string state, turn;
+    for (const std::string& l : peer::Lines(*p)) {
+      if (l.rfind("playbox ", 0) == 0) state = l.substr(8);
+      if (l.rfind("turn ", 0) == 0) turn = l.substr(5);
+      offenceCalled = offenceCalled || (state == "OFFENSE" && turn == "Y" && l.rfind("click GAMEFORM PlayCallList(", 0) == 0);
+    }
+  }
+  EXPECT_TRUE(offenceCalled) << "host:\n" << peer::Output(host) << "\nclient:\n" << peer::Output(client);
+  EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
+  EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
+  peer::Stop(host);
+  peer::Stop(client);
+}
+
 }  // namespace
 }  // namespace gv

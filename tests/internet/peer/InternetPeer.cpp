@@ -78,6 +78,8 @@
 //                                   them, "kickoff receiver <side> second half <side>" for the
 //                                   sides of a kickoff, and "boxunder TITLE WINDOW" for a box
 //                                   shown behind the window that holds the program.
+//   GRIDVANE_PEER_COMPUTER_OFFENSES=1 in Game Setup the user ticks "Computer Coach Both
+//                                   Offenses" when he can (the watcher prints "setupchecks ...").
 //   GRIDVANE_PEER_LEAVE=<window>    the playing user leaves that window as it is (he neither
 //                                   presses nor closes anything in it); several windows are
 //                                   named with commas between them.
@@ -295,6 +297,7 @@ class Watcher {
       if (w->objectName() == QLatin1String("STATREPORT")) LookAtReport(*w);
       if (w->objectName() == QLatin1String("COINTOSS") || w->objectName() == QLatin1String("SECONDHALF"))
         LookAtTossWindow(*w);
+      if (w->objectName() == QLatin1String("GAMESETUP")) LookAtCoachingChecks(*w);
     }
     // The sides of the kickoff the toss (or the second half's choice) gave: the receiving side,
     // and the side that receives the second half's kickoff.
@@ -599,6 +602,18 @@ class Watcher {
       seen += light->styleSheet().contains(QLatin1String("#ff0000")) ? " light red" : " light green";
     Track(toss ? "toss" : "secondhalf", seen);
   }
+  // Game Setup's two coaching checks as the user sees them: "[caption on|off ticked|unticked]"
+  // each, then "tip" and the text the mouse over them shows.
+  void LookAtCoachingChecks(QWidget& w) {
+    std::string seen, tip;
+    for (const char* name : {"BothOffenseCheck", "BothDefenseCheck"})
+      if (auto* b = w.findChild<QAbstractButton*>(QLatin1String(name)); b && b->isVisible()) {
+        seen += "[" + b->text().toStdString() + (b->isEnabled() ? " on" : " off") +
+                (b->isChecked() ? " ticked]" : " unticked]");
+        tip = b->toolTip().toStdString();
+      }
+    Track("setupchecks", seen + " tip " + tip);
+  }
   // The flag's window as its user sees it: the foul, what the buttons offer and whose choice it is.
   void LookAtReferee(QWidget& w) {
     std::string seen;
@@ -820,7 +835,18 @@ class Player {
       return ResumeSavedGame(w, std::getenv("GRIDVANE_PEER_RESUME"));
     if (name == "FBINTERNETCALL") return (void)Click(w, "Command1");
     if (name == "GAMESETUP") {
+      // He answers the window once he has it before his eyes.
+      if (!WindowsInSight.count("GAMESETUP")) return;
       for (const char* option : {"VISITORHUMAN", "HOMEHUMAN", "RegularOption"}) Click(w, option);
+      // With GRIDVANE_PEER_COMPUTER_OFFENSES set he lets the computer coach both offences,
+      // when the window lets him.
+      if (EnvSet("GRIDVANE_PEER_COMPUTER_OFFENSES")) {
+        auto* both = w.findChild<QAbstractButton*>(QStringLiteral("BothOffenseCheck"));
+        if (both && both->isVisible() && both->isEnabled() && !both->isChecked()) {
+          Say("click GAMESETUP BothOffenseCheck");
+          both->click();
+        }
+      }
       return (void)Click(w, "Command2");
     }
     if (name == "FbPreGame") return (void)Click(w, "HideOpeningScreen");
