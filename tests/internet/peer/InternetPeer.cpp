@@ -78,6 +78,7 @@
 //                                   them, "kickoff receiver <side> second half <side>" for the
 //                                   sides of a kickoff, and "boxunder TITLE WINDOW" for a box
 //                                   shown behind the window that holds the program.
+//   GRIDVANE_PEER_HOLD_TOSS=1       the user does not press the game window's "Coin Toss".
 //   GRIDVANE_PEER_COMPUTER_OFFENSES=1 in Game Setup the user ticks "Computer Coach Both
 //                                   Offenses" when he can (the watcher prints "setupchecks ...").
 //   GRIDVANE_PEER_LEAVE=<window>    the playing user leaves that window as it is (he neither
@@ -724,6 +725,8 @@ class Player {
     if (still_ < PlayerStillLooks) return;
     for (const char* caption : {"Ready!", "Coin Toss"})
       if (QAbstractButton* b = Visible(*game, caption)) {
+        // With GRIDVANE_PEER_HOLD_TOSS set the user leaves the coin toss to the test.
+        if (std::string(caption) == "Coin Toss" && EnvSet("GRIDVANE_PEER_HOLD_TOSS")) return;
         Say(std::string("click GAMEFORM ") + caption);
         QTimer::singleShot(0, b, [b] { b->click(); });
         still_ = 0;
