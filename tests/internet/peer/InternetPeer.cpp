@@ -72,8 +72,7 @@
 //                                   (the watcher prints "boxgrid ...", "boxline ..." and "boxend").
 //   GRIDVANE_PEER_TOSS=<answer>     in a coin toss this user decides he presses "Kick 1st Half"
 //                                   (KICK) or "Defer To 2nd Half" (DEFER) instead of
-//                                   "Receive 1st Half" (RECEIVE); GRIDVANE_PEER_SECOND_HALF=KICK
-//                                   "Kickoff" in the second half's choice. The watcher prints
+//                                   "Receive 1st Half" (RECEIVE). The watcher prints
 //                                   "toss ..." and "secondhalf ..." for those windows as he sees
 //                                   them, "kickoff receiver <side> second half <side>" for the
 //                                   sides of a kickoff, and "boxunder TITLE WINDOW" for a box
@@ -892,12 +891,12 @@ class Player {
       }
   }
 
-  // The toss window: the answer GRIDVANE_PEER_TOSS names ("RECEIVE", "KICK" or "DEFER"), the
-  // second half's GRIDVANE_PEER_SECOND_HALF ("RECEIVE" or "KICK"); "Receive" unless told, and
-  // "Receive" once the answer named is no longer offered (after his deferral).
+  // The toss window: the answer GRIDVANE_PEER_TOSS names ("RECEIVE", "KICK" or "DEFER"),
+  // "Receive" unless told, and "Receive" once the answer named is no longer offered (after his
+  // deferral); the second half's window: "Receive".
   static void AnswerToss(QWidget& w) {
     const bool toss = w.objectName() == QLatin1String("COINTOSS");
-    const char* told = std::getenv(toss ? "GRIDVANE_PEER_TOSS" : "GRIDVANE_PEER_SECOND_HALF");
+    const char* told = toss ? std::getenv("GRIDVANE_PEER_TOSS") : nullptr;
     const std::string answer = told ? told : "RECEIVE";
     if (answer != "RECEIVE" && Click(w, (answer + "Command").c_str())) return;
     Click(w, "RECEIVECommand");
