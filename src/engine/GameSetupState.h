@@ -14,6 +14,10 @@
 
 namespace gv {
 
+// Why "Computer Coach Both Offenses" and "... Both Defenses" are off in an internet game.
+inline constexpr const char* InternetBothCoachingReason =
+    "In an internet game each user calls his own side's plays: the computer coaches no side for both users.";
+
 struct GameSetupState {
   // The game's pre-game draws (preparation, weather, opening coin toss) were made before the
   // window opened, so "Ok" starts the game from them and draws nothing again.
@@ -50,6 +54,8 @@ struct GameSetupState {
   bool CoachFramesEnabled = false;
   bool BothOffenseChecked = false, BothDefenseChecked = false;
   bool BothChecksEnabled = true;
+  // Why the two checks are off when nothing else says it (an internet game), else empty.
+  std::string BothChecksReason;
   bool GameFrameEnabled = false;  // the untitled frame of coaches, pictures, spread and weather
   bool ZoomFrameEnabled = true;
   bool ZoomListEnabled = true;

@@ -226,6 +226,12 @@ struct GameState {
   // client's own scoreboard keeps the quarter it showed.
   std::string PeerBoxShowsRecords;
   int32_t PeerFinalQuarter = 0;
+  // The host's box header (its heading with the date, park, weather and MVP, the line score,
+  // summaries, team comparison and injury notes) as its own box file printed it, which the
+  // client's box file prints in place of its own; and, when the host's league did not post the
+  // game, what the host's program told its user (empty when it was posted).
+  std::vector<std::string> PeerBoxHeaderLines;
+  std::string PeerPostingNote;
   int32_t WaitingForDefenseAudible = 0;
   int32_t HostCallValid = 0;
   int32_t PeerBallCarrier = 0;

@@ -296,7 +296,12 @@ void ActivateGameForm() {
   Game.SetupWindowOpen = 0;
   GameForm.At("PbpPicture").Visible = true;
   if (Game.InternetClientActive == "Y") {
-    // The host drives the client's game.
+    // The host drives the client's game. Until its first play-box step reaches this window
+    // there is nothing to call: before the kickoff no calling panel is offered.
+    if (IsOneOf(Game.PlayboxState, {"", "GAMESTART-1", "GAMESTART-2", "COINTOSS"})) {
+      GameForm.At("OffenseFrame").Visible = false;
+      GameForm.At("DefenseFrame").Visible = false;
+    }
     RedrawField();
     RefreshGameScreen();
     GameWindowHooks.RefreshInfoTabs();

@@ -266,6 +266,12 @@ void SpecialCommandClick(int index) {
     return;
   }
   if (first.Caption.empty() || !Visible("SpecialTeamsFrame")) return;
+  // A host whose caller has not yet taken the whole game (a resumed game waits at its coin toss
+  // for him) takes no press: it only beeps, and the panel stays for the press once he has it.
+  if (Game.InternetHostTeamSide != 0 && Game.InternetSetupDone != "Y") {
+    Beep();
+    return;
+  }
   if (index == 8 && !kick) {
     Game.DefensiveCall = "TIME-DEFENSE";
   } else {

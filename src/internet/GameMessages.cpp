@@ -39,6 +39,7 @@
 #include "narration/NarrationLines.h"
 #include "narration/PlayPresentation.h"
 #include "platform/Dice.h"
+#include "platform/Services.h"
 #include "platform/Texts.h"
 #include "stats/GameDone.h"
 #include "stats/StarPlayerNotes.h"
@@ -317,12 +318,11 @@ void HandleHostDataArrival(const std::string& kind, const std::string& m) {
 
   // ---- The open decision's answer ----
   if (kind == "CLIENTCOIN-RECEIVE" || kind == "CLIENTCOIN-KICK" || kind == "CLIENTCOIN-DEFER") {
+    // The toss window open on the client's choice is what counts: whether the game is under
+    // way (a new game's first snap has run by the time the answer comes, and a resumed game is
+    // under way from its start) or which quarter it is says nothing about the toss.
     const CoinTossWindowState& w = CoinTossWindow;
-    const bool open = w.Visible && !w.Answered && ClientSide(g.CoinTossChooser);
-    const bool allowed = kind == "CLIENTCOIN-RECEIVE" ? g.GameQuarter <= 1
-                         : kind == "CLIENTCOIN-KICK"  ? g.ResumedGame != "Y"
-                                                      : true;
-    if (!open || !allowed) return Drop(kind);
+    if (!w.Visible || w.Answered || !ClientSide(g.CoinTossChooser)) return Drop(kind);
     CurrentGameScreen().CoinTossPeerChoice(kind == "CLIENTCOIN-RECEIVE" ? CoinTossButton::Receive
                        : kind == "CLIENTCOIN-KICK"  ? CoinTossButton::Kick
                                                     : CoinTossButton::Defer);
@@ -428,8 +428,15 @@ void ClientGameDone() {
   if (g.InternetSetupDone != "Y" || g_gameDoneShowing) return Drop("GAMEDONE");
   g.InternetSetupDone = "N";
   InternetSession.ClientGameOpen = false;
+  // A game the host's league does not hold is no game of any record: the user hears it with
+  // the host's own words before he reads the box.
+  if (!g.PeerPostingNote.empty())
+    ShowMessage("Your opponent's league did not post this game: it counts in no record.\r\r" + g.PeerPostingNote,
+                "End of game", MsgButtons::Ok, MsgIcon::Exclamation);
   ShowGameOver();
   g.PeerBoxShowsRecords.clear();
+  g.PeerBoxHeaderLines.clear();
+  g.PeerPostingNote.clear();
   g.PeerFinalQuarter = 0;
   // The client's tables held the host's teams: its own league comes back.
   Session.GameSessionActive = "N";
@@ -443,6 +450,8 @@ void ClientGameComing(const std::string& m) {
   InternetSession.ClientGameOpen = true;
   g.PeerFinalQuarter = 0;
   g.PeerBoxShowsRecords.clear();
+  g.PeerBoxHeaderLines.clear();
+  g.PeerPostingNote.clear();
   g.ResumedGame = "Y";
   g.GameAbandoned = 0;
   OpenWindowByName("GAMEFORM");

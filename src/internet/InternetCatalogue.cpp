@@ -73,7 +73,7 @@ const std::vector<MessageKind>& MessageCatalogue() {
       {"CHALLENGE-CANCEL", 20, D::ToHost},
       {"REPLAY-NO-CHALLENGE", 20, D::ToClient},
       {"CHALLENGE-RESULTS", 170, D::ToClient},
-      {"FINAL-BOX", 10462, D::ToClient},
+      {"FINAL-BOX", 20864, D::ToClient},
       {"GAMEDONE", 20, D::ToClient},
   };
   return table;

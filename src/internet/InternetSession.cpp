@@ -180,7 +180,8 @@ bool HandleClientMessage(const std::string& kind, const std::string& message) {
     for (const char* menu : {"JoinGameSession", "HostGameSession", "PlayMenu", "OrganizeMenu", "SetupMenu",
                              "DraftMenu", "ExportMenu", "ImportMenu", "ReportsMenu", "UtilitiesMenu"})
       SetMenu(menu, false);
-    for (int i = 0; i <= 11; ++i) SharedScreen.MainCommandEnabled[static_cast<std::size_t>(i)] = false;
+    // A session takes no main button: each is drawn off until it ends.
+    for (bool& on : SharedScreen.MainCommandEnabled) on = false;
     S().CallAccepted = true;
     ApplyInternetSessionMenus();
     S().Client.Visible = false;
@@ -811,7 +812,7 @@ void EndInternetPlay(InternetEnd how, const std::string& what) {
   if (!(Session.GameSessionActive == "Y" && WindowVisible("GAMEFORM"))) {
     for (const char* menu : {"SetupMenu", "DraftMenu", "ExportMenu", "ImportMenu", "ReportsMenu", "UtilitiesMenu"})
       SetMenu(menu, true);
-    for (int i = 0; i <= 11; ++i) SharedScreen.MainCommandEnabled[static_cast<std::size_t>(i)] = true;
+    for (bool& on : SharedScreen.MainCommandEnabled) on = true;
   }
   if (IsOneOf(SharedScreen.MessageLabelCaption, {" Internet Host ", " Internet Remote ", " Loading Game Information.. "})) {
     SharedScreen.MessageLabelCaption.clear();
@@ -821,6 +822,8 @@ void EndInternetPlay(InternetEnd how, const std::string& what) {
     // What the host's final box said belongs to its game alone.
     Game.PeerFinalQuarter = 0;
     Game.PeerBoxShowsRecords.clear();
+    Game.PeerBoxHeaderLines.clear();
+    Game.PeerPostingNote.clear();
     // The host's game goes with the session.
     if (clientGame) {
       S().ClientGameOpen = false;

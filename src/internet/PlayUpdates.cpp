@@ -16,6 +16,8 @@
 #include "league/PlayerRecords.h"
 #include "league/SessionFlags.h"
 #include "platform/Texts.h"
+#include "stats/BoxScoreText.h"
+#include "stats/FinishGame.h"
 #include "stats/TeamStatTables.h"
 #include "engine/lineups/LineupServices.h"
 #include "stats/PlayStatsState.h"
@@ -91,14 +93,24 @@ std::string BuildFinalBoxMessage() {
     for (int q = 1; q <= 7; ++q)
       r.QuarterScores[static_cast<std::size_t>(7 * (s - 1) + q - 1)] = UpdatesByte(g.QuarterScores[s][q]);
     r.TeamScore[static_cast<std::size_t>(s - 1)] = UpdatesByte(g.TeamScore[s]);
-    // The record the posting gives the team, as the host's box prints it.
+    // The team's record as the host's league holds it: with this game only once it is posted.
     const TeamRecord& t = League.SlotTeam[s];
+    const bool before = EndOfGame.RecordsBeforeKept;
+    const int wins = before ? EndOfGame.RecordsBeforeGame[s][1] : t.Wins;
+    const int losses = before ? EndOfGame.RecordsBeforeGame[s][2] : t.Losses;
+    const int ties = before ? EndOfGame.RecordsBeforeGame[s][3] : t.Ties;
+    const bool counted = EndOfGame.PeerPostingNote.empty();
     const int own = g.TeamScore[s], opp = g.TeamScore[3 - s];
-    r.Records[static_cast<std::size_t>(3 * (s - 1))] = UpdatesByte(t.Wins + (own > opp ? 1 : 0));
-    r.Records[static_cast<std::size_t>(3 * (s - 1) + 1)] = UpdatesByte(t.Losses + (own < opp ? 1 : 0));
-    r.Records[static_cast<std::size_t>(3 * (s - 1) + 2)] = UpdatesByte(t.Ties + (own == opp ? 1 : 0));
+    r.Records[static_cast<std::size_t>(3 * (s - 1))] = UpdatesByte(wins + (counted && own > opp ? 1 : 0));
+    r.Records[static_cast<std::size_t>(3 * (s - 1) + 1)] = UpdatesByte(losses + (counted && own < opp ? 1 : 0));
+    r.Records[static_cast<std::size_t>(3 * (s - 1) + 2)] = UpdatesByte(ties + (counted && own == opp ? 1 : 0));
   }
   r.ShowsRecords = Session.GameType == "L" ? "Y" : "N";
+  const ReportText header = BoxHeaderLines();
+  r.HeaderLineCount = static_cast<uint8_t>(std::min<std::size_t>(header.size(), FinalBoxHeaderLines));
+  for (std::size_t i = 0; i < r.HeaderLineCount; ++i) r.HeaderLines[i] = header[i];
+  r.Posted = EndOfGame.PeerPostingNote.empty() ? "Y" : "N";
+  r.PostingNote = EndOfGame.PeerPostingNote;
   const int drives = std::clamp(g.DriveLineCount, 0, MaxDriveLines);
   r.DriveLineCount = static_cast<uint8_t>(drives);
   for (int i = 1; i <= drives; ++i) {
@@ -117,6 +129,7 @@ std::string BuildFinalBoxMessage() {
 bool IntFinalBox(const std::string& message) {
   FinalBoxMessage r;
   if (!UpdatesDecode(message, r) || r.GameQuarter < 1 || r.GameQuarter > 8 || r.DriveLineCount > MaxDriveLines ||
+      r.HeaderLineCount > FinalBoxHeaderLines ||
       r.ScoringLineCount > MaxScoringLines ||
       std::any_of(r.TimeOfPossession.begin(), r.TimeOfPossession.end(),
                   [](double t) { return !std::isfinite(t) || t < 0 || t > 36000; })) {
@@ -138,6 +151,12 @@ bool IntFinalBox(const std::string& message) {
     t.Ties = r.Records[static_cast<std::size_t>(3 * (s - 1) + 2)];
   }
   g.PeerBoxShowsRecords = r.ShowsRecords == "Y" ? "Y" : "";
+  g.PeerBoxHeaderLines.clear();
+  for (std::size_t i = 0; i < std::min<std::size_t>(r.HeaderLineCount, FinalBoxHeaderLines); ++i)
+    g.PeerBoxHeaderLines.push_back(RTrim(r.HeaderLines[i]));
+  g.PeerPostingNote = r.Posted == "N" ? RTrim(r.PostingNote) : std::string();
+  // A game the host's league did not post is told so, even when its words were lost.
+  if (r.Posted == "N" && g.PeerPostingNote.empty()) g.PeerPostingNote = "The game could not be posted.";
   g.DriveLineCount = r.DriveLineCount;
   for (int i = 1; i <= MaxDriveLines; ++i) {
     const bool kept = i <= r.DriveLineCount;

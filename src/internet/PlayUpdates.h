@@ -47,10 +47,13 @@ void Fields(IO& io, ScoreboardMessage& r) {
 // FINAL-BOX: what the game-over box reads that the plays' updates do not carry whole, as the
 // host holds it when the game ends (sent just before GAMEDONE): the periods played, overtime
 // included, the times of possession and the period scores that decide the line score, and
-// every drive and scoring line with its film record.
-inline constexpr int32_t FinalBoxLength = 10462;
+// every drive and scoring line with its film record; the host's box heading; and whether the
+// host's league posted the game, with what the host's user was told when it did not.
+inline constexpr int32_t FinalBoxLength = 20864;
+inline constexpr int FinalBoxHeaderLines = 80;
+inline constexpr int FinalBoxHeaderWidth = 120;
 struct FinalBoxMessage {
-  static constexpr int RecordLength = 10462;
+  static constexpr int RecordLength = 20864;
   std::string Kind = "FINAL-BOX";
   uint8_t GameQuarter = 0;
   std::array<double, 2> TimeOfPossession{};
@@ -66,6 +69,10 @@ struct FinalBoxMessage {
   // record after this game: wins, losses, ties.
   std::string ShowsRecords;
   std::array<uint8_t, 6> Records{};
+  uint8_t HeaderLineCount = 0;  // the host's box header, a line each
+  std::array<std::string, FinalBoxHeaderLines> HeaderLines;
+  std::string Posted;       // "Y" when the host's league holds the game, "N" when not
+  std::string PostingNote;  // when not: the host's message
 };
 
 template <class IO>
@@ -84,6 +91,11 @@ void Fields(IO& io, FinalBoxMessage& r) {
   for (std::size_t i = 0; i < 50; ++i) io.I32(10255 + 4 * i, r.ScoringLineFilmRecord[i]);
   io.Text(10455, 1, r.ShowsRecords);
   io.Bytes(10456, r.Records);
+  io.U8(10462, r.HeaderLineCount);
+  for (std::size_t i = 0; i < FinalBoxHeaderLines; ++i)
+    io.Text(10463 + FinalBoxHeaderWidth * i, FinalBoxHeaderWidth, r.HeaderLines[i]);
+  io.Text(20063, 1, r.Posted);
+  io.Text(20064, 800, r.PostingNote);
 }
 
 inline constexpr int32_t StatsUpdateLength = 2785;

@@ -88,10 +88,19 @@ void SetBothChecksForCoaches() {
   s.BothOffenseChecked = Session.ComputerCoachesBothOffenses == "Y";
   s.BothDefenseChecked = Session.ComputerCoachesBothDefenses == "Y";
   s.BothChecksEnabled = true;
+  s.BothChecksReason.clear();
   if (Session.CoachType[1] == "C" || Session.CoachType[2] == "C") {
     s.BothOffenseChecked = false;
     s.BothDefenseChecked = false;
     s.BothChecksEnabled = false;
+  }
+  // In an internet game each side's calls are its own user's, made on his own computer: the
+  // computer coaches neither side's offence or defence for both users, and the checks say so.
+  if (Game.InternetHostTeamSide >= 1 || InternetGameHere()) {
+    s.BothOffenseChecked = false;
+    s.BothDefenseChecked = false;
+    s.BothChecksEnabled = false;
+    s.BothChecksReason = std::string(InternetBothCoachingReason);
   }
 }
 
@@ -272,7 +281,7 @@ void ChooseCoachOption(int side, bool computer) {
   s.BothOffenseChecked = false;
   s.BothDefenseChecked = false;
   const bool otherComputer = side == 1 ? s.HomeComputer : s.VisitorComputer;
-  s.BothChecksEnabled = !computer && !otherComputer;
+  s.BothChecksEnabled = !computer && !otherComputer && s.BothChecksReason.empty();
 }
 
 void TickBothCheck(bool offense, bool ticked) {

@@ -17,6 +17,7 @@
 #include "reports/BoxView.h"
 #include "platform/ReportText.h"
 #include "reports/TeamReports.h"
+#include "stats/BoxScoreText.h"
 #include "stats/GameDone.h"
 
 namespace gv {
@@ -271,7 +272,10 @@ void BuildLineScore(int top) {
   ReportWindowState& W = ReportWindow;
   const GameState& G = Game;
   ReportLineScore& grid = W.LineScore;
-  int periods = BoxQuarter(G);
+  // The columns: the periods, then the final score. A finished game's grid shows the periods
+  // of its box's line score below it: an overtime nobody scored in past a short game's
+  // regulation is no column of either.
+  int periods = GameInProgress() && G.GameOver != "Y" ? BoxQuarter(G) : BoxLineScorePeriods() + 1;
   for (int p = 5; p <= 20; ++p) {
     if (p > MaxScorePeriods) break;
     if (G.QuarterScores[1][p] != 0 || G.QuarterScores[2][p] != 0) periods = p + 1;

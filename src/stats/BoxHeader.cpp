@@ -75,26 +75,8 @@ void PrintHeadingLine(LineComposer& line) {
   line.EndLine();
 }
 
-// Periods shown in the line score: the quarters played, an overtime period only when the
-// game went past regulation time and a side scored in it.
-int LineScorePeriods() {
-  int n = BoxQuarter(Game);
-  if (n > 4) {
-    n = std::max(n - 1, 1);
-    // A side that scored in overtime played it, whatever the league's quarter length (a game
-    // of short quarters never reaches 3600 seconds of possession).
-    if (MiscOf(1).TimeOfPossession[1] + MiscOf(2).TimeOfPossession[1] > 3600 ||
-        LineScorePoints(Game, 1, ScorePeriods) + LineScorePoints(Game, 2, ScorePeriods) > 0)
-      n = ScorePeriods;
-    // The table keeps one overtime column, the points of every overtime period together.
-    n = std::min(n, ScorePeriods);
-    if (n >= 5 && LineScorePoints(Game, 1, n) == 0 && LineScorePoints(Game, 2, n) == 0) --n;
-  }
-  return std::min(n, ScorePeriods);
-}
-
 void PrintLineScore(LineComposer& line) {
-  const int periods = LineScorePeriods();
+  const int periods = BoxLineScorePeriods();
   for (int q = 1; q <= periods; ++q) line.Tab(4 * q + 27).Put(Wide(q, 4));
   line.Tab(54).Put("Tot").EndLine();
   for (int side = 1; side <= GameSideCount; ++side) {
@@ -251,9 +233,28 @@ void PrintHighlights(LineComposer& line) {
 
 }  // namespace
 
+int BoxLineScorePeriods() {
+  return LineScorePeriodsShown(Game, BoxQuarter(Game), MiscOf(1).TimeOfPossession[1] + MiscOf(2).TimeOfPossession[1]);
+}
+
+ReportText BoxHeaderLines() {
+  ReportText lines;
+  const int onScreen = Report.OnScreenBoxPrint;
+  Report.OnScreenBoxPrint = 0;
+  PrintBoxHeader(lines);
+  Report.OnScreenBoxPrint = onScreen;
+  return lines;
+}
+
 void PrintBoxHeader(ReportText& out) {
   League.CurrentStatSet = GameStatSet;
   const bool onScreen = Report.OnScreenBoxPrint == 1;
+  // The internet client's box file heads with the host's: one game, one date, one MVP, one
+  // line score and one injury report, whatever this computer's clock and tables say.
+  if (!onScreen && !Game.PeerBoxHeaderLines.empty()) {
+    out.insert(out.end(), Game.PeerBoxHeaderLines.begin(), Game.PeerBoxHeaderLines.end());
+    return;
+  }
   LineComposer line(out);
   if (!onScreen) PrintHeadingLine(line);
   PrintLineScore(line);

@@ -25,6 +25,12 @@ inline constexpr const char* BoxReportFileName = "TEMPGRV.TXT";
 // scoring lines without a repeated team prefix and the injury status note trimmed.
 void PrintBoxHeader(ReportText& out);
 
+// The box file's header (PrintBoxHeader, as the box file prints it) of the game as it stands.
+ReportText BoxHeaderLines();
+
+// The periods the box's line score shows for the game as it stands (see LineScorePeriodsShown).
+int BoxLineScorePeriods();
+
 // The players' game statistics of both teams next to each other, side 2 from column 45,
 // in nine sections. Sets CurrentStatSet to 3 and each side's TeamPassTargets.
 void PrintBoxSideBySide(ReportText& out);

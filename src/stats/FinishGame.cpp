@@ -312,6 +312,14 @@ namespace {
 // The game's end after its posting (or its refusal): the game-over display, the slots emptied,
 // the session ended and the autoplay run told.
 void EndGameSession();
+
+// The internet client hears that the game is over, with its final box: what the host's league
+// now holds, and `note` (what the host's user is told) when it did not post the game.
+void TellPeerTheGameIsOver(const std::string& note) {
+  if (Game.InternetHostActive != "Y") return;
+  EndOfGame.PeerPostingNote = note;
+  CurrentPeerMessages().SendGameDone();
+}
 }  // namespace
 
 void FinishGame() {
@@ -330,14 +338,22 @@ void FinishGame() {
   EndOfGame.GameDateText = TodayDateText();
   // 4. A game won by an overtime touchdown.
   CompleteOvertimeTouchdownLines();
-  // 5. The internet peer hears that the game is over.
-  if (g.InternetHostActive == "Y") {
-    g.InternetGame = "Y";
-    CurrentPeerMessages().SendGameDone();
-  }
+  // 5. An internet game: the peer hears that the game is over once the posting has said
+  // whether the host's league holds it (below), with the teams' records as they were before it.
+  if (g.InternetHostActive == "Y") g.InternetGame = "Y";
   g.ChallengeableCall.clear();
   // 6. The posting runs once.
-  if (g.GameFinished == "Y") return;
+  if (g.GameFinished == "Y") {
+    TellPeerTheGameIsOver(EndOfGame.PeerPostingNote);
+    return;
+  }
+  for (int s = 1; s <= 2; ++s) {
+    EndOfGame.RecordsBeforeGame[s][1] = League.SlotTeam[s].Wins;
+    EndOfGame.RecordsBeforeGame[s][2] = League.SlotTeam[s].Losses;
+    EndOfGame.RecordsBeforeGame[s][3] = League.SlotTeam[s].Ties;
+  }
+  EndOfGame.RecordsBeforeKept = true;
+  EndOfGame.PeerPostingNote.clear();
   g.GameFinished = "Y";
   EndOfGame.FilesNotWritten.clear();
   std::string& notWritten = EndOfGame.FilesNotWritten;
@@ -360,10 +376,11 @@ void FinishGame() {
     // Memory follows the files: the schedule as the league holds it, the page drawn afresh.
     LoadSchedule();
     SharedScreen.GamePostedSinceNews = true;
-    ShowMessage(std::string(GameAlreadyPlayedText) +
-                    " This game's result is in the league already: it was not posted again, and the league was "
-                    "left as it was.",
-                "End of game", MsgButtons::Ok, MsgIcon::Exclamation);
+    const std::string told = std::string(GameAlreadyPlayedText) +
+                             " This game's result is in the league already: it was not posted again, and the league "
+                             "was left as it was.";
+    TellPeerTheGameIsOver(told);
+    ShowMessage(told, "End of game", MsgButtons::Ok, MsgIcon::Exclamation);
     EndGameSession();
     return;
   }
@@ -424,6 +441,7 @@ void FinishGame() {
     posting.Rollback();
   }
   saves.Release();
+  if (posted) TellPeerTheGameIsOver("");
   if (posted) saves.Held().ShowHeld();
   if (posted) {
     ForgetPendingInjuryHistory();
@@ -446,15 +464,23 @@ void FinishGame() {
       if (Schedule.ScheduleGames[entry].Status == "N") Schedule.ScheduleGames[entry].Status = "U";
     }
     if (type == "L") LoadLeaderBoards();
+    // The teams' records too: the box of a game the league does not hold counts it in none.
+    for (int s = 1; s <= 2; ++s) {
+      League.SlotTeam[s].Wins = static_cast<uint8_t>(EndOfGame.RecordsBeforeGame[s][1]);
+      League.SlotTeam[s].Losses = static_cast<uint8_t>(EndOfGame.RecordsBeforeGame[s][2]);
+      League.SlotTeam[s].Ties = static_cast<uint8_t>(EndOfGame.RecordsBeforeGame[s][3]);
+    }
     // The league is said to be as before only when the rollback put every file back; else
     // its journal stays and the league's next opening finishes the rollback.
-    ShowMessage("The game could not be posted: these files could not be written: " + notWritten +
-                    (posting.LeftAsBefore()
-                         ? ". The league was left as it was before the game."
-                         : ". The league could not be put back as it was before the game yet: that is done when "
-                           "the league is next opened.") +
-                    EndOfGame.UnpostedGameNote,
-                "End of game", MsgButtons::Ok, MsgIcon::Exclamation);
+    const std::string told = "The game could not be posted: these files could not be written: " + notWritten +
+                             (posting.LeftAsBefore()
+                                  ? ". The league was left as it was before the game."
+                                  : ". The league could not be put back as it was before the game yet: that is done "
+                                    "when the league is next opened.") +
+                             EndOfGame.UnpostedGameNote;
+    // The caller hears it at once, before the host's user answers his box.
+    TellPeerTheGameIsOver(told);
+    ShowMessage(told, "End of game", MsgButtons::Ok, MsgIcon::Exclamation);
   }
   EndGameSession();
 }

@@ -22,6 +22,15 @@ struct EndOfGameState {
   // What a failed posting's message adds for the run of games it belongs to (empty off a run).
   std::string UnpostedGameNote;
 
+  // ---- What the internet client is told of the game's end ----
+  // Each side's won, lost and tied games before this one, kept as the game ended (the posting
+  // changes the records in memory, and a posting that fails puts them back); RecordsBeforeKept
+  // once they are.
+  OneBased<OneBased<int, 3>, 2> RecordsBeforeGame;
+  bool RecordsBeforeKept = false;
+  // Empty when the game was posted; else what the host's user was told.
+  std::string PeerPostingNote;
+
   // ---- Game scores and the MVP ----
   double PlayerGameScore = 0;  // the last score ComputePlayerGameScore worked out
   double GameMvpScore = 0;     // the game score of the MVP (0 when there is none)

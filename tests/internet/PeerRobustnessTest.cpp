@@ -44,6 +44,7 @@
 #include "stats/GameFilm.h"
 #include "support/BuildFolders.h"
 #include "support/LeagueFixture.h"
+#include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -805,13 +806,27 @@ class HostedGame : public ::testing::Test {
       if (test.find("IsPlayedToTheEnd") != std::string::npos) settings.push_back("GRIDVANE_PEER_SEED=10");
       this->endOfGame = endOfGame;
     }
+    // The games whose boxes are compared are played with the two programs' clocks a day apart:
+    // the host's a day behind the client's whatever the hour.
+    std::vector<std::string> clientSettings = {"GRIDVANE_PEER_VIEW_BOX=" + endOfGame};
+    if (endOfGame == "1") {
+      settings.push_back("TZ=Pacific/Pago_Pago");
+      clientSettings.push_back("TZ=Pacific/Kiritimati");
+    }
+    // The host's drive on a disk of its own, which the test fills when the game is to be posted.
+    if (test.find("DiskFills") != std::string::npos) {
+      fs::create_directories(root / "host");
+      ASSERT_TRUE(disk.Mount(root / "host", int64_t{1} << 30)) << disk.problem;
+      // The client's user answers his boxes as the host's does.
+      clientSettings.push_back("GRIDVANE_PEER_BOX_PRESS_MS=1500");
+    }
     host = peer::Start({"window-host", (root / "port").string(), resources, "1500", "2", "600"}, root / "host",
                        root / "host.txt", settings);
     ASSERT_GT(host.pid, 0);
     const std::string port = peer::ReadPort(root / "port", 60s);
     ASSERT_FALSE(port.empty()) << peer::Output(host);
     client = peer::Start({"window-client-play", port, "Remote", resources, "600"}, root / "client", root / "client.txt",
-                         {"GRIDVANE_PEER_VIEW_BOX=" + endOfGame});
+                         clientSettings);
     this->port = port;
     ASSERT_GT(client.pid, 0);
   }
@@ -1003,6 +1018,8 @@ class HostedGame : public ::testing::Test {
   fs::path root;
   std::string port;
   std::string endOfGame = "0";
+  // Declared before the programs: they are stopped before it is unmounted.
+  test::SmallDisk disk;
   peer::Process host, client;
 };
 
@@ -1259,6 +1276,31 @@ std::vector<std::string> BoxBlock(const std::vector<std::string>& box, const std
   return block;
 }
 
+// The client's box is the host's in every line of its header: the heading (its date, the MVP
+// or none), the line score with the teams' records, the scoring and drive summaries, the teams'
+// figures and the injury notes, up to the players' lines. The heading's date is the host's.
+void ExpectTheSameBox(const peer::Process& host, const peer::Process& client) {
+  std::vector<std::string> hostBox = BoxRead(host), clientBox = BoxRead(client);
+  ASSERT_GE(hostBox.size(), 10u) << peer::Output(host);
+  // The players' lines start below the line naming both teams, above "Passing".
+  const auto header = [](std::vector<std::string>& box) {
+    for (std::size_t i = 1; i < box.size(); ++i)
+      if (box[i].rfind("Passing ", 0) == 0) return box.resize(i - 1);
+  };
+  header(hostBox);
+  header(clientBox);
+  EXPECT_GE(hostBox.size(), 20u);
+  int differ = 0;
+  for (std::size_t i = 0; i < std::max(hostBox.size(), clientBox.size()) && differ < 20; ++i) {
+    const std::string h = i < hostBox.size() ? RTrim(hostBox[i]) : "(none)";
+    const std::string c = i < clientBox.size() ? RTrim(clientBox[i]) : "(none)";
+    if (h == c) continue;
+    ++differ;
+    ADD_FAILURE() << "line " << i + 1 << " of the box\n host:   " << h << "\n client: " << c;
+  }
+  EXPECT_EQ(clientBox.size(), hostBox.size());
+}
+
 // The game of one-minute quarters seeded for it ends its 60 minutes tied; the host's user plays
 // the overtime, which one side wins. At Game Over each user reads the box score: the
 // client's is the host's, line for line: the line score with every period, overtime included,
@@ -1302,6 +1344,37 @@ TEST_F(HostedGame, WonInOvertimeTheClientReadsTheHostsBox) {
   for (const std::string& l : clientBox)
     if (l.rfind("grid ", 0) == 0) clientGrid.push_back(l);
   EXPECT_EQ(clientGrid, hostGrid);
+  // With the client's clock a day ahead of the host's, its box is the host's in every line.
+  ExpectTheSameBox(host, client);
+}
+
+// The host's disk fills as the game's 60 minutes end tied: the overtime is played on (its saved
+// copies are not written, and the host's user is told so), and at its end the host's user is
+// told the game could not be posted and the league was left as it was. The client's user is
+// told too, with the host's words, and his box counts the game in neither team's record.
+TEST_F(HostedGame, WonInOvertimeWhenTheHostsDiskFillsTheClientIsToldAndItsBoxCountsNoGame) {
+  ASSERT_NO_FATAL_FAILURE(PlayToTheKickoff());
+  const int asked = peer::WaitForLine(host, "quarter 5", 420s);
+  ASSERT_GE(asked, 0) << peer::Output(host);
+  ASSERT_TRUE(disk.LeaveFree(0)) << disk.problem;
+  const std::string notPosted = "box End of game: The game could not be posted: ";
+  const int told = peer::WaitForLine(host, notPosted, 300s, asked, true);
+  ASSERT_GE(told, 0) << peer::Output(host);
+  const std::string hostWords = peer::Lines(host)[static_cast<std::size_t>(told)].substr(std::strlen("box End of game: "));
+  EXPECT_NE(hostWords.find("The league was left as it was before the game."), std::string::npos) << hostWords;
+  // The client's user hears it, in the host's words.
+  const int clientTold = peer::WaitForLine(client, "box End of game: Your opponent's league did not post this game", 60s, 0, true);
+  ASSERT_GE(clientTold, 0) << peer::Output(client);
+  EXPECT_NE(peer::Lines(client)[static_cast<std::size_t>(clientTold)].find(hostWords), std::string::npos)
+      << peer::Output(client);
+  // His box counts the game in no record: the teams had played no game before it.
+  ASSERT_GE(peer::WaitForLine(client, "boxend", 120s), 0) << peer::Output(client);
+  const std::vector<std::string> lineScore = BoxBlock(BoxRead(client), "Tot");
+  ASSERT_EQ(lineScore.size(), 3u) << peer::Output(client);
+  for (int side = 1; side <= 2; ++side)
+    EXPECT_NE(lineScore[static_cast<std::size_t>(side)].find(" (0-0) "), std::string::npos) << lineScore[side];
+  EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
+  EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
 }
 
 // ---- What the host's league posted ----

@@ -375,6 +375,35 @@ TEST_F(ReportPageTest, ABoxScoreShowsTitleLineScoreAndTeamColouredSideBySideHead
   EXPECT_EQ(W.LineTags[6], HomeTag);
 }
 
+// A finished game's grid shows the periods its box's line score below shows: an overtime
+// nobody scored in, in a game of short quarters or a regulation-length one, is no column of
+// either; one a side scored in is.
+TEST_F(ReportPageTest, AFinishedGamesGridShowsThePeriodsOfItsLineScore) {
+  struct Case {
+    int quarter;  // the game's quarter as it ended (the period after the last one played)
+    double possession;
+    int overtimePoints;
+    std::vector<std::string> header;
+  };
+  const std::vector<std::string> four = {"", "1", "2", "3", "4", "   F"};
+  const std::vector<std::string> five = {"", "1", "2", "3", "4", "5", "   F"};
+  const Case cases[] = {{5, 120, 0, four},   {6, 120, 0, four},   {6, 120, 3, five},
+                        {6, 1850, 0, four},  {6, 1850, 7, five},  {5, 1800, 0, four}};
+  for (const Case& c : cases) {
+    Game = GameState{};
+    Game.GameOver = "Y";
+    Game.GameQuarter = static_cast<int16_t>(c.quarter);
+    Game.QuarterScores[2][5] = static_cast<int16_t>(c.overtimePoints);
+    Game.TeamScore[2] = static_cast<int16_t>(c.overtimePoints);
+    for (int side = 1; side <= 2; ++side) League.TeamMiscRecords[side + 10].TimeOfPossession[1] = c.possession;
+    Show("BOXSCORE", {"Box", "", "", "", "Avalon", "Bayside"});
+    ASSERT_TRUE(ReportWindow.LineScore.Shown);
+    EXPECT_EQ(ReportWindow.LineScore.Rows[0], c.header)
+        << "quarter " << c.quarter << ", possession " << c.possession << ", overtime points " << c.overtimePoints;
+    EXPECT_EQ(ReportWindow.LineScore.Rows[2].back(), std::to_string(c.overtimePoints));
+  }
+}
+
 TEST_F(ReportPageTest, QuarterHeadingsAreRewrittenAndTeamReportsGetNoSideBySideBars) {
   ProgramSettings.BoxScoreLayout = "SIDEBYSIDE";
   Show("TEAMREPORT", {"Team report", "", Left("Passing   Att" + Space(44), 44) + "Passing   Att", "  1st Quarter  "});

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -113,6 +116,40 @@ TEST(QtMessagesTest, ShowsTheTextAndTitleConvertedFromTheProgramsCodePage) {
   EXPECT_EQ(text, QString::fromUtf8("Jos\u00e9 is hurt.\nPlay him <anyway>?"));
   EXPECT_EQ(title, QString::fromUtf8("Roster \u2013 Injuries"));
   EXPECT_EQ(icon, QMessageBox::Warning);
+}
+
+// A note of the session (a message turned away, an ending) can come while a window holds the
+// program, the coin toss's or a question: it stands on that window, in front where the user
+// sees it, and he can answer it while the window waits.
+TEST(QtMessagesTest, ANoteShownWhileAWindowHoldsTheProgramStandsInFrontOfItAndIsAnswered) {
+  QtMessages messages;
+  QDialog holder;
+  holder.setObjectName(QStringLiteral("Holder"));
+  holder.setModal(true);
+  QPointer<QMessageBox> note;
+  bool answered = false, holderUp = false, standsOnIt = false;
+  QTimer::singleShot(0, &holder, [&] {
+    messages.Note("A message from your opponent was ignored: CLIENTCOIN-KICK", "Internet Game");
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) note = box;
+    if (note.isNull()) return holder.done(QDialog::Rejected);
+    // The window manager keeps a window in front of the one it stands on.
+    standsOnIt = note->windowHandle() != nullptr && note->windowHandle()->transientParent() == holder.windowHandle();
+    QTimer::singleShot(100, &holder, [&] {
+      if (!note.isNull()) QTest::mouseClick(note->button(QMessageBox::Ok), Qt::LeftButton);
+      QTimer::singleShot(100, &holder, [&] {
+        answered = note.isNull() || !note->isVisible();
+        holderUp = holder.isVisible();
+        holder.done(QDialog::Accepted);
+      });
+    });
+  });
+  holder.exec();
+  ASSERT_FALSE(note.isNull() && !answered) << "no note was shown, or it could not be answered";
+  EXPECT_TRUE(standsOnIt) << "the note can go behind the window that holds the program";
+  EXPECT_TRUE(answered) << "the note behind the window that holds the program took no click";
+  EXPECT_TRUE(holderUp);
+  if (!note.isNull()) note->close();
 }
 
 TEST(QtMessagesTest, EnterTakesTheFirstButtonAndEscapeCancels) {

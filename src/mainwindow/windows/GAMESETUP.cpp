@@ -439,6 +439,8 @@ void GAMESETUP::Redraw() {
   bothDefense_->setChecked(s.BothDefenseChecked);
   bothOffense_->setEnabled(s.BothChecksEnabled);
   bothDefense_->setEnabled(s.BothChecksEnabled);
+  for (QCheckBox* check : {bothOffense_, bothDefense_}) check->setToolTip(Text(s.BothChecksReason));
+  coachFrame_->setToolTip(Text(s.BothChecksReason));
   zoom_->setEnabled(s.ZoomFrameEnabled && s.ZoomListEnabled);
   zoom_->setCurrentIndex(s.ZoomListIndex);
   (s.RegularSpeedChosen ? regular_ : instant_)->setChecked(true);

@@ -90,6 +90,9 @@ void MAINMENU::PaintNews() {
     const QString name = frame->objectName();
     if (name.startsWith("LeaderBorder_") || name.startsWith("StandingsBorder_")) frame->hide();
   }
+  // The menus and buttons as the program stands, also when the page itself is kept: an
+  // internet session holds them while the page stays as it was.
+  ApplyMenuStates();
   if (!MainPaintMayContinue()) return;
   try {
     if (auto* recent = findChild<QListWidget*>("RecentList")) {

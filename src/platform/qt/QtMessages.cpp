@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -158,7 +159,18 @@ void QtMessages::Note(const std::string& text, const std::string& title) {
   FitMessageBoxCaption(*box);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setModal(false);
+  // In front of the window the user has before him: a note put behind a window that holds the
+  // program (the coin toss, a question) could be neither seen nor answered until that window
+  // went. Stood on that window, the note is also one the user can answer while it waits.
+  QWidget* over = QApplication::activeModalWidget();
+  if (over == nullptr) over = QApplication::activeWindow();
+  if (over != nullptr && over != box) {
+    box->winId();
+    over->winId();
+    if (box->windowHandle() != nullptr) box->windowHandle()->setTransientParent(over->windowHandle());
+  }
   box->show();
+  box->raise();
 }
 
 std::string QtMessages::Ask(const std::string& prompt, const std::string& title, const std::string& initial) {

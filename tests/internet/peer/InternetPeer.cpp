@@ -61,6 +61,7 @@
 //   GRIDVANE_PEER_BOX_PRESS_MS=<ms> a client's user answers each box after <ms> too.
 //   GRIDVANE_PEER_QUARTER_MINUTES=<n> the host's league game has quarters of <n> minutes
 //                                   (3 unless told; the rules window offers 1 to 20).
+//   GRIDVANE_PEER_DEFER_RULE=<0|1>  the host's league lets a toss winner defer (1) or not (0).
 //   GRIDVANE_PEER_SEED=<n>          the program's dice are seeded with <n> (20261218 unless
 //                                   told).
 //   GRIDVANE_PEER_PRIVATE_NETWORK=1 the program runs in a network of its own with no
@@ -69,6 +70,16 @@
 //   GRIDVANE_PEER_OVERTIME=1        the user answers "Yes" to "Play Overtime?".
 //   GRIDVANE_PEER_VIEW_BOX=1        at the game's end the user opens its box score and reads it
 //                                   (the watcher prints "boxgrid ...", "boxline ..." and "boxend").
+//   GRIDVANE_PEER_TOSS=<answer>     in a coin toss this user decides he presses "Kick 1st Half"
+//                                   (KICK) or "Defer To 2nd Half" (DEFER) instead of
+//                                   "Receive 1st Half" (RECEIVE). The watcher prints
+//                                   "toss ..." and "secondhalf ..." for those windows as he sees
+//                                   them, "kickoff receiver <side> second half <side>" for the
+//                                   sides of a kickoff, and "boxunder TITLE WINDOW" for a box
+//                                   shown behind the window that holds the program.
+//   GRIDVANE_PEER_HOLD_TOSS=1       the user does not press the game window's "Coin Toss".
+//   GRIDVANE_PEER_COMPUTER_OFFENSES=1 in Game Setup the user ticks "Computer Coach Both
+//                                   Offenses" when he can (the watcher prints "setupchecks ...").
 //   GRIDVANE_PEER_LEAVE=<window>    the playing user leaves that window as it is (he neither
 //                                   presses nor closes anything in it); several windows are
 //                                   named with commas between them.
@@ -101,6 +112,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QWindow>
 
 #include <map>
 #include <set>
@@ -277,12 +289,21 @@ class Watcher {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (!w->isVisible()) continue;
       if (w->objectName() == QLatin1String("GAMEFORM")) LookAtWaitingCover(*w);
+      if (w->objectName() == QLatin1String("GAMEFORM")) LookAtCallingPanels(*w);
       if (w->objectName() == QLatin1String("GAMEFORM")) LookAtCallBoxAndScoreboard(*w);
       if (w->objectName() == QLatin1String("GAMEFORM")) LookAtCoverButtons(*w);
       if (w->objectName() == QLatin1String("GAMEFORM")) LookAtPlayByPlay(*w);
       if (w->objectName() == QLatin1String("REFEREE")) LookAtReferee(*w);
       if (w->objectName() == QLatin1String("STATREPORT")) LookAtReport(*w);
+      if (w->objectName() == QLatin1String("COINTOSS") || w->objectName() == QLatin1String("SECONDHALF"))
+        LookAtTossWindow(*w);
+      if (w->objectName() == QLatin1String("GAMESETUP")) LookAtCoachingChecks(*w);
     }
+    // The sides of the kickoff the toss (or the second half's choice) gave: the receiving side,
+    // and the side that receives the second half's kickoff.
+    if (Game.PlayboxState == "KICKOFF")
+      Track("kickoff", "receiver " + std::to_string(Game.OffenseSide) + " second half " +
+                           std::to_string(Game.SecondHalfReceiver));
     Track("situation", Situation());
     QWidget* modal = QApplication::activeModalWidget();
     Track("modal", modal ? modal->objectName().toStdString() + "/" + modal->metaObject()->className() : "none");
@@ -472,6 +493,13 @@ class Watcher {
       if (auto* w = game.findChild<QWidget*>(QLatin1String(frame)); w && w->isVisible()) shown += std::string(" ") + frame;
     Track("waiting", shown.empty() ? "cover" : "cover and" + shown);
   }
+  // The calling panels the game window shows ("panels none" while it shows none).
+  void LookAtCallingPanels(QWidget& game) {
+    std::string shown;
+    for (const char* frame : {"OffenseFrame", "DefenseFrame", "SpecialTeamsFrame"})
+      if (auto* w = game.findChild<QWidget*>(QLatin1String(frame)); w && w->isVisible()) shown += std::string(" ") + frame;
+    Track("panels", shown.empty() ? "none" : shown.substr(1));
+  }
   // While the game waits on this user's call: the play-calling box's header as he reads it
   // ("5:17 | 3rd-4"), then the scoreboard's clock and down beside it ("callbox 5:17 | 3rd-4
   // scoreboard 5:17 3rd-4"); "none" at any other time. "waits peer" while the game waits on the
@@ -560,6 +588,32 @@ class Watcher {
     }
     Say("boxend");
   }
+  // The toss window and the second half's as the user sees them: its text, the buttons he can
+  // press and the light ("toss ..." and "secondhalf ...").
+  void LookAtTossWindow(QWidget& w) {
+    const bool toss = w.objectName() == QLatin1String("COINTOSS");
+    std::string seen;
+    if (auto* label = w.findChild<QLabel*>(QLatin1String(toss ? "CoinLabel" : "Label1")))
+      seen = label->text().simplified().toStdString();
+    for (const char* name : {"RECEIVECommand", "KICKCommand", "DEFERCommand", "ContinueCommand"})
+      if (auto* b = w.findChild<QAbstractButton*>(QLatin1String(name)); b && b->isVisible())
+        seen += " [" + b->text().remove(QLatin1Char('&')).toStdString() + (b->isEnabled() ? "" : " off") + "]";
+    if (auto* light = w.findChild<QWidget*>(QLatin1String(toss ? "CoinShape" : "SecondCoinShape")))
+      seen += light->styleSheet().contains(QLatin1String("#ff0000")) ? " light red" : " light green";
+    Track(toss ? "toss" : "secondhalf", seen);
+  }
+  // Game Setup's two coaching checks as the user sees them: "[caption on|off ticked|unticked]"
+  // each, then "tip" and the text the mouse over them shows.
+  void LookAtCoachingChecks(QWidget& w) {
+    std::string seen, tip;
+    for (const char* name : {"BothOffenseCheck", "BothDefenseCheck"})
+      if (auto* b = w.findChild<QAbstractButton*>(QLatin1String(name)); b && b->isVisible()) {
+        seen += "[" + b->text().toStdString() + (b->isEnabled() ? " on" : " off") +
+                (b->isChecked() ? " ticked]" : " unticked]");
+        tip = b->toolTip().toStdString();
+      }
+    Track("setupchecks", seen + " tip " + tip);
+  }
   // The flag's window as its user sees it: the foul, what the buttons offer and whose choice it is.
   void LookAtReferee(QWidget& w) {
     std::string seen;
@@ -582,6 +636,15 @@ class Watcher {
     for (char& c : text)
       if (c == '\n') c = '|';
     Say("box " + box->windowTitle().toStdString() + ": " + text);
+    // A box the window that holds the program stands in front of: the user can neither see
+    // it whole nor answer it until that window is gone.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != box) {
+      bool above = false;
+      box->winId();
+      for (QWindow* up = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr; up; up = up->transientParent())
+        above = above || up == modal->windowHandle();
+      if (!above) Say("boxunder " + box->windowTitle().toStdString() + " " + modal->objectName().toStdString());
+    }
     if (pressAfter_ <= 0) return;
     QPointer<QMessageBox> held(box);
     QTimer::singleShot(pressAfter_, [held] {
@@ -661,6 +724,8 @@ class Player {
     if (still_ < PlayerStillLooks) return;
     for (const char* caption : {"Ready!", "Coin Toss"})
       if (QAbstractButton* b = Visible(*game, caption)) {
+        // With GRIDVANE_PEER_HOLD_TOSS set the user leaves the coin toss to the test.
+        if (std::string(caption) == "Coin Toss" && EnvSet("GRIDVANE_PEER_HOLD_TOSS")) return;
         Say(std::string("click GAMEFORM ") + caption);
         QTimer::singleShot(0, b, [b] { b->click(); });
         still_ = 0;
@@ -772,7 +837,18 @@ class Player {
       return ResumeSavedGame(w, std::getenv("GRIDVANE_PEER_RESUME"));
     if (name == "FBINTERNETCALL") return (void)Click(w, "Command1");
     if (name == "GAMESETUP") {
+      // He answers the window once he has it before his eyes.
+      if (!WindowsInSight.count("GAMESETUP")) return;
       for (const char* option : {"VISITORHUMAN", "HOMEHUMAN", "RegularOption"}) Click(w, option);
+      // With GRIDVANE_PEER_COMPUTER_OFFENSES set he lets the computer coach both offences,
+      // when the window lets him.
+      if (EnvSet("GRIDVANE_PEER_COMPUTER_OFFENSES")) {
+        auto* both = w.findChild<QAbstractButton*>(QStringLiteral("BothOffenseCheck"));
+        if (both && both->isVisible() && both->isEnabled() && !both->isChecked()) {
+          Say("click GAMESETUP BothOffenseCheck");
+          both->click();
+        }
+      }
       return (void)Click(w, "Command2");
     }
     if (name == "FbPreGame") return (void)Click(w, "HideOpeningScreen");
@@ -792,7 +868,7 @@ class Player {
     if (name == "FbAudible" || name == "FbAudibleDefense") return AnswerAudible(w);
     // Windows the other side may close first: the user takes a moment.
     if (++looks_ % PlayerMomentLooks != 0) return;
-    if (name == "COINTOSS" || name == "SECONDHALF") return (void)Click(w, "RECEIVECommand");
+    if (name == "COINTOSS" || name == "SECONDHALF") return AnswerToss(w);
     // A report the game's end shows him: he has read it and closes it with its close button.
     if (name == "STATREPORT") {
       Say("close STATREPORT");
@@ -813,6 +889,17 @@ class Player {
         QTimer::singleShot(0, b, [b] { b->click(); });
         return;
       }
+  }
+
+  // The toss window: the answer GRIDVANE_PEER_TOSS names ("RECEIVE", "KICK" or "DEFER"),
+  // "Receive" unless told, and "Receive" once the answer named is no longer offered (after his
+  // deferral); the second half's window: "Receive".
+  static void AnswerToss(QWidget& w) {
+    const bool toss = w.objectName() == QLatin1String("COINTOSS");
+    const char* told = toss ? std::getenv("GRIDVANE_PEER_TOSS") : nullptr;
+    const std::string answer = told ? told : "RECEIVE";
+    if (answer != "RECEIVE" && Click(w, (answer + "Command").c_str())) return;
+    Click(w, "RECEIVECommand");
   }
 
   // The saved games' list: the user double-clicks the game whose name ends with `ending`.
@@ -1006,6 +1093,8 @@ int RunWindowHost(QApplication& app, const std::string& portFile, const std::str
     // The commissioner has set short quarters, as the rules window offers them.
     const char* minutes = std::getenv("GRIDVANE_PEER_QUARTER_MINUTES");
     LeagueRules.QuarterMinutes = static_cast<uint8_t>(minutes ? std::clamp(std::atoi(minutes), 1, 20) : 3);
+    // And, when told, whether the toss winner may defer his choice to the second half.
+    if (const char* defer = std::getenv("GRIDVANE_PEER_DEFER_RULE")) LeagueRules.DeferOption = std::atoi(defer) != 0 ? 1 : 0;
     if (!SaveLeagueRules()) return 4;
   }
   InternetSession.ListenAddress = "127.0.0.1";
