@@ -320,6 +320,20 @@ GAMEFORM::GAMEFORM(QWidget* parent) : QMainWindow(parent) {
   GameWindow.GameFormHeightTwips = GameFormDesignHeight;
   if (QApplication::activeWindow() != nullptr) setWindowIcon(QApplication::activeWindow()->windowIcon());
   g_window = this;
+  // The field keeps its players' captions apart by the room their letters take as drawn here.
+  GameForm.MeasureCaption = [this](const FormControl& c, double& width, double& height) {
+    if (canvas_ == nullptr || canvas_->width() <= 0 || canvas_->height() <= 0) return false;
+    QFont font = canvas_->font();
+    if (!c.FontName.empty()) font.setFamily(Text(c.FontName));
+    if (c.FontSize > 0) font.setPointSizeF(std::max(1.0, c.FontSize));
+    font.setBold(c.FontBold);
+    const QFontMetrics metrics(font);
+    const double outerW = GameWindow.GameFormWidthTwips > 0 ? GameWindow.GameFormWidthTwips : GameFormDesignWidth;
+    const double outerH = GameWindow.GameFormHeightTwips > 0 ? GameWindow.GameFormHeightTwips : GameFormDesignHeight;
+    width = metrics.horizontalAdvance(Text(Trim(c.Caption))) * outerW / canvas_->width();
+    height = (metrics.ascent() + metrics.descent()) * outerH / canvas_->height();
+    return true;
+  };
   SetGameUi(std::make_shared<GameFormUi>());
   auto view = std::make_shared<GameFormNarrationView>();
   const FormControl* box = GameForm.Find("PbpPicture");
@@ -380,7 +394,10 @@ void GAMEFORM::StartTimers() {
 }
 
 GAMEFORM::~GAMEFORM() {
-  if (g_window == this) g_window = nullptr;
+  if (g_window == this) {
+    g_window = nullptr;
+    GameForm.MeasureCaption = nullptr;
+  }
   SetGameUi(nullptr);
   SetNarrationBoxView(nullptr);
   VideoHooks.FrameShown = [] {};

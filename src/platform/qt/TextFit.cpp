@@ -24,6 +24,8 @@
 
 namespace gv {
 
+int ReadableTextPixels() { return 10; }
+
 namespace {
 
 constexpr double SmallestPoints = 4;

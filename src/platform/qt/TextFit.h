@@ -16,6 +16,11 @@ class QWidget;
 
 namespace gv {
 
+// The smallest height, in pixels, of the letters' font a window draws a text in: what the
+// windows use for their body text on a 1280 x 800 screen. A text that does not fit at it takes
+// more room, a shorter form or a second line, never a smaller font.
+int ReadableTextPixels();
+
 // The largest point size, at most `font`'s and a quarter point at a time below it, at which
 // `text` (its lines broken at '\n') fits `width` x `height` pixels (a height of 0 is not
 // checked). Never below 4 points.
