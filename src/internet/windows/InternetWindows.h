@@ -34,6 +34,8 @@ class FbInternetClient final : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Escape: the window's "Cancel".
+  void reject() override;
 
  private:
   QLineEdit* myScreen_ = nullptr;

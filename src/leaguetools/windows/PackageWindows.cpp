@@ -386,7 +386,7 @@ constexpr DesignRect CreateZipsDesign[] = {
 }  // namespace
 
 FBModToolCreateZips::FBModToolCreateZips(QWidget* parent) : QDialog(parent) {
-  Dress(*this, "FBModToolCreateZips", "");
+  Dress(*this, "FBModToolCreateZips", "Create User Image Zip Files");
   teamList_ = PackageWidget<QListWidget>(this, "TeamList");
   teamList_->setSelectionMode(QAbstractItemView::MultiSelection);
   PackageButton(this, "SelectAllCommand", "Select All", [this] { teamList_->selectAll(); });
