@@ -306,6 +306,19 @@ void KeepPlayerCaptionsApart(bool across, double low, double high) {
       if (!label.Visible || Trim(label.Caption).empty() || label.Width <= 0 || label.Height <= 0) continue;
       FormControl* stat = offense ? (i <= 6 ? &GameForm.At("Ostat", i) : nullptr) : &GameForm.At("Dstat", i);
       if (stat != nullptr && (!stat->Visible || Trim(stat->Caption).empty())) stat = nullptr;
+      // A caption stands on its marker: one left elsewhere by an earlier drawing (the field
+      // redrawn for the next state while a kick's markers stood) goes back onto it.
+      if (shape.Visible && shape.Width > 0 && shape.Height > 0) {
+        const double dx = shape.Left + shape.Width / 2 - (label.Left + label.Width / 2);
+        const double dy = shape.Top + shape.Height / 2 - (label.Top + label.Height / 2);
+        if (std::abs(dx) > 1 || std::abs(dy) > 1) {
+          for (FormControl* c : {&label, stat}) {
+            if (c == nullptr) continue;
+            c->Left += dx;
+            c->Top += dy;
+          }
+        }
+      }
       RoomForCaption(label, shape);
       if (stat != nullptr) {
         const CaptionBox line = CaptionLetters(*stat);

@@ -325,7 +325,7 @@ GAMEFORM::GAMEFORM(QWidget* parent) : QMainWindow(parent) {
     if (canvas_ == nullptr || canvas_->width() <= 0 || canvas_->height() <= 0) return false;
     QFont font = canvas_->font();
     if (!c.FontName.empty()) font.setFamily(Text(c.FontName));
-    if (c.FontSize > 0) font.setPointSizeF(std::max(1.0, c.FontSize));
+    if (c.FontSize > 0) font.setPointSizeF(std::max(ReadableTextPoints(), c.FontSize));
     font.setBold(c.FontBold);
     const QFontMetrics metrics(font);
     const double outerW = GameWindow.GameFormWidthTwips > 0 ? GameWindow.GameFormWidthTwips : GameFormDesignWidth;
@@ -792,8 +792,9 @@ void GAMEFORM::PaintControl(const std::string& name, int index, const FormContro
   if (w->geometry() != rect) w->setGeometry(rect);
   QFont font = w->font();
   if (!c->FontName.empty()) font.setFamily(Text(c->FontName));
-  // Font sizes are points as the layout scaled them.
-  if (c->FontSize > 0) font.setPointSizeF(std::max(1.0, c->FontSize));
+  // Font sizes are points as the layout scaled them, never below the readable size (a small
+  // screen scales the design's smallest texts past reading).
+  if (c->FontSize > 0) font.setPointSizeF(std::max(ReadableTextPoints(), c->FontSize));
   font.setBold(c->FontBold);
   // A lineup grid keeps the smaller size its texts asked for while the design's size stays.
   if (qobject_cast<QTableWidget*>(w) != nullptr && c->FontSize > 0) {
@@ -868,6 +869,17 @@ void GAMEFORM::PaintControl(const std::string& name, int index, const FormContro
     // only below, and fitting the unbroken text would shrink them to a speck).
     // A label wider than its panel (the play-by-play's defence line) keeps whole within it.
     if (c->Picture.empty() && name != "TeamRatingLabel") FitLabelTextInParent(*label);
+    // The two teams' statistics lines of one kind (rushing, passing, net) are drawn alike: the
+    // size one of them fits at is the other's too.
+    if (name == "ScoreboardLabel" && index >= 12 && index <= 17) {
+      auto* other = qobject_cast<QLabel*>(Control(name, index <= 14 ? index + 3 : index - 3));
+      if (other != nullptr && other != label && other->font().pointSizeF() > 0 && label->font().pointSizeF() > 0) {
+        QLabel* larger = other->font().pointSizeF() > label->font().pointSizeF() ? other : label;
+        QFont alike = larger->font();
+        alike.setPointSizeF(std::min(other->font().pointSizeF(), label->font().pointSizeF()));
+        if (larger->font() != alike) larger->setFont(alike);
+      }
+    }
   } else if (auto* shape = dynamic_cast<MarkerShape*>(w)) {
     shape->Shape = c->Shape;
     shape->Fill = c->Transparent ? -1 : c->BackColor;

@@ -98,6 +98,34 @@ double FittingPointSize(const QFont& font, const QString& text, int width, int h
   return size;
 }
 
+int ShowPathOnLines(QLabel& label, const QString& path, int width, int lineHeight) {
+  const QFontMetrics metrics(label.font());
+  QStringList lines;
+  QString line;
+  // The path's pieces, each ending at its backslash.
+  QStringList pieces;
+  for (qsizetype from = 0; from < path.size();) {
+    const qsizetype slash = path.indexOf(QLatin1Char('\\'), from);
+    const qsizetype end = slash < 0 ? path.size() : slash + 1;
+    pieces << path.mid(from, end - from);
+    from = end;
+  }
+  for (const QString& piece : pieces) {
+    if (!line.isEmpty() && metrics.horizontalAdvance(line + piece) > width) {
+      lines << line;
+      line.clear();
+    }
+    line += piece;
+  }
+  if (!line.isEmpty() || lines.isEmpty()) lines << line;
+  label.setWordWrap(false);
+  label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label.setText(lines.join(QLatin1Char('\n')));
+  const int height = std::max(lineHeight, static_cast<int>(lines.size()) * metrics.lineSpacing() + 2);
+  label.setGeometry(0, label.y(), width, height);
+  return height;
+}
+
 void FitLabelGroup(const std::vector<QLabel*>& labels) {
   double size = 0;
   for (QLabel* label : labels) {

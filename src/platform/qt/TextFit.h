@@ -71,6 +71,12 @@ QFont FontBeforeFitting(QWidget& widget);
 // Remembers `widget`'s present font as the one fitted last.
 void NoteFittedFont(QWidget& widget);
 
+// A folder list's path over the list: `path` shown whole in `label` at `top` of its parent,
+// `width` across, in the label's font, on as many lines as it needs (broken after its
+// backslashes) instead of a smaller font. Returns the height the label takes, at least
+// `lineHeight`.
+int ShowPathOnLines(QLabel& label, const QString& path, int width, int lineHeight);
+
 // Shows `text` in the label, fitted from the font the window gave it (not from one fitted to an
 // earlier, longer text), as FitShownText fits it.
 void SetFittedText(QLabel& label, const QString& text);
