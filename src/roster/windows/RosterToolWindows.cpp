@@ -342,7 +342,9 @@ void FbPlayerResearch::Browse(const std::string& folder) {
 
 void FbPlayerResearch::Show() {
   const PlayerResearchState& w = RosterTools.Research;
-  SetFittedText(*path_, Q(w.Folder));
+  // The row across the window gives the folder's path the room it needs (fitted to the label's
+  // size before the window was laid out, it took a font too small to read).
+  if (path_->text() != Q(w.Folder)) path_->setText(Q(w.Folder));
   std::vector<std::string> folders = {".."};
   for (const std::string& f : ListFolders(w.Folder)) folders.push_back(f);
   SetListItems(*dirs_, folders, -1);
