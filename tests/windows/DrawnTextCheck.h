@@ -188,7 +188,11 @@ class DrawnTextStyle : public QProxyStyle {
       const QWidget* owner = Owner(&painter);
       std::optional<QRect> clip;
       if (painter.hasClipping()) clip = painter.transform().mapRect(painter.clipBoundingRect()).toAlignedRect();
-      Judge(owner, painter.font(), painter.transform().mapRect(rect), flags, text, std::nullopt, false, clip);
+      const QRect drawn = painter.transform().mapRect(rect);
+      // A picture larger than the frame it is scrolled in paints texts the user scrolls to: one
+      // of which nothing shows is out of sight, not cut.
+      if (owner != nullptr && !WidgetShown(owner, drawn).intersects(drawn)) return;
+      Judge(owner, painter.font(), drawn, flags, text, std::nullopt, false, clip);
     });
   }
 

@@ -262,7 +262,11 @@ class GameFormNarrationView final : public NarrationBoxView {
     c.ForeColor = l.ForeColor;
     c.BackColor = l.Opaque ? l.BackColor : -1;
     c.Left = l.Left;
-    c.Top = l.Top;
+    // The lines start under the defence's heading as the window lays it out (its box may be
+    // taller than the one the lines are laid out from): the first line never covers it.
+    const FormControl& header = GameForm.At("PbpDefenseLabel");
+    const double below = header.Visible ? header.Top + header.Height - Labels[0].Top : 0;
+    c.Top = l.Top + std::max(0.0, below);
     c.Width = l.Width;
     c.Height = l.Height;
     c.FontSize = l.FontSize;

@@ -1,4 +1,5 @@
 #include "roster/windows/RosterToolWindows.h"
+#include "platform/qt/QtMessages.h"
 #include "platform/qt/TextFit.h"
 
 #include <QApplication>
@@ -190,6 +191,8 @@ FbPlayerRatingsDescriptions::FbPlayerRatingsDescriptions(QWidget* parent) : QDia
 FbCleanFolders::FbCleanFolders(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FbCleanFolders"));
   setWindowTitle(QStringLiteral("Delete Unused Images"));
+  // As wide as its title: a narrower box shows the title bar's caption cut in its middle.
+  setMinimumWidth(WindowTitleNeeds(windowTitle()));
   setWindowIcon(QApplication::windowIcon());
   setModal(true);
   auto* layout = new QVBoxLayout(this);
