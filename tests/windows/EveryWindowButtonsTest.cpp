@@ -434,7 +434,13 @@ TEST_P(EveryWindowButtonsOf, EscapeLeavesTheWindowAndItsTitleNamesIt) {
   std::string title, escape;
   bool seen = false;
   test::WindowShowWatch watch([&](QWidget& shown) {
-    if (seen || test::WindowName(shown) != row.window) return;
+    // A window that shows after the one judged (a question of the program's) is left as the
+    // user leaves it.
+    if (seen) {
+      QTimer::singleShot(0, [w = QPointer<QWidget>(&shown)] { test::CloseShownWindow(w); });
+      return;
+    }
+    if (test::WindowName(shown) != row.window) return;
     seen = true;
     QPointer<QWidget> window(&shown);
     QTimer::singleShot(0, [&, window] {
@@ -642,7 +648,11 @@ TEST_P(EveryLaunchWindowButtonsOf, EscapeLeavesEachWindowOnTheWayAndItsTitleName
     {
       GoingOn way(std::vector<LaunchStep>(row.steps.begin(), row.steps.begin() + static_cast<long>(k)));
       test::WindowShowWatch watch([&](QWidget& shown) {
-        if (seen || test::WindowName(shown) != step.window) return;
+        if (seen) {
+          QTimer::singleShot(0, [w = QPointer<QWidget>(&shown)] { test::CloseShownWindow(w); });
+          return;
+        }
+        if (test::WindowName(shown) != step.window) return;
         seen = true;
         QPointer<QWidget> window(&shown);
         QTimer::singleShot(0, [&, window] {

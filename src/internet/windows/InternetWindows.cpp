@@ -164,12 +164,6 @@ void FbInternetClient::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void FbInternetClient::reject() {
-  // Hidden without the session knowing, the window would leave its caller waiting for it.
-  ClientCancel();
-  QDialog::reject();
-}
-
 // ---- FBINTERNETCALL ----
 
 FBINTERNETCALL::FBINTERNETCALL(QWidget* parent) : QDialog(parent) {

@@ -34,8 +34,6 @@ class FbInternetClient final : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  // Escape: the window's "Cancel".
-  void reject() override;
 
  private:
   QLineEdit* myScreen_ = nullptr;
