@@ -48,6 +48,7 @@
 #include "mainwindow/windows/MAINMENU.h"
 #include "platform/qt/QtMessages.h"
 #include "platform/qt/ScreenFit.h"
+#include "windows/DrawnTextCheck.h"
 #include "windows/VisibleText.h"
 
 namespace gv {
@@ -106,6 +107,14 @@ class Photographer final : public QObject {
     // Labels, buttons, tab captions, grid cells, column headers and list items in sight that
     // do not show whole.
     std::vector<std::string> cut = test::CutTexts(window);
+    // And every text as it is drawn, by the style or the window's own painter: whole, apart
+    // from the others, not shrunk below the readable size.
+    if (window.isVisible()) {
+      test::DrawnTextMisses().clear();
+      (void)window.grab();
+      for (const std::string& miss : test::DrawnTextMisses()) cut.push_back("drawn: " + miss);
+      test::DrawnTextMisses().clear();
+    }
     // A message box's caption is drawn in its title bar, which is no wider than the box.
     if (qobject_cast<QMessageBox*>(&window) != nullptr) {
       const int needs = WindowTitleNeeds(window.windowTitle());
@@ -412,6 +421,9 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   gv::StartProgramWithWindows();
+  // Every text drawn is watched as the window tests watch it.
+  gv::test::DrawnTextStyle::Install();
+  const gv::test::DrawnTextWatch drawn(gv::test::DrawnTextLooks::CutsAndCovers);
   int status = 0;
   QTimer::singleShot(0, [&] {
     status = gv::Tour(QString::fromLocal8Bit(argv[1]));

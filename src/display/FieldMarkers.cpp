@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "display/DisplayHelpers.h"
+#include "display/PlayerMarkers.h"
 #include "engine/GameState.h"
 #include "session/GameFormModel.h"
 #include "session/GameWindowState.h"
@@ -200,6 +201,8 @@ void DisplayDownAndDistanceMarkers() {
   const int view = ProgramSettings.FieldOrientation;
   if (view == 0) HorizontalMarkers();
   if (view == 1) VerticalMarkers();
+  // The down markers stand on the field's edge at the ball: a caption there makes way for them.
+  if (view == 0 || view == 1) KeepPlayerCaptionsApartAgain();
   if (Game.YardsToGo >= Game.YardsToGoal) {
     SetVisible("FirstDownLine", 0, false);
     SetVisible("VerticalFirstDownLine", 0, false);

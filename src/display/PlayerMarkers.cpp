@@ -48,6 +48,29 @@ double PlayerWeight(int side, int player) {
   return League.SlotPlayerUsage[side][player].Weight;
 }
 
+// The relative lightness of a colour (0xBBGGRR), as the eye weighs its channels.
+double Lightness(int32_t c) {
+  const auto channel = [](int v) {
+    const double x = v / 255.0;
+    return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) + 0.0722 * channel((c >> 16) & 0xFF);
+}
+
+double ContrastOf(int32_t a, int32_t b) {
+  const double la = Lightness(a), lb = Lightness(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The statistics lines are drawn straight on the grass: a team colour that does not stand out
+// from its green (a dark green, a navy) gives way to white or black, whichever stands out more.
+int32_t StandsOutOnGrass(int32_t colour) {
+  constexpr int32_t Grass = 0x2E7636;  // the fields' green
+  if (colour < 0) colour = Black;
+  if (ContrastOf(colour, Grass) >= 3) return colour;
+  return ContrastOf(White, Grass) >= ContrastOf(Black, Grass) ? White : Black;
+}
+
 bool HeavyEnough(double weight) { return weight > 220 && weight < 500; }
 
 bool BlackRedOrWhite(int32_t c) { return c == Black || c == PureRed || c == White; }
@@ -97,6 +120,11 @@ void SizeMarkers(int i, double g0, bool vertical, bool scrimmage) {
     FormControl& shape = GameForm.At(offense ? "OShape" : "DShape", i);
     const int side = offense ? Game.OffenseSide : Game.DefenseSide;
     const double weight = weighed ? PlayerWeight(side, LineupPlayer(offense, side, i)) : 0;
+    // A box grown about its middle for a long caption keeps its middle.
+    if (label.Width > 0 && label.Height > 0) {
+      label.Left += (label.Width - d.MarkerWidth) / 2;
+      label.Top += (label.Height - d.MarkerSize) / 2;
+    }
     label.Width = d.MarkerWidth;
     label.Height = d.MarkerSize;
     if (vertical || scrimmage) {
@@ -201,13 +229,18 @@ void SetupPlayerMarkers() {
   if (LastCaptionBounds.set) KeepPlayerCaptionsApart(LastCaptionBounds.across, LastCaptionBounds.low, LastCaptionBounds.high);
 }
 
-// A bold caption's letters take up to about 0.62 of its size a character (1 point = 20 twips)
-// and a line 1.25 of it, laid out by the label's alignment and centred down it; a little more
-// is kept, as the screen's scale rounds.
+// The caption's letters as the window measures them in the label's font; without a window a
+// bold caption's letters take up to about 0.62 of its size a character (1 point = 20 twips)
+// and a line 1.25 of it. They are laid out by the label's alignment and centred down it; a
+// little more is kept, as the screen's scale rounds.
 CaptionBox CaptionLetters(const FormControl& label) {
   const double em = (label.FontSize > 0 ? label.FontSize : 8) * 20;
-  const double width = 1.1 * 0.62 * em * static_cast<double>(Trim(label.Caption).size()) + 30;
-  const double height = 1.1 * 1.25 * em;
+  double width = 1.1 * 0.62 * em * static_cast<double>(Trim(label.Caption).size()) + 30;
+  double height = 1.1 * 1.25 * em;
+  if (double w = 0, h = 0; GameForm.MeasureCaption && GameForm.MeasureCaption(label, w, h)) {
+    width = w + 45;
+    height = h + 15;
+  }
   const double middle = label.Top + label.Height / 2;
   double left = label.Left;
   if (label.Alignment == 2) left = label.Left + label.Width / 2 - width / 2;
@@ -215,60 +248,130 @@ CaptionBox CaptionLetters(const FormControl& label) {
   return {left, middle - height / 2, left + width, middle + height / 2};
 }
 
+namespace {
+
+// A marker's box grows about its middle to hold its caption's letters whole; on the fields
+// where the marker is a box under its caption the box grows with it.
+void RoomForCaption(FormControl& label, FormControl& shape) {
+  const CaptionBox letters = CaptionLetters(label);
+  const double width = letters.right - letters.left, height = letters.bottom - letters.top;
+  const bool boxed = shape.Shape == ShapeRectangle;
+  if (width > label.Width) {
+    const double grow = width - label.Width;
+    label.Left -= grow / 2;
+    label.Width = width;
+    if (boxed && shape.Width < width) {
+      shape.Left -= (width - shape.Width) / 2;
+      shape.Width = width;
+    }
+  }
+  if (height > label.Height) {
+    label.Top -= (height - label.Height) / 2;
+    label.Height = height;
+    if (boxed && shape.Height < height) {
+      shape.Top -= (height - shape.Height) / 2;
+      shape.Height = height;
+    }
+  }
+}
+
+}  // namespace
+
 void KeepPlayerCaptionsApart(bool across, double low, double high) {
   LastCaptionBounds = {true, across, low, high};
   struct Placed {
     double left, top, right, bottom;
   };
   constexpr double gap = 20;
-  // A caption with no free room at its size takes a smaller one, down to this share of it.
-  constexpr double smallest = 0.7;
   std::vector<Placed> placed;
-  // The scoreboard strip along the window's top stands over the field's far end.
-  if (const FormControl* strip = GameForm.Find("Picture1"); strip != nullptr && strip->Visible)
-    placed.push_back({strip->Left, strip->Top, strip->Left + strip->Width, strip->Top + strip->Height});
+  // The scoreboard strip along the window's top stands over the field's far end, and the down
+  // and ball-spot markers stand on the field: no caption goes under them.
+  for (const auto& [name, index] : std::vector<std::pair<const char*, int>>{
+           {"Picture1", 0}, {"DownMarker", 0}, {"DownMarker", 1}, {"BallLocatorShape", 0}})
+    if (const FormControl* c = GameForm.Find(name, index); c != nullptr && c->Visible && c->Width > 0 && c->Height > 0)
+      placed.push_back({c->Left, c->Top, c->Left + c->Width, c->Top + c->Height});
+  // Across the other way a caption may move only within the field as it shows.
+  double crossLow = -1e18, crossHigh = 1e18;
+  if (const FormControl* image = GameForm.Find("FieldImage"); image != nullptr && image->Width > 0) {
+    crossLow = across ? image->Top : image->Left;
+    crossHigh = across ? image->Top + image->Height : image->Left + image->Width;
+  }
+  if (across && GameWindow.GameFormHeightTwips > 0) crossHigh = std::min(crossHigh, GameWindow.GameFormHeightTwips);
+  if (const FormControl* band = GameForm.Find("ExtraLabel", 0); across && band != nullptr && band->Visible)
+    crossHigh = std::min(crossHigh, band->Top);
   for (const bool offense : {true, false}) {
     for (int i = 1; i <= 11; ++i) {
       FormControl& label = GameForm.At(offense ? "OLab" : "DLab", i);
+      FormControl& shape = GameForm.At(offense ? "OShape" : "DShape", i);
       if (!label.Visible || Trim(label.Caption).empty() || label.Width <= 0 || label.Height <= 0) continue;
       FormControl* stat = offense ? (i <= 6 ? &GameForm.At("Ostat", i) : nullptr) : &GameForm.At("Dstat", i);
       if (stat != nullptr && (!stat->Visible || Trim(stat->Caption).empty())) stat = nullptr;
-      const double floor = smallest * label.FontSize;
-      for (;;) {
-        // The caption's letters (which run past a narrow label's box), the label and its line.
-        const CaptionBox letters = CaptionLetters(label);
-        Placed unit{std::min(label.Left, letters.left), std::min(label.Top, letters.top),
-                    std::max(label.Left + label.Width, letters.right), std::max(label.Top + label.Height, letters.bottom)};
-        if (stat != nullptr) {
-          unit.left = std::min(unit.left, stat->Left);
-          unit.right = std::max(unit.right, stat->Left + stat->Width);
-          unit.top = std::min(unit.top, stat->Top);
-          unit.bottom = std::max(unit.bottom, stat->Top + stat->Height);
+      // A caption stands on its marker: one left elsewhere by an earlier drawing (the field
+      // redrawn for the next state while a kick's markers stood) goes back onto it.
+      if (shape.Visible && shape.Width > 0 && shape.Height > 0) {
+        const double dx = shape.Left + shape.Width / 2 - (label.Left + label.Width / 2);
+        const double dy = shape.Top + shape.Height / 2 - (label.Top + label.Height / 2);
+        if (std::abs(dx) > 1 || std::abs(dy) > 1) {
+          for (FormControl* c : {&label, stat}) {
+            if (c == nullptr) continue;
+            c->Left += dx;
+            c->Top += dy;
+          }
         }
-        // Along the axis the caption may move: where it starts and how long it is.
-        const double start = across ? unit.left : unit.top;
-        const double length = across ? unit.right - unit.left : unit.bottom - unit.top;
+      }
+      RoomForCaption(label, shape);
+      if (stat != nullptr) {
+        const CaptionBox line = CaptionLetters(*stat);
+        if (line.right - line.left > stat->Width) {
+          stat->Left -= (line.right - line.left - stat->Width) / 2;
+          stat->Width = line.right - line.left;
+        }
+      }
+      // The caption's letters, the label, its shape and its line.
+      const CaptionBox letters = CaptionLetters(label);
+      Placed unit{std::min(label.Left, letters.left), std::min(label.Top, letters.top),
+                  std::max(label.Left + label.Width, letters.right), std::max(label.Top + label.Height, letters.bottom)};
+      if (shape.Visible && shape.Width > 0) {
+        unit.left = std::min(unit.left, shape.Left);
+        unit.right = std::max(unit.right, shape.Left + shape.Width);
+        unit.top = std::min(unit.top, shape.Top);
+        unit.bottom = std::max(unit.bottom, shape.Top + shape.Height);
+      }
+      if (stat != nullptr) {
+        const CaptionBox line = CaptionLetters(*stat);
+        unit.left = std::min({unit.left, stat->Left, line.left});
+        unit.right = std::max({unit.right, stat->Left + stat->Width, line.right});
+        unit.top = std::min({unit.top, stat->Top, line.top});
+        unit.bottom = std::max({unit.bottom, stat->Top + stat->Height, line.bottom});
+      }
+      // Along the axis the caption moves first, and across it (a row up or down, nearest first)
+      // where its own row has no room.
+      const double start = across ? unit.left : unit.top;
+      const double length = across ? unit.right - unit.left : unit.bottom - unit.top;
+      const double crossStart = across ? unit.top : unit.left;
+      const double crossLength = across ? unit.bottom - unit.top : unit.right - unit.left;
+      const double first = std::min(low, start), last = std::max(high, start + length);
+      double bestShift = 0, bestCross = 0, bestCost = -1;
+      for (int step = 0; step <= 16; ++step) {
+        const double cross = (step % 2 == 1 ? 1 : -1) * ((step + 1) / 2) * (crossLength + gap);
+        const double c0 = crossStart + cross;
+        if (step > 0 && (c0 < crossLow || c0 + crossLength > crossHigh)) continue;
+        // Stop once a move across costs more than the best found.
+        if (bestCost >= 0 && 2 * std::abs(cross) >= bestCost) break;
         std::vector<std::pair<double, double>> taken;
-        bool clear = true;
         for (const Placed& p : placed) {
-          const bool level = across ? p.top < unit.bottom && unit.top < p.bottom : p.left < unit.right && unit.left < p.right;
-          if (!level) continue;
+          const double pLow = across ? p.top : p.left, pHigh = across ? p.bottom : p.right;
+          if (!(pLow < c0 + crossLength && c0 < pHigh)) continue;
           taken.push_back(across ? std::pair{p.left - gap, p.right + gap} : std::pair{p.top - gap, p.bottom + gap});
-          if (taken.back().first < start + length && start < taken.back().second) clear = false;
-        }
-        if (clear) {
-          placed.push_back(unit);
-          break;
         }
         std::sort(taken.begin(), taken.end());
-        const double first = std::min(low, start), last = std::max(high, start + length);
-        double from = first, best = start, miss = -1;
+        double from = first, at = start, miss = -1;
         const auto consider = [&](double a, double b) {
           if (b - a < length) return;
-          const double at = std::clamp(start, a, b - length);
-          if (miss < 0 || std::abs(at - start) < miss) {
-            miss = std::abs(at - start);
-            best = at;
+          const double there = std::clamp(start, a, b - length);
+          if (miss < 0 || std::abs(there - start) < miss) {
+            miss = std::abs(there - start);
+            at = there;
           }
         };
         for (const auto& [a, b] : taken) {
@@ -276,30 +379,33 @@ void KeepPlayerCaptionsApart(bool across, double low, double high) {
           from = std::max(from, b);
         }
         if (last > from) consider(from, last);
-        if (miss >= 0) {
-          const double shift = static_cast<double>(RoundEven(best - start));
-          FormControl& shape = GameForm.At(offense ? "OShape" : "DShape", i);
-          for (FormControl* c : {&label, &shape, stat}) {
-            if (c == nullptr) continue;
-            (across ? c->Left : c->Top) += shift;
-          }
-          (across ? unit.left : unit.top) += shift;
-          (across ? unit.right : unit.bottom) += shift;
-          placed.push_back(unit);
-          break;
+        if (miss < 0) continue;
+        const double cost = miss + 2 * std::abs(cross);
+        if (bestCost < 0 || cost < bestCost) {
+          bestCost = cost;
+          bestShift = at - start;
+          bestCross = cross;
         }
-        // No room at this size: a smaller caption, and where even the smallest has none, the
-        // marker shows without its caption rather than under another's.
-        if (label.FontSize > floor + 0.01) {
-          label.FontSize = std::max(floor, 0.85 * label.FontSize);
-          continue;
-        }
-        label.Visible = false;
-        if (stat != nullptr) stat->Visible = false;
-        break;
       }
+      // No room anywhere near: the caption keeps its place (never hidden), drawn over the least.
+      const double shift = static_cast<double>(RoundEven(bestShift));
+      const double crossShift = static_cast<double>(RoundEven(bestCross));
+      for (FormControl* c : {&label, &shape, stat}) {
+        if (c == nullptr) continue;
+        (across ? c->Left : c->Top) += shift;
+        (across ? c->Top : c->Left) += crossShift;
+      }
+      (across ? unit.left : unit.top) += shift;
+      (across ? unit.right : unit.bottom) += shift;
+      (across ? unit.top : unit.left) += crossShift;
+      (across ? unit.bottom : unit.right) += crossShift;
+      placed.push_back(unit);
     }
   }
+}
+
+void KeepPlayerCaptionsApartAgain() {
+  if (LastCaptionBounds.set) KeepPlayerCaptionsApart(LastCaptionBounds.across, LastCaptionBounds.low, LastCaptionBounds.high);
 }
 
 void SetFieldStatLabelColors() {
@@ -319,7 +425,7 @@ void SetFieldStatLabelColors() {
         default: colour = Black; break;
       }
       FormControl& label = GameForm.At(stat, i);
-      label.ForeColor = colour;
+      label.ForeColor = ProgramSettings.StatLabelColorScheme == 4 ? StandsOutOnGrass(colour) : colour;
       if (hide) label.Visible = false;
     }
   };

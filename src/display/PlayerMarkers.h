@@ -16,9 +16,13 @@ void SetupPlayerMarkers();
 // before it is there, or moves to the nearest free room between `low` and `high`: across the
 // field (`across`, the upright field) or down it (the wide field); its marker and statistics
 // line move with it.
-// A caption with no room within its bounds takes a smaller font, down to 0.7 of its size, and
-// where even that finds none its marker shows without it.
+// A caption with no room in its own row moves to the nearest row up or down the other way that
+// has room; it is never shrunk or hidden. A marker's box first grows about its middle to hold its
+// caption's letters whole.
 void KeepPlayerCaptionsApart(bool across, double low, double high);
+// The same within the bounds of the last call (none made yet: nothing), once the down markers
+// and the ball spot stand where they go.
+void KeepPlayerCaptionsApartAgain();
 // Where a marker's caption letters are drawn, in twips (they may run past its label's box).
 struct CaptionBox {
   double left, top, right, bottom;

@@ -42,8 +42,9 @@ std::vector<DesignControl> Design() {
       {"CsvCommand", 9405, 8700, 1200, 400, Kind::Plain, ""},
       {"EncyclopediaListLabel", 11205, 6435, 1450, 300, Kind::Plain, ""},
       {"EncyclopediaList", 12735, 6435, 2985, 315, Kind::List, ""},
-      {"SeasonsIncludedListLabel", 11205, 6885, 1450, 300, Kind::ShortLabel, ""},
-      {"SeasonsIncludedList", 12735, 6885, 2985, 315, Kind::List, ""},
+      // The longest caption of the column: as wide as the report's, its list beside it.
+      {"SeasonsIncludedListLabel", 11205, 6885, 2050, 300, Kind::ShortLabel, ""},
+      {"SeasonsIncludedList", 13365, 6885, 2355, 315, Kind::List, ""},
       {"ReportListLabel", 11205, 7335, 2050, 300, Kind::Plain, ""},
       {"ReportList", 13365, 7335, 2355, 315, Kind::List, ""},
       {"ZlistLabel", 11205, 7785, 2050, 300, Kind::Plain, ""},

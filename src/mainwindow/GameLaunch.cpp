@@ -116,7 +116,7 @@ void ActivateGameTeams() {
     SideOf(side).LogoVisible = false;
   }
   Session.ReturnLeagueFolder = Folders.LeagueFolder;
-  g.GameTeamsCaption = GameTeamsCaption(Session.GameType);
+  g.GameTeamsCaption = GameTeamsCaption(Session.GameType, Game.ScenarioGameActive == "Y");
   g.LeagueGamePictureVisible = Session.GameType == "L";
   for (int side = 1; side <= 2; ++side) SideOf(side).Title = SideTitle(side);
   Session.AutoplayChainStopped = "Y";

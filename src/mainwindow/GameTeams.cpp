@@ -29,7 +29,8 @@ std::vector<int> TeamNumbersByName(const std::function<std::string(int)>& nameOf
   return numbers;
 }
 
-std::string GameTeamsCaption(const std::string& gameType) {
+std::string GameTeamsCaption(const std::string& gameType, bool scenario) {
+  if (scenario) return "Choose teams for a scenario game.";
   return gameType == "E" ? "Choose teams for an exhibition game." : "Choose teams for an unscheduled league game.";
 }
 

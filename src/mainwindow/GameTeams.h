@@ -18,7 +18,7 @@ inline constexpr const char* InvalidGameTitle = "Invalid Game Information";
 std::vector<int> TeamNumbersByName(const std::function<std::string(int)>& nameOf);
 
 // The window's caption for the game type ("E" exhibition, else a league game).
-std::string GameTeamsCaption(const std::string& gameType);
+std::string GameTeamsCaption(const std::string& gameType, bool scenario = false);
 
 // A side's panel title: the location name, after the season year unless the name begins
 // with a number; a league team that has played shows its record; two blanks end it.

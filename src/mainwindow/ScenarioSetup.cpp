@@ -23,8 +23,12 @@ constexpr int RandomEntry = 4;
 
 int WholeValue(const std::string& text) { return static_cast<int>(RoundEven(Val(text))); }
 
+// While the window is cancelled its checks still apply what they read, but ask and tell nothing:
+// the user has left the window and is starting no game.
+bool QuietChecks = false;
+
 bool Refuse(const char* message) {
-  ShowMessage(message, message, MsgButtons::Ok);
+  if (!QuietChecks) ShowMessage(message, message, MsgButtons::Ok);
   return false;
 }
 
@@ -78,7 +82,7 @@ bool ScenarioOk() {
   // Quarters 1 to 4 have a two-minute warning; an overtime scenario sets none.
   if (g.QuarterSecondsLeft < 120 && g.GameQuarter <= 4) g.TwoMinuteWarningGiven[g.GameQuarter] = "Y";
 
-  if (g.GameQuarter == 1 && g.QuarterSecondsLeft == quarterLength) {
+  if (g.GameQuarter == 1 && g.QuarterSecondsLeft == quarterLength && !QuietChecks) {
     const MsgAnswer answer =
         ShowMessage("You have selected a full game...would you like to change to a 'League' game?",
                     "Change to league game?", MsgButtons::YesNo);
@@ -135,7 +139,9 @@ bool ScenarioRandom() {
 void CloseScenario() {
   Session.GameSessionActive = "N";
   Game.GameSetupCancelled = 1;
+  QuietChecks = true;
   ScenarioOk();
+  QuietChecks = false;
   GameSetup.Scenario = GameSetupState::ScenarioBoxes{};
 }
 

@@ -13,8 +13,8 @@ bool ScenarioOk();
 // "Random": draws a whole situation (the game's dice), writes it into the boxes and the
 // game state, then runs "Ok".
 bool ScenarioRandom();
-// The close box: the launch ends (the values are still applied) and the boxes start afresh
-// at the next showing.
+// The close box and Escape: the launch ends (the values are still applied, without a message or
+// question of Ok's) and the boxes start afresh at the next showing.
 void CloseScenario();
 
 }  // namespace gv

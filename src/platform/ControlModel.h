@@ -4,6 +4,7 @@
 // shown, enabled, checked, tip, stacking, list items). The core writes it, tests read it and
 // the window paints it, so a window's behaviour can be driven and checked without a screen.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -85,6 +86,10 @@ class ControlModel {
   // Every control, by name and index.
   const ControlMap& Controls() const { return controls_; }
   void Clear();
+
+  // The width and height, in twips, that a label's caption takes in its font as the window
+  // draws it; false (or unset) when no window measures it.
+  std::function<bool(const FormControl&, double& width, double& height)> MeasureCaption;
 
  private:
   ControlMap controls_;

@@ -135,7 +135,8 @@ const char* const SpecialHeads[19] = {"",     "  G",   " KR",   " Yards", "  Avg
 int OffenseDesignWidth(int col, const std::string& head) {
   if (col == 0) return 1200;
   const std::string k = HeadKey(head);
-  if (k == "PASS" || k == "AVG") return 500;
+  // "Cmp" is as wide as "Pass" beside it: at 450 its letters run a little past the cell.
+  if (k == "PASS" || k == "AVG" || k == "CMP") return 500;
   if (k == "G" || k == "TD") return 400;
   if (k == "INT" || k == "SK" || k == "TO" || k == "PLAY") return 450;
   if (k == "PTS" || k == "3%" || k == "FD") return 550;

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
+#include <utility>
 
 #include "session/DisplayState.h"
 #include "display/PlayerMarkers.h"
@@ -205,12 +207,21 @@ TEST_F(Markers, StatisticsLabelColoursBySchemeAndHiddenNearTheGoal) {
   struct Case {
     int scheme;
     int32_t defence;  // the colour of Dstat with the home side on defence
-  } cases[] = {{0, 0x000000}, {1, 0xFFFFFF}, {2, 0x00FFFF}, {3, 0x0000FF}, {4, 0x00ABCD}, {7, 0x000000}};
-  GameForm.At("DLab", 1).BackColor = 0x00ABCD;
+  } cases[] = {{0, 0x000000}, {1, 0xFFFFFF}, {2, 0x00FFFF}, {3, 0x0000FF}, {4, 0x00EEFF}, {7, 0x000000}};
+  GameForm.At("DLab", 1).BackColor = 0x00EEFF;
   for (const Case& c : cases) {
     ProgramSettings.StatLabelColorScheme = static_cast<uint8_t>(c.scheme);
     SetFieldStatLabelColors();
     EXPECT_EQ(GameForm.At("Dstat", 11).ForeColor, c.defence) << c.scheme;
+  }
+  // A team colour that does not stand out from the grass (a dark green, a navy, a gold close to
+  // the grass's lightness) is drawn white instead; one that stands out is kept.
+  ProgramSettings.StatLabelColorScheme = 4;
+  for (const auto& [team, drawn] : std::vector<std::pair<int32_t, int32_t>>{
+           {0x004000, 0xFFFFFF}, {0x800000, 0xFFFFFF}, {0x00ABCD, 0xFFFFFF}, {0xFFFFFF, 0xFFFFFF}, {0x000000, 0x000000}}) {
+    GameForm.At("DLab", 1).BackColor = team;
+    SetFieldStatLabelColors();
+    EXPECT_EQ(GameForm.At("Dstat", 11).ForeColor, drawn) << std::hex << team;
   }
   for (int ytg : {94, 95}) {
     Game.YardsToGoal = ytg;

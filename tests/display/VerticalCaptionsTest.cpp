@@ -21,9 +21,10 @@ TEST(VerticalCaptions, LinemanCaptionIsCutToTheLimit) {
 TEST(VerticalCaptions, QuarterbackCaption) {
   EXPECT_EQ(VerticalQuarterbackCaption("Smith", 9, false), "Smith QB");
   EXPECT_EQ(VerticalQuarterbackCaption("Smith", 9, true), "Smith Q\\B");
-  EXPECT_EQ(VerticalQuarterbackCaption("Montgomery", 9, false), "Montgomer..");
+  EXPECT_EQ(VerticalQuarterbackCaption("Montgomery", 9, false), "Montgo..QB");
+  EXPECT_EQ(VerticalQuarterbackCaption("Montgomery", 9, true), "Montg..Q\\B");
   EXPECT_EQ(VerticalQuarterbackCaption("Abcdef", 9, false), "Abcdef QB");
-  EXPECT_EQ(VerticalQuarterbackCaption("Abcdefg", 9, false), "Abcdefg..");
+  EXPECT_EQ(VerticalQuarterbackCaption("Abcdefg", 9, false), "Abcdef..QB");
 }
 
 TEST(VerticalCaptions, SkillSlotRatings) {

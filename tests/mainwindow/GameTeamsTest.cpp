@@ -28,6 +28,7 @@ TEST(GameTeamsList, SortedByCharacterCodeSkippingUnusedNumbers) {
 TEST(GameTeamsList, Captions) {
   EXPECT_EQ(GameTeamsCaption("E"), "Choose teams for an exhibition game.");
   EXPECT_EQ(GameTeamsCaption("L"), "Choose teams for an unscheduled league game.");
+  EXPECT_EQ(GameTeamsCaption("E", true), "Choose teams for a scenario game.");
 }
 
 TEST(GameTeamsTitle, SeasonYearAndRecord) {

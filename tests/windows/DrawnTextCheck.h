@@ -13,7 +13,9 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QTextItem>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
 #include <QAbstractButton>
@@ -35,7 +37,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "platform/qt/PaintedText.h"
 #include "platform/qt/QtMessages.h"
+#include "platform/qt/TextFit.h"
 
 #include <optional>
 #include <set>
@@ -178,6 +182,18 @@ class DrawnTextStyle : public QProxyStyle {
     if (dynamic_cast<DrawnTextStyle*>(QApplication::style()) != nullptr) return;
     QApplication::setStyle(new DrawnTextStyle(QStyleFactory::create(QApplication::style()->name())));
     qApp->installEventFilter(new CaptionWatch(qApp));
+    // The texts the windows draw with their own painters are judged as the style's are.
+    SetPaintedTextWatcher([](QPainter& painter, const QRect& rect, int flags, const QString& text) {
+      if (!DrawnTextWatched() || Recording()) return;
+      const QWidget* owner = Owner(&painter);
+      std::optional<QRect> clip;
+      if (painter.hasClipping()) clip = painter.transform().mapRect(painter.clipBoundingRect()).toAlignedRect();
+      const QRect drawn = painter.transform().mapRect(rect);
+      // A picture larger than the frame it is scrolled in paints texts the user scrolls to: one
+      // of which nothing shows is out of sight, not cut.
+      if (owner != nullptr && !WidgetShown(owner, drawn).intersects(drawn)) return;
+      Judge(owner, painter.font(), drawn, flags, text, std::nullopt, false, clip);
+    });
   }
 
  private:
@@ -539,6 +555,23 @@ class DrawnTextStyle : public QProxyStyle {
     return rule.match(text).hasMatch();
   }
 
+  // Whether a view draws its cell's text shortened: it lays a line out at the font's fractional
+  // advances and shortens one that runs past the text room by any part of a pixel (which whole
+  // pixels, rounded, do not show). A text the cell wraps is laid out a word at a time.
+  static bool ElidedByItsView(const QFont& font, const QRect& rect, int flags, const QString& text) {
+    const QFontMetricsF metrics(font);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+      if (!(flags & Qt::TextWordWrap)) {
+        if (metrics.horizontalAdvance(line) > rect.width()) return true;
+        continue;
+      }
+      for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (metrics.horizontalAdvance(word) > rect.width()) return true;
+    }
+    return false;
+  }
+
   // `text` drawn in `rect` with `flags`: the user reads it whole when the letters lie inside what
   // shows of the widget (`shown`, else WidgetShown) and inside the painter's `clip`, and, where
   // the drawing elides a text wider than its rectangle (`elides`: a cell), when it is no wider
@@ -566,7 +599,7 @@ class DrawnTextStyle : public QProxyStyle {
     std::string why;
     if (text.contains(QChar(0x2026)) && !text.endsWith(QStringLiteral("..."))) {
       why = "drawn shortened";
-    } else if (elides && letters.width() > rect.width() + 1) {
+    } else if (elides && (letters.width() > rect.width() + 1 || ElidedByItsView(font, rect, flags, text))) {
       why = "needs " + std::to_string(letters.width()) + " across, has " + std::to_string(rect.width());
     } else if (letters.left() < room.left() - 1 || letters.right() > room.right() + 1) {
       why = "needs " + std::to_string(letters.width()) + " across, shows " +
@@ -575,6 +608,9 @@ class DrawnTextStyle : public QProxyStyle {
       why = "needs " + std::to_string(letters.height()) + " down, shows " +
             std::to_string(std::max(0, std::min(letters.bottom(), room.bottom()) - std::max(letters.top(), room.top()) + 1));
     }
+    // A text shrunk to fit its box is as unreadable as one cut by it.
+    if (const int pixels = QFontInfo(font).pixelSize(); why.empty() && pixels > 0 && pixels < ReadableTextPixels())
+      why = "drawn " + std::to_string(pixels) + " px high, below the readable " + std::to_string(ReadableTextPixels());
     if (why.empty() && DrawnTextCoversWatched()) {
       // A view's cell is judged by what of it shows in the view, a label by its letters.
       const QRect seen = letters.intersected(room);

@@ -4,6 +4,9 @@
 // place or showing), it is measured anew.
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPointF>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +19,8 @@
 #include <vector>
 
 #include "support/TestSupport.h"
+#include "platform/qt/PaintedText.h"
+#include "platform/qt/TextFit.h"
 #include "windows/DrawnTextCheck.h"
 
 namespace gv {
@@ -130,6 +135,79 @@ TEST(DrawnTextCheck, ATextCoveredByALabelsLettersOrPartOfAButtonIsNotedAsEachPai
     QApplication::processEvents();
     EXPECT_EQ(scene.Covered(), step.covered) << step.what;
   }
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+// What a window paints is judged as a user reads it: a grid's heading in a column too narrow for
+// it (Qt draws it shortened with "…"), a text its window paints with its own painter past its
+// box, and a text drawn in a font below the readable size are each noted; the same texts with
+// room and at a readable size are not.
+TEST(DrawnTextCheck, ANarrowCellAPaintedTextPastItsBoxAndATinyFontAreNoted) {
+  struct Painted final : QWidget {
+    QString text;
+    using QWidget::QWidget;
+    void paintEvent(QPaintEvent*) override {
+      QPainter painter(this);
+      painter.setFont(font());
+      DrawPaintedText(painter, QPointF(2, QFontMetrics(font()).ascent()), text);
+    }
+  };
+  QWidget window;
+  window.setObjectName(QStringLiteral("Scene"));
+  window.resize(600, 300);
+  auto* grid = new QTableWidget(1, 2, &window);
+  grid->setObjectName(QStringLiteral("Grid"));
+  grid->horizontalHeader()->hide();
+  grid->verticalHeader()->hide();
+  grid->setGeometry(10, 10, 300, 40);
+  QFont bold = grid->font();
+  bold.setBold(true);
+  grid->setFont(bold);
+  grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Completions")));
+  grid->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Cmp")));
+  auto* painted = new Painted(&window);
+  painted->setObjectName(QStringLiteral("Panel"));
+  painted->setGeometry(10, 100, 120, 30);
+  auto* tiny = new QLabel(QStringLiteral("Passing 10/12"), &window);
+  tiny->setObjectName(QStringLiteral("Tiny"));
+  tiny->setGeometry(10, 150, 300, 30);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto misses = [&] {
+    const test::DrawnTextWatch watch(test::DrawnTextLooks::CutsAndCovers);
+    (void)window.grab();
+    return watch.Misses();
+  };
+  const auto noted = [](const std::vector<std::string>& all, const std::string& what) {
+    for (const std::string& m : all)
+      if (m.find(what) != std::string::npos) return true;
+    return false;
+  };
+  // With room, at a readable size: nothing.
+  grid->setColumnWidth(0, 160);
+  grid->setColumnWidth(1, 80);
+  painted->text = QStringLiteral("2/8 yds");
+  QFont readable = tiny->font();
+  readable.setPixelSize(ReadableTextPixels() + 3);
+  tiny->setFont(readable);
+  EXPECT_EQ(misses(), std::vector<std::string>{});
+  // Too narrow, past its box, too small.
+  grid->setColumnWidth(0, 30);
+  grid->setColumnWidth(1, 14);
+  painted->text = QStringLiteral("a line far longer than the panel it is painted on");
+  QFont small = tiny->font();
+  small.setPixelSize(ReadableTextPixels() - 2);
+  tiny->setFont(small);
+  const std::vector<std::string> found = misses();
+  EXPECT_TRUE(noted(found, "Scene > Grid: \"Completions\"")) << ::testing::PrintToString(found);
+  EXPECT_TRUE(noted(found, "Scene > Grid: \"Cmp\"")) << ::testing::PrintToString(found);
+  EXPECT_TRUE(noted(found, "Scene > Panel: \"a line far longer")) << ::testing::PrintToString(found);
+  EXPECT_TRUE(noted(found, "Scene > Tiny: \"Passing 10/12\" (drawn")) << ::testing::PrintToString(found);
 }
 
 }  // namespace

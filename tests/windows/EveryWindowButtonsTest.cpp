@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -27,14 +29,18 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/ProgramWindows.h"
 #include "engine/GameState.h"
+#include "gamewindow/GameWindowLifecycle.h"
+#include "gamewindow/windows/GAMEFORM.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/windows/MAINMENU.h"
@@ -44,6 +50,7 @@
 #include "roster/windows/ROSTERFORM.h"
 #include "league/SessionFlags.h"
 #include "season/windows/AUTOPLAYSKED.h"
+#include "support/BuildFolders.h"
 #include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 #include "DrawnTextCheck.h"
@@ -303,16 +310,16 @@ void WithWalkRosterWindow(const std::function<void(QWidget&)>& act) {
   test::ActWhenShown<ROSTERFORM>([&](ROSTERFORM& roster) { act(roster); }, [] { OpenRosterForTeam(1); });
 }
 
-TEST_P(EveryWindowButtonsOf, EveryButtonDoesWhatItSaysOrIsDisabled) {
-  const WalkedWindow& row = GetParam();
+// How the user opens a row's window: `developers` holds the main window a developer sees, for
+// the row reached through it.
+std::function<void()> WalkOpener(const WalkedWindow& row, std::unique_ptr<MAINMENU>& developers) {
   std::function<void()> open;
-  std::unique_ptr<MAINMENU> developers;
   switch (row.way) {
     case WalkWay::Menu:
-      open = [&] { RunMenuCommand(row.command); };
+      open = [&row] { RunMenuCommand(row.command); };
       break;
     case WalkWay::RosterMenu:
-      open = [&] {
+      open = [&row] {
         WithWalkRosterWindow([&](QWidget& roster) {
           QAction* item = roster.findChild<QAction*>(QString::fromLatin1(row.command));
           ASSERT_NE(item, nullptr) << row.command;
@@ -322,8 +329,8 @@ TEST_P(EveryWindowButtonsOf, EveryButtonDoesWhatItSaysOrIsDisabled) {
       break;
     case WalkWay::RosterPage:
       // The page is walked in the roster window itself, which stays open for it.
-      open = [&] {
-        QTimer::singleShot(0, [&] {
+      open = [&row] {
+        QTimer::singleShot(0, [&row] {
           ROSTERFORM* roster = test::Shown<ROSTERFORM>();
           ASSERT_NE(roster, nullptr);
           QAction* item = roster->findChild<QAction*>(QString::fromLatin1(row.command));
@@ -334,7 +341,7 @@ TEST_P(EveryWindowButtonsOf, EveryButtonDoesWhatItSaysOrIsDisabled) {
       };
       break;
     case WalkWay::PlayerCard:
-      open = [&] {
+      open = [] {
         WithWalkRosterWindow([&](QWidget& roster) {
           auto* grid = roster.findChild<QTableWidget*>(QStringLiteral("Grid"));
           ASSERT_TRUE(grid != nullptr && grid->rowCount() > 2);
@@ -351,13 +358,20 @@ TEST_P(EveryWindowButtonsOf, EveryButtonDoesWhatItSaysOrIsDisabled) {
       developers = std::make_unique<MAINMENU>();
       developers->show();
       qunsetenv("GRIDVANE_DEVELOPER");
-      open = [&] {
+      open = [&row, &developers] {
         auto* tools = developers->findChild<QPushButton*>(QString::fromLatin1(row.command));
         ASSERT_NE(tools, nullptr);
         tools->click();
       };
       break;
   }
+  return open;
+}
+
+TEST_P(EveryWindowButtonsOf, EveryButtonDoesWhatItSaysOrIsDisabled) {
+  const WalkedWindow& row = GetParam();
+  std::unique_ptr<MAINMENU> developers;
+  const std::function<void()> open = WalkOpener(row, developers);
   switch (row.given) {
     case WalkGiven::Nothing:
       break;
@@ -512,6 +526,68 @@ TEST_F(EveryWindowButtons, AWindowOpenedAndClosedWithoutAPressWritesNothingOnThe
       "FBMTeamReferenceModTools > FBModTools, opening: wrote .gridvane/FbSetup2026.dat;",
   };
   EXPECT_EQ(writers, stillWriting) << ::testing::PrintToString(writers);
+}
+
+// A window's title names it: not empty, and not only the program's name.
+std::string TitleFault(const QWidget& window) {
+  const QString title = window.windowTitle().trimmed();
+  if (title.isEmpty()) return "has no title";
+  if (title.compare(QStringLiteral("gridvane"), Qt::CaseInsensitive) == 0 || title == QApplication::applicationName() ||
+      title == QApplication::applicationDisplayName())
+    return "is titled only with the program's name \"" + title.toStdString() + "\"";
+  return {};
+}
+
+// Escape pressed where the focus is in `window`, as the user presses it, and what it did: the
+// window left (closed or hidden) without a message or question on the way.
+std::string EscapeFault(QWidget& window) {
+  test::Messages().log.clear();
+  QPointer<QWidget> w(&window);
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClick(focus != nullptr && window.isAncestorOf(focus) ? focus : &window, Qt::Key_Escape);
+  QTest::qWait(50);
+  std::string fault;
+  if (!test::Messages().log.empty())
+    fault = "Escape showed \"" + test::Messages().log.front().text + "\"";
+  else if (!w.isNull() && w->isVisible())
+    fault = "Escape left the window open";
+  return fault;
+}
+
+// Escape leaves every window as its close box does (it never runs a window's Ok), and every
+// window's title names it.
+TEST_P(EveryWindowButtonsOf, EscapeLeavesTheWindowAndItsTitleNamesIt) {
+  const WalkedWindow& row = GetParam();
+  std::unique_ptr<MAINMENU> developers;
+  const std::function<void()> open = WalkOpener(row, developers);
+  std::string title, escape;
+  bool seen = false;
+  test::WindowShowWatch watch([&](QWidget& shown) {
+    // A window that shows after the one judged (a question of the program's) is left as the
+    // user leaves it.
+    if (seen) {
+      QTimer::singleShot(0, [w = QPointer<QWidget>(&shown)] { test::CloseShownWindow(w); });
+      return;
+    }
+    if (test::WindowName(shown) != row.window) return;
+    seen = true;
+    QPointer<QWidget> window(&shown);
+    QTimer::singleShot(0, [&, window] {
+      if (window.isNull() || !window->isVisible()) return;
+      QTest::qWait(20);
+      if (window.isNull() || !window->isVisible()) return;
+      title = TitleFault(*window);
+      escape = EscapeFault(*window);
+      if (!window.isNull() && window->isVisible()) test::CloseShownWindow(window);
+    });
+  });
+  if (row.given == WalkGiven::Playoffs) RunMenuCommand("PlayoffRegularSeasonToggleMenu");
+  open();
+  for (int wait = 0; wait < 100 && !seen; ++wait) QTest::qWait(20);
+  ASSERT_TRUE(seen) << row.window << " did not show";
+  QTest::qWait(50);
+  EXPECT_EQ(title, "") << row.window;
+  EXPECT_EQ(escape, "") << row.window;
 }
 
 // ---- The windows on the way to a game ----
@@ -687,6 +763,54 @@ TEST_P(EveryLaunchWindowButtonsOf, EveryButtonOnTheWayToAGameDoesWhatItSaysOrIsD
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryLaunchWindowButtonsOf, ::testing::ValuesIn(LaunchedGames));
+
+// Each window on the way to a game answers Escape by leaving, never by going on, and is titled
+// with its name.
+TEST_P(EveryLaunchWindowButtonsOf, EscapeLeavesEachWindowOnTheWayAndItsTitleNamesIt) {
+  const LaunchedGame& row = GetParam();
+  if (row.given == WalkGiven::LeftGame)
+    ASSERT_TRUE(GameWindowOpens([] { RunMenuCommand("League"); }, TeamGameSteps)) << "the game left to resume";
+  for (std::size_t k = 0; k < row.steps.size(); ++k) {
+    const LaunchStep& step = row.steps[k];
+    std::string title, escape, shownTitle;
+    bool seen = false;
+    {
+      GoingOn way(std::vector<LaunchStep>(row.steps.begin(), row.steps.begin() + static_cast<long>(k)));
+      test::WindowShowWatch watch([&](QWidget& shown) {
+        if (seen) {
+          QTimer::singleShot(0, [w = QPointer<QWidget>(&shown)] { test::CloseShownWindow(w); });
+          return;
+        }
+        if (test::WindowName(shown) != step.window) return;
+        seen = true;
+        QPointer<QWidget> window(&shown);
+        QTimer::singleShot(0, [&, window] {
+          if (window.isNull() || !window->isVisible()) return;
+          QTest::qWait(20);
+          if (window.isNull() || !window->isVisible()) return;
+          title = TitleFault(*window);
+          shownTitle = window->windowTitle().toStdString();
+          escape = EscapeFault(*window);
+          if (!window.isNull() && window->isVisible()) test::CloseShownWindow(window);
+        });
+      });
+      RunMenuCommand(row.command);
+      for (int wait = 0; wait < 100 && !seen; ++wait) QTest::qWait(20);
+    }
+    EXPECT_TRUE(seen) << step.window << " did not show";
+    EXPECT_EQ(title, "") << row.command << " > " << step.window;
+    // The team choice names the kind of game it chooses teams for.
+    if (std::string(step.window) == "FbGameTeams") {
+      const std::map<std::string, std::string> kinds = {{"EXHIBITION", "exhibition"}, {"SCENARIOGAME", "scenario"}, {"League", "league"}};
+      if (const auto kind = kinds.find(row.command); kind != kinds.end())
+        EXPECT_NE(shownTitle.find(kind->second), std::string::npos) << row.command << ": \"" << shownTitle << "\"";
+    }
+    EXPECT_EQ(escape, "") << row.command << " > " << step.window;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (test::WindowName(*w) == "GAMEFORM" && w->isVisible()) test::CloseShownWindow(w);
+    QTest::qWait(50);
+  }
+}
 
 
 // ---- Keys as a desktop user expects ----
@@ -893,6 +1017,101 @@ TEST_F(EveryWindowButtons, TheTourSReportsOpenFromTheMainWindowOnceAWeekIsPlayed
       },
       [&] { mainButton("Play")->click(); });
   EXPECT_TRUE(boxShown) << "a played game's \"Box\" showed no box score";
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+// ---- The manual's menu paths ----
+
+// Every path "Menu > Item" (and deeper) of a window's menu bar, as the user reads it (shortcut
+// marks left out).
+void AddMenuPaths(const QString& above, const QList<QAction*>& actions, std::set<std::string>& paths) {
+  for (QAction* action : actions) {
+    if (action->isSeparator() || !action->isVisible()) continue;
+    QString text = action->text();
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    text = text.trimmed();
+    if (text.isEmpty()) continue;
+    const QString path = above.isEmpty() ? text : above + QStringLiteral(" > ") + text;
+    paths.insert(path.toStdString());
+    if (action->menu() != nullptr) AddMenuPaths(path, action->menu()->actions(), paths);
+  }
+}
+
+void AddWindowMenuPaths(const QWidget& window, std::set<std::string>& paths, std::set<std::string>& tops) {
+  for (const QMenuBar* bar : window.findChildren<QMenuBar*>())
+    for (QAction* action : bar->actions()) {
+      QString text = action->text();
+      text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+      tops.insert(text.trimmed().toStdString());
+      AddMenuPaths(QString(), {action}, paths);
+    }
+}
+
+// The menu paths the manual and the README name in bold ("**Play > Exhibition Game**"), with
+// the file that names each.
+std::vector<std::pair<std::string, std::string>> DocumentedMenuPaths() {
+  std::vector<std::pair<std::string, std::string>> found;
+  std::vector<std::filesystem::path> files = {test::SourceFolder() / "README.md"};
+  for (const auto& entry : std::filesystem::directory_iterator(test::SourceFolder() / "docs" / "manual"))
+    if (entry.path().extension() == ".md") files.push_back(entry.path());
+  static const QRegularExpression bold(QStringLiteral("\\*\\*([^*\\n]+ > [^*\\n]+)\\*\\*"));
+  for (const auto& file : files) {
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const QString all = QString::fromStdString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    for (auto it = bold.globalMatch(all); it.hasNext();)
+      found.emplace_back(it.next().captured(1).simplified().toStdString(), file.filename().string());
+  }
+  return found;
+}
+
+// Every menu path the manual and the README send the user to is one that the menu bar of the
+// main window, a roster window, the scheduled-games window or the game window holds.
+TEST_F(EveryWindowButtons, EveryMenuPathTheManualNamesIsInTheMenuBar) {
+  std::set<std::string> paths, tops;
+  AddWindowMenuPaths(*main_, paths, tops);
+  WithWalkRosterWindow([&](QWidget& roster) { AddWindowMenuPaths(roster, paths, tops); });
+  bool scheduled = false;
+  test::ActWhenShown<AUTOPLAYSKED>(
+      [&](AUTOPLAYSKED& window) {
+        AddWindowMenuPaths(window, paths, tops);
+        scheduled = true;
+        static_cast<QDialog&>(window).reject();
+      },
+      [] { RunMenuCommand("AUTOPLAYGAME"); });
+  ASSERT_TRUE(scheduled);
+  // The game window's menus, as it shows for a game.
+  ShowGameWindow();
+  ASSERT_NE(LoadedGameForm(), nullptr);
+  AddWindowMenuPaths(*LoadedGameForm(), paths, tops);
+  delete LoadedGameForm();
+  ASSERT_GT(paths.size(), 100u);
+  const auto documented = DocumentedMenuPaths();
+  ASSERT_GT(documented.size(), 40u);
+  int checked = 0;
+  for (const auto& [path, file] : documented) {
+    const std::string top = path.substr(0, path.find(" > "));
+    if (tops.count(top) == 0) {
+      ADD_FAILURE() << file << ": \"" << path << "\": no window's menu bar has \"" << top << "\"";
+      continue;
+    }
+    ++checked;
+    if (paths.count(path) == 0) {
+      // What the menu above the missing item holds, for the reader.
+      const std::string above = path.substr(0, path.rfind(" > "));
+      std::string holds;
+      for (const std::string& p : paths)
+        if (p.rfind(above + " > ", 0) == 0 && p.find(" > ", above.size() + 3) == std::string::npos)
+          holds += (holds.empty() ? "" : ", ") + p.substr(above.size() + 3);
+      ADD_FAILURE() << file << ": \"" << path << "\" is not in the menu bar (\"" << above << "\" holds: " << holds << ")";
+    }
+  }
+  EXPECT_GT(checked, 40);
 }
 
 }  // namespace

@@ -326,13 +326,14 @@ TEST(TextFitSizes, ATextTakesTheLargestQuarterPointThatFitsItsBox) {
       return needs.width() <= c.width && (c.height <= 0 || needs.height() <= c.height + 1);
     };
     EXPECT_LE(points, 10) << c.what;
-    EXPECT_GE(points, 4) << c.what;
+    // Never below the readable size: a text that does not fit there is given room instead.
+    EXPECT_GE(points, ReadableTextPoints()) << c.what;
     EXPECT_EQ(points * 4, std::floor(points * 4)) << c.what << ": " << points;
-    if (points > 4) EXPECT_TRUE(fits(points)) << c.what << ": " << points;
+    if (points > ReadableTextPoints()) EXPECT_TRUE(fits(points)) << c.what << ": " << points;
     if (points < 10) EXPECT_FALSE(fits(points + 0.25)) << c.what << ": " << points << " could be larger";
   }
   EXPECT_EQ(FittingPointSize(font, line, static_cast<int>(whole.width()) + 10), 10);
-  EXPECT_EQ(FittingPointSize(font, line, 10), 4);
+  EXPECT_EQ(FittingPointSize(font, line, 10), ReadableTextPoints());
 }
 
 // A label's shortcut marks take no room when its text is fitted: "&Replay" fits where "Replay"

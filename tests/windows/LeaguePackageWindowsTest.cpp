@@ -416,7 +416,7 @@ TEST_F(PackageWindows, EachWindowOpensFromItsMenuItemWithItsCaptionAndFits) {
   for (const Case& c : std::vector<Case>{
            {"LEAGUENOTEBOOK", "FBLEAGUENOTEBOOK", "League Notebook"},
            {"FBMTeamReferenceModTools", "FBModTools", "Mod Tools"},
-           {"CreateUserImageZipFilesMenu", "FBModToolCreateZips", ""},
+           {"CreateUserImageZipFilesMenu", "FBModToolCreateZips", "Create User Image Zip Files"},
            {"InstallUserImageZipFilesMenu", "FBModToolInstallZips", "Install User Zip Files"},
            {"InstallSeasonMenu", "FBInstallSeasonFromZip", "Season Installation"},
            {"ZIPLEAGUEFILES", "FBZIPLEAGUEFILES", "Zip League Files"},

@@ -109,12 +109,6 @@ TEST_F(PlayAnalysisWindow, TeamsGoToSlotsThreeAndFourAndExitPutsTheProgramBack) 
     }
     EXPECT_EQ(Find<QListWidget>(w, "RunList")->count(), 0);
 
-    // Esc only beeps (the close box leaves as "Exit" does: below).
-    const int beeps = HeadlessSound()->beeps;
-    QTest::keyClick(&w, Qt::Key_Escape);
-    EXPECT_EQ(HeadlessSound()->beeps, beeps + 1);
-    EXPECT_TRUE(w.isVisible());
-
     Choose(offense, RowOfTeam(offense, 3));
     Choose(defense, RowOfTeam(defense, 4));
     EXPECT_EQ(League.SlotTeamNumber[3], 3);
@@ -172,8 +166,13 @@ TEST_F(PlayAnalysisWindow, TeamsGoToSlotsThreeAndFourAndExitPutsTheProgramBack) 
     EXPECT_EQ(offense->currentIndex(), RowOfTeam(offense, 3));
     EXPECT_EQ(Game.OffenseSide, 3);
     EXPECT_GT(Find<QListWidget>(w, "RunList")->count(), 0);
+    // Escape leaves as the close box and "Exit" do.
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
   });
   ASSERT_TRUE(again);
+  EXPECT_EQ(League.CurrentTeamSlot, 1);
+  EXPECT_EQ(League.CurrentTeamNumber, League.SlotTeamNumber[1]);
 }
 
 TEST_F(PlayAnalysisWindow, FitsAWideScreenWithNoControlOverAnother) {

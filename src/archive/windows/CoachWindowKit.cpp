@@ -45,7 +45,7 @@ bool ExchangeFolderList::SetPath(const std::string& folder) {
   while (path.size() > 3 && EndsWith(path, "\\")) path.pop_back();
   if (!FolderExists(path + "\\")) return false;
   path_ = path;
-  SetFittedText(*label_, KitText(path_));
+  LayOut();
   list_->clear();
   if (path_.size() > 3) list_->addItem(QString::fromLatin1(UpItem));
   for (const std::string& name : ListFolders(path_ + "\\"))
@@ -73,12 +73,16 @@ void ExchangeFolderList::Open(int row) {
 
 void ExchangeFolderList::Place(const WindowSizing& s, double left, double top, double width, double height) {
   KitPlace(this, s, left, top, width, height);
-  const int line = std::max(12, static_cast<int>(std::lround(300 * s.ScaleY / TwipsPerPixel)));
-  label_->setGeometry(0, 0, this->width(), line);
-  list_->setGeometry(0, line, this->width(), std::max(1, this->height() - line));
-  // A long path takes a smaller font than the list's, never a cut.
+  line_ = std::max(12, static_cast<int>(std::lround(300 * s.ScaleY / TwipsPerPixel)));
+  LayOut();
+}
+
+void ExchangeFolderList::LayOut() {
+  // A long path takes more lines above the list, never a smaller font than the list's.
   label_->setFont(font());
-  SetFittedText(*label_, label_->text());
+  label_->move(0, 0);
+  const int taken = ShowPathOnLines(*label_, KitText(path_), this->width(), line_);
+  list_->setGeometry(0, taken, this->width(), std::max(1, this->height() - taken));
 }
 
 }  // namespace gv

@@ -47,8 +47,8 @@ std::string VerticalDefenderCaption(const std::string& name, double grade, bool 
 }
 
 std::string VerticalQuarterbackCaption(const std::string& name, int maxLength, bool singleWing) {
-  if (static_cast<int>(name.size()) + 3 > maxLength) return Left(name, maxLength) + "..";
-  return name + (singleWing ? " Q\\B" : " QB");
+  // A long name is shortened as the others are, and keeps the mark that tells the quarterback.
+  return VerticalCaptionWithRating(name, singleWing ? "Q\\B" : "QB", maxLength);
 }
 
 std::string VerticalRoleCaption(const std::string& name, int maxLength) {

@@ -27,7 +27,7 @@ std::string VerticalSkillRating(int receiving, const std::string& offensePositio
 std::string VerticalDefenderCaption(const std::string& name, double grade, bool hideRatings, bool starred,
                                     int maxLength);
 
-// "Smith QB", "Smith Q\B" in a single-wing set, or the name cut with "..".
+// "Smith QB", "Smith Q\B" in a single-wing set; a long name is cut as the others are, "Montgo..QB".
 std::string VerticalQuarterbackCaption(const std::string& name, int maxLength, bool singleWing);
 
 // A kicking-unit role's caption: the trimmed last name, cut to nine letters and ".." when

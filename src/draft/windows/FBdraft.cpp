@@ -404,8 +404,9 @@ void FBdraft::closeEvent(QCloseEvent* event) {
 }
 
 void FBdraft::reject() {
+  // Escape leaves the draft as the close box does.
   if (!DraftWindow.Hidden) {
-    DraftCloseBox();
+    close();
     return;
   }
   QDialog::reject();

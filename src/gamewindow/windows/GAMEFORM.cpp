@@ -263,7 +263,11 @@ class GameFormNarrationView final : public NarrationBoxView {
     c.ForeColor = l.ForeColor;
     c.BackColor = l.Opaque ? l.BackColor : -1;
     c.Left = l.Left;
-    c.Top = l.Top;
+    // The lines start under the defence's heading as the window lays it out (its box may be
+    // taller than the one the lines are laid out from): the first line never covers it.
+    const FormControl& header = GameForm.At("PbpDefenseLabel");
+    const double below = header.Visible ? header.Top + header.Height - Labels[0].Top : 0;
+    c.Top = l.Top + std::max(0.0, below);
     c.Width = l.Width;
     c.Height = l.Height;
     c.FontSize = l.FontSize;
@@ -321,6 +325,20 @@ GAMEFORM::GAMEFORM(QWidget* parent) : QMainWindow(parent) {
   GameWindow.GameFormHeightTwips = GameFormDesignHeight;
   if (QApplication::activeWindow() != nullptr) setWindowIcon(QApplication::activeWindow()->windowIcon());
   g_window = this;
+  // The field keeps its players' captions apart by the room their letters take as drawn here.
+  GameForm.MeasureCaption = [this](const FormControl& c, double& width, double& height) {
+    if (canvas_ == nullptr || canvas_->width() <= 0 || canvas_->height() <= 0) return false;
+    QFont font = canvas_->font();
+    if (!c.FontName.empty()) font.setFamily(Text(c.FontName));
+    if (c.FontSize > 0) font.setPointSizeF(std::max(ReadableTextPoints(), c.FontSize));
+    font.setBold(c.FontBold);
+    const QFontMetrics metrics(font);
+    const double outerW = GameWindow.GameFormWidthTwips > 0 ? GameWindow.GameFormWidthTwips : GameFormDesignWidth;
+    const double outerH = GameWindow.GameFormHeightTwips > 0 ? GameWindow.GameFormHeightTwips : GameFormDesignHeight;
+    width = metrics.horizontalAdvance(Text(Trim(c.Caption))) * outerW / canvas_->width();
+    height = (metrics.ascent() + metrics.descent()) * outerH / canvas_->height();
+    return true;
+  };
   SetGameUi(std::make_shared<GameFormUi>());
   auto view = std::make_shared<GameFormNarrationView>();
   const FormControl* box = GameForm.Find("PbpPicture");
@@ -381,7 +399,10 @@ void GAMEFORM::StartTimers() {
 }
 
 GAMEFORM::~GAMEFORM() {
-  if (g_window == this) g_window = nullptr;
+  if (g_window == this) {
+    g_window = nullptr;
+    GameForm.MeasureCaption = nullptr;
+  }
   SetGameUi(nullptr);
   SetNarrationBoxView(nullptr);
   VideoHooks.FrameShown = [] {};
@@ -776,8 +797,9 @@ void GAMEFORM::PaintControl(const std::string& name, int index, const FormContro
   if (w->geometry() != rect) w->setGeometry(rect);
   QFont font = w->font();
   if (!c->FontName.empty()) font.setFamily(Text(c->FontName));
-  // Font sizes are points as the layout scaled them.
-  if (c->FontSize > 0) font.setPointSizeF(std::max(1.0, c->FontSize));
+  // Font sizes are points as the layout scaled them, never below the readable size (a small
+  // screen scales the design's smallest texts past reading).
+  if (c->FontSize > 0) font.setPointSizeF(std::max(ReadableTextPoints(), c->FontSize));
   font.setBold(c->FontBold);
   // A lineup grid keeps the smaller size its texts asked for while the design's size stays.
   if (qobject_cast<QTableWidget*>(w) != nullptr && c->FontSize > 0) {
@@ -862,6 +884,17 @@ void GAMEFORM::PaintControl(const std::string& name, int index, const FormContro
     // only below, and fitting the unbroken text would shrink them to a speck).
     // A label wider than its panel (the play-by-play's defence line) keeps whole within it.
     if (c->Picture.empty() && name != "TeamRatingLabel") FitLabelTextInParent(*label);
+    // The two teams' statistics lines of one kind (rushing, passing, net) are drawn alike: the
+    // size one of them fits at is the other's too.
+    if (name == "ScoreboardLabel" && index >= 12 && index <= 17) {
+      auto* other = qobject_cast<QLabel*>(Control(name, index <= 14 ? index + 3 : index - 3));
+      if (other != nullptr && other != label && other->font().pointSizeF() > 0 && label->font().pointSizeF() > 0) {
+        QLabel* larger = other->font().pointSizeF() > label->font().pointSizeF() ? other : label;
+        QFont alike = larger->font();
+        alike.setPointSizeF(std::min(other->font().pointSizeF(), label->font().pointSizeF()));
+        if (larger->font() != alike) larger->setFont(alike);
+      }
+    }
   } else if (auto* shape = dynamic_cast<MarkerShape*>(w)) {
     shape->Shape = c->Shape;
     shape->Fill = c->Transparent ? -1 : c->BackColor;

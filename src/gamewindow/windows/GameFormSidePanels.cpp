@@ -11,6 +11,7 @@
 #include "session/GameFormModel.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "platform/Texts.h"
+#include "platform/qt/PaintedText.h"
 
 namespace gv {
 
@@ -86,7 +87,7 @@ void PrintedPanelView::paintEvent(QPaintEvent*) {
   for (int i = 0; i < lines_.size(); ++i) {
     const QPoint origin = LineOrigin(i);
     // A line wider than the box is cut at its edge, as printing on a picture is.
-    painter.drawText(origin.x(), origin.y() + metrics.ascent(), lines_[i]);
+    DrawPaintedText(painter, QPointF(origin.x(), origin.y() + metrics.ascent()), lines_[i]);
   }
 }
 

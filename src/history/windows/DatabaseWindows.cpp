@@ -128,6 +128,10 @@ void FBDATABASE::Build() {
   frame1_ = Named(new QGroupBox(this), "Frame1");
   top->addWidget(frame1_, 1);
   auto* frame = new QGridLayout(frame1_);
+  // The filter's five columns of check boxes share what the lists beside them leave: kept close
+  // together, each shows its caption whole on a laptop's screen.
+  frame->setHorizontalSpacing(2);
+  frame->setContentsMargins(4, 4, 4, 4);
   for (int k = 0; k < 10; ++k) {
     checks_[k] = Named(new QCheckBox(QString::fromLatin1(CheckTexts[k]), frame1_), CheckNames[k]);
     frame->addWidget(checks_[k], k / 5, k % 5);

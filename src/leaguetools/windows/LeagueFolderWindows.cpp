@@ -71,7 +71,7 @@ DriveFolderList::DriveFolderList(QWidget* parent) : QWidget(parent) {
 
 void DriveFolderList::SetPath(const std::string& folder) {
   path_ = WithoutFinalBackslash(folder);
-  SetFittedText(*label_, Text(path_));
+  LayOut();
   list_->clear();
   if (path_.size() > 3) list_->addItem(QString::fromLatin1(UpItem));
   for (const std::string& name : ListFolders(path_ + "\\")) list_->addItem(Text(name));
@@ -97,9 +97,16 @@ void DriveFolderList::Open(int row) {
 void DriveFolderList::Place(double left, double top, double width, double height, double scaleX, double scaleY) {
   const WindowSizing s{0, 0, scaleX, scaleY};
   gv::Place(this, s, left, top, width, height);
-  const int line = std::max(12, static_cast<int>(std::lround(300 * scaleY / TwipsPerPixel)));
-  label_->setGeometry(0, 0, this->width(), line);
-  list_->setGeometry(0, line, this->width(), std::max(1, this->height() - line));
+  line_ = std::max(12, static_cast<int>(std::lround(300 * scaleY / TwipsPerPixel)));
+  LayOut();
+}
+
+void DriveFolderList::LayOut() {
+  // A long path takes more lines above the list, never a smaller font than the list's.
+  label_->setFont(font());
+  label_->move(0, 0);
+  const int taken = ShowPathOnLines(*label_, Text(path_), this->width(), line_);
+  list_->setGeometry(0, taken, this->width(), std::max(1, this->height() - taken));
 }
 
 // ---- Backup ----

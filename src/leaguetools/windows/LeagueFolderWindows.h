@@ -29,8 +29,11 @@ class DriveFolderList : public QWidget {
 
  private:
   void Open(int row);
+  // The path over the list, and the list under it.
+  void LayOut();
   QLabel* label_ = nullptr;
   QListWidget* list_ = nullptr;
+  int line_ = 20;
   std::string path_;
 };
 

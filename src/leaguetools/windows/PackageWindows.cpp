@@ -386,7 +386,7 @@ constexpr DesignRect CreateZipsDesign[] = {
 }  // namespace
 
 FBModToolCreateZips::FBModToolCreateZips(QWidget* parent) : QDialog(parent) {
-  Dress(*this, "FBModToolCreateZips", "");
+  Dress(*this, "FBModToolCreateZips", "Create User Image Zip Files");
   teamList_ = PackageWidget<QListWidget>(this, "TeamList");
   teamList_->setSelectionMode(QAbstractItemView::MultiSelection);
   PackageButton(this, "SelectAllCommand", "Select All", [this] { teamList_->selectAll(); });
@@ -625,8 +625,9 @@ constexpr DesignRect ZipLeagueDesign[] = {
     {"Label1", 120, 6200, 2800, 300},
     {"LookInGameCommand", 120, 6600, 1350, 375},
     {"LookInLeagueFolderFolderCommand", 1570, 6600, 1350, 375},
-    {"LookInTolvenmarkDataCommand", 120, 7050, 1350, 375},
-    {"LookInDownloadsFolderCommand", 1570, 7050, 1350, 375},
+    // Two lines high: "Tolvenmark-Data\Football Folder" takes two at a readable size.
+    {"LookInTolvenmarkDataCommand", 120, 7050, 1350, 600},
+    {"LookInDownloadsFolderCommand", 1570, 7050, 1350, 600},
     {"GameGrid", 3100, 120, 8780, 6000},
     {"SelectMostRecentGames", 3100, 6250, 3000, 315},
     {"Command1", 6200, 6250, 1800, 375},

@@ -469,7 +469,8 @@ void GAMESETUP::Redraw() {
     if (!ShowPictureFile(teamImage_[side], s.TeamPictureFile[side]))
       ShowStockPicture(teamImage_[side], HelmetPictureName(side + 1));
   }
-  SetFittedText(*folderLabel_, Text(s.GameFolderCaption));
+  // The row gives the folder's caption the room it needs beside the buttons.
+  if (folderLabel_->text() != Text(s.GameFolderCaption)) folderLabel_->setText(Text(s.GameFolderCaption));
   if (drive1_ != nullptr) {
     drive1_->clear();
     for (const std::string& drive : s.DriveItems) drive1_->addItem(Text(drive));

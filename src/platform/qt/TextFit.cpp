@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QStyleOptionComboBox>
 #include <QFontInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
@@ -26,9 +28,20 @@
 
 namespace gv {
 
+int ReadableTextPixels() { return 8; }
+
+double ReadableTextPoints() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double dpi = screen != nullptr && screen->logicalDotsPerInchY() > 0 ? screen->logicalDotsPerInchY() : 96;
+  // The quarter point at or above the size whose letters are the readable height.
+  return std::ceil(ReadableTextPixels() * 72.0 / dpi * 4 - 1e-9) / 4;
+}
+
 namespace {
 
-constexpr double SmallestPoints = 4;
+// No fitting takes a font below the readable size: a text that does not fit at it is given
+// more room by its window instead.
+double SmallestPointsNow() { return std::max(4.0, ReadableTextPoints()); }
 
 QSizeF TextSize(const QFont& font, const QString& text) {
   const QFontMetricsF metrics(font);
@@ -75,15 +88,44 @@ double FittingPointSize(const QFont& font, const QString& text, int width, int h
   double size = start;
   QSizeF needs;
   // Text width grows nearly in proportion to the size; a few steps settle the rounding.
-  for (int step = 0; step < 8 && size > SmallestPoints && !fitsAt(size, &needs); ++step) {
+  const double smallest = SmallestPointsNow();
+  for (int step = 0; step < 8 && size > smallest && !fitsAt(size, &needs); ++step) {
     double k = 0.95;
     if (needs.width() > width && needs.width() > 0) k = std::min(k, width / needs.width());
     if (height > 0 && needs.height() > height + 1 && needs.height() > 0) k = std::min(k, (height + 1) / needs.height());
-    size = std::max(SmallestPoints, std::floor(size * k * 4) / 4);
+    size = std::max(smallest, std::floor(size * k * 4) / 4);
   }
   // The steps round down: the size a quarter point above may fit as well.
   while (size + 0.25 <= start && fitsAt(size + 0.25, &needs)) size += 0.25;
   return size;
+}
+
+int ShowPathOnLines(QLabel& label, const QString& path, int width, int lineHeight) {
+  const QFontMetrics metrics(label.font());
+  QStringList lines;
+  QString line;
+  // The path's pieces, each ending at its backslash.
+  QStringList pieces;
+  for (qsizetype from = 0; from < path.size();) {
+    const qsizetype slash = path.indexOf(QLatin1Char('\\'), from);
+    const qsizetype end = slash < 0 ? path.size() : slash + 1;
+    pieces << path.mid(from, end - from);
+    from = end;
+  }
+  for (const QString& piece : pieces) {
+    if (!line.isEmpty() && metrics.horizontalAdvance(line + piece) > width) {
+      lines << line;
+      line.clear();
+    }
+    line += piece;
+  }
+  if (!line.isEmpty() || lines.isEmpty()) lines << line;
+  label.setWordWrap(false);
+  label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label.setText(lines.join(QLatin1Char('\n')));
+  const int height = std::max(lineHeight, static_cast<int>(lines.size()) * metrics.lineSpacing() + 2);
+  label.setGeometry(0, label.y(), width, height);
+  return height;
 }
 
 void FitLabelGroup(const std::vector<QLabel*>& labels) {
@@ -184,7 +226,7 @@ void FitButtonCaption(QAbstractButton& button, double smallest, const QFont* fro
   if (!fits()) {
     // A font given in pixels starts from the points it comes to.
     const double start = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
-    for (double points = std::floor(start * 4 - 1) / 4; points >= smallest; points -= 0.25) {
+    for (double points = std::floor(start * 4 - 1) / 4; points >= std::max(smallest, ReadableTextPoints()); points -= 0.25) {
       font.setPointSizeF(points);
       if (fits()) break;
     }
@@ -248,6 +290,7 @@ std::vector<int> FitColumnWidths(const std::vector<int>& planned, const std::vec
 bool FitGridColumns(QTableWidget& table, const std::vector<int>& planned, int room, double smallest) {
   if (room <= 0) room = std::accumulate(planned.begin(), planned.end(), 0);
   bool fits = false;
+  smallest = std::max(smallest, ReadableTextPoints());
   std::vector<int> widths = FitColumnWidths(planned, GridColumnNeeds(table), room, &fits);
   // Texts wider than the whole grid: a smaller font, step by step, as far as the least size.
   for (int step = 0; step < 24 && !fits; ++step) {
@@ -445,7 +488,7 @@ void FitWrappedLabel(QLabel& label) {
   };
   if (fits()) return;
   const double start = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
-  for (double points = std::floor(start * 4 - 1) / 4; points >= SmallestPoints; points -= 0.25) {
+  for (double points = std::floor(start * 4 - 1) / 4; points >= SmallestPointsNow(); points -= 0.25) {
     font.setPointSizeF(points);
     if (fits()) break;
   }

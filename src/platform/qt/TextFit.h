@@ -16,9 +16,16 @@ class QWidget;
 
 namespace gv {
 
+// The smallest height, in pixels, of the font a window draws a text in: what the main window's
+// panels use for their body text on a 1280 x 800 screen. A text that does not fit at it takes
+// more room, a shorter form or a second line, never a smaller font.
+int ReadableTextPixels();
+// The same as a point size on the screen: the least size every fitting below keeps to.
+double ReadableTextPoints();
+
 // The largest point size, at most `font`'s and a quarter point at a time below it, at which
 // `text` (its lines broken at '\n') fits `width` x `height` pixels (a height of 0 is not
-// checked). Never below 4 points.
+// checked). Never below ReadableTextPoints().
 double FittingPointSize(const QFont& font, const QString& text, int width, int height = 0);
 
 // Gives every label of the group one point size, the largest at which each label's text fits
@@ -43,7 +50,7 @@ int CaptionLettersHeight(const QFont& font);
 
 // A button whose caption, with its style's margins or indicator, is wider than the button, or
 // whose letters are taller than it, takes the largest smaller font (in quarter points, never
-// below `smallest`) in which the caption is shown whole. The fitting starts from `from` when
+// below `smallest` nor the readable size) in which the caption is shown whole. The fitting starts from `from` when
 // given (the font the window designs the button in, so a button fitted small once takes its
 // whole font again when its box grows), else from the button's present font.
 void FitButtonCaption(QAbstractButton& button, double smallest = 5, const QFont* from = nullptr);
@@ -63,6 +70,12 @@ void FitShownText(QWidget& widget);
 QFont FontBeforeFitting(QWidget& widget);
 // Remembers `widget`'s present font as the one fitted last.
 void NoteFittedFont(QWidget& widget);
+
+// A folder list's path over the list: `path` shown whole in `label` at `top` of its parent,
+// `width` across, in the label's font, on as many lines as it needs (broken after its
+// backslashes) instead of a smaller font. Returns the height the label takes, at least
+// `lineHeight`.
+int ShowPathOnLines(QLabel& label, const QString& path, int width, int lineHeight);
 
 // Shows `text` in the label, fitted from the font the window gave it (not from one fitted to an
 // earlier, longer text), as FitShownText fits it.
@@ -100,7 +113,7 @@ std::vector<int> FitColumnWidths(const std::vector<int>& planned, const std::vec
                                  bool* fits = nullptr);
 
 // Gives the table's columns widths that show every text whole within `room` pixels (the
-// planned widths' sum when 0), taking a smaller font, never below `smallest` points, while
+// planned widths' sum when 0), taking a smaller font, never below `smallest` points nor the readable size, while
 // the texts need more than the room. True when every text fits.
 bool FitGridColumns(QTableWidget& table, const std::vector<int>& planned, int room, double smallest);
 

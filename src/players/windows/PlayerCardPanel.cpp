@@ -14,6 +14,7 @@
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "platform/qt/StockPictures.h"
+#include "platform/qt/TextFit.h"
 #include "players/PlayerCardBox.h"
 
 namespace gv {
@@ -92,13 +93,13 @@ void PlayerCardPanel::Fill(QLabel* label, const CardLabel& line) {
   // label's lines (a block of ratings holds several).
   const QStringList lines = label->text().split(QLatin1Char('\n'));
   if (line.FontSize > 0)
-    font.setPixelSize(std::max(6, static_cast<int>(line.FontSize * 20 * down_)));
+    font.setPixelSize(std::max(ReadableTextPixels(), static_cast<int>(line.FontSize * 20 * down_)));
   else
-    font.setPixelSize(std::max(6, static_cast<int>(line.Rect.Height * down_ * 0.62 / lines.size())));
-  // A text wider or taller than its line at that size takes a smaller one (never below 6
-  // pixels) rather than be cut at the card's edges.
+    font.setPixelSize(std::max(ReadableTextPixels(), static_cast<int>(line.Rect.Height * down_ * 0.62 / lines.size())));
+  // A text wider or taller than its line at that size takes a smaller one (never below the
+  // readable size) rather than be cut at the card's edges.
   const QSize room = label->contentsRect().size();
-  for (; font.pixelSize() > 6; font.setPixelSize(font.pixelSize() - 1)) {
+  for (; font.pixelSize() > ReadableTextPixels(); font.setPixelSize(font.pixelSize() - 1)) {
     const QFontMetrics metrics(font);
     int widest = 0;
     for (const QString& l : lines) widest = std::max(widest, metrics.horizontalAdvance(l));

@@ -15,6 +15,7 @@
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
+#include "platform/qt/PaintedText.h"
 #include "reports/BoxView.h"
 
 namespace gv {
@@ -130,7 +131,7 @@ void BoxCanvas::paintEvent(QPaintEvent* event) {
     // its last digit's edge to the next cell, while a heading as wide as its cell keeps it all.
     const QString caption = Text(c.Caption);
     const bool room = painter.fontMetrics().horizontalAdvance(caption) + 4 <= r.width();
-    painter.drawText(room ? r.adjusted(2, 0, -2, 0) : r, static_cast<int>(align | Qt::AlignVCenter), caption);
+    DrawPaintedText(painter, room ? r.adjusted(2, 0, -2, 0) : r, static_cast<int>(align | Qt::AlignVCenter), caption);
   }
 }
 

@@ -581,7 +581,10 @@ void FbGameBoard2013::ExitClick() {
   QDialog::accept();
 }
 
-void FbGameBoard2013::reject() { Beep(); }
+// Escape leaves as the close box and "Exit" do.
+void FbGameBoard2013::reject() {
+  if (isVisible()) ExitClick();
+}
 
 void FbGameBoard2013::closeEvent(QCloseEvent* event) {
   // The close box leaves as "Exit" does.

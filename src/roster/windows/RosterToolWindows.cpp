@@ -1,4 +1,5 @@
 #include "roster/windows/RosterToolWindows.h"
+#include "platform/qt/QtMessages.h"
 #include "platform/qt/TextFit.h"
 
 #include <QApplication>
@@ -190,6 +191,8 @@ FbPlayerRatingsDescriptions::FbPlayerRatingsDescriptions(QWidget* parent) : QDia
 FbCleanFolders::FbCleanFolders(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FbCleanFolders"));
   setWindowTitle(QStringLiteral("Delete Unused Images"));
+  // As wide as its title: a narrower box shows the title bar's caption cut in its middle.
+  setMinimumWidth(WindowTitleNeeds(windowTitle()));
   setWindowIcon(QApplication::windowIcon());
   setModal(true);
   auto* layout = new QVBoxLayout(this);
@@ -342,7 +345,9 @@ void FbPlayerResearch::Browse(const std::string& folder) {
 
 void FbPlayerResearch::Show() {
   const PlayerResearchState& w = RosterTools.Research;
-  SetFittedText(*path_, Q(w.Folder));
+  // The row across the window gives the folder's path the room it needs (fitted to the label's
+  // size before the window was laid out, it took a font too small to read).
+  if (path_->text() != Q(w.Folder)) path_->setText(Q(w.Folder));
   std::vector<std::string> folders = {".."};
   for (const std::string& f : ListFolders(w.Folder)) folders.push_back(f);
   SetListItems(*dirs_, folders, -1);
