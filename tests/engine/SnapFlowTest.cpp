@@ -460,7 +460,8 @@ TEST(OvertimeClock, AFullQuarterOnTheClockLaterInOvertimeKeepsTheDriveAndThePoss
     int leftAfter;
   };
   for (const Case& c : {Case{"the run-off reaches the two-minute warning", 2, 10, 131, "DIVE", true, 120},
-                        Case{"the offence lets the clock run to the two-minute warning", 2, 10, 400, "NO-PLAY", true, 120},
+                        Case{"the offence lets the clock run to the two-minute warning", 2, 10, 400, "NO-PLAY", true,
+                             120},
                         Case{"a timeout at the first snap after the overtime's touchback", 15, 15, 900, "TIME-OFFENSE",
                              false, 900}}) {
     SCOPED_TRACE(c.what);
