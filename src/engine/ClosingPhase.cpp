@@ -413,7 +413,11 @@ void RunClosingFromNextState() {
   if (touchdown) g.PlayboxState = "EXTRAPOINT";
   if (!touchdown && (g.GameQuarter >= 5 || g.QuarterSecondsLeft < 150)) AdvanceQuarter();
   if (g.GameQuarter >= 5) CheckOvertimeGameOver();
-  if (g.OvertimeGame == "Y" && !CollegeRules() && g.GameQuarter == 5 && g.QuarterSecondsLeft == QuarterLength())
+  // Overtime opens with a kickoff when this very play ended regulation. A clock that merely
+  // reads a full quarter later in overtime (the two-minute warning at 2:00 with two-minute
+  // quarters, or a play that runs no time at the overtime's first snap) is no new period:
+  // kicking off there took the ball from the offence in the middle of its drive.
+  if (g.OvertimeGame == "Y" && !CollegeRules() && g.GameQuarter == 5 && g.QuarterJustEnded == 1)
     g.PlayboxState = "KICKOFF";
   WrapUpScrimmagePlay();
 }

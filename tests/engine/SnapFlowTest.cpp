@@ -446,6 +446,85 @@ TEST(TwoMinuteWarning, DuringALongRunLateInTheFourth) {
   EXPECT_EQ(Game.TwoMinuteWarningInPlay, 0);
 }
 
+// ---- A full quarter on the clock later in overtime ----
+
+// The overtime's kickoff belongs to the play that ended regulation. A clock that later reads
+// a full regulation quarter is no new period: the offence keeps its drive and every second
+// of possession is a second the clock ran.
+TEST(OvertimeClock, AFullQuarterOnTheClockLaterInOvertimeKeepsTheDriveAndThePossessionAddsUp) {
+  struct Case {
+    const char* what;
+    int quarterMinutes, overtimeMinutes, secondsLeft;
+    const char* call;
+    bool clockRunning;
+    int leftAfter;
+  };
+  for (const Case& c : {Case{"the run-off reaches the two-minute warning", 2, 10, 131, "DIVE", true, 120},
+                        Case{"the offence lets the clock run to the two-minute warning", 2, 10, 400, "NO-PLAY", true,
+                             120},
+                        Case{"a timeout at the first snap after the overtime's touchback", 15, 15, 900, "TIME-OFFENSE",
+                             false, 900}}) {
+    SCOPED_TRACE(c.what);
+    Snap();
+    LeagueRules.QuarterMinutes = c.quarterMinutes;
+    LeagueRules.OvertimeLength = c.overtimeMinutes;
+    LeagueRules.ProOvertime = 2;
+    Game.GameQuarter = 5;
+    Game.OvertimeGame = "Y";
+    Game.TeamScore[1] = Game.TeamScore[2] = 7;
+    Game.QuarterSecondsLeft = c.secondsLeft;
+    Game.ClockBeforePlay = c.secondsLeft;
+    Game.ClockStopped = c.clockRunning ? "N" : "Y";
+    Game.PreSnapRunoff[0] = 30;
+    Game.OffensePlayCall = c.call;
+    Game.YardsToGoal = 60;
+    for (int s = 1; s <= 2; ++s) League.TeamMiscRecords[s].TimeOfPossession[1] = 0;
+    SeedRandom(3);
+    RunScrimmagePlay();
+    ASSERT_EQ(Game.QuarterSecondsLeft, c.leftAfter);
+    EXPECT_EQ(Game.PlayboxState, "OFFENSE");
+    EXPECT_EQ(Game.OffenseSide, 1);
+    EXPECT_EQ(Game.CurrentDown, 1);
+    EXPECT_EQ(Game.YardsToGo, 10);
+    EXPECT_EQ(Game.YardsToGoal, 60);
+    EXPECT_NE(Game.GameOver, "Y");
+
+    // The drive goes on with the next snap.
+    Game.OffensePlayCall = "DIVE";
+    Game.PlayCategory = 1;
+    Game.BallCarrier = 2;
+    RunScrimmagePlay();
+    EXPECT_LT(Game.QuarterSecondsLeft, c.leftAfter);
+    EXPECT_DOUBLE_EQ(League.TeamMiscRecords[1].TimeOfPossession[1] + League.TeamMiscRecords[2].TimeOfPossession[1],
+                     c.secondsLeft - Game.QuarterSecondsLeft);
+  }
+}
+
+// The play that ends regulation tied still opens the overtime with its kickoff, whatever the
+// quarter's length.
+TEST(OvertimeClock, ThePlayThatEndsRegulationTiedOpensTheOvertimeWithAKickoff) {
+  for (const int quarterMinutes : {2, 10, 15}) {
+    SCOPED_TRACE(quarterMinutes);
+    Snap();
+    LeagueRules.QuarterMinutes = quarterMinutes;
+    LeagueRules.OvertimeLength = 10;
+    LeagueRules.PlayOvertime = 1;
+    Game.GameQuarter = 4;
+    Game.TeamScore[1] = Game.TeamScore[2] = 7;
+    Game.QuarterSecondsLeft = 20;
+    Game.ClockBeforePlay = 20;
+    Game.ClockStopped = "N";
+    Game.PreSnapRunoff[0] = 25;
+    SeedRandom(5);
+    RunScrimmagePlay();
+    EXPECT_EQ(Game.GameQuarter, 5);
+    EXPECT_EQ(Game.QuarterSecondsLeft, 600);
+    EXPECT_EQ(Game.OvertimeGame, "Y");
+    EXPECT_EQ(Game.PlayboxState, "KICKOFF");
+    EXPECT_EQ(Game.YardsToGoal, 65);
+  }
+}
+
 // ---- The free kick after a safety ----
 
 TEST(SafetyNextState, FreeKickFromTheTwentyOrTheEndOfOvertime) {
