@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QStyleOptionComboBox>
 #include <QFontInfo>
 #include <QFontMetricsF>
