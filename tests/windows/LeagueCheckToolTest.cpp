@@ -26,6 +26,7 @@
 #include "support/AutoplayWeeks.h"
 #include "support/BuildFolders.h"
 #include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
 
 namespace gv {
 namespace {
