@@ -119,7 +119,8 @@ struct Refusal {
 };
 
 TEST(CommandLineTools, AnUnknownOptionOrAMissingPathIsToldNamedWithAFailingStatusAndNothingIsWritten) {
-  const std::string gone = "/nonexistent-gridvane-folder";
+  // A folder that is not there, inside the run's own root: a tool that made it would be seen.
+  const std::string gone = "{gone}";
   const std::vector<Refusal> cases = {
       {"gridvane", {"--bogus"}, "--bogus"},
       {"gridvane", {"-bogus"}, "-bogus"},
@@ -152,14 +153,22 @@ TEST(CommandLineTools, AnUnknownOptionOrAMissingPathIsToldNamedWithAFailingStatu
     for (const std::string& a : c.arguments) line += " " + a;
     SCOPED_TRACE(line);
     ToolRoot root(c.tool);
+    const std::string there = (root.Root() / "gone").string();
+    const auto placed = [&](std::string text) {
+      const std::size_t at = text.find(gone);
+      return at == std::string::npos ? text : text.replace(at, gone.size(), there);
+    };
+    std::vector<std::string> arguments;
+    for (const std::string& a : c.arguments) arguments.push_back(placed(a));
+    const std::string named = placed(c.named);
     // A chapter that is there, for the document maker's cases that name a missing path beside it.
     std::ofstream(root.Work() / "chapter.md") << "# A chapter\n\nIts text.\n";
     const auto before = root.Contents();
-    const ToolRun run = root.Start(c.tool, c.arguments, 30);
+    const ToolRun run = root.Start(c.tool, arguments, 30);
     EXPECT_TRUE(run.ended) << "it did not end by itself (it went on as if nothing was given)";
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.status, -1) << "it crashed";
-    EXPECT_NE(run.err.find(c.named), std::string::npos) << "stderr: " << run.err;
+    EXPECT_NE(run.err.find(named), std::string::npos) << "stderr: " << run.err;
     EXPECT_NE(run.err.find(std::string(c.tool) + ": "), std::string::npos) << "stderr: " << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(Changed(before, root.Contents()), "");
