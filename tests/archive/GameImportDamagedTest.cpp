@@ -30,6 +30,7 @@
 #include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "engine/lineups/LineupServices.h"
+#include "platform/Texts.h"
 #include "stats/FinishGame.h"
 #include "support/LeagueFixture.h"
 #include "support/SmallDisk.h"

@@ -16,6 +16,7 @@
 #include "league/PlayerRecords.h"
 #include "league/Playoffs.h"
 #include "league/RecordBook.h"
+#include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
 #include "mainwindow/ProgramStart.h"
 #include "platform/HostPaths.h"

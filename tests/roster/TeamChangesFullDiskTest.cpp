@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
