@@ -8,13 +8,19 @@
 # plays it, and the counts it leaves (build-bench-profile/) guide how build-bench/ lays out its
 # code, compiled and linked as one (link-time optimisation). GRIDVANE_PROFILE_GUIDED=0 skips the
 # training and builds build-bench/ without counts. CXX=clang++ builds with clang instead of the
-# default compiler.
+# default compiler. GRIDVANE_JOBS caps the link-time optimised links too: one at a time, with
+# that many processes.
+#
+# The figures the documents give are then checked against what the programs print now
+# (tools/check_documented_figures.py): the season signature of docs/performance.md against
+# bench_season's, and the README's replay table against gridvane_replay_report's. A figure that
+# drifted fails the command, naming both values; the document is what to update.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 jobs="${GRIDVANE_JOBS:-$(nproc)}"
 common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DGRIDVANE_TESTS=OFF -DGRIDVANE_BENCHMARKS=ON
-        -DGRIDVANE_SANITIZE=OFF)
+        -DGRIDVANE_SANITIZE=OFF -DGRIDVANE_LTO_JOBS="$jobs")
 if [ "${GRIDVANE_PROFILE_GUIDED:-1}" != 0 ]; then
   profile="$PWD/build-bench-profile"
   cmake -S . -B build-bench-train "${common[@]}" -DGRIDVANE_PROFILE=generate \
@@ -35,9 +41,22 @@ else
   stage=(-DGRIDVANE_PROFILE=)
 fi
 cmake -S . -B build-bench "${common[@]}" "${stage[@]}"
-cmake --build build-bench -j "$jobs" --target gridvane_benchmarks
+cmake --build build-bench -j "$jobs" --target gridvane_benchmarks gridvane_replay_report
+season_output=build-bench/bench-season-output.txt
+rm -f "$season_output"
 for program in build-bench/bench/bench_*; do
   [ -f "$program" ] && [ -x "$program" ] || continue
   echo "== $(basename "$program")"
-  "$program" "$@"
+  if [ "$(basename "$program")" = bench_season ]; then
+    "$program" "$@" | tee "$season_output"
+  else
+    "$program" "$@"
+  fi
 done
+echo "== the documents' figures"
+figures=(--replay-report build-bench/gridvane_replay_report)
+# The signature is printed by the whole season's benchmark, which a filter may leave out.
+if grep -q "^season signature (weeks 1-17)" "$season_output" 2>/dev/null; then
+  figures+=(--season-output "$season_output")
+fi
+python3 tools/check_documented_figures.py "${figures[@]}"

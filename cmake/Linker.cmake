@@ -43,3 +43,23 @@ if(GRIDVANE_HAS_IPO AND CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND GRIDVANE_HAS_L
   # generates that module's code again, not the whole program's.
   add_link_options($<$<CONFIG:Release>:LINKER:--thinlto-cache-dir=${CMAKE_BINARY_DIR}/thinlto-cache>)
 endif()
+
+# How many processes one link-time optimised link may run (GRIDVANE_LTO_JOBS, ./bench.sh sets it
+# from GRIDVANE_JOBS). Unset, GCC's links start a process for each processor of the machine and
+# several links run at once; set, the optimised links run one at a time with that many each, so
+# the build takes no more of the machine at its links than its compiles may.
+set(GRIDVANE_LTO_JOBS "" CACHE STRING "Processes of one link-time optimised link (empty: the compiler's own choice)")
+if(GRIDVANE_LTO_JOBS AND GRIDVANE_HAS_IPO)
+  if(NOT GRIDVANE_LTO_JOBS MATCHES "^[1-9][0-9]*$")
+    message(FATAL_ERROR "GRIDVANE_LTO_JOBS is \"${GRIDVANE_LTO_JOBS}\": it must be a number of processes")
+  endif()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(TRANSFORM CMAKE_CXX_COMPILE_OPTIONS_IPO REPLACE "^-flto(=.*)?$" "-flto=${GRIDVANE_LTO_JOBS}")
+  elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND GRIDVANE_HAS_LLD)
+    add_link_options($<$<CONFIG:Release>:LINKER:--thinlto-jobs=${GRIDVANE_LTO_JOBS}>)
+  endif()
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    set_property(GLOBAL APPEND PROPERTY JOB_POOLS gridvane_lto_link=1)
+    set(CMAKE_JOB_POOL_LINK gridvane_lto_link)
+  endif()
+endif()

@@ -276,6 +276,7 @@ set(GRIDVANE_UNITY_APART
     tests/windows/RosterToolWindowsTest.cpp
     tests/windows/SetupFormTest.cpp
     tests/windows/CommandLineToolsHelpTest.cpp
+    tests/windows/CommandLineToolsRefusalTest.cpp
     tests/windows/DecisionWindowKeysTest.cpp
     tests/windows/RecentListClearWindowTest.cpp
     tests/windows/LongWorkProgressWindowTest.cpp

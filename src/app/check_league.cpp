@@ -23,23 +23,19 @@ int main(int argc, char** argv) {
       "Reads the league folder and prints what does not add up; it changes nothing.\n"
       "Exit status: 0 when everything adds up, 1 when something differs, 2 when the folder\n"
       "cannot be read (no folder, no league in it, or a league file missing or damaged).\n";
-  if (AskedForHelp(argc, argv)) {
-    std::fputs(Usage, stdout);
-    return 0;
-  }
-  if (argc != 2) {
-    std::fputs(Usage, stderr);
-    return 2;
-  }
+  if (AnsweredHelp(argc, argv, Usage)) return 0;
+  const ToolArguments arguments = ReadToolArguments("gridvane_check", argc, argv, {}, 1, 1, Usage);
+  if (!arguments.Usable) return ToolUsageStatus;
   // The league is read as the program reads it, with the store's services installed.
   InstallCoreServices();
-  std::string folder = argv[1];
+  std::string folder = arguments.Operands.front();
   const bool programForm = folder.size() >= 2 && folder[1] == ':';
   if (!programForm) {
+    if (!FolderIsThere("gridvane_check", folder)) return 2;
     std::error_code ec;
     const std::filesystem::path path = std::filesystem::absolute(folder, ec);
-    if (ec || !std::filesystem::is_directory(path)) {
-      std::fprintf(stderr, "gridvane_check: %s is not a folder\n", argv[1]);
+    if (ec) {
+      std::fprintf(stderr, "gridvane_check: %s is not a folder\n", folder.c_str());
       return 2;
     }
     // The folder becomes drive C: for this run, so the league's own names resolve in it.
@@ -48,14 +44,15 @@ int main(int argc, char** argv) {
   }
   if (folder.back() != '\\') folder += '\\';
   if (!FolderExists(folder)) {
-    std::fprintf(stderr, "gridvane_check: %s is not a folder\n", argv[1]);
+    std::fprintf(stderr, "gridvane_check: %s does not exist or is not a folder\n", arguments.Operands.front().c_str());
     return 2;
   }
   Folders.LeagueFolder = folder;
   const IntegrityReport report = CheckLeagueIntegrity();
   // A folder that holds no league, or one the check cannot read whole, has nothing that adds up.
   if (!report.Unreadable.empty()) {
-    std::fprintf(stderr, "gridvane_check: %s cannot be checked: %s\n", argv[1], report.Unreadable.c_str());
+    std::fprintf(stderr, "gridvane_check: %s cannot be checked: %s\n", arguments.Operands.front().c_str(),
+                 report.Unreadable.c_str());
     return 2;
   }
   for (const std::string& line : report.Differences) std::printf("%s\n", line.c_str());

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "app/ProgramWindows.h"
 #include "app/ToolUsage.h"
@@ -22,11 +24,30 @@ bool Set(const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (gv::AnsweredHelp(argc, argv,
-        "usage: gridvane\n"
-        "Starts the program's windows on the league first in the list of recent seasons. Drive C:\n"
-        "is GRIDVANE_DRIVE, or the user's data folder when it is not set.\n"))
-    return 0;
+  constexpr const char* Usage =
+      "usage: gridvane [Qt's own options, such as -style NAME or -platform NAME]\n"
+      "Starts the program's windows on the league first in the list of recent seasons; a league is\n"
+      "opened from the program's Season button. Drive C: is GRIDVANE_DRIVE, or the user's data\n"
+      "folder when it is not set.\n";
+  if (gv::AnsweredHelp(argc, argv, Usage)) return 0;
+  // The program takes nothing of its own on its command line; Qt takes its options (with one
+  // dash or two) and removes them. Anything else is told before anything is written.
+  std::vector<gv::ToolOption> qtOptions;
+  for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
+                           "qwindowtitle", "title", "qwindowicon", "icon", "session", "display", "style", "stylesheet",
+                           "name", "visual", "ncols", "cmap", "qmljsdebugger"})
+    for (const char* dashes : {"-", "--"}) qtOptions.push_back({std::string(dashes) + name, true});
+  for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "testability", "sync"})
+    for (const char* dashes : {"-", "--"}) qtOptions.push_back({std::string(dashes) + name, false});
+  const gv::ToolArguments arguments = gv::ReadToolArguments("gridvane", argc, argv, qtOptions, 0, 1, Usage);
+  if (!arguments.Usable) return gv::ToolUsageStatus;
+  if (!arguments.Operands.empty()) {
+    const std::string& named = arguments.Operands.front();
+    if (gv::PathIsThere("gridvane", named))
+      std::fprintf(stderr, "gridvane: %s: the program opens no league named on its command line; start it without\n"
+                           "one and open the league with the Season button.\n", named.c_str());
+    return gv::ToolUsageStatus;
+  }
   // Without a display Qt would abort with a message about platform plugins; say plainly
   // what is missing instead, before anything is written.
   if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("QT_QPA_PLATFORM")) {

@@ -12,15 +12,13 @@
 
 int main(int argc, char** argv) {
   using namespace gv;
-  if (AskedForHelp(argc, argv) || argc > 1) {
-    std::FILE* out = AskedForHelp(argc, argv) ? stdout : stderr;
-    std::fprintf(out,
-                 "usage: gridvane_demo\n"
-                 "Writes the demo league of 8 teams into the data tree of drive C: (GRIDVANE_DRIVE, or the\n"
-                 "user's data folder) and puts it first in the list of recent seasons, so the program\n"
-                 "opens on it. It takes no arguments.\n");
-    return out == stdout ? 0 : 2;
-  }
+  constexpr const char* Usage =
+      "usage: gridvane_demo\n"
+      "Writes the demo league of 8 teams into the data tree of drive C: (GRIDVANE_DRIVE, or the\n"
+      "user's data folder) and puts it first in the list of recent seasons, so the program\n"
+      "opens on it. It takes no arguments.\n";
+  if (AnsweredHelp(argc, argv, Usage)) return 0;
+  if (!ReadToolArguments("gridvane_demo", argc, argv, {}, 0, 0, Usage).Usable) return ToolUsageStatus;
   // The running program would write the same recent list and could open the same league.
   const DriveClaim claim = ClaimProgramDrive();
   if (!claim.held) {

@@ -42,6 +42,7 @@
 #include "league/RecordBook.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
+#include "leaguetools/LeagueIntegrity.h"
 #include "mainwindow/ProgramStart.h"
 #include "platform/Dice.h"
 #include "platform/Paths.h"
@@ -104,17 +105,16 @@ bool PlayDemoSeason(int weeks, uint64_t seedBase) {
   return true;
 }
 
-bool NumberFlag(const char* arg, const char* flag, long long lo, long long hi, long long& out) {
-  const std::size_t n = std::strlen(flag);
-  if (std::strncmp(arg, flag, n) != 0) return false;
+// The value of a numeric option, from `lo` to `hi`; told and the tool ended otherwise.
+long long NumberValue(const std::string& flag, const std::string& text, long long lo, long long hi) {
   char* end = nullptr;
-  const long long v = std::strtoll(arg + n, &end, 10);
-  if (end == arg + n || *end != '\0' || v < lo || v > hi) {
-    std::fprintf(stderr, "gridvane_replay_report: %s takes a number from %lld to %lld\n", flag, lo, hi);
+  const long long v = std::strtoll(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || v < lo || v > hi) {
+    std::fprintf(stderr, "gridvane_replay_report: %s takes a number from %lld to %lld, not \"%s\"\n", flag.c_str(), lo,
+                 hi, text.c_str());
     std::exit(2);
   }
-  out = v;
-  return true;
+  return v;
 }
 
 }  // namespace
@@ -162,26 +162,28 @@ int main(int argc, char** argv) {
   bool csv = false;
   long long teams = DemoLeagueMaxTeams, seed = 20250000, seeds = 1, weeks = DemoLeagueSeasonGames;
   std::string folder;
-  if (gv::AnsweredHelp(argc, argv,
-        "usage: gridvane_replay_report [--csv] [--teams=N] [--seed=S] [--seeds=K] [--weeks=W] [<league folder>]\n"
-        "Prints how a league's replay season compares with its real one; a league folder named is only\n"
-        "read. Without one the demo league's season is played in a temporary drive first, which is\n"
-        "removed at the end. --csv prints comma-separated values.\n"))
-    return 0;
-  for (int i = 1; i < argc; ++i) {
-    const char* a = argv[i];
-    if (std::strcmp(a, "--csv") == 0) csv = true;
-    else if (NumberFlag(a, "--teams=", 2, DemoLeagueMaxTeams, teams)) {
-    } else if (NumberFlag(a, "--seed=", 0, 1LL << 60, seed)) {
-    } else if (NumberFlag(a, "--seeds=", 1, 50, seeds)) {
-    } else if (NumberFlag(a, "--weeks=", 1, DemoLeagueSeasonGames, weeks)) {
-    } else if (a[0] == '-' || !folder.empty()) {
-      std::fprintf(stderr,
-                   "usage: gridvane_replay_report [--csv] [--teams=N] [--seed=S] [--seeds=K] [--weeks=W] "
-                   "[<league folder>]\n");
-      return 2;
-    } else {
-      folder = a;
+  constexpr const char* Usage =
+      "usage: gridvane_replay_report [--csv] [--teams=N] [--seed=S] [--seeds=K] [--weeks=W] [<league folder>]\n"
+      "Prints how a league's replay season compares with its real one; a league folder named is only\n"
+      "read. Without one the demo league's season is played in a temporary drive first, which is\n"
+      "removed at the end. --csv prints comma-separated values.\n";
+  if (gv::AnsweredHelp(argc, argv, Usage)) return 0;
+  const ToolArguments arguments =
+      ReadToolArguments("gridvane_replay_report", argc, argv,
+                        {{"--csv"}, {"--teams", true}, {"--seed", true}, {"--seeds", true}, {"--weeks", true}}, 0, 1, Usage);
+  if (!arguments.Usable) return ToolUsageStatus;
+  for (const auto& [name, value] : arguments.Options) {
+    if (name == "--csv") csv = true;
+    if (name == "--teams") teams = NumberValue(name, value, 2, DemoLeagueMaxTeams);
+    if (name == "--seed") seed = NumberValue(name, value, 0, 1LL << 60);
+    if (name == "--seeds") seeds = NumberValue(name, value, 1, 50);
+    if (name == "--weeks") weeks = NumberValue(name, value, 1, DemoLeagueSeasonGames);
+  }
+  if (!arguments.Operands.empty()) {
+    folder = arguments.Operands.front();
+    if (folder.empty()) {
+      std::fprintf(stderr, "gridvane_replay_report: the league folder named is empty\n%s", Usage);
+      return ToolUsageStatus;
     }
   }
 
@@ -200,10 +202,12 @@ int main(int argc, char** argv) {
     }
     report = seasons.size() == 1 ? seasons.front() : AverageReplayVsReal(seasons);
   } else {
+    const std::string named = folder;
     if (folder.size() < 2 || folder[1] != ':') {
+      if (!FolderIsThere("gridvane_replay_report", folder)) return 2;
       std::error_code ec;
       const std::filesystem::path path = std::filesystem::absolute(folder, ec);
-      if (ec || !std::filesystem::is_directory(path)) {
+      if (ec) {
         std::fprintf(stderr, "gridvane_replay_report: %s is not a folder\n", folder.c_str());
         return 2;
       }
@@ -212,7 +216,18 @@ int main(int argc, char** argv) {
       folder = "C:\\";
     }
     if (folder.back() != '\\') folder += '\\';
+    if (!FolderExists(folder)) {
+      std::fprintf(stderr, "gridvane_replay_report: %s does not exist or is not a folder\n", named.c_str());
+      return 2;
+    }
+    // Read as gridvane_check reads it: a league that is not whole is told by the file at fault,
+    // and no figure is made from it.
     Folders.LeagueFolder = folder;
+    const std::string unreadable = WhyLeagueUnreadable();
+    if (!unreadable.empty()) {
+      std::fprintf(stderr, "gridvane_replay_report: %s cannot be read: %s\n", named.c_str(), unreadable.c_str());
+      return 2;
+    }
     report = BuildReplayVsReal();
   }
   if (!report.Error.empty()) {

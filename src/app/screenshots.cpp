@@ -410,15 +410,15 @@ int Tour(const QString& folder) {
 }  // namespace gv
 
 int main(int argc, char** argv) {
-  if (gv::AnsweredHelp(argc, argv,
-        "usage: gridvane_screenshots <folder>\n"
-        "Opens the program's main windows in turn on the display and saves a picture of each into\n"
-        "<folder>, with windows.txt listing each window's frame and the texts that do not fit.\n"))
-    return 0;
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: gridvane_screenshots <folder>\n");
-    return 2;
-  }
+  constexpr const char* Usage =
+      "usage: gridvane_screenshots <folder>\n"
+      "Opens the program's main windows in turn on the display and saves a picture of each into\n"
+      "<folder>, with windows.txt listing each window's frame and the texts that do not fit.\n";
+  if (gv::AnsweredHelp(argc, argv, Usage)) return 0;
+  const gv::ToolArguments arguments = gv::ReadToolArguments("gridvane_screenshots", argc, argv, {}, 1, 1, Usage);
+  if (!arguments.Usable) return gv::ToolUsageStatus;
+  if (!gv::FolderOfFileIsThere("gridvane_screenshots", arguments.Operands.front())) return gv::ToolUsageStatus;
+  const QString folder = QString::fromStdString(arguments.Operands.front());
   QApplication app(argc, argv);
   gv::StartProgramWithWindows();
   // Every text drawn is watched as the window tests watch it.
@@ -426,7 +426,7 @@ int main(int argc, char** argv) {
   const gv::test::DrawnTextWatch drawn(gv::test::DrawnTextLooks::CutsAndCovers);
   int status = 0;
   QTimer::singleShot(0, [&] {
-    status = gv::Tour(QString::fromLocal8Bit(argv[1]));
+    status = gv::Tour(folder);
     QApplication::exit(status);
   });
   app.exec();

@@ -535,7 +535,7 @@ std::set<int> TeamsInUse() {
 // files, or whose team file names no team, holds no league; a league file the program would
 // refuse to open, or a roster of a team in use that is missing or too short for its players'
 // records, cannot be read as the league.
-std::string WhyUnreadable() {
+std::string WhyUnreadableLeague() {
   if (!FileExists(LeagueFilePath(CityFileName)) || !FileExists(LeagueFilePath(TeamsFileName)))
     return "holds no league (no " + std::string(CityFileName) + " and " + TeamsFileName + " files)";
   // A damaged city or team file is named first; a whole team file that names no team holds no
@@ -629,9 +629,11 @@ void CheckResults(const std::vector<ScoreRecord>& lines, const std::set<int>& te
 
 }  // namespace
 
+std::string WhyLeagueUnreadable() { return WhyUnreadableLeague(); }
+
 IntegrityReport CheckLeagueIntegrity() {
   IntegrityReport report;
-  report.Unreadable = WhyUnreadable();
+  report.Unreadable = WhyLeagueUnreadable();
   if (!report.Unreadable.empty()) {
     // Nothing checked is no "nothing differs": a caller that reads only the differences hears it too.
     report.Differences.push_back("The league cannot be checked: " + report.Unreadable);

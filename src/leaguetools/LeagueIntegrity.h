@@ -30,6 +30,12 @@ struct IntegrityReport {
 // Checks the league of Folders.LeagueFolder (a league folder in the program's path form).
 IntegrityReport CheckLeagueIntegrity();
 
+// Why the league of Folders.LeagueFolder cannot be read as a league (it holds none, or a league
+// file or a roster of a team in use is missing or damaged, named), or empty when it can: what
+// the check above gives as IntegrityReport::Unreadable. Every tool that reads a league folder
+// asks it first and reads nothing from a league it names a reason for. It only reads.
+std::string WhyLeagueUnreadable();
+
 // What does not add up in one box file's bytes, as the check above finds it for each box score
 // of the league (team lines against the players' lines, the score against the periods and the
 // scoring lines, possession and drives against the clock), one line each naming `name`. The

@@ -1,6 +1,7 @@
 #include "mainwindow/MainPaint.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/GameState.h"
 #include "league/DataTree.h"
@@ -13,6 +14,7 @@
 #include "league/TeamFiles.h"
 #include "league/SharedScreenState.h"
 #include "mainwindow/MainScreenState.h"
+#include "mainwindow/ProgramStart.h"
 #include "mainwindow/SnapshotDrawing.h"
 #include "mainwindow/SnapshotPanels.h"
 #include "season/PlayoffFolder.h"
@@ -115,10 +117,14 @@ void MainPaintPrepare(double windowWidth, const std::string& leagueFolder) {
   m.LabelOverlap = 7;
 
   // The league caption. An empty name shows the folder's name; the rules file is left as it is.
+  // Without a league the caption says so, where the league's name would stand.
   const std::string folderName = LastFolderName(leagueFolder);
   v.LeagueCaptionToolTip = "  " + folderName + "  ";
   const std::string name = Trim(LeagueRules.LeagueName);
-  SharedScreen.LeagueCaption = name.empty() ? " " + folderName + " " : "  " + name + "  ";
+  if (Trim(leagueFolder).empty())
+    SharedScreen.LeagueCaption = std::string("  ") + NoLeagueOpenCaption + "  ";
+  else
+    SharedScreen.LeagueCaption = name.empty() ? " " + folderName + " " : "  " + name + "  ";
 
   v.ReportFontSize = std::max(7.0, ProgramSettings.OpeningFont * windowWidth / 11433.0 / 2.0);
   v.MessageShown = Yes(Game.InternetClientActive) || Yes(Game.InternetHostActive);

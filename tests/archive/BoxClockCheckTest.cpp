@@ -10,6 +10,7 @@
 
 #include "archive/WholeExportedGame.h"
 #include "engine/GameState.h"
+#include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "leaguetools/LeagueIntegrity.h"

@@ -31,6 +31,7 @@
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "engine/lineups/LineupServices.h"
+#include "platform/Texts.h"
 #include "stats/FinishGame.h"
 #include "support/LeagueFixture.h"
 #include "support/SmallDisk.h"

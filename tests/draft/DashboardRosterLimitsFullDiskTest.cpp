@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "draft/GeneralManagerDashboard.h"
+#include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "leaguetools/LeagueIntegrity.h"

@@ -13,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
+#include "league/TeamLoad.h"
 #include "platform/HostPaths.h"
 #include "platform/Journal.h"
 #include "support/LeagueFixture.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/GameState.h"
+#include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"

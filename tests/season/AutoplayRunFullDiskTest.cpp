@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/GameState.h"
+#include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/Schedule.h"

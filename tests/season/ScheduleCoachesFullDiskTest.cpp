@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"

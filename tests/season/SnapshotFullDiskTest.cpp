@@ -21,6 +21,7 @@
 #include "coaching/SequencerServices.h"
 #include "engine/GameSnapshot.h"
 #include "engine/GameState.h"
+#include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/SessionFlags.h"
 #include "leaguetools/LeagueIntegrity.h"

@@ -20,8 +20,8 @@ std::filesystem::path BuildFolder();
 // The program folder's files the build made: the media archives and the documents.
 std::filesystem::path BuiltResourcesFolder();
 // A program the build made, named by its variable: GRIDVANE_TEST_PROGRAM (the program itself),
-// GRIDVANE_TEST_MEDIAGEN (the media maker), GRIDVANE_TEST_INTERNET_PEER (the headless peer),
-// GRIDVANE_TEST_MANUALPDF (the document maker).
+// GRIDVANE_TEST_MEDIAGEN (the media maker), GRIDVANE_TEST_MANUALPDF (the document maker),
+// GRIDVANE_TEST_INTERNET_PEER (the headless peer).
 std::filesystem::path BuiltProgram(const char* variable);
 
 }  // namespace gv::test

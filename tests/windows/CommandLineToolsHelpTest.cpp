@@ -41,7 +41,8 @@ TEST(CommandLineTools, HelpPrintsTheUsageAndWritesNothing) {
                                    {"gridvane_replay_report", nullptr},
                                    {"gridvane_phrases", nullptr},
                                    {"gridvane_screenshots", nullptr},
-                                   {"mediagen", "GRIDVANE_TEST_MEDIAGEN"}};
+                                   {"mediagen", "GRIDVANE_TEST_MEDIAGEN"},
+                                   {"manualpdf", "GRIDVANE_TEST_MANUALPDF"}};
   for (const char* flag : {"--help", "-h"}) {
     for (const Tool& tool : tools) {
       SCOPED_TRACE(std::string(tool.name) + " " + flag);

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QRect>
+#include <QSize>
 #include <QTest>
 
 #include <filesystem>
@@ -21,6 +23,7 @@
 #include "program/DemoLeague.h"
 #include "support/SmallDisk.h"
 #include "support/TestSupport.h"
+#include "windows/VisibleText.h"
 
 namespace gv {
 namespace {
@@ -47,6 +50,19 @@ std::unique_ptr<MAINMENU> ShownMainWindow() {
 
 std::string LeagueCaption(MAINMENU& window) {
   return window.findChild<QLabel*>("LeagueFolderLabel")->text().toStdString();
+}
+
+// What a user reads where the league's name stands on the main screen: the caption label's
+// text while it is shown, inside the window and whole; what keeps it from being read otherwise.
+std::string ShownLeagueCaption(MAINMENU& window) {
+  const auto* label = window.findChild<QLabel*>("CurrentLabel");
+  if (label == nullptr) return "(no caption label)";
+  if (!label->isVisible()) return "(hidden: " + label->text().toStdString() + ")";
+  const QRect room = test::VisibleRoom(*label, label->contentsRect());
+  const QSize needs = test::TextNeeds(*label);
+  if (room.width() < needs.width() || room.height() < needs.height())
+    return "(cut: " + label->text().toStdString() + ")";
+  return label->text().trimmed().toStdString();
 }
 
 test::HostTree Drive() { return test::ReadHostTree(test::DriveC()); }
@@ -84,6 +100,7 @@ TEST_P(NoLeagueAtStart, OpensNoLeagueSaysSoAndLeavesTheDriveAsItWas) {
   QTest::qWait(20);
   EXPECT_EQ(Folders.LeagueFolder, "");
   EXPECT_EQ(LeagueCaption(*window), NoLeagueCaption);
+  EXPECT_EQ(ShownLeagueCaption(*window), NoLeagueCaption);
   EXPECT_EQ(static_cast<int>(test::Messages().log.size()), GetParam().questions);
   const test::HostTree after = Drive();
   EXPECT_EQ(test::TreeDifferences(before, after), "");
@@ -111,6 +128,7 @@ TEST(NoLeagueAtFirstStart, NoLeagueFileIsMadeAnywhere) {
   std::unique_ptr<MAINMENU> window = ShownMainWindow();
   EXPECT_EQ(Folders.LeagueFolder, "");
   EXPECT_EQ(LeagueCaption(*window), NoLeagueCaption);
+  EXPECT_EQ(ShownLeagueCaption(*window), NoLeagueCaption);
   // A league file is only ever written inside a league folder; a first start makes none.
   for (const auto& [path, bytes] : Drive()) {
     const std::string name = fs::path(path).filename().string();
@@ -137,6 +155,7 @@ TEST(NoLeagueAtStart, TheProgramFolderIsNeverALeague) {
   std::unique_ptr<MAINMENU> window = ShownMainWindow();
   EXPECT_EQ(Folders.LeagueFolder, "");
   EXPECT_EQ(LeagueCaption(*window), NoLeagueCaption);
+  EXPECT_EQ(ShownLeagueCaption(*window), NoLeagueCaption);
   EXPECT_TRUE(test::Messages().log.empty());
   EXPECT_EQ(test::TreeDifferences(before, Drive()), "");
 }
@@ -160,6 +179,7 @@ TEST(NoLeagueWhenDeletedWhileOpen, TheNextActivationAsksOnceOpensNoLeagueAndWrit
   EXPECT_NE(test::Messages().log[0].text.find("Demo League"), std::string::npos);
   EXPECT_EQ(Folders.LeagueFolder, "");
   EXPECT_EQ(LeagueCaption(*window), NoLeagueCaption);
+  EXPECT_EQ(ShownLeagueCaption(*window), NoLeagueCaption);
   EXPECT_EQ(test::TreeDifferences(before, Drive()), "");
 }
 
@@ -189,6 +209,7 @@ TEST(ClearRecentSeasonsKeepsTheLeague, OnlyTheListIsWrittenAndTheNextStartOpensN
   window = ShownMainWindow();
   EXPECT_EQ(Folders.LeagueFolder, "");
   EXPECT_EQ(LeagueCaption(*window), NoLeagueCaption);
+  EXPECT_EQ(ShownLeagueCaption(*window), NoLeagueCaption);
   EXPECT_EQ(test::TreeDifferences(expected, Drive()), "");
 }
 

@@ -21,6 +21,7 @@
 #include "mainwindow/windows/MAINMENU.h"
 #include "program/DemoLeague.h"
 #include "support/TestSupport.h"
+#include "windows/VisibleText.h"
 
 namespace gv {
 namespace {
@@ -89,6 +90,12 @@ TEST(ClearRecentSeasons, TheMenuItemEmptiesTheListAndMakesUpNoLeagueInTheProgram
     std::unique_ptr<MAINMENU> window = ShownMainWindow();
     QTest::qWait(50);
     EXPECT_EQ(window->findChild<QLabel*>("LeagueFolderLabel")->text(), "No league is open");
+    // And the main screen shows it, where the league's name stood.
+    const auto* caption = window->findChild<QLabel*>("CurrentLabel");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->isVisible());
+    EXPECT_EQ(caption->text().trimmed(), "No league is open");
+    EXPECT_GE(test::VisibleRoom(*caption, caption->contentsRect()).width(), test::TextNeeds(*caption).width());
     EXPECT_EQ(LeagueFilesInProgramFolder(), before);
   }
   // The demo league itself is untouched.

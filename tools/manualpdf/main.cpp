@@ -23,7 +23,10 @@
 #include <QAbstractTextDocumentLayout>
 
 #include <cstdio>
+#include <string>
 #include <vector>
+
+#include "app/ToolUsage.h"
 
 namespace {
 
@@ -172,21 +175,27 @@ std::vector<ManualHeading> ManualHeadingsOf(QTextDocument& doc) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  constexpr const char* Usage =
+      "usage: manualpdf <output.pdf> <title> <edition year> <chapter.md>...\n"
+      "Makes the PDF of the chapters named, with a title page and its contents.\n";
+  if (gv::AnsweredHelp(argc, argv, Usage)) return 0;
+  const gv::ToolArguments arguments = gv::ReadToolArguments("manualpdf", argc, argv, {}, 4, 1 << 20, Usage);
+  if (!arguments.Usable) return gv::ToolUsageStatus;
+  // Every chapter and the output's folder are there before anything is made.
+  if (!gv::FolderOfFileIsThere("manualpdf", arguments.Operands[0])) return gv::ToolUsageStatus;
+  for (std::size_t i = 3; i < arguments.Operands.size(); ++i)
+    if (!gv::PathIsThere("manualpdf", arguments.Operands[i])) return gv::ToolUsageStatus;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (argc < 5) {
-    std::fprintf(stderr, "usage: manualpdf <output.pdf> <title> <edition year> <chapter.md>...\n");
-    return 2;
-  }
-  const QString output = QString::fromLocal8Bit(argv[1]);
-  const QString title = QString::fromLocal8Bit(argv[2]);
-  const QString edition = QString::fromLocal8Bit(argv[3]);
+  const QString output = QString::fromStdString(arguments.Operands[0]);
+  const QString title = QString::fromStdString(arguments.Operands[1]);
+  const QString edition = QString::fromStdString(arguments.Operands[2]);
   QString body;
-  for (int i = 4; i < argc; ++i) {
+  for (std::size_t i = 3; i < arguments.Operands.size(); ++i) {
     bool ok = false;
-    const QString text = ManualReadText(QString::fromLocal8Bit(argv[i]), &ok);
+    const QString text = ManualReadText(QString::fromStdString(arguments.Operands[i]), &ok);
     if (!ok) {
-      std::fprintf(stderr, "manualpdf: cannot read %s\n", argv[i]);
+      std::fprintf(stderr, "manualpdf: cannot read %s\n", arguments.Operands[i].c_str());
       return 1;
     }
     body += text + QStringLiteral("\n\n");
@@ -266,7 +275,7 @@ int main(int argc, char** argv) {
   }
   QFile::remove(output);
   if (!QFile::rename(partial, output)) {
-    std::fprintf(stderr, "manualpdf: cannot write %s\n", argv[1]);
+    std::fprintf(stderr, "manualpdf: cannot write %s\n", arguments.Operands[0].c_str());
     return 1;
   }
   return 0;

@@ -3,13 +3,16 @@
 // readers; writes only new files, inside the tree's TeamLogos and Uniforms folders.
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <string>
 #include <stdexcept>
 
 #include "MediaTool.h"
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/TeamFiles.h"
+#include "leaguetools/LeagueIntegrity.h"
 #include "platform/Texts.h"
 
 namespace mediagen {
@@ -82,18 +85,16 @@ class NewPictures {
 
 }  // namespace
 
-LeagueModeReport DrawLeaguePictures(const fs::path& leagueFolderArgument) {
+namespace {
+
+// Opens the league of `leagueFolderArgument` for the program's readers, which take it as a path on
+// drive C:, the folder that holds the data tree; the data tree. Throws when the folder is none
+// or lies in no data tree.
+fs::path OpenLeagueFolder(const fs::path& leagueFolderArgument) {
   std::error_code ec;
   const fs::path leagueFolder = fs::weakly_canonical(fs::absolute(leagueFolderArgument, ec), ec);
   if (!fs::is_directory(leagueFolder, ec)) throw std::runtime_error("mediagen: " + leagueFolderArgument.string() + " is not a folder");
   const fs::path tree = DataTreeOf(leagueFolder);
-  for (const char* file : {gv::TeamsFileName, gv::TeamMiscFileName}) {
-    if (!fs::is_regular_file(EntryIgnoringCase(leagueFolder, file), ec))
-      throw std::runtime_error("mediagen: the league file " + (leagueFolder / file).string() + " is missing");
-  }
-
-  // The program's readers take the league folder as a path on drive C:, the folder that
-  // holds the data tree.
   const fs::path drive = tree.parent_path().parent_path();
   setenv("GRIDVANE_DRIVE", drive.c_str(), 1);
   std::string relative = fs::relative(leagueFolder, drive, ec).string();
@@ -101,6 +102,33 @@ LeagueModeReport DrawLeaguePictures(const fs::path& leagueFolderArgument) {
     if (c == '/') c = '\\';
   }
   gv::Folders.LeagueFolder = "C:\\" + gv::Utf8ToCp1252(relative) + "\\";
+  return tree;
+}
+
+}  // namespace
+
+std::string WhyLeagueCannotBeDrawn(const fs::path& leagueFolder) {
+  try {
+    OpenLeagueFolder(leagueFolder);
+  } catch (const std::runtime_error& e) {
+    const std::string why = e.what();
+    return why.rfind("mediagen: ", 0) == 0 ? why.substr(10) : why;
+  }
+  const std::string unreadable = gv::WhyLeagueUnreadable();
+  if (!unreadable.empty()) return unreadable;
+  // The colours come from the team details, which a league may lack and still be read.
+  std::error_code ec;
+  const fs::path folder = fs::weakly_canonical(fs::absolute(leagueFolder, ec), ec);
+  if (!fs::is_regular_file(EntryIgnoringCase(folder, gv::TeamMiscFileName), ec))
+    return std::string("the league file ") + gv::TeamMiscFileName + " is missing";
+  return {};
+}
+
+LeagueModeReport DrawLeaguePictures(const fs::path& leagueFolderArgument) {
+  std::error_code ec;
+  const std::string unreadable = WhyLeagueCannotBeDrawn(leagueFolderArgument);
+  const fs::path tree = OpenLeagueFolder(leagueFolderArgument);
+  if (!unreadable.empty()) throw std::runtime_error("mediagen: " + leagueFolderArgument.string() + " cannot be read: " + unreadable);
 
   fs::path logos = EntryIgnoringCase(tree, "TeamLogos"), uniforms = EntryIgnoringCase(tree, "Uniforms");
   fs::create_directories(logos, ec);

@@ -75,5 +75,9 @@ struct LeagueModeReport {
 // "Uni-Road-"/"Uni-Home-" + location + ".jpg" plates into Uniforms; never overwrites a file.
 // Throws std::runtime_error with a message naming the folder or file that is not usable.
 LeagueModeReport DrawLeaguePictures(const std::filesystem::path& leagueFolder);
+// Why the league of `leagueFolder` cannot be drawn for (no folder in a data tree, no league in
+// it, or a league file missing or damaged, named as gridvane_check names it), or empty when it
+// can. It only reads.
+std::string WhyLeagueCannotBeDrawn(const std::filesystem::path& leagueFolder);
 
 }  // namespace mediagen

@@ -16,21 +16,22 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "MediaTool.h"
+#include "app/ToolUsage.h"
 #include "league/MediaPacks.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-int Usage(std::FILE* out = stderr) {
-  std::fprintf(out,
-               "usage: mediagen <resources folder> <resource-file folder> <work folder>\n"
-               "       mediagen --league <league folder>\n"
-               "       mediagen --icons <folder>\n");
-  return out == stdout ? 0 : 2;
-}
+constexpr const char* Usage =
+    "usage: mediagen <resources folder> <resource-file folder> <work folder>\n"
+    "       mediagen --league <league folder>\n"
+    "       mediagen --icons <folder>\n";
 
 int MakeMediaSet(const fs::path& resources, const fs::path& resourceFiles, const fs::path& work) {
   using namespace mediagen;
@@ -75,17 +76,33 @@ int DrawIcons(const fs::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The pictures are drawn off screen; no display is needed.
-  for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") return Usage(stdout);
+  if (gv::AnsweredHelp(argc, argv, Usage)) return 0;
+  const gv::ToolArguments arguments =
+      gv::ReadToolArguments("mediagen", argc, argv, {{"--league", true}, {"--icons", true}}, 0, 3, Usage);
+  if (!arguments.Usable) return gv::ToolUsageStatus;
+  const std::size_t options = arguments.Options.size(), operands = arguments.Operands.size();
+  if (!(options == 1 && operands == 0) && !(options == 0 && operands == 3)) {
+    std::fprintf(stderr, "mediagen: %s\n%s", options > 1 ? "one of --league and --icons at a time" : "these arguments make no command", Usage);
+    return gv::ToolUsageStatus;
   }
+  const auto& [option, folder] = options == 1 ? arguments.Options.front() : std::pair<std::string, std::string>{};
+  // A league is read only when it is whole, as gridvane_check reads it: nothing is drawn or
+  // made for a league folder that is not there or holds a damaged file.
+  if (option == "--league") {
+    if (!gv::FolderIsThere("mediagen", folder)) return gv::ToolUsageStatus;
+    const std::string unreadable = mediagen::WhyLeagueCannotBeDrawn(folder);
+    if (!unreadable.empty()) {
+      std::fprintf(stderr, "mediagen: %s cannot be read: %s\n", folder.c_str(), unreadable.c_str());
+      return gv::ToolUsageStatus;
+    }
+  }
+  // The pictures are drawn off screen; no display is needed.
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
   try {
-    if (argc == 3 && std::string(argv[1]) == "--league") return DrawLeague(argv[2]);
-    if (argc == 3 && std::string(argv[1]) == "--icons") return DrawIcons(argv[2]);
-    if (argc == 4 && std::string(argv[1]).rfind("--", 0) != 0) return MakeMediaSet(argv[1], argv[2], argv[3]);
-    return Usage();
+    if (option == "--league") return DrawLeague(folder);
+    if (option == "--icons") return DrawIcons(folder);
+    return MakeMediaSet(arguments.Operands[0], arguments.Operands[1], arguments.Operands[2]);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;

@@ -1,0 +1,264 @@
+// Every command-line tool the build makes, run as a user runs it: what it cannot use (an option
+// it does not know, a path that is not there, a league with a damaged or missing file) is told on
+// standard error, naming it, with a status other than 0, and nothing is written anywhere: not in
+// the drive, the home folder or the folder it was started in.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/BuildFolders.h"
+
+namespace gv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A tool by its file name beside the program, or by the variable naming it.
+fs::path ToolPath(const std::string& name) {
+  if (name == "mediagen") return test::BuiltProgram("GRIDVANE_TEST_MEDIAGEN");
+  if (name == "manualpdf") return test::BuiltProgram("GRIDVANE_TEST_MANUALPDF");
+  return test::BuiltProgram("GRIDVANE_TEST_PROGRAM").parent_path() / name;
+}
+
+struct ToolRun {
+  bool ended = false;
+  int status = -1;
+  std::string out, err;
+};
+
+// The drive, home, data and working folders of one run, all under one root of this test.
+class ToolRoot {
+ public:
+  explicit ToolRoot(const std::string& name)
+      : root_(fs::temp_directory_path() / ("gv-tools-" + name + "-" + std::to_string(::getpid()))) {
+    fs::remove_all(root_);
+    for (const char* sub : {"drive", "home", "work", "xdg"}) fs::create_directories(root_ / sub);
+  }
+  ~ToolRoot() { fs::remove_all(root_); }
+  const fs::path& Root() const { return root_; }
+  fs::path Drive() const { return root_ / "drive"; }
+  fs::path Work() const { return root_ / "work"; }
+
+  ToolRun Start(const std::string& tool, const std::vector<std::string>& arguments, int seconds = 60) const {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("GRIDVANE_DRIVE", QString::fromStdString(Drive().string()));
+    env.insert("HOME", QString::fromStdString((root_ / "home").string()));
+    env.insert("XDG_DATA_HOME", QString::fromStdString((root_ / "xdg").string()));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(QString::fromStdString(Work().string()));
+    QStringList args;
+    for (const std::string& a : arguments) args << QString::fromStdString(a);
+    process.start(QString::fromStdString(ToolPath(tool).string()), args);
+    ToolRun run;
+    if (!process.waitForStarted(10000)) return run;
+    run.ended = process.waitForFinished(seconds * 1000);
+    if (!run.ended) {
+      process.kill();
+      process.waitForFinished(5000);
+    }
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput().toStdString();
+    run.err = process.readAllStandardError().toStdString();
+    return run;
+  }
+
+  // Every file and folder under the root with its bytes ("<folder>" for a folder).
+  std::map<std::string, std::string> Contents() const {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(root_)) {
+      const std::string name = fs::relative(entry.path(), root_).string();
+      if (entry.is_directory()) {
+        found[name] = "<folder>";
+      } else {
+        std::ifstream in(entry.path(), std::ios::binary);
+        found[name] = std::string(std::istreambuf_iterator<char>(in), {});
+      }
+    }
+    return found;
+  }
+
+ private:
+  fs::path root_;
+};
+
+// The names that differ between two listings of a root.
+std::string Changed(const std::map<std::string, std::string>& before, const std::map<std::string, std::string>& after) {
+  std::string changed;
+  for (const auto& [name, bytes] : after) {
+    const auto was = before.find(name);
+    if (was == before.end()) changed += " made " + name + ";";
+    else if (was->second != bytes) changed += " changed " + name + ";";
+  }
+  for (const auto& [name, bytes] : before)
+    if (after.count(name) == 0) changed += " removed " + name + ";";
+  return changed;
+}
+
+// ---- Options and paths a tool cannot use ----
+
+struct Refusal {
+  const char* tool;
+  std::vector<std::string> arguments;
+  std::string named;  // what standard error must name
+};
+
+TEST(CommandLineTools, AnUnknownOptionOrAMissingPathIsToldNamedWithAFailingStatusAndNothingIsWritten) {
+  // A folder that is not there, inside the run's own root: a tool that made it would be seen.
+  const std::string gone = "{gone}";
+  const std::vector<Refusal> cases = {
+      {"gridvane", {"--bogus"}, "--bogus"},
+      {"gridvane", {"-bogus"}, "-bogus"},
+      {"gridvane", {gone}, gone},
+      {"gridvane", {gone + "/Demo League"}, gone + "/Demo League"},
+      {"gridvane_demo", {"--version"}, "--version"},
+      {"gridvane_demo", {gone}, gone},
+      {"gridvane_check", {"--version"}, "--version"},
+      {"gridvane_check", {gone}, gone},
+      {"gridvane_check", {"--bogus", gone}, "--bogus"},
+      {"gridvane_replay_report", {"--version"}, "--version"},
+      {"gridvane_replay_report", {"--seeds=five"}, "--seeds"},
+      {"gridvane_replay_report", {gone}, gone},
+      {"gridvane_replay_report", {"--csv", gone}, gone},
+      {"gridvane_phrases", {"--version"}, "--version"},
+      {"gridvane_phrases", {"-x"}, "-x"},
+      {"gridvane_phrases", {gone + "/FBpbp.FBp"}, gone},
+      {"gridvane_phrases", {"FBpbp.FBp", gone + "/FBpbp"}, gone},
+      {"gridvane_screenshots", {"--version"}, "--version"},
+      {"gridvane_screenshots", {gone + "/shots"}, gone},
+      {"mediagen", {"--version"}, "--version"},
+      {"mediagen", {"--league", gone}, gone},
+      {"mediagen", {"--league"}, "--league"},
+      {"manualpdf", {"--version"}, "--version"},
+      {"manualpdf", {"manual.pdf", "Manual", "2026", gone + "/chapter.md"}, gone + "/chapter.md"},
+      {"manualpdf", {gone + "/manual.pdf", "Manual", "2026", "chapter.md"}, gone},
+  };
+  for (const Refusal& c : cases) {
+    std::string line = c.tool;
+    for (const std::string& a : c.arguments) line += " " + a;
+    SCOPED_TRACE(line);
+    ToolRoot root(c.tool);
+    const std::string there = (root.Root() / "gone").string();
+    const auto placed = [&](std::string text) {
+      const std::size_t at = text.find(gone);
+      return at == std::string::npos ? text : text.replace(at, gone.size(), there);
+    };
+    std::vector<std::string> arguments;
+    for (const std::string& a : c.arguments) arguments.push_back(placed(a));
+    const std::string named = placed(c.named);
+    // A chapter that is there, for the document maker's cases that name a missing path beside it.
+    std::ofstream(root.Work() / "chapter.md") << "# A chapter\n\nIts text.\n";
+    const auto before = root.Contents();
+    const ToolRun run = root.Start(c.tool, arguments, 30);
+    EXPECT_TRUE(run.ended) << "it did not end by itself (it went on as if nothing was given)";
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.status, -1) << "it crashed";
+    EXPECT_NE(run.err.find(named), std::string::npos) << "stderr: " << run.err;
+    EXPECT_NE(run.err.find(std::string(c.tool) + ": "), std::string::npos) << "stderr: " << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(Changed(before, root.Contents()), "");
+  }
+}
+
+// ---- A league the tools cannot read ----
+
+const char* const LeagueFolder = "tolvenmark-data/football/Seasons/Demo League";
+
+// What a tool says a league cannot be read for: its standard error after "cannot be checked: "
+// or "cannot be read: ", without the line's end.
+std::string Reason(const std::string& err) {
+  for (const char* lead : {"cannot be checked: ", "cannot be read: "}) {
+    const std::size_t at = err.find(lead);
+    if (at == std::string::npos) continue;
+    const std::string rest = err.substr(at + std::string(lead).size());
+    return rest.substr(0, rest.find('\n'));
+  }
+  return "";
+}
+
+struct Damage {
+  const char* name;
+  const char* file;  // the league file damaged
+  bool missing;      // removed; else its bytes replaced by random ones, as many as it had
+};
+
+class DamagedLeague : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedLeague, EveryToolThatReadsItGivesTheCheckersReasonNamingTheFileWithStatusTwoAndWritesNothing) {
+  const Damage& damage = GetParam();
+  ToolRoot root(std::string("league-") + damage.name);
+  const ToolRun demo = root.Start("gridvane_demo", {});
+  ASSERT_EQ(demo.status, 0) << demo.err;
+  const fs::path league = root.Drive() / LeagueFolder;
+  const fs::path file = league / damage.file;
+  ASSERT_TRUE(fs::is_regular_file(file)) << file;
+  if (damage.missing) {
+    fs::remove(file);
+  } else {
+    const auto size = fs::file_size(file);
+    std::mt19937 dice(20250000);
+    std::string bytes(size, '\0');
+    for (char& b : bytes) b = static_cast<char>(dice() & 0xFF);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    ASSERT_EQ(fs::file_size(file), size);
+  }
+  const auto before = root.Contents();
+
+  const ToolRun check = root.Start("gridvane_check", {league.string()});
+  EXPECT_EQ(check.status, 2) << check.out << check.err;
+  const std::string reason = Reason(check.err);
+  EXPECT_NE(reason.find(damage.file), std::string::npos) << "gridvane_check: " << check.err;
+
+  for (const std::vector<std::string>& tool :
+       {std::vector<std::string>{"gridvane_replay_report", league.string()},
+        std::vector<std::string>{"gridvane_replay_report", "--csv", league.string()},
+        std::vector<std::string>{"mediagen", "--league", league.string()}}) {
+    SCOPED_TRACE(tool.front() + " " + tool[1]);
+    const ToolRun run = root.Start(tool.front(), std::vector<std::string>(tool.begin() + 1, tool.end()));
+    EXPECT_EQ(run.status, 2) << run.out << run.err;
+    EXPECT_EQ(Reason(run.err), reason) << run.err;
+    EXPECT_NE(run.err.find(league.string()), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "") << "figures made from a league that cannot be read";
+  }
+  EXPECT_EQ(Changed(before, root.Contents()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedLeague,
+                         ::testing::Values(Damage{"RosterGarbled", "FB3.1", false},
+                                           Damage{"RosterMissing", "FB3.1", true},
+                                           Damage{"TeamsGarbled", "TEAMS", false},
+                                           Damage{"TeamsMissing", "TEAMS", true}),
+                         [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+// The same tools on the whole league read it: the refusals above are the league's, not the tools'.
+TEST(CommandLineTools, TheWholeDemoLeagueIsReadByEveryToolThatReadsALeague) {
+  ToolRoot root("league-whole");
+  ASSERT_EQ(root.Start("gridvane_demo", {}).status, 0);
+  const std::string league = (root.Drive() / LeagueFolder).string();
+  const ToolRun check = root.Start("gridvane_check", {league});
+  EXPECT_EQ(check.status, 0) << check.out << check.err;
+  const ToolRun report = root.Start("gridvane_replay_report", {league});
+  EXPECT_EQ(report.status, 0) << report.err;
+  EXPECT_NE(report.out, "");
+  const ToolRun media = root.Start("mediagen", {"--league", league});
+  EXPECT_EQ(media.status, 0) << media.err;
+  EXPECT_NE(media.out.find("mediagen: drew "), std::string::npos) << media.out;
+}
+
+}  // namespace
+}  // namespace gv

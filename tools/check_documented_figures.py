@@ -1,0 +1,236 @@
+#!/usr/bin/env python3
+"""Checks that the figures the README and docs/performance.md give are the ones the programs print.
+
+The documents are the only place the figures are written: when the games change on purpose,
+the documents are updated and this check passes again. Each figure is read from its document
+and compared with what the program prints now; a figure that drifted is named with both values.
+
+  --replay-report PROGRAM   runs PROGRAM --seeds=N (N as the README's replay section says) and
+                            compares the README's replay table (real and replay columns) and its
+                            correlations with the figures printed
+  --season-output FILE      the printed output of bench_season (./bench.sh keeps it): the
+                            season signature it prints against docs/performance.md's
+  --self-test               runs the parsers on made-up texts
+
+Exit status: 0 when every figure agrees, 1 when one does not, 2 when a document or an output
+holds no figure to compare (the check would prove nothing).
+"""
+
+import os
+import re
+import subprocess
+import sys
+
+SOURCE_FOLDER = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# The README's names of the replay table's rows and correlations, and the report's own.
+TABLE_ROWS = {
+    "completion %": "Completion %",
+    "yards per attempt": "Yards per attempt",
+    "interceptions per 100 attempts": "Interceptions per 100 att",
+    "sacks per 100 dropbacks": "Sacks per 100 dropbacks",
+    "yards per carry": "Yards per carry",
+    "punt average": "Punt average",
+    "kick-return average": "Kick return average",
+    "field goal %": "Field goal %",
+    "points per team-game": "Points per game",
+    "touchdown passes per 100 attempts": "TD passes per 100 att",
+    "rushing touchdowns per 100 carries": "Rushing TDs per 100 car",
+}
+REGULARS = {"carries": "Carries", "receptions": "Receptions", "receiving yards": "Receiving yards",
+            "targets": "Targets", "rushing yards": "Rushing yards", "pass attempts": "Pass attempts"}
+TEAMS = {"points per game": "Points per game", "completion %": "Completion %", "yards per attempt": "Yards per attempt"}
+
+
+def Read(path):
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
+def ReadmeReplay(readme):
+    """The README's replay section: seeds, the table {row: (real, replay)}, the correlations
+    {("regulars"|"teams", name): value}."""
+    section = readme.split("## Replay against real", 1)
+    if len(section) < 2:
+        return None
+    text = section[1].split("\n## ", 1)[0]
+    seeds = re.search(r"--seeds=(\d+)", text)
+    table = {}
+    for m in re.finditer(r"^\|\s*([^|]+?)\s*\|\s*(-?[\d.]+)\s*\|\s*(-?[\d.]+)\s*\|\s*$", text, re.M):
+        table[m.group(1)] = (m.group(2), m.group(3))
+    correlations = {}
+    m = re.search(r"Correlation of replay with real:(.*?)(?:\n\n|$)", text, re.S)
+    if m:
+        sentence = " ".join(m.group(1).split())
+        regulars, _, teams = sentence.partition(";")
+        for part, kind in ((regulars, "regulars"), (teams, "teams")):
+            for name, value in re.findall(r"([A-Za-z' %-]+?)\s+(-?\d+\.\d+)", part):
+                name = re.sub(r"^(regulars' |team by team, )", "", name.strip(" ,"))
+                correlations[(kind, name)] = value
+    return {"seeds": int(seeds.group(1)) if seeds else None, "table": table, "correlations": correlations}
+
+
+def ReportFigures(output):
+    """The report's league lines {name: (real, replay)}, regulars' {name: corr}, teams' {name: corr}."""
+    league, regulars, teams = {}, {}, {}
+    part = None
+    for line in output.splitlines():
+        if line.startswith("League ("):
+            part = league
+            continue
+        if line.startswith("Regulars, per game"):
+            part = regulars
+            continue
+        if line.startswith("Teams, replay against real"):
+            part = teams
+            continue
+        if not line.strip():
+            part = None
+            continue
+        if part is None:
+            continue
+        name, cells = line[:28].strip(), line[28:].split()
+        if part is league and len(cells) >= 2:
+            league[name] = (cells[0], cells[1])
+        elif part is regulars and len(cells) >= 2:
+            regulars[name] = cells[1]
+        elif part is teams and len(cells) >= 2:
+            teams[name] = cells[1]
+    return league, regulars, teams
+
+
+def CompareReplay(readme_text, output):
+    documented = ReadmeReplay(readme_text)
+    if documented is None or not documented["table"]:
+        return None, ["the README has no replay table"]
+    league, regulars, teams = ReportFigures(output)
+    if not league:
+        return None, ["the report printed no league figures"]
+    drifted = []
+    for row, (real, replay) in documented["table"].items():
+        name = TABLE_ROWS.get(row)
+        if name is None:
+            drifted.append(f"the README's row \"{row}\" is no figure of the report (tools/check_documented_figures.py)")
+            continue
+        printed = league.get(name)
+        if printed is None:
+            drifted.append(f"the report prints no \"{name}\"")
+        elif printed != (real, replay):
+            drifted.append(f"{row}: the README says real {real}, replay {replay}; the report prints real {printed[0]}, "
+                           f"replay {printed[1]}")
+    for (kind, row), value in documented["correlations"].items():
+        names, printed_set = (REGULARS, regulars) if kind == "regulars" else (TEAMS, teams)
+        name = names.get(row)
+        printed = printed_set.get(name) if name else None
+        if printed is None:
+            drifted.append(f"the README's correlation \"{row}\" ({kind}) is not in the report")
+        elif printed != value:
+            drifted.append(f"correlation of {kind}' {row}: the README says {value}; the report prints {printed}")
+    if not documented["correlations"]:
+        drifted.append("the README gives no correlations")
+    return documented, drifted
+
+
+def DocumentedSignature(doc):
+    m = re.search(r"signature of the files the season writes \(weeks 1-(\d+):\s*`([0-9a-f]{16})`", doc)
+    return (int(m.group(1)), m.group(2)) if m else None
+
+
+def CompareSignature(doc, output):
+    documented = DocumentedSignature(doc)
+    if documented is None:
+        return ["docs/performance.md gives no season signature"], True
+    weeks, value = documented
+    m = re.search(r"season signature \(weeks 1-%d\): ([0-9a-f]{16})" % weeks, output)
+    if not m:
+        return [f"the benchmark printed no signature of weeks 1-{weeks}"], True
+    if m.group(1) != value:
+        return [f"season signature (weeks 1-{weeks}): docs/performance.md says {value}; bench_season prints {m.group(1)}"], False
+    return [], False
+
+
+def SelfTest():
+    readme = """x
+## Replay against real
+
+`build/gridvane_replay_report --seeds=2` plays
+
+| figure | real | replay |
+|---|---|---|
+| completion % | 64.3 | 64.7 |
+| punt average | 47.1 | 47.1 |
+
+Correlation of replay with real: regulars' carries 0.98, receptions 0.94; team by team, points
+per game 0.83, completion % 0.95.
+
+## The manual
+"""
+    report = """Replay vs Real (replay: the mean of 2 seasons)
+
+League (32 teams)               Real   Replay   Diff %
+Completion %                    64.3     64.7     +0.6
+Punt average                    47.1     47.0     -0.2
+
+Regulars, per game           Players     Corr Rep/Real
+Carries                           90     0.98     1.00
+Receptions                       200     0.94     1.00
+
+Teams, replay against real     Teams     Corr
+Points per game                   32     0.83
+Completion %                      32     0.95
+"""
+    documented, drifted = CompareReplay(readme, report)
+    assert documented["seeds"] == 2, documented
+    assert drifted == ["punt average: the README says real 47.1, replay 47.1; the report prints real 47.1, replay 47.0"], drifted
+    _, drifted = CompareReplay(readme, report.replace("47.0", "47.1"))
+    assert drifted == [], drifted
+    _, drifted = CompareReplay(readme, report.replace("47.0", "47.1").replace("0.83", "0.87"))
+    assert drifted == ["correlation of teams' points per game: the README says 0.83; the report prints 0.87"], drifted
+    doc = "prints a signature of the files the season writes (weeks 1-17:\n`8a3934fdff8e8828`); it"
+    assert CompareSignature(doc, "season signature (weeks 1-17): 8a3934fdff8e8828\n") == ([], False)
+    assert CompareSignature(doc, "season signature (weeks 1-17): 1ff088f2195a6e64\n")[0], "a drift passed"
+    assert CompareSignature(doc, "season signature (weeks 1-2): 8a3934fdff8e8828\n")[1], "no figure passed"
+    print("check_documented_figures.py: self-test passed")
+    return 0
+
+
+def main(argv):
+    args = argv[1:]
+    if not args or args[0] in ("-h", "--help"):
+        print(__doc__.strip())
+        return 0 if args else 2
+    if args == ["--self-test"]:
+        return SelfTest()
+    status = 0
+    i = 0
+    while i < len(args):
+        if args[i] == "--replay-report" and i + 1 < len(args):
+            readme = Read(os.path.join(SOURCE_FOLDER, "README.md"))
+            documented = ReadmeReplay(readme)
+            seeds = documented["seeds"] if documented and documented["seeds"] else 1
+            output = subprocess.run([args[i + 1], f"--seeds={seeds}"], stdout=subprocess.PIPE, text=True, check=True).stdout
+            _, drifted = CompareReplay(readme, output)
+            for line in drifted:
+                print("README.md, replay against real: " + line)
+            if drifted:
+                status = max(status, 1)
+            else:
+                print(f"README.md: the replay table and its correlations are what the report prints (--seeds={seeds})")
+            i += 2
+        elif args[i] == "--season-output" and i + 1 < len(args):
+            drifted, nothing = CompareSignature(Read(os.path.join(SOURCE_FOLDER, "docs", "performance.md")), Read(args[i + 1]))
+            for line in drifted:
+                print("docs/performance.md: " + line)
+            if drifted:
+                status = max(status, 2 if nothing else 1)
+            else:
+                print("docs/performance.md: the season signature is what bench_season prints")
+            i += 2
+        else:
+            print(f"check_documented_figures.py: unknown argument {args[i]}", file=sys.stderr)
+            return 2
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
