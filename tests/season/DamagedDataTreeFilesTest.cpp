@@ -17,6 +17,7 @@
 #include "leaguetools/LeagueIntegrity.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
+#include "stats/BigGames.h"
 #include "stats/SeasonUpdate.h"
 #include "support/AutoplayWeeks.h"
 #include "support/LeagueFixture.h"
@@ -36,10 +37,12 @@ std::string RandomBytes(std::size_t length, uint32_t seed) {
 struct DamagedDataTreeFile {
   const char* name;
   std::size_t length;
+  bool inDataTree;  // the data tree's all-time file, else the league folder's
 };
 
 const DamagedDataTreeFile DamagedDataTreeFiles[] = {
-    {RecordBookFileName, static_cast<std::size_t>(RecordBookRecords) * RecordBookEntry::RecordLength},
+    {RecordBookFileName, static_cast<std::size_t>(RecordBookRecords) * RecordBookEntry::RecordLength, true},
+    {"BIGGAME", 20 * static_cast<std::size_t>(BigGameRecord::RecordLength), false},
 };
 
 class DamagedDataTreeFileAtPosting : public ::testing::TestWithParam<DamagedDataTreeFile> {};
@@ -53,7 +56,7 @@ TEST_P(DamagedDataTreeFileAtPosting, IsNamedWhenAGameIsPostedAndKeptByteForByte)
   Folders.ProgramFolder = DefaultProgramFolder();
   LeagueRules.AllTimeRecords = 1;
   ASSERT_TRUE(SaveLeagueRules());
-  const std::string path = AllTimeRecordBookFolderOfData() + f.name;
+  const std::string path = (f.inDataTree ? AllTimeRecordBookFolderOfData() : Folders.LeagueFolder) + f.name;
   const std::string damaged = RandomBytes(f.length, 193);
   ASSERT_TRUE(WriteFileBytes(path, damaged));
   ASSERT_NO_FATAL_FAILURE(test::OpenLeagueAtTheScheduledGames());
