@@ -18,6 +18,7 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "stats/BigGames.h"
+#include "stats/LeaderBoards.h"
 #include "stats/SeasonUpdate.h"
 #include "support/AutoplayWeeks.h"
 #include "support/LeagueFixture.h"
@@ -43,6 +44,7 @@ struct DamagedDataTreeFile {
 const DamagedDataTreeFile DamagedDataTreeFiles[] = {
     {RecordBookFileName, static_cast<std::size_t>(RecordBookRecords) * RecordBookEntry::RecordLength, true},
     {"BIGGAME", 20 * static_cast<std::size_t>(BigGameRecord::RecordLength), false},
+    {LeaderBoardsFileName, static_cast<std::size_t>(LeaderBoardsRecord::RecordLength), false},
 };
 
 class DamagedDataTreeFileAtPosting : public ::testing::TestWithParam<DamagedDataTreeFile> {};
@@ -71,7 +73,9 @@ TEST_P(DamagedDataTreeFileAtPosting, IsNamedWhenAGameIsPostedAndKeptByteForByte)
   // The file was named, and is as it was.
   std::string told;
   for (const auto& m : test::Messages().log) told += m.text + "\n";
-  EXPECT_NE(told.find(path + " is damaged"), std::string::npos) << "not named:\n" << told;
+  EXPECT_TRUE(told.find(path + " is damaged") != std::string::npos ||
+              told.find(path + " are damaged") != std::string::npos)
+      << "not named:\n" << told;
   EXPECT_TRUE(ReadFileBytes(path).value_or("") == damaged) << f.name << " was written over";
 }
 
