@@ -6,16 +6,20 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string_view>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "league/ChangeSaves.h"
 #include "league/DataTree.h"
+#include "league/LeagueFileContents.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"
@@ -505,6 +509,41 @@ bool WriteScheduleImage(const std::string& path, int recordLength, const std::st
 
 }  // namespace
 
+namespace {
+
+// The summaries file last named damaged: a run of games, whose postings each named it, is not
+// told again by its saves.
+std::string ToldDamagedSummaries;
+
+bool SummaryBytesAsWritten(const std::string& bytes) {
+  const auto* at = reinterpret_cast<const uint8_t*>(bytes.data());
+  for (std::size_t r = 0; (r + 1) * ScheduleGameDetail::RecordLength <= bytes.size(); ++r) {
+    const uint8_t* record = at + r * ScheduleGameDetail::RecordLength;
+    if (!StoredTextAsWritten(record + 1, 60)) return false;
+    for (std::size_t line = 0; line < 70; ++line)
+      if (!StoredTextAsWritten(record + 64 + line * 100, 100)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ScheduleSummariesDamaged(bool againToo) {
+  const std::string path = Sked2Path();
+  const std::optional<std::string> bytes = ReadFileBytes(path);
+  if (!bytes || SummaryBytesAsWritten(*bytes)) {
+    if (ToldDamagedSummaries == path) ToldDamagedSummaries.clear();
+    return false;
+  }
+  if (againToo || ToldDamagedSummaries != path)
+    ShowMessage("The game summaries " + path +
+                    " are damaged: the file holds what no game summaries hold. It was left as it is, and no game's "
+                    "summary was entered in it.",
+                "Schedule", MsgButtons::Ok, MsgIcon::Exclamation);
+  ToldDamagedSummaries = path;
+  return true;
+}
+
 bool SaveSchedule() {
   const std::string skedPath = SkedPath();
   const std::string sked2Path = Sked2Path();
@@ -555,6 +594,7 @@ bool SaveSchedule() {
   // Each record is written over the bytes the file held at its place, so the bytes no field
   // names stay as they were. Summary k is the summary of the game written as record k.
   const std::string oldSked2 = ReadFileBytes(sked2Path).value_or("");
+  const bool summariesDamaged = ScheduleSummariesDamaged(false);
   std::string games(order.size() * ScheduleGame::RecordLength, '\0');
   std::string details(order.size() * ScheduleGameDetail::RecordLength, '\0');
   for (std::size_t k = 0; k < order.size(); ++k) {
@@ -571,11 +611,11 @@ bool SaveSchedule() {
   {
     SaveTransaction save(Folders.LeagueFolder);
     written = WriteScheduleImage(skedPath, ScheduleGame::RecordLength, games) &&
-              WriteScheduleImage(sked2Path, ScheduleGameDetail::RecordLength, details);
+              (summariesDamaged || WriteScheduleImage(sked2Path, ScheduleGameDetail::RecordLength, details));
     written = written ? save.Commit() : (save.Rollback(), false);
   }
   ForgetSavedSchedule();
-  if (written && order.size() == static_cast<std::size_t>(count) && ArraysInSaveOrder(count)) {
+  if (written && !summariesDamaged && order.size() == static_cast<std::size_t>(count) && ArraysInSaveOrder(count)) {
     SavedScheduleImage& saved = LastSavedSchedule();
     saved.SkedHostPath = ScheduleHostPath(skedPath);
     saved.Games.reserve(order.size());
@@ -636,7 +676,7 @@ bool SaveScheduleChanges() {
                          FileLength(skedPath) == int64_t{count} * ScheduleGame::RecordLength &&
                          FileLength(sked2Path) == int64_t{count} * ScheduleGameDetail::RecordLength &&
                          ScheduleHostPath(skedPath) == saved.SkedHostPath;
-  if (!sameFiles) return SaveSchedule();
+  if (!sameFiles || ScheduleSummariesDamaged(false)) return SaveSchedule();
   for (long i = 1; i <= count; ++i) Schedule.ScheduleGames[i].BoxFormatYear = ScheduleFormatWord;
   MarkGamesOfUnusedTeams(count);
   if (!ArraysInSaveOrder(count)) return SaveSchedule();

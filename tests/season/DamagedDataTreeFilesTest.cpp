@@ -37,7 +37,7 @@ std::string RandomBytes(std::size_t length, uint32_t seed) {
 // A table of the data tree's files a posting reads, each given random bytes of its own length.
 struct DamagedDataTreeFile {
   const char* name;
-  std::size_t length;
+  std::size_t length;  // 0: the length of the file the league holds
   bool inDataTree;  // the data tree's all-time file, else the league folder's
 };
 
@@ -45,6 +45,7 @@ const DamagedDataTreeFile DamagedDataTreeFiles[] = {
     {RecordBookFileName, static_cast<std::size_t>(RecordBookRecords) * RecordBookEntry::RecordLength, true},
     {"BIGGAME", 20 * static_cast<std::size_t>(BigGameRecord::RecordLength), false},
     {LeaderBoardsFileName, static_cast<std::size_t>(LeaderBoardsRecord::RecordLength), false},
+    {"SKED2", 0, false},
 };
 
 class DamagedDataTreeFileAtPosting : public ::testing::TestWithParam<DamagedDataTreeFile> {};
@@ -59,7 +60,9 @@ TEST_P(DamagedDataTreeFileAtPosting, IsNamedWhenAGameIsPostedAndKeptByteForByte)
   LeagueRules.AllTimeRecords = 1;
   ASSERT_TRUE(SaveLeagueRules());
   const std::string path = (f.inDataTree ? AllTimeRecordBookFolderOfData() : Folders.LeagueFolder) + f.name;
-  const std::string damaged = RandomBytes(f.length, 193);
+  const std::size_t length = f.length != 0 ? f.length : ReadFileBytes(path).value_or("").size();
+  ASSERT_GT(length, 0u);
+  const std::string damaged = RandomBytes(length, 193);
   ASSERT_TRUE(WriteFileBytes(path, damaged));
   ASSERT_NO_FATAL_FAILURE(test::OpenLeagueAtTheScheduledGames());
   ASSERT_EQ(LeagueRules.AllTimeRecords, 1);
