@@ -1,9 +1,11 @@
 // The files the season's games read and write beside the league's records: one that holds what
 // no writer of this program writes (random bytes of its own length) is named when a game's
-// posting or the league check meets it, and left byte for byte as it is.
+// posting, the league check or a box view meets it, and left byte for byte as it is.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,6 +19,9 @@
 #include "leaguetools/LeagueIntegrity.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
+#include "reports/ReportDispatch.h"
+#include "season/BoxFileReport.h"
+#include "season/ScheduledGames.h"
 #include "stats/BigGames.h"
 #include "stats/LeaderBoards.h"
 #include "stats/SeasonUpdate.h"
@@ -105,6 +110,49 @@ TEST(DamagedBoxFile, IsNamedOnceByTheLeagueCheckAndKeptByteForByte) {
       << ::testing::PrintToString(report.Differences);
   EXPECT_TRUE(ReadFileBytes(path).value_or("") == damaged) << "the box file was written";
 }
+
+// A box file of random bytes of its own length, opened by the user (the scheduled-games window's
+// "Box" button, the box-score report of the main window's recent games): it is named, nothing
+// of it is shown, and neither it nor the report file is written.
+struct BoxViewCase {
+  const char* name;
+  void (*open)(long game, const std::string& path);
+};
+
+const BoxViewCase BoxViews[] = {
+    {"GameBox", [](long game, const std::string&) { ShowGameBoxScore(game); }},
+    {"BoxScoreReport", [](long, const std::string& path) { (void)BoxFileReportShow(path, 2005, 0, 0); }},
+};
+
+class DamagedBoxFileOpened : public ::testing::TestWithParam<BoxViewCase> {};
+
+TEST_P(DamagedBoxFileOpened, IsNamedAndNothingIsWritten) {
+  test::WriteFixtureLeague(4);
+  ASSERT_NO_FATAL_FAILURE(test::OpenLeagueAtTheScheduledGames());
+  test::PlayThroughWeek(1, 20261229);
+  LoadSchedule();
+  long game = 0;
+  for (long k = 1; k <= Schedule.ScheduleGameCount && game == 0; ++k)
+    if (Schedule.ScheduleGames[k].Status == "P" && Schedule.ScheduleGames[k].BoxNumber == 1) game = k;
+  ASSERT_NE(game, 0);
+  const std::string path = Folders.LeagueFolder + "BOX1.BOX";
+  const std::string written = ReadFileBytes(path).value_or("");
+  ASSERT_FALSE(written.empty());
+  const std::string damaged = RandomBytes(written.size(), 1932);
+  ASSERT_TRUE(WriteFileBytes(path, damaged));
+  const std::string reportPath = Folders.LeagueFolder + ReportFileName;
+  const std::optional<std::string> reportBefore = ReadFileBytes(reportPath);
+  test::Messages().log.clear();
+  GetParam().open(game, path);
+  std::string told;
+  for (const auto& m : test::Messages().log) told += m.text + "\n";
+  EXPECT_NE(told.find(path + " is damaged"), std::string::npos) << "not named:\n" << told;
+  EXPECT_TRUE(ReadFileBytes(path).value_or("") == damaged) << "the box file was written";
+  EXPECT_TRUE(ReadFileBytes(reportPath) == reportBefore) << "the report file was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachView, DamagedBoxFileOpened, ::testing::ValuesIn(BoxViews),
+                         [](const ::testing::TestParamInfo<BoxViewCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gv
