@@ -112,9 +112,8 @@ void AddTeamGames(BigGameWriter& out, int side) {
   if (NetYards(other) < 200) record("DEFENSE200", NetYards(other), other);
 }
 
-// Whether every whole record of the list holds texts as its writer writes them (bytes 10 to 11
-// and 68 to 69 are numbers; the rest of a record is text or zero bytes). A trailing part of a record
-// is not looked at: the next record is written over it.
+}  // namespace
+
 bool BigGameListAsWritten(const std::string& path) {
   const std::optional<std::string> bytes = ReadFileBytes(path);
   if (!bytes) return true;
@@ -129,8 +128,6 @@ bool BigGameListAsWritten(const std::string& path) {
   }
   return true;
 }
-
-}  // namespace
 
 bool RecordBigGames() {
   // A list the writers did not write (random bytes, another program's file) is named and left
