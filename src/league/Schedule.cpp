@@ -126,6 +126,19 @@ void InitialiseDetail(ScheduleGameDetail& d) {
   d.Marker = ScheduleGameDetail::InitialisedMarker;
 }
 
+// Whether the summaries' whole records hold their texts (the star line, the scoring and leader
+// lines) as the writers write them.
+bool SummaryBytesAsWritten(std::string_view bytes) {
+  const auto* at = reinterpret_cast<const uint8_t*>(bytes.data());
+  for (std::size_t r = 0; (r + 1) * ScheduleGameDetail::RecordLength <= bytes.size(); ++r) {
+    const uint8_t* record = at + r * ScheduleGameDetail::RecordLength;
+    if (!StoredTextAsWritten(record + 1, 60)) return false;
+    for (std::size_t line = 0; line < 70; ++line)
+      if (!StoredTextAsWritten(record + 64 + line * 100, 100)) return false;
+  }
+  return true;
+}
+
 // The games and summaries as the last save wrote them whole. A later save of the same files
 // then writes only the games that differ from it; a load or a whole save in another order
 // makes the next save a whole one again.
@@ -235,6 +248,8 @@ struct KeptScheduleFiles {
   // only the items that changed since they last copied them.
   std::vector<uint64_t> GameVersions;
   std::vector<uint64_t> DetailVersions;
+  // Sked2 held what no writer writes: its summaries were made blank.
+  bool SummariesDamaged = false;
 
   void CopyInto(ScheduleState& schedule, long count) const {
     schedule.ScheduleGames.CopyFirst(Games, GameVersions, count);
@@ -383,6 +398,8 @@ void InstallScheduleImages(ScheduleFileImage sked, ScheduleFileImage sked2, long
   // Only the bytes the fields read are compared.
   const std::size_t gameBytes = BytesFieldsReach<ScheduleGame>();
   const std::size_t detailBytes = BytesFieldsReach<ScheduleGameDetail>();
+  // Summaries the writers did not write are shown as none: their texts would be shown as they are.
+  const bool damaged = !SummaryBytesAsWritten(sked2.Bytes());
   std::vector<char> sameGames;
   MarkSameRecords(sked.Bytes(), kept.Sked.Bytes(), std::min(count, keptGames), ScheduleGame::RecordLength, gameBytes,
                   sameGames);
@@ -393,14 +410,16 @@ void InstallScheduleImages(ScheduleFileImage sked, ScheduleFileImage sked2, long
       DecodeImageRecord(sked.Bytes(), i, kept.Games[at]);
       kept.GameVersions[at] = NewItemVersion();
     }
-    if (!held || !SameRecordBytes(sked2.Bytes(), kept.Sked2.Bytes(), i, ScheduleGameDetail::RecordLength, detailBytes)) {
+    if (!held || damaged != kept.SummariesDamaged ||
+        !SameRecordBytes(sked2.Bytes(), kept.Sked2.Bytes(), i, ScheduleGameDetail::RecordLength, detailBytes)) {
       ScheduleGameDetail& d = kept.Details[at];
       DecodeImageRecord(sked2.Bytes(), i, d);
-      if (d.Marker != ScheduleGameDetail::InitialisedMarker) InitialiseDetail(d);
+      if (damaged || d.Marker != ScheduleGameDetail::InitialisedMarker) InitialiseDetail(d);
       kept.DetailVersions[at] = NewItemVersion();
     }
   }
   kept.CopyInto(Schedule, count);
+  kept.SummariesDamaged = damaged;
   kept.Sked = std::move(sked);
   kept.Sked2 = std::move(sked2);
   kept.Valid = !kept.Sked.HostPath.empty() && !kept.Sked2.HostPath.empty();
@@ -475,10 +494,11 @@ void LoadSchedule() {
     if (keep) {
       InstallScheduleImages(std::move(sked), std::move(sked2), count);
     } else {
+      const bool damaged = !SummaryBytesAsWritten(sked2.Bytes());
       for (long i = 1; i <= count; ++i) {
         ScheduleGameDetail& d = Schedule.ScheduleGameDetails[i];
         DecodeImageRecord(sked2.Bytes(), i, d);
-        if (d.Marker != ScheduleGameDetail::InitialisedMarker) InitialiseDetail(d);
+        if (damaged || d.Marker != ScheduleGameDetail::InitialisedMarker) InitialiseDetail(d);
       }
     }
   }
@@ -514,17 +534,6 @@ namespace {
 // The summaries file last named damaged: a run of games, whose postings each named it, is not
 // told again by its saves.
 std::string ToldDamagedSummaries;
-
-bool SummaryBytesAsWritten(const std::string& bytes) {
-  const auto* at = reinterpret_cast<const uint8_t*>(bytes.data());
-  for (std::size_t r = 0; (r + 1) * ScheduleGameDetail::RecordLength <= bytes.size(); ++r) {
-    const uint8_t* record = at + r * ScheduleGameDetail::RecordLength;
-    if (!StoredTextAsWritten(record + 1, 60)) return false;
-    for (std::size_t line = 0; line < 70; ++line)
-      if (!StoredTextAsWritten(record + 64 + line * 100, 100)) return false;
-  }
-  return true;
-}
 
 }  // namespace
 

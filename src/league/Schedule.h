@@ -264,7 +264,8 @@ struct ScheduleState {
 extern ScheduleState Schedule;
 
 // Reads "SKED" and "SKED2" of the league folder into the arrays, converting an older-layout
-// "SKED" once. Makes the program folder current at the end.
+// "SKED" once. Summaries of a "SKED2" that holds what no writer writes are read as none.
+// Makes the program folder current at the end.
 void LoadSchedule();
 // Forgets the files' bytes the last load kept with the games it made of them, so the next
 // load decodes every record again. A load needs no telling (it compares the bytes, or finds

@@ -111,6 +111,34 @@ TEST(DamagedBoxFile, IsNamedOnceByTheLeagueCheckAndKeptByteForByte) {
   EXPECT_TRUE(ReadFileBytes(path).value_or("") == damaged) << "the box file was written";
 }
 
+// Game summaries of random bytes of their own length (each record marked as a written one) are
+// read as no summaries (the news pages and the schedule's views show none of their bytes), and
+// the file keeps its bytes.
+TEST(DamagedGameSummaries, AreReadAsNoneAndKeptByteForByte) {
+  test::WriteFixtureLeague(4);
+  ASSERT_NO_FATAL_FAILURE(test::OpenLeagueAtTheScheduledGames());
+  test::PlayThroughWeek(1, 20261229);
+  LoadSchedule();
+  long game = 0;
+  for (long k = 1; k <= Schedule.ScheduleGameCount && game == 0; ++k)
+    if (Schedule.ScheduleGames[k].Status == "P" && Schedule.ScheduleGameDetails[k].ScoringLineCount > 0) game = k;
+  ASSERT_NE(game, 0) << "a posted game has its summary";
+  const std::string path = Folders.LeagueFolder + "SKED2";
+  std::string damaged = RandomBytes(ReadFileBytes(path).value_or("").size(), 1933);
+  // Each record's first byte as a written summary's, so its texts alone tell.
+  for (std::size_t at = 0; at < damaged.size(); at += ScheduleGameDetail::RecordLength)
+    damaged[at] = static_cast<char>(ScheduleGameDetail::InitialisedMarker);
+  ASSERT_TRUE(WriteFileBytes(path, damaged));
+  LoadSchedule();
+  for (long k = 1; k <= Schedule.ScheduleGameCount; ++k) {
+    const ScheduleGameDetail& d = Schedule.ScheduleGameDetails[k];
+    EXPECT_EQ(d.StarLine, "") << "game " << k;
+    EXPECT_EQ(d.ScoringLineCount, 0) << "game " << k;
+    for (int line = 1; line <= 50; ++line) EXPECT_EQ(d.ScoringLines[line], "") << "game " << k;
+  }
+  EXPECT_TRUE(ReadFileBytes(path).value_or("") == damaged) << "the summaries were written";
+}
+
 // A box file of random bytes of its own length, opened by the user (the scheduled-games window's
 // "Box" button, the box-score report of the main window's recent games): it is named, nothing
 // of it is shown, and neither it nor the report file is written.
