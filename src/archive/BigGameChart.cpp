@@ -1,6 +1,8 @@
 #include "archive/BigGameChart.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "league/DataTree.h"
 #include "platform/Numbers.h"
@@ -67,6 +69,13 @@ std::vector<std::string> BigGameChartLines(int option, const std::string& quanti
 bool ViewBigGameReport(int chosenOption) {
   if (chosenOption >= 1 && chosenOption <= BigGameReportCount) BigGameChart.BigGameChoice = chosenOption;
   if (BigGameChart.BigGameChoice == 0) return false;
+  const std::string path = Folders.LeagueFolder + "BIGGAME";
+  if (!BigGameListAsWritten(path)) {
+    ShowMessage("The big-game list " + path + " is damaged: it holds what no big-game list holds. It was left as it "
+                "is, and no chart was made of it.",
+                "Big Game Chart", MsgButtons::Ok, MsgIcon::Exclamation);
+    return false;
+  }
   if (!WriteReportFile(BigGameChartLines(BigGameChart.BigGameChoice, BigGameChart.ViewQuantity))) {
     ShowMessage("Unable to write " + Folders.LeagueFolder + ReportFileName, "Big Game Chart");
     return false;

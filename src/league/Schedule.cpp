@@ -6,16 +6,20 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string_view>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "league/ChangeSaves.h"
 #include "league/DataTree.h"
+#include "league/LeagueFileContents.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"
@@ -120,6 +124,19 @@ void ClearGames(long from) {
 void InitialiseDetail(ScheduleGameDetail& d) {
   ResetInPlace(d);
   d.Marker = ScheduleGameDetail::InitialisedMarker;
+}
+
+// Whether the summaries' whole records hold their texts (the star line, the scoring and leader
+// lines) as the writers write them.
+bool SummaryBytesAsWritten(std::string_view bytes) {
+  const auto* at = reinterpret_cast<const uint8_t*>(bytes.data());
+  for (std::size_t r = 0; (r + 1) * ScheduleGameDetail::RecordLength <= bytes.size(); ++r) {
+    const uint8_t* record = at + r * ScheduleGameDetail::RecordLength;
+    if (!StoredTextAsWritten(record + 1, 60)) return false;
+    for (std::size_t line = 0; line < 70; ++line)
+      if (!StoredTextAsWritten(record + 64 + line * 100, 100)) return false;
+  }
+  return true;
 }
 
 // The games and summaries as the last save wrote them whole. A later save of the same files
@@ -231,6 +248,8 @@ struct KeptScheduleFiles {
   // only the items that changed since they last copied them.
   std::vector<uint64_t> GameVersions;
   std::vector<uint64_t> DetailVersions;
+  // Sked2 held what no writer writes: its summaries were made blank.
+  bool SummariesDamaged = false;
 
   void CopyInto(ScheduleState& schedule, long count) const {
     schedule.ScheduleGames.CopyFirst(Games, GameVersions, count);
@@ -379,6 +398,8 @@ void InstallScheduleImages(ScheduleFileImage sked, ScheduleFileImage sked2, long
   // Only the bytes the fields read are compared.
   const std::size_t gameBytes = BytesFieldsReach<ScheduleGame>();
   const std::size_t detailBytes = BytesFieldsReach<ScheduleGameDetail>();
+  // Summaries the writers did not write are shown as none: their texts would be shown as they are.
+  const bool damaged = !SummaryBytesAsWritten(sked2.Bytes());
   std::vector<char> sameGames;
   MarkSameRecords(sked.Bytes(), kept.Sked.Bytes(), std::min(count, keptGames), ScheduleGame::RecordLength, gameBytes,
                   sameGames);
@@ -389,14 +410,16 @@ void InstallScheduleImages(ScheduleFileImage sked, ScheduleFileImage sked2, long
       DecodeImageRecord(sked.Bytes(), i, kept.Games[at]);
       kept.GameVersions[at] = NewItemVersion();
     }
-    if (!held || !SameRecordBytes(sked2.Bytes(), kept.Sked2.Bytes(), i, ScheduleGameDetail::RecordLength, detailBytes)) {
+    if (!held || damaged != kept.SummariesDamaged ||
+        !SameRecordBytes(sked2.Bytes(), kept.Sked2.Bytes(), i, ScheduleGameDetail::RecordLength, detailBytes)) {
       ScheduleGameDetail& d = kept.Details[at];
       DecodeImageRecord(sked2.Bytes(), i, d);
-      if (d.Marker != ScheduleGameDetail::InitialisedMarker) InitialiseDetail(d);
+      if (damaged || d.Marker != ScheduleGameDetail::InitialisedMarker) InitialiseDetail(d);
       kept.DetailVersions[at] = NewItemVersion();
     }
   }
   kept.CopyInto(Schedule, count);
+  kept.SummariesDamaged = damaged;
   kept.Sked = std::move(sked);
   kept.Sked2 = std::move(sked2);
   kept.Valid = !kept.Sked.HostPath.empty() && !kept.Sked2.HostPath.empty();
@@ -471,10 +494,11 @@ void LoadSchedule() {
     if (keep) {
       InstallScheduleImages(std::move(sked), std::move(sked2), count);
     } else {
+      const bool damaged = !SummaryBytesAsWritten(sked2.Bytes());
       for (long i = 1; i <= count; ++i) {
         ScheduleGameDetail& d = Schedule.ScheduleGameDetails[i];
         DecodeImageRecord(sked2.Bytes(), i, d);
-        if (d.Marker != ScheduleGameDetail::InitialisedMarker) InitialiseDetail(d);
+        if (damaged || d.Marker != ScheduleGameDetail::InitialisedMarker) InitialiseDetail(d);
       }
     }
   }
@@ -504,6 +528,30 @@ bool WriteScheduleImage(const std::string& path, int recordLength, const std::st
 }
 
 }  // namespace
+
+namespace {
+
+// The summaries file last named damaged: a run of games, whose postings each named it, is not
+// told again by its saves.
+std::string ToldDamagedSummaries;
+
+}  // namespace
+
+bool ScheduleSummariesDamaged(bool againToo) {
+  const std::string path = Sked2Path();
+  const std::optional<std::string> bytes = ReadFileBytes(path);
+  if (!bytes || SummaryBytesAsWritten(*bytes)) {
+    if (ToldDamagedSummaries == path) ToldDamagedSummaries.clear();
+    return false;
+  }
+  if (againToo || ToldDamagedSummaries != path)
+    ShowMessage("The game summaries " + path +
+                    " are damaged: the file holds what no game summaries hold. It was left as it is, and no game's "
+                    "summary was entered in it.",
+                "Schedule", MsgButtons::Ok, MsgIcon::Exclamation);
+  ToldDamagedSummaries = path;
+  return true;
+}
 
 bool SaveSchedule() {
   const std::string skedPath = SkedPath();
@@ -555,6 +603,7 @@ bool SaveSchedule() {
   // Each record is written over the bytes the file held at its place, so the bytes no field
   // names stay as they were. Summary k is the summary of the game written as record k.
   const std::string oldSked2 = ReadFileBytes(sked2Path).value_or("");
+  const bool summariesDamaged = ScheduleSummariesDamaged(false);
   std::string games(order.size() * ScheduleGame::RecordLength, '\0');
   std::string details(order.size() * ScheduleGameDetail::RecordLength, '\0');
   for (std::size_t k = 0; k < order.size(); ++k) {
@@ -571,11 +620,11 @@ bool SaveSchedule() {
   {
     SaveTransaction save(Folders.LeagueFolder);
     written = WriteScheduleImage(skedPath, ScheduleGame::RecordLength, games) &&
-              WriteScheduleImage(sked2Path, ScheduleGameDetail::RecordLength, details);
+              (summariesDamaged || WriteScheduleImage(sked2Path, ScheduleGameDetail::RecordLength, details));
     written = written ? save.Commit() : (save.Rollback(), false);
   }
   ForgetSavedSchedule();
-  if (written && order.size() == static_cast<std::size_t>(count) && ArraysInSaveOrder(count)) {
+  if (written && !summariesDamaged && order.size() == static_cast<std::size_t>(count) && ArraysInSaveOrder(count)) {
     SavedScheduleImage& saved = LastSavedSchedule();
     saved.SkedHostPath = ScheduleHostPath(skedPath);
     saved.Games.reserve(order.size());
@@ -636,7 +685,7 @@ bool SaveScheduleChanges() {
                          FileLength(skedPath) == int64_t{count} * ScheduleGame::RecordLength &&
                          FileLength(sked2Path) == int64_t{count} * ScheduleGameDetail::RecordLength &&
                          ScheduleHostPath(skedPath) == saved.SkedHostPath;
-  if (!sameFiles) return SaveSchedule();
+  if (!sameFiles || ScheduleSummariesDamaged(false)) return SaveSchedule();
   for (long i = 1; i <= count; ++i) Schedule.ScheduleGames[i].BoxFormatYear = ScheduleFormatWord;
   MarkGamesOfUnusedTeams(count);
   if (!ArraysInSaveOrder(count)) return SaveSchedule();

@@ -264,12 +264,18 @@ struct ScheduleState {
 extern ScheduleState Schedule;
 
 // Reads "SKED" and "SKED2" of the league folder into the arrays, converting an older-layout
-// "SKED" once. Makes the program folder current at the end.
+// "SKED" once. Summaries of a "SKED2" that holds what no writer writes are read as none.
+// Makes the program folder current at the end.
 void LoadSchedule();
 // Forgets the files' bytes the last load kept with the games it made of them, so the next
 // load decodes every record again. A load needs no telling (it compares the bytes, or finds
 // both files untouched since a read of them), so this is for tests and for freeing memory.
 void ForgetLoadedScheduleFiles();
+// Whether "SKED2" holds what no writer of the summaries writes (random bytes, another
+// program's file): control bytes in a whole record's texts. Such a file is named to the user
+// (`againToo`: even when it was the file last named) and no writer writes into it: the games
+// still go to "SKED", their summaries are left out.
+bool ScheduleSummariesDamaged(bool againToo);
 // Writes the games with status "P", "U" or "N" in week order to "SKED", and each written
 // game's summary at the same record number of "SKED2". The arrays stay as they are.
 // Refuses (with a message, returning false) to write over a "SKED" that holds games the

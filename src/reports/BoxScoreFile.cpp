@@ -3,13 +3,17 @@
 #include "reports/BoxScoreFile.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/lineups/GameDayRoster.h"
 #include "engine/GameState.h"
 #include "league/DataTree.h"
+#include "league/LeagueFileContents.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/PlayerRecordEncode.h"
@@ -671,6 +675,14 @@ int BoxFileStoredFilmPlays(std::string_view winPath) {
 }
 
 int BoxFileFilmPlays(std::string_view winPath) { return std::max(0, BoxFileStoredFilmPlays(winPath)); }
+
+bool BoxHeaderAsWritten(const std::vector<uint8_t>& image) {
+  const std::pair<std::size_t, std::size_t> texts[] = {{0, 20}, {20, 15}, {35, 1}, {40, 1}, {41, 8},
+                                                        {49, 8}, {62, 9},  {72, 8}, {98, 1}};
+  for (const auto& [at, width] : texts)
+    if (at + width > image.size() || !StoredTextAsWritten(image.data() + at, width)) return false;
+  return true;
+}
 
 bool LoadBoxScoreFile() {
   const std::string path = BoxFilePath();

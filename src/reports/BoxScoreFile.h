@@ -158,6 +158,10 @@ void WriteBoxScoreHeader(std::vector<uint8_t>& image);
 // Reads the four header records from the image (missing bytes read as zero) and restores the
 // game state from them; the situation of the next snap only while a saved game is resumed.
 void ReadBoxScoreHeader(const std::vector<uint8_t>& image);
+// Whether a box file's header holds its texts as a game writes them (the score line, the
+// situation, the calls and the weather): a box of random bytes, or another program's file, is
+// refused by name before anything of it is shown.
+bool BoxHeaderAsWritten(const std::vector<uint8_t>& image);
 
 // ---- Game information block (record 15 at record length 10000) -----------------------------
 

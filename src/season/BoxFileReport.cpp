@@ -32,6 +32,13 @@ bool BoxFileReportShow(const std::string& path, int formatYear, int visitor, int
     return false;
   }
   const std::vector<uint8_t> image(bytes->begin(), bytes->end());
+  if (formatYear >= CurrentBoxFormat && !BoxHeaderAsWritten(image)) {
+    ShowMessage("The box score file " + path +
+                    " is damaged: it holds what no game's box score holds. It was left as it is, and nothing of it "
+                    "was shown.",
+                "Box Score", MsgButtons::Ok, MsgIcon::Exclamation);
+    return false;
+  }
   if (formatYear >= CurrentBoxFormat) {
     GameDone.FilmOpenedFromReport = 0;
     ReadBoxScoreHeader(image);

@@ -542,6 +542,13 @@ void ShowGameBoxScore(long game) {
     return;
   }
   const std::vector<uint8_t> image(bytes->begin(), bytes->end());
+  if (g.BoxFormatYear >= ScheduleFormatWord && !BoxHeaderAsWritten(image)) {
+    ShowMessage("The box score file " + path +
+                    " is damaged: it holds what no game's box score holds. It was left as it is, and nothing of it "
+                    "was shown.",
+                "Box Score", MsgButtons::Ok, MsgIcon::Exclamation);
+    return;
+  }
   if (g.BoxFormatYear >= ScheduleFormatWord) {
     GameDone.FilmOpenedFromReport = 0;
     ReadBoxScoreHeader(image);

@@ -1,14 +1,21 @@
 #include "stats/BigGames.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/GameState.h"
 #include "league/DataTree.h"
+#include "league/LeagueFileContents.h"
 #include "league/LeagueState.h"
 #include "platform/Numbers.h"
+#include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
+#include "platform/Services.h"
 #include "platform/Texts.h"
 #include "stats/TeamStatTables.h"
 #include "stats/FinishGame.h"
@@ -107,7 +114,32 @@ void AddTeamGames(BigGameWriter& out, int side) {
 
 }  // namespace
 
+bool BigGameListAsWritten(const std::string& path) {
+  const std::optional<std::string> bytes = ReadFileBytes(path);
+  if (!bytes) return true;
+  const auto* at = reinterpret_cast<const uint8_t*>(bytes->data());
+  for (std::size_t r = 0; (r + 1) * BigGameRecord::RecordLength <= bytes->size(); ++r) {
+    const uint8_t* record = at + r * BigGameRecord::RecordLength;
+    if (!StoredTextAsWritten(record, 10) || !StoredTextAsWritten(record + 12, 3) ||
+        !StoredTextAsWritten(record + 15, 3) || !StoredTextAsWritten(record + 18, 8) ||
+        !StoredTextAsWritten(record + 26, 30) || !StoredTextAsWritten(record + 56, 12) ||
+        !StoredTextAsWritten(record + 70, 10))
+      return false;
+  }
+  return true;
+}
+
 bool RecordBigGames() {
+  // A list the writers did not write (random bytes, another program's file) is named and left
+  // as it is: the game's big games would be appended to it.
+  const std::string path = Folders.LeagueFolder + "BIGGAME";
+  if (FileExists(path) && !BigGameListAsWritten(path)) {
+    ShowMessage("The big-game list " + path +
+                    " is damaged: it holds what no big-game list holds. It was left as it is, and the game's big "
+                    "games were not entered in it.",
+                "Big Games", MsgButtons::Ok, MsgIcon::Exclamation);
+    return true;
+  }
   BigGameWriter out;
   for (int side : {1, 2})
     for (int p = 1; p <= RosterSize; ++p)

@@ -32,6 +32,12 @@ void Fields(IO& io, BigGameRecord& r) {
   io.Text(70, 10, r.GameDate);
 }
 
+// Whether every whole record of the list at `path` holds texts as its writer writes them
+// (bytes 10 to 11 and 68 to 69 are numbers; the rest of a record is text or zero bytes): a
+// list of random bytes, or another program's file, is not. A trailing part of a record is not
+// looked at (the next record is written over it); a missing file passes.
+bool BigGameListAsWritten(const std::string& path);
+
 // Appends the big games of the game in the two team slots to "BIGGAME" in the league folder:
 // the players of side 1 and then side 2 (every slot while games are imported), then the
 // team categories of side 1 and side 2. Each record goes behind the records the file holds

@@ -1,12 +1,17 @@
 #include "stats/LeaderBoards.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/GameState.h"
 #include "league/DataTree.h"
+#include "league/LeagueFileContents.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -45,10 +50,49 @@ bool FinishSave(RecordFile& file, bool ok) {
   return ok;
 }
 
+// Whether the boards' bytes (at least the bytes the fields name) hold names and team codes as
+// their writers write them.
+bool BoardBytesAsWritten(const uint8_t* bytes) {
+  for (int e = 0; e < LeaderEntryCount; ++e)
+    if (!StoredTextAsWritten(bytes + 1 + static_cast<std::size_t>(e) * LeaderNameWidth, LeaderNameWidth) ||
+        !StoredTextAsWritten(bytes + 8526 + static_cast<std::size_t>(e) * 3, 3))
+      return false;
+  return true;
+}
+
+// The file last told damaged: the end of a run of games, whose games each named it, does not
+// name it again.
+std::string ToldDamaged;
+
+// Whether the boards' file holds what no writer of the boards writes (random bytes, another
+// program's file): such a file is named and left as it is, for taken in, the next game would
+// write boards over it. `againToo` names it even when it was the file last named. A file that
+// cannot be opened is not damaged here: its readers and writers say so themselves.
+bool BoardsFileDamaged(const std::string& path, bool againToo) {
+  std::array<uint8_t, LeaderBoardsRecord::BytesUsed> bytes{};
+  {
+    RecordFile file(path, LeaderBoardsRecord::BytesUsed);
+    if (!file.IsOpen()) return false;
+    file.Read(1, bytes.data());
+  }
+  if (BoardBytesAsWritten(bytes.data())) {
+    if (ToldDamaged == path) ToldDamaged.clear();
+    return false;
+  }
+  if (againToo || ToldDamaged != path)
+    ShowMessage("The leader boards " + path +
+                    " are damaged: the file holds what no leader boards hold. It was left as it is, and no game "
+                    "was entered in it.",
+                "Leader Boards", MsgButtons::Ok, MsgIcon::Exclamation);
+  ToldDamaged = path;
+  return true;
+}
+
 }  // namespace
 
 bool LoadLeaderBoards() {
   const std::string path = LeaderBoardsPath();
+  if (BoardsFileDamaged(path, true)) return false;
   RecordFile file(path, LeaderBoardsRecord::RecordLength);
   if (!file.IsOpen()) {
     CannotRead(path);
@@ -62,6 +106,7 @@ bool LoadLeaderBoards() {
 bool SaveLeaderBoards() {
   ForgetFailedWrite();
   const std::string path = LeaderBoardsPath();
+  if (BoardsFileDamaged(path, false)) return false;
   // The file is whole or as it was: a first save on a full disk leaves no part of it.
   SaveTransaction save(Folders.LeagueFolder);
   bool ok = false;
@@ -277,6 +322,11 @@ void UpdateLeaderBoards() {
   // The read fills every byte (those past the end of the file with zeros).
   const auto bytes = std::make_unique_for_overwrite<uint8_t[]>(static_cast<std::size_t>(file->RecordLength()));
   file->Read(1, bytes.get());
+  if (!BoardBytesAsWritten(bytes.get())) {
+    file.reset();
+    (void)BoardsFileDamaged(path, true);
+    return;
+  }
   DecodeRecord(bytes.get(), Leaders.LeaderBoards);
   Leaders.LoadedLeagueFolder = Folders.LeagueFolder;
   // 2. Boards never cleared (a new or emptied file) start empty.

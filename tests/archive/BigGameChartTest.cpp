@@ -2,11 +2,15 @@
 // the count asked for, and the report's line layout.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 #include "archive/BigGameChart.h"
 #include "league/DataTree.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
+#include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
 #include "platform/ReportText.h"
@@ -102,6 +106,24 @@ TEST_F(BigGameChartTest, AMissingFileGivesTheTitleOnlyAndTheReportShowsUnderBigG
   const auto text = ReadFileBytes(Folders.LeagueFolder + ReportFileName);
   ASSERT_TRUE(text.has_value());
   EXPECT_EQ(SplitFileLines(*text).front(), "Receiving Yards(100+)  ");
+}
+
+// A list of random bytes of whole records is named when its chart is asked for: no chart is
+// made of it, the report file is not written and the list keeps its bytes.
+TEST_F(BigGameChartTest, AListOfRandomBytesIsNamedAndNoChartIsWritten) {
+  std::mt19937 dice(1934);
+  std::string damaged(12 * BigGameRecord::RecordLength, '\0');
+  for (char& c : damaged) c = static_cast<char>(dice() & 0xFF);
+  const std::string path = Folders.LeagueFolder + "BIGGAME";
+  ASSERT_TRUE(WriteFileBytes(path, damaged));
+  HeadlessMessages& messages = UseHeadlessServices();
+  BigGameChart.ViewQuantity = "40";
+  EXPECT_FALSE(ViewBigGameReport(2));
+  std::string told;
+  for (const auto& m : messages.log) told += m.text + "\n";
+  EXPECT_NE(told.find(path + " is damaged"), std::string::npos) << "not named:\n" << told;
+  EXPECT_FALSE(FileExists(Folders.LeagueFolder + ReportFileName)) << "a chart was written";
+  EXPECT_TRUE(ReadFileBytes(path).value_or("") == damaged) << "the list was written";
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The files the season's games read and write beside the league's records: one that holds what
 // no writer of this program writes (random bytes of its own length) is named when a game's
-// posting or the league check meets it, and left byte for byte as it is.
+// posting, the league check or a box view meets it, and left byte for byte as it is.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,6 +19,11 @@
 #include "leaguetools/LeagueIntegrity.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
+#include "reports/ReportDispatch.h"
+#include "season/BoxFileReport.h"
+#include "season/ScheduledGames.h"
+#include "stats/BigGames.h"
+#include "stats/LeaderBoards.h"
 #include "stats/SeasonUpdate.h"
 #include "support/AutoplayWeeks.h"
 #include "support/LeagueFixture.h"
@@ -35,11 +42,15 @@ std::string RandomBytes(std::size_t length, uint32_t seed) {
 // A table of the data tree's files a posting reads, each given random bytes of its own length.
 struct DamagedDataTreeFile {
   const char* name;
-  std::size_t length;
+  std::size_t length;  // 0: the length of the file the league holds
+  bool inDataTree;  // the data tree's all-time file, else the league folder's
 };
 
 const DamagedDataTreeFile DamagedDataTreeFiles[] = {
-    {RecordBookFileName, static_cast<std::size_t>(RecordBookRecords) * RecordBookEntry::RecordLength},
+    {RecordBookFileName, static_cast<std::size_t>(RecordBookRecords) * RecordBookEntry::RecordLength, true},
+    {"BIGGAME", 20 * static_cast<std::size_t>(BigGameRecord::RecordLength), false},
+    {LeaderBoardsFileName, static_cast<std::size_t>(LeaderBoardsRecord::RecordLength), false},
+    {"SKED2", 0, false},
 };
 
 class DamagedDataTreeFileAtPosting : public ::testing::TestWithParam<DamagedDataTreeFile> {};
@@ -53,8 +64,10 @@ TEST_P(DamagedDataTreeFileAtPosting, IsNamedWhenAGameIsPostedAndKeptByteForByte)
   Folders.ProgramFolder = DefaultProgramFolder();
   LeagueRules.AllTimeRecords = 1;
   ASSERT_TRUE(SaveLeagueRules());
-  const std::string path = AllTimeRecordBookFolderOfData() + f.name;
-  const std::string damaged = RandomBytes(f.length, 193);
+  const std::string path = (f.inDataTree ? AllTimeRecordBookFolderOfData() : Folders.LeagueFolder) + f.name;
+  const std::size_t length = f.length != 0 ? f.length : ReadFileBytes(path).value_or("").size();
+  ASSERT_GT(length, 0u);
+  const std::string damaged = RandomBytes(length, 193);
   ASSERT_TRUE(WriteFileBytes(path, damaged));
   ASSERT_NO_FATAL_FAILURE(test::OpenLeagueAtTheScheduledGames());
   ASSERT_EQ(LeagueRules.AllTimeRecords, 1);
@@ -68,7 +81,9 @@ TEST_P(DamagedDataTreeFileAtPosting, IsNamedWhenAGameIsPostedAndKeptByteForByte)
   // The file was named, and is as it was.
   std::string told;
   for (const auto& m : test::Messages().log) told += m.text + "\n";
-  EXPECT_NE(told.find(path + " is damaged"), std::string::npos) << "not named:\n" << told;
+  EXPECT_TRUE(told.find(path + " is damaged") != std::string::npos ||
+              told.find(path + " are damaged") != std::string::npos)
+      << "not named:\n" << told;
   EXPECT_TRUE(ReadFileBytes(path).value_or("") == damaged) << f.name << " was written over";
 }
 
@@ -95,6 +110,77 @@ TEST(DamagedBoxFile, IsNamedOnceByTheLeagueCheckAndKeptByteForByte) {
       << ::testing::PrintToString(report.Differences);
   EXPECT_TRUE(ReadFileBytes(path).value_or("") == damaged) << "the box file was written";
 }
+
+// Game summaries of random bytes of their own length (each record marked as a written one) are
+// read as no summaries (the news pages and the schedule's views show none of their bytes), and
+// the file keeps its bytes.
+TEST(DamagedGameSummaries, AreReadAsNoneAndKeptByteForByte) {
+  test::WriteFixtureLeague(4);
+  ASSERT_NO_FATAL_FAILURE(test::OpenLeagueAtTheScheduledGames());
+  test::PlayThroughWeek(1, 20261229);
+  LoadSchedule();
+  long game = 0;
+  for (long k = 1; k <= Schedule.ScheduleGameCount && game == 0; ++k)
+    if (Schedule.ScheduleGames[k].Status == "P" && Schedule.ScheduleGameDetails[k].ScoringLineCount > 0) game = k;
+  ASSERT_NE(game, 0) << "a posted game has its summary";
+  const std::string path = Folders.LeagueFolder + "SKED2";
+  std::string damaged = RandomBytes(ReadFileBytes(path).value_or("").size(), 1933);
+  // Each record's first byte as a written summary's, so its texts alone tell.
+  for (std::size_t at = 0; at < damaged.size(); at += ScheduleGameDetail::RecordLength)
+    damaged[at] = static_cast<char>(ScheduleGameDetail::InitialisedMarker);
+  ASSERT_TRUE(WriteFileBytes(path, damaged));
+  LoadSchedule();
+  for (long k = 1; k <= Schedule.ScheduleGameCount; ++k) {
+    const ScheduleGameDetail& d = Schedule.ScheduleGameDetails[k];
+    EXPECT_EQ(d.StarLine, "") << "game " << k;
+    EXPECT_EQ(d.ScoringLineCount, 0) << "game " << k;
+    for (int line = 1; line <= 50; ++line) EXPECT_EQ(d.ScoringLines[line], "") << "game " << k;
+  }
+  EXPECT_TRUE(ReadFileBytes(path).value_or("") == damaged) << "the summaries were written";
+}
+
+// A box file of random bytes of its own length, opened by the user (the scheduled-games window's
+// "Box" button, the box-score report of the main window's recent games): it is named, nothing
+// of it is shown, and neither it nor the report file is written.
+struct BoxViewCase {
+  const char* name;
+  void (*open)(long game, const std::string& path);
+};
+
+const BoxViewCase BoxViews[] = {
+    {"GameBox", [](long game, const std::string&) { ShowGameBoxScore(game); }},
+    {"BoxScoreReport", [](long, const std::string& path) { (void)BoxFileReportShow(path, 2005, 0, 0); }},
+};
+
+class DamagedBoxFileOpened : public ::testing::TestWithParam<BoxViewCase> {};
+
+TEST_P(DamagedBoxFileOpened, IsNamedAndNothingIsWritten) {
+  test::WriteFixtureLeague(4);
+  ASSERT_NO_FATAL_FAILURE(test::OpenLeagueAtTheScheduledGames());
+  test::PlayThroughWeek(1, 20261229);
+  LoadSchedule();
+  long game = 0;
+  for (long k = 1; k <= Schedule.ScheduleGameCount && game == 0; ++k)
+    if (Schedule.ScheduleGames[k].Status == "P" && Schedule.ScheduleGames[k].BoxNumber == 1) game = k;
+  ASSERT_NE(game, 0);
+  const std::string path = Folders.LeagueFolder + "BOX1.BOX";
+  const std::string written = ReadFileBytes(path).value_or("");
+  ASSERT_FALSE(written.empty());
+  const std::string damaged = RandomBytes(written.size(), 1932);
+  ASSERT_TRUE(WriteFileBytes(path, damaged));
+  const std::string reportPath = Folders.LeagueFolder + ReportFileName;
+  const std::optional<std::string> reportBefore = ReadFileBytes(reportPath);
+  test::Messages().log.clear();
+  GetParam().open(game, path);
+  std::string told;
+  for (const auto& m : test::Messages().log) told += m.text + "\n";
+  EXPECT_NE(told.find(path + " is damaged"), std::string::npos) << "not named:\n" << told;
+  EXPECT_TRUE(ReadFileBytes(path).value_or("") == damaged) << "the box file was written";
+  EXPECT_TRUE(ReadFileBytes(reportPath) == reportBefore) << "the report file was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachView, DamagedBoxFileOpened, ::testing::ValuesIn(BoxViews),
+                         [](const ::testing::TestParamInfo<BoxViewCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gv

@@ -14,6 +14,8 @@
 #include <QTest>
 
 #include <fstream>
+#include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -409,6 +411,61 @@ TEST_F(ScheduleWindows, APlayedGamesBoxShowsItsScoresUnderScoring) {
   EXPECT_EQ(last, std::to_string(Game.TeamScore[1]) + "-" + std::to_string(Game.TeamScore[2]));
 }
 
+
+// A played game whose box file holds random bytes of its own length, opened with its "Box"
+// button: the file is named, no box view opens, and neither the box file nor the report file
+// is written.
+TEST_F(ScheduleWindows, ABoxFileOfRandomBytesIsNamedByTheBoxButtonAndNothingIsWritten) {
+  Schedule.ScheduleGameCount = 0;
+  AddGame(1, 1, 2, "U", "");
+  ASSERT_TRUE(SaveSchedule());
+  ProgramSettings.ComputerGameSpeed = "INSTANT";
+  LeagueRules.PauseTeams.Fill(0);
+  RegisterStatReportWindow();
+  SeedRandom(5);
+  bool seen = false, reportShown = false;
+  std::string path, damaged, told;
+  std::optional<std::string> reportBefore, reportAfter, boxAfter;
+  QTimer::singleShot(0, [&] {
+    AUTOPLAYSKED* window = test::Shown<AUTOPLAYSKED>();
+    ASSERT_NE(window, nullptr);
+    seen = true;
+    auto* all = window->findChild<QPushButton*>(QStringLiteral("PlayAllCommand"));
+    ASSERT_NE(all, nullptr);
+    QTest::mouseClick(all, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(Session.AutoplayNextPending == "N" && Session.GameSessionActive == "N", 120000);
+    ASSERT_EQ(Schedule.ScheduleGames[1].Status, "P");
+    path = Folders.LeagueFolder + "BOX" + std::to_string(Schedule.ScheduleGames[1].BoxNumber) + ".BOX";
+    const std::size_t length = ReadFileBytes(path).value_or("").size();
+    ASSERT_GT(length, 0u);
+    std::mt19937 dice(1935);
+    damaged.assign(length, '\0');
+    for (char& c : damaged) c = static_cast<char>(dice() & 0xFF);
+    ASSERT_TRUE(WriteFileBytes(path, damaged));
+    reportBefore = ReadFileBytes(Folders.LeagueFolder + "TEMPGRV.TXT");
+    test::Messages().log.clear();
+    auto* box = window->findChild<QPushButton*>(QStringLiteral("GameBoxCommand_0"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisible());
+    QTimer::singleShot(0, [&] {
+      if (STATREPORT* report = test::Shown<STATREPORT>()) {
+        reportShown = true;
+        QTest::keyClick(report, Qt::Key_Escape);
+      }
+    });
+    QTest::mouseClick(box, Qt::LeftButton);
+    for (const auto& m : test::Messages().log) told += m.text + "\n";
+    reportAfter = ReadFileBytes(Folders.LeagueFolder + "TEMPGRV.TXT");
+    boxAfter = ReadFileBytes(path);
+    QTest::keyClick(window, Qt::Key_Escape);
+  });
+  LaunchAutoplay();
+  ASSERT_TRUE(seen);
+  EXPECT_NE(told.find(path + " is damaged"), std::string::npos) << "not named:\n" << told;
+  EXPECT_FALSE(reportShown) << "a box view opened";
+  EXPECT_TRUE(boxAfter.value_or("") == damaged) << "the box file was written";
+  EXPECT_TRUE(reportAfter == reportBefore) << "the report file was written";
+}
 
 // The README's first tour, steps 3 and 4, followed on a fresh demo league as a new user follows
 // it: the main window's "Play" opens the scheduled-games window; Display > Computer Vs Computer
