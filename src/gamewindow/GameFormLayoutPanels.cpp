@@ -480,7 +480,8 @@ void LayOutDefensePanel() {
   keys.Left = m14.Left;
   keys.Top = BottomOf(m14);
   FormControl& keyed = Ctl("KeyedOffenseList");
-  keyed.Width = 1050 * sx;
+  // Wide enough for its longest kind ("vs Ave Run") at the readable size on the smallest game window.
+  keyed.Width = 1200 * sx;
   SetFont(keyed, 8);
   keyed.Left = keys.Left + keys.Width - 0.99 * keyed.Width;
   keyed.Top = keys.Top + 1.02 * keys.Height;
