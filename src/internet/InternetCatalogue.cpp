@@ -1,5 +1,6 @@
 #include "internet/InternetCatalogue.h"
 
+#include "internet/PlayUpdates.h"
 #include "platform/Texts.h"
 
 namespace gv {
@@ -73,7 +74,7 @@ const std::vector<MessageKind>& MessageCatalogue() {
       {"CHALLENGE-CANCEL", 20, D::ToHost},
       {"REPLAY-NO-CHALLENGE", 20, D::ToClient},
       {"CHALLENGE-RESULTS", 170, D::ToClient},
-      {"FINAL-BOX", 20864, D::ToClient},
+      {"FINAL-BOX", FinalBoxLength, D::ToClient},
       {"GAMEDONE", 20, D::ToClient},
   };
   return table;

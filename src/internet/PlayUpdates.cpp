@@ -53,6 +53,12 @@ bool UpdatesDecode(const std::string& message, R& r) {
   return true;
 }
 
+// A roster slot's place among the FINAL-BOX's players' lines: side 1 slots 1 to 100, then side 2.
+std::size_t FinalBoxSlotAt(int side, int slot) { return static_cast<std::size_t>(RosterSize * (side - 1) + slot - 1); }
+static_assert(2 * RosterSize * PlayerRecordLength == FinalBoxPlayLogAt - 2 - FinalBoxPlayerLinesAt);
+static_assert(MaxPlayLogEntries == std::tuple_size_v<decltype(FinalBoxMessage::PlayLog)>);
+static_assert(BoxTextLine::LineLength == 100);
+
 }  // namespace
 
 // ---- SCOREBOARD ----
@@ -123,6 +129,20 @@ std::string BuildFinalBoxMessage() {
     r.ScoringLines[static_cast<std::size_t>(i - 1)] = g.ScoringLines[i];
     r.ScoringLineFilmRecord[static_cast<std::size_t>(i - 1)] = g.ScoringLineFilmRecord[i];
   }
+  for (int s = 1; s <= 2; ++s)
+    for (int p = 1; p <= RosterSize; ++p) {
+      const std::vector<uint8_t> image = EncodeRecord(League.SlotPlayerStats[GameStatSet][s][p]);
+      std::copy(image.begin(), image.end(),
+                r.PlayerLines.begin() + static_cast<long>(PlayerRecordLength * FinalBoxSlotAt(s, p)));
+    }
+  const int log = std::clamp(g.PlayLogCount, 0, MaxPlayLogEntries);
+  r.PlayLogCount = static_cast<int16_t>(log);
+  for (int i = 1; i <= log; ++i) {
+    const BoxTextLine& e = g.PlayLog[i];
+    r.PlayLog[static_cast<std::size_t>(i - 1)] = {e.DownAndDistance, e.Spot,        e.Clock,
+                                                  e.Summary,         e.Personnel,   e.OffenseCall,
+                                                  e.Front,           e.DefenseCall, e.Score};
+  }
   return UpdatesImage(r, FinalBoxLength);
 }
 
@@ -130,7 +150,7 @@ bool IntFinalBox(const std::string& message) {
   FinalBoxMessage r;
   if (!UpdatesDecode(message, r) || r.GameQuarter < 1 || r.GameQuarter > 8 || r.DriveLineCount > MaxDriveLines ||
       r.HeaderLineCount > FinalBoxHeaderLines ||
-      r.ScoringLineCount > MaxScoringLines ||
+      r.ScoringLineCount > MaxScoringLines || r.PlayLogCount < 0 || r.PlayLogCount > MaxPlayLogEntries ||
       std::any_of(r.TimeOfPossession.begin(), r.TimeOfPossession.end(),
                   [](double t) { return !std::isfinite(t) || t < 0 || t > 36000; })) {
     NoteIgnoredMessage("FINAL-BOX");
@@ -168,6 +188,18 @@ bool IntFinalBox(const std::string& message) {
     const bool kept = i <= r.ScoringLineCount;
     g.ScoringLines[i] = kept ? RTrim(r.ScoringLines[static_cast<std::size_t>(i - 1)]) : std::string();
     g.ScoringLineFilmRecord[i] = kept ? r.ScoringLineFilmRecord[static_cast<std::size_t>(i - 1)] : 0;
+  }
+  // The players' lines and the play log the box prints, as the host's game holds them.
+  for (int s = 1; s <= 2; ++s)
+    for (int p = 1; p <= RosterSize; ++p)
+      DecodeRecord(r.PlayerLines.data() + PlayerRecordLength * FinalBoxSlotAt(s, p),
+                   League.SlotPlayerStats[GameStatSet][s][p]);
+  g.PlayLogCount = r.PlayLogCount;
+  for (int i = 1; i <= r.PlayLogCount; ++i) {
+    const auto& f = r.PlayLog[static_cast<std::size_t>(i - 1)];
+    BoxTextLine& e = g.PlayLog[i];
+    e = BoxTextLine{f.DownAndDistance, f.Spot, f.Clock, f.Summary, f.Personnel, f.OffenseCall, f.Front,
+                    f.DefenseCall, f.Score};
   }
   return true;
 }

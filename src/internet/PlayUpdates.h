@@ -47,13 +47,18 @@ void Fields(IO& io, ScoreboardMessage& r) {
 // FINAL-BOX: what the game-over box reads that the plays' updates do not carry whole, as the
 // host holds it when the game ends (sent just before GAMEDONE): the periods played, overtime
 // included, the times of possession and the period scores that decide the line score, and
-// every drive and scoring line with its film record; the host's box heading; and whether the
-// host's league posted the game, with what the host's user was told when it did not.
-inline constexpr int32_t FinalBoxLength = 20864;
+// every drive and scoring line with its film record; the host's box heading; whether the
+// host's league posted the game, with what the host's user was told when it did not; and the
+// game lines of every roster slot of both sides and the whole play log, from which the box's
+// players' lines and play-by-play are printed: the plays' updates carry only the lines of the
+// players each play names and the play log's last entry.
+inline constexpr int32_t FinalBoxLength = 100866;
+inline constexpr int FinalBoxPlayerLinesAt = 20864;
+inline constexpr int FinalBoxPlayLogAt = FinalBoxPlayerLinesAt + 2 * 100 * 100 + 2;
 inline constexpr int FinalBoxHeaderLines = 80;
 inline constexpr int FinalBoxHeaderWidth = 120;
 struct FinalBoxMessage {
-  static constexpr int RecordLength = 20864;
+  static constexpr int RecordLength = FinalBoxLength;
   std::string Kind = "FINAL-BOX";
   uint8_t GameQuarter = 0;
   std::array<double, 2> TimeOfPossession{};
@@ -73,6 +78,13 @@ struct FinalBoxMessage {
   std::array<std::string, FinalBoxHeaderLines> HeaderLines;
   std::string Posted;       // "Y" when the host's league holds the game, "N" when not
   std::string PostingNote;  // when not: the host's message
+  // Each roster slot's game line (side 1 slots 1 to 100, then side 2), 100 bytes each.
+  std::array<uint8_t, 2 * 100 * 100> PlayerLines{};
+  int16_t PlayLogCount = 0;
+  struct PlayLogFields {
+    std::string DownAndDistance, Spot, Clock, Summary, Personnel, OffenseCall, Front, DefenseCall, Score;
+  };
+  std::array<PlayLogFields, 600> PlayLog;
 };
 
 template <class IO>
@@ -96,6 +108,21 @@ void Fields(IO& io, FinalBoxMessage& r) {
     io.Text(10463 + FinalBoxHeaderWidth * i, FinalBoxHeaderWidth, r.HeaderLines[i]);
   io.Text(20063, 1, r.Posted);
   io.Text(20064, 800, r.PostingNote);
+  io.Bytes(FinalBoxPlayerLinesAt, r.PlayerLines);
+  io.I16(FinalBoxPlayLogAt - 2, r.PlayLogCount);
+  for (std::size_t i = 0; i < r.PlayLog.size(); ++i) {
+    const std::size_t at = FinalBoxPlayLogAt + 100 * i;
+    auto& e = r.PlayLog[i];
+    io.Text(at, 5, e.DownAndDistance);
+    io.Text(at + 5, 6, e.Spot);
+    io.Text(at + 11, 6, e.Clock);
+    io.Text(at + 17, 25, e.Summary);
+    io.Text(at + 42, 3, e.Personnel);
+    io.Text(at + 45, 21, e.OffenseCall);
+    io.Text(at + 66, 7, e.Front);
+    io.Text(at + 73, 21, e.DefenseCall);
+    io.Text(at + 94, 6, e.Score);
+  }
 }
 
 inline constexpr int32_t StatsUpdateLength = 2785;

@@ -1276,22 +1276,20 @@ std::vector<std::string> BoxBlock(const std::vector<std::string>& box, const std
   return block;
 }
 
-// The client's box is the host's in every line of its header: the heading (its date, the MVP
-// or none), the line score with the teams' records, the scoring and drive summaries, the teams'
-// figures and the injury notes, up to the players' lines. The heading's date is the host's.
+// The client's box is the host's in every line: the heading (its date, the MVP or none), the
+// line score with the teams' records, the scoring and drive summaries, the teams' figures and
+// the injury notes, every player's line of either team and the play log below them. The
+// heading's date is the host's.
 void ExpectTheSameBox(const peer::Process& host, const peer::Process& client) {
-  std::vector<std::string> hostBox = BoxRead(host), clientBox = BoxRead(client);
+  const std::vector<std::string> hostBox = BoxRead(host), clientBox = BoxRead(client);
   ASSERT_GE(hostBox.size(), 10u) << peer::Output(host);
-  // The players' lines start below the line naming both teams, above "Passing".
-  const auto header = [](std::vector<std::string>& box) {
-    for (std::size_t i = 1; i < box.size(); ++i)
-      if (box[i].rfind("Passing ", 0) == 0) return box.resize(i - 1);
-  };
-  header(hostBox);
-  header(clientBox);
-  EXPECT_GE(hostBox.size(), 20u);
+  // The players' lines are there, below the header.
+  EXPECT_NE(std::find_if(hostBox.begin(), hostBox.end(),
+                         [](const std::string& l) { return l.rfind("Passing ", 0) == 0; }),
+            hostBox.end());
+  EXPECT_GE(hostBox.size(), 40u);
   int differ = 0;
-  for (std::size_t i = 0; i < std::max(hostBox.size(), clientBox.size()) && differ < 20; ++i) {
+  for (std::size_t i = 0; i < std::max(hostBox.size(), clientBox.size()) && differ < 40; ++i) {
     const std::string h = i < hostBox.size() ? RTrim(hostBox[i]) : "(none)";
     const std::string c = i < clientBox.size() ? RTrim(clientBox[i]) : "(none)";
     if (h == c) continue;

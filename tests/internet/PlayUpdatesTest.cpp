@@ -468,6 +468,56 @@ TEST_F(PlayUpdatesTest, APlayLogNotLongerThanTheClientsChangesNoLog) {
   }
 }
 
+// The game-over box's message carries every roster slot's game line and the whole play log at
+// their offsets; the client takes them whole, so its box prints the host's players' lines and
+// plays, those the plays' updates never named included.
+TEST_F(PlayUpdatesTest, TheFinalBoxCarriesEveryPlayersLineAndThePlayLog) {
+  SetUpdateState();
+  League.SlotPlayerStats[GameStatSet][2][100].Sacks = 3;  // a player no update named
+  Game.PlayLogCount = 600;
+  Game.PlayLog[1].Summary = "Kickoff 65 yds";
+  Game.PlayLog[600].Score = "21-14";
+  const std::string m = BuildFinalBoxMessage();
+  ASSERT_EQ(m.size(), 100866u);
+  const auto line = [&m](int side, int slot) {
+    PlayerSeasonStats s;
+    DecodeRecord(reinterpret_cast<const uint8_t*>(m.data()) + 20864 + 100 * (100 * (side - 1) + slot - 1), s);
+    return s;
+  };
+  EXPECT_EQ(line(1, 4).RushAttempts, 12);
+  EXPECT_EQ(line(1, 4).RushYards, -3);
+  EXPECT_EQ(line(2, 100).Sacks, 3);
+  EXPECT_EQ(UpdI16At(m, 40864), 600);
+  EXPECT_EQ(m.substr(40866 + 17, 14), "Kickoff 65 yds");
+  EXPECT_EQ(m.substr(40866 + 300 + 17, 21), "Runner4 up the middle");
+  EXPECT_EQ(m.substr(40866 + 300 + 11, 5), "12:01");
+  EXPECT_EQ(m.substr(40866 + 59900 + 94, 5), "21-14");
+
+  test::SetUpMidfieldSnap();
+  Client(1, 2);
+  Game.PlayLogCount = 2;
+  Game.PlayLog[2].Summary = "the client's own";
+  League.SlotPlayerStats[GameStatSet][1][4].RushAttempts = 5;
+  League.SlotPlayerStats[GameStatSet][2][7].Tackles = 9;
+  ASSERT_TRUE(IntFinalBox(m));
+  EXPECT_EQ(Game.PlayLogCount, 600);
+  EXPECT_EQ(Game.PlayLog[1].Summary, "Kickoff 65 yds");
+  EXPECT_EQ(Game.PlayLog[2].Summary, "");
+  EXPECT_EQ(Game.PlayLog[4].Clock, "12:01");
+  EXPECT_EQ(Game.PlayLog[600].Score, "21-14");
+  EXPECT_EQ(League.SlotPlayerStats[GameStatSet][1][4].RushAttempts, 12);
+  EXPECT_EQ(League.SlotPlayerStats[GameStatSet][2][100].Sacks, 3);
+  EXPECT_EQ(League.SlotPlayerStats[GameStatSet][2][7].Tackles, 0);
+
+  // A play log longer than the game's is refused whole.
+  std::string longer = m;
+  longer[40864] = static_cast<char>(601 & 0xFF);
+  longer[40865] = static_cast<char>(601 >> 8);
+  Game.PlayLogCount = 3;
+  EXPECT_FALSE(IntFinalBox(longer));
+  EXPECT_EQ(Game.PlayLogCount, 3);
+}
+
 TEST_F(PlayUpdatesTest, AnUpdateOutOfRangeIsDroppedWhole) {
   SetUpdateState();
   const std::string good = BuildStatsUpdateMessage();
