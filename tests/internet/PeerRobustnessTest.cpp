@@ -802,7 +802,7 @@ class HostedGame : public ::testing::Test {
       // overtime is won. So are the whole game's: with them each team scores, a flag is
       // declined, an audible's pass reaches its new receiver, a timeout is called and a
       // touchdown run by a scrambling passer is followed by the kicked try.
-      if (overtime) settings.push_back("GRIDVANE_PEER_SEED=1");
+      if (overtime) settings.push_back("GRIDVANE_PEER_SEED=3");
       if (test.find("IsPlayedToTheEnd") != std::string::npos) settings.push_back("GRIDVANE_PEER_SEED=10");
       this->endOfGame = endOfGame;
     }
