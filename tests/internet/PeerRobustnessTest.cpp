@@ -803,7 +803,7 @@ class HostedGame : public ::testing::Test {
       // declined, an audible's pass reaches its new receiver, a timeout is called and a
       // touchdown run by a scrambling passer is followed by the kicked try.
       if (overtime) settings.push_back("GRIDVANE_PEER_SEED=3");
-      if (test.find("IsPlayedToTheEnd") != std::string::npos) settings.push_back("GRIDVANE_PEER_SEED=10");
+      if (test.find("IsPlayedToTheEnd") != std::string::npos) settings.push_back("GRIDVANE_PEER_SEED=13");
       this->endOfGame = endOfGame;
     }
     // The games whose boxes are compared are played with the two programs' clocks a day apart:
