@@ -405,11 +405,15 @@ class DrawnTextStyle : public QProxyStyle {
   }
 
   // Whether the widget scrolls its texts into sight: a heading, a tab bar that scrolls, a view's
-  // viewport.
+  // viewport, or a picture a scroll area holds in its viewport (the user scrolls to its lines
+  // at the frame's edge).
   static bool ScrollsIntoSight(const QWidget* widget) {
     const auto* bar = qobject_cast<const QTabBar*>(widget);
+    const QWidget* parent = widget->parentWidget();
+    const auto* area = parent != nullptr ? qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) : nullptr;
     return qobject_cast<const QHeaderView*>(widget) != nullptr || (bar != nullptr && bar->usesScrollButtons()) ||
-           (widget->parentWidget() != nullptr && qobject_cast<const QAbstractScrollArea*>(widget->parentWidget()) != nullptr);
+           (parent != nullptr && qobject_cast<const QAbstractScrollArea*>(parent) != nullptr) ||
+           (area != nullptr && area->viewport() == parent);
   }
   // What the user can see of a widget, in its own terms: its box, less what the widgets around
   // it and its window cut off; the whole of what it draws for one that scrolls into sight.

@@ -1,6 +1,7 @@
 #include "reports/windows/BoxViewControls.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -16,6 +17,7 @@
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "platform/qt/PaintedText.h"
+#include "platform/qt/TextFit.h"
 #include "reports/BoxView.h"
 
 namespace gv {
@@ -115,7 +117,20 @@ int BoxCanvas::CellAt(const QPoint& point) const {
 void BoxCanvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), Qt::white);
-  painter.setFont(CellFont(BoxView.BoxLabelFontSize));
+  // A box of many lines gives each line less height than its font's: the font steps down until
+  // a line's letters stand inside the lowest cell that holds a text, but never below the
+  // readable size.
+  QFont font = CellFont(BoxView.BoxLabelFontSize);
+  int lowest = 0;
+  for (int k = 1; k <= BoxView.BoxLabelCount; ++k) {
+    const BoxCell& c = BoxView.Cells[static_cast<std::size_t>(k)];
+    if (!c.Visible || c.Width <= 0 || Text(c.Caption).trimmed().isEmpty()) continue;
+    const int h = CellRect(k).height();
+    if (h > 0 && (lowest == 0 || h < lowest)) lowest = h;
+  }
+  while (lowest > 0 && QFontMetrics(font).height() > lowest && font.pointSizeF() - 0.25 >= ReadableTextPoints())
+    font.setPointSizeF(font.pointSizeF() - 0.25);
+  painter.setFont(font);
   for (int k = 1; k <= BoxView.BoxLabelCount; ++k) {
     const BoxCell& c = BoxView.Cells[static_cast<std::size_t>(k)];
     if (!c.Visible || c.Width <= 0) continue;
