@@ -426,12 +426,28 @@ class DrawnTextStyle : public QProxyStyle {
       offset += child->pos();
       room = room.intersected(p->rect().translated(-offset));
     }
+    // A picture taller than its frame that the window's own scroll bar moves (a box score)
+    // shows each of its lines at some place of the bar: a line at the frame's top or bottom
+    // edge is a scroll away, so only the picture's own top and bottom cut it.
+    if (ScrolledByItsWindow(widget)) room = QRect(room.left(), 0, room.width(), widget->height());
     // A window taller or wider than the screen shows only what lies on the screen.
     if (const QScreen* screen = widget->screen()) {
       const QRect area = screen->availableGeometry();
-      room = room.intersected(QRect(widget->mapFromGlobal(area.topLeft()), area.size()));
+      const QRect onScreen(widget->mapFromGlobal(area.topLeft()), area.size());
+      room = ScrolledByItsWindow(widget) ? room.intersected(QRect(onScreen.left(), room.top(), onScreen.width(), room.height()))
+                                         : room.intersected(onScreen);
     }
     return room;
+  }
+  static bool ScrolledByItsWindow(const QWidget* widget) {
+    const QWidget* frame = widget->parentWidget();
+    if (widget->isWindow() || frame == nullptr || widget->height() <= frame->height()) return false;
+    for (const QScrollBar* bar : widget->window()->findChildren<const QScrollBar*>())
+      if (bar->orientation() == Qt::Vertical && bar->isVisible() && bar->maximum() > bar->minimum() &&
+          qobject_cast<const QAbstractScrollArea*>(bar->parentWidget()) == nullptr &&
+          (bar->parentWidget() == nullptr || qobject_cast<const QAbstractScrollArea*>(bar->parentWidget()->parentWidget()) == nullptr))
+        return true;
+    return false;
   }
 
   static std::string Named(const QWidget* x) {

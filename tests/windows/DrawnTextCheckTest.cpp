@@ -10,12 +10,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QWidget>
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/TestSupport.h"
@@ -208,6 +210,63 @@ TEST(DrawnTextCheck, ANarrowCellAPaintedTextPastItsBoxAndATinyFontAreNoted) {
   EXPECT_TRUE(noted(found, "Scene > Grid: \"Cmp\"")) << ::testing::PrintToString(found);
   EXPECT_TRUE(noted(found, "Scene > Panel: \"a line far longer")) << ::testing::PrintToString(found);
   EXPECT_TRUE(noted(found, "Scene > Tiny: \"Passing 10/12\" (drawn")) << ::testing::PrintToString(found);
+}
+
+// A picture taller than its frame, moved by the window's own scroll bar (as a box score is): a
+// line standing across the frame's bottom edge is a scroll away, not cut; a line past the
+// picture's own bottom can never be scrolled to; with no bar to move the picture, the frame's
+// edge cuts it.
+TEST(DrawnTextCheck, APictureTheWindowScrollsIsCutOnlyByItsOwnEdges) {
+  struct Picture final : QWidget {
+    std::vector<std::pair<int, QString>> lines;  // each line's top and text
+    using QWidget::QWidget;
+    void paintEvent(QPaintEvent*) override {
+      QPainter painter(this);
+      painter.setFont(font());
+      const int h = QFontMetrics(font()).height();
+      for (const auto& [top, text] : lines)
+        DrawPaintedText(painter, QRect(4, top, width() - 8, h), Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
+  };
+  QWidget window;
+  window.setObjectName(QStringLiteral("Scene"));
+  window.resize(400, 300);
+  auto* frame = new QWidget(&window);
+  frame->setGeometry(10, 10, 300, 200);
+  auto* picture = new Picture(frame);
+  picture->setObjectName(QStringLiteral("Picture"));
+  auto* bar = new QScrollBar(Qt::Vertical, &window);
+  bar->setGeometry(320, 10, 20, 200);
+  bar->setRange(1, 5);
+  const int h = QFontMetrics(picture->font()).height();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto misses = [&] {
+    const test::DrawnTextWatch watch(test::DrawnTextLooks::CutsAndCovers);
+    (void)window.grab();
+    return watch.Misses();
+  };
+  const auto noted = [](const std::vector<std::string>& all, const std::string& what) {
+    for (const std::string& m : all)
+      if (m.find(what) != std::string::npos) return true;
+    return false;
+  };
+  // Scrolled to the top, a line across the frame's bottom edge, and the picture's last line
+  // wholly inside its own bottom.
+  picture->setGeometry(0, 0, 300, 600);
+  picture->lines = {{200 - h / 2, QStringLiteral("Punt Returns")}, {600 - h, QStringLiteral("Kick Returns")}};
+  EXPECT_EQ(misses(), std::vector<std::string>{});
+  // Scrolled part way, the same line across the frame's top edge.
+  picture->move(0, -200 - h / 2 + 10);
+  EXPECT_EQ(misses(), std::vector<std::string>{});
+  // A line past the picture's own bottom.
+  picture->lines = {{600 - h / 2, QStringLiteral("Kick Returns")}};
+  EXPECT_TRUE(noted(misses(), "Scene > Picture: \"Kick Returns\"")) << ::testing::PrintToString(misses());
+  // No bar moves the picture: the frame's edge cuts the line.
+  picture->move(0, 0);
+  picture->lines = {{200 - h / 2, QStringLiteral("Punt Returns")}};
+  bar->hide();
+  EXPECT_TRUE(noted(misses(), "Scene > Picture: \"Punt Returns\"")) << ::testing::PrintToString(misses());
 }
 
 }  // namespace
