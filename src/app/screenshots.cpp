@@ -46,6 +46,7 @@
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/StandingsPanel.h"
 #include "mainwindow/windows/MAINMENU.h"
+#include "platform/Dice.h"
 #include "platform/qt/QtMessages.h"
 #include "platform/qt/ScreenFit.h"
 #include "windows/DrawnTextCheck.h"
@@ -421,6 +422,9 @@ int main(int argc, char** argv) {
   const QString folder = QString::fromStdString(arguments.Operands.front());
   QApplication app(argc, argv);
   gv::StartProgramWithWindows();
+  // The tour's games are played with the same dice every run, so each run pictures the same
+  // boxes and plays, and a cut one run finds the next run finds again.
+  gv::SeedRandom(20261229);
   // Every text drawn is watched as the window tests watch it.
   gv::test::DrawnTextStyle::Install();
   const gv::test::DrawnTextWatch drawn(gv::test::DrawnTextLooks::CutsAndCovers);
