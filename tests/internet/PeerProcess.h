@@ -41,7 +41,7 @@ inline Process Start(const std::vector<std::string>& args, const fs::path& drive
                      const std::vector<std::string>& settings = {}) {
   fs::create_directories(drive);
   std::vector<std::string> env = {"GRIDVANE_DRIVE=" + drive.string(), "QT_QPA_PLATFORM=offscreen",
-                                  "ASAN_OPTIONS=detect_leaks=0"};
+                                  ChildAsanOptions()};
   env.insert(env.end(), settings.begin(), settings.end());
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry = *e;

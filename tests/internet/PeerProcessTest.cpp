@@ -35,7 +35,7 @@ struct Peer {
 Peer Start(const std::vector<std::string>& args, const fs::path& drive, const fs::path& out) {
   fs::create_directories(drive);
   std::vector<std::string> env = {"GRIDVANE_DRIVE=" + drive.string(), "QT_QPA_PLATFORM=offscreen",
-                                  "ASAN_OPTIONS=detect_leaks=0"};
+                                  test::ChildAsanOptions()};
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry = *e;
     if (entry.rfind("GRIDVANE_DRIVE=", 0) != 0 && entry.rfind("ASAN_OPTIONS=", 0) != 0) env.push_back(entry);

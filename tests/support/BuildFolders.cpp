@@ -22,4 +22,11 @@ std::filesystem::path BuiltResourcesFolder() { return BuildFolder() / "resources
 
 std::filesystem::path BuiltProgram(const char* variable) { return RequiredTestSetting(variable); }
 
+std::string ChildAsanOptions() {
+  const char* own = std::getenv("ASAN_OPTIONS");
+  std::string options = "ASAN_OPTIONS=";
+  if (own != nullptr && *own != '\0') options += std::string(own) + ":";
+  return options + "detect_leaks=0";
+}
+
 }  // namespace gv::test

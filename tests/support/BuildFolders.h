@@ -23,5 +23,8 @@ std::filesystem::path BuiltResourcesFolder();
 // GRIDVANE_TEST_MEDIAGEN (the media maker), GRIDVANE_TEST_MANUALPDF (the document maker),
 // GRIDVANE_TEST_INTERNET_PEER (the headless peer).
 std::filesystem::path BuiltProgram(const char* variable);
+// "ASAN_OPTIONS=..." for a program a test starts: the test's own sanitizer options (the ones
+// ctest gives it), with the leak check off as in every program the tests start.
+std::string ChildAsanOptions();
 
 }  // namespace gv::test

@@ -1066,8 +1066,12 @@ int RunWindowed(QApplication& app, int pressBoxAfterMs, bool pressAccept, bool p
   QObject::connect(look, &QTimer::timeout, [&watcher] { watcher.Look(); });
   look->start(25);
   auto* act = new QTimer(&app);
-  QObject::connect(act, &QTimer::timeout, [&player, play] {
-    if (play) player.Step();
+  // The user reads the windows before each step he takes: what a window said when he pressed
+  // one of its buttons is written down, however soon after the window's last change he pressed.
+  QObject::connect(act, &QTimer::timeout, [&watcher, &player, play] {
+    if (!play) return;
+    watcher.Look();
+    player.Step();
   });
   act->start(PlayerLookMs);
   return app.exec();
