@@ -2,10 +2,14 @@
 // menus as he opens them: the team reports' player grids name every player whole, the
 // encyclopedia's headings are whole, and the league-folder window shows the folders of this
 // computer, not a drive letter's.
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -13,6 +17,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -20,6 +25,7 @@
 #include <vector>
 
 #include "app/ProgramWindows.h"
+#include "history/windows/EncyclopediaWindows.h"
 #include "league/LeagueState.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/ProgramStart.h"
@@ -132,6 +138,126 @@ TEST_F(DemoLeagueReportTexts, TheTeamReportsPlayerGridsNameEveryPlayerWhole) {
   });
   EXPECT_TRUE(shown);
   EXPECT_GT(linesRead, 8 * 10);
+}
+
+// The demo league's seasons added to the encyclopedia through its Tools menu, as a user adds
+// them, with the players' and the teams' figures.
+void AddTheLeagueToTheEncyclopedia(QWidget& encyclopedia) {
+  QAction* add = nullptr;
+  for (QAction* a : encyclopedia.findChildren<QAction*>())
+    if (a->objectName() == QLatin1String("ADDTOENCY")) add = a;
+  ASSERT_NE(add, nullptr);
+  const bool added = test::ActWhenShown<ADDENCYCLOPEDIA>(
+      [](ADDENCYCLOPEDIA& window) {
+        auto* all = window.findChild<QPushButton*>(QStringLiteral("SelectAllSeasonsCommand"));
+        auto* players = window.findChild<QCheckBox*>(QStringLiteral("PlayerDataCheck"));
+        auto* teams = window.findChild<QCheckBox*>(QStringLiteral("TeamDataCheck"));
+        auto* go = window.findChild<QPushButton*>(QStringLiteral("AddDataCommand"));
+        ASSERT_TRUE(all != nullptr && players != nullptr && teams != nullptr && go != nullptr);
+        QTest::mouseClick(all, Qt::LeftButton);
+        if (!players->isChecked()) players->click();
+        if (!teams->isChecked()) teams->click();
+        QTest::mouseClick(go, Qt::LeftButton);
+      },
+      [add] { add->trigger(); });
+  ASSERT_TRUE(added);
+}
+
+// The encyclopedia's report of each kind on its "Players" tab, of the demo league's season,
+// with every column of the "Display" box shown: every heading and figure of the grid is drawn
+// whole (a heading's leading blanks take room in its column as its letters do).
+TEST_F(DemoLeagueReportTexts, TheEncyclopediasHeadingsAreWholeInEveryReport) {
+  int headings = 0, rows = 0;
+  const bool shown = ActInWindow("ENCYCLOPEDIA", "FBENCYCLOPEDIA", [&](QWidget& window) {
+    ASSERT_NO_FATAL_FAILURE(AddTheLeagueToTheEncyclopedia(window));
+    auto* reports = window.findChild<QComboBox*>(QStringLiteral("ReportList"));
+    auto* grid = window.findChild<QTableWidget*>(QStringLiteral("Grid"));
+    ASSERT_TRUE(reports != nullptr && grid != nullptr);
+    for (const char* column : {"Position", "Age", "Fumbles", "Durability"})
+      for (QCheckBox* box : window.findChildren<QCheckBox*>())
+        if (box->text() == QLatin1String(column) && !box->isChecked()) QTest::mouseClick(box, Qt::LeftButton);
+    // The demo league's players' real figures (its replay has no game yet).
+    auto* kind = window.findChild<QComboBox*>(QStringLiteral("Zlist"));
+    ASSERT_NE(kind, nullptr);
+    const int real = kind->findText(QStringLiteral("Real"));
+    ASSERT_GE(real, 0);
+    kind->setCurrentIndex(real);
+    emit kind->activated(real);
+    ASSERT_GE(reports->count(), 13);
+    for (int r = 0; r < reports->count(); ++r) {
+      const test::DrawnTextWatch drawn;
+      reports->setCurrentIndex(r);
+      emit reports->activated(r);
+      QApplication::processEvents();
+      QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("SEARCHVIEWCommand")), Qt::LeftButton);
+      QApplication::processEvents();
+      (void)window.grab();
+      for (int c = 0; c < grid->columnCount(); ++c)
+        if (!Trim(Cell(*grid, 0, c)).empty() && !grid->isColumnHidden(c)) ++headings;
+      rows += grid->rowCount() - 1;
+      EXPECT_EQ(drawn.Misses(), std::vector<std::string>{}) << reports->itemText(r).toStdString();
+    }
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_GT(headings, 13 * 4);
+  EXPECT_GT(rows, 13 * 10) << "the reports list the season's players";
+}
+
+// Every text a window shows the user: its title, labels, list entries and drop-down entries.
+std::vector<QString> ShownTexts(QWidget& window) {
+  std::vector<QString> texts{window.windowTitle()};
+  for (QLabel* label : window.findChildren<QLabel*>())
+    if (label->isVisible()) texts.push_back(label->text());
+  for (QListWidget* list : window.findChildren<QListWidget*>())
+    for (int i = 0; i < list->count(); ++i) texts.push_back(list->item(i)->text());
+  for (QComboBox* combo : window.findChildren<QComboBox*>())
+    for (int i = 0; i < combo->count(); ++i) texts.push_back(combo->itemText(i));
+  return texts;
+}
+
+// A folder's path as the host names it, without a separator at its end.
+QString HostFolder(const std::filesystem::path& folder) {
+  QString text = QString::fromStdString(folder.lexically_normal().string());
+  while (text.endsWith(QLatin1Char('/'))) text.chop(1);
+  return text;
+}
+
+// "Setup > Active Season Folder": the folder Save would make active, the active league and the
+// recent leagues are the folders of this computer, written as it writes them; no text of the
+// window is a drive letter's path. The folder to be made active stands under the folder list,
+// whole, and follows a click into a league's folder.
+TEST_F(DemoLeagueReportTexts, ActiveSeasonFolderShowsTheFoldersOfThisComputer) {
+  const std::filesystem::path seasons = test::DriveC() / "tolvenmark-data" / "football" / "Seasons";
+  const bool shown = ActInWindow("SetupSubMenu(3)", "SETUPFORM", [&](QWidget& window) {
+    const test::DrawnTextWatch drawn(test::DrawnTextLooks::CutsAndCovers);
+    auto* chosen = window.findChild<QLabel*>(QStringLiteral("PLAYERDIRLABEL"));
+    auto* active = window.findChild<QLabel*>(QStringLiteral("PlayerDirLabel2"));
+    auto* folders = window.findChild<QListWidget*>(QStringLiteral("Dir1"));
+    ASSERT_TRUE(chosen != nullptr && active != nullptr && folders != nullptr);
+    const auto lined = [](const QLabel& label) {
+      QString text = label.text().trimmed();
+      text.remove(QLatin1Char('\n'));
+      while (text.endsWith(QLatin1Char('/'))) text.chop(1);
+      return text;
+    };
+    EXPECT_EQ(lined(*chosen).toStdString(), HostFolder(seasons).toStdString());
+    EXPECT_EQ(lined(*active).toStdString(), HostFolder(seasons / "Demo League").toStdString());
+    static const QRegularExpression driveLetter(QStringLiteral("(^|[^A-Za-z])[A-Za-z]:\\\\"));
+    for (const QString& text : ShownTexts(window))
+      EXPECT_FALSE(driveLetter.match(text).hasMatch()) << "\"" << text.toStdString() << "\"";
+    // Under the folder list and inside the window.
+    EXPECT_FALSE(chosen->geometry().intersects(folders->geometry()));
+    EXPECT_GE(chosen->geometry().top(), folders->geometry().bottom());
+    EXPECT_TRUE(window.rect().contains(chosen->geometry()));
+    (void)window.grab();
+    const auto league = folders->findItems(QStringLiteral("Demo League"), Qt::MatchExactly);
+    ASSERT_EQ(league.size(), 1);
+    Click(folders->viewport(), folders->visualItemRect(league[0]).center());
+    EXPECT_EQ(lined(*chosen).toStdString(), HostFolder(seasons / "Demo League").toStdString());
+    (void)window.grab();
+    EXPECT_EQ(drawn.Misses(), std::vector<std::string>{});
+  });
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace
