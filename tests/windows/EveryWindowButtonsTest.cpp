@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>

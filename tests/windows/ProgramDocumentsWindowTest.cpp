@@ -3,6 +3,7 @@
 // or cut copy is reported in each window's own words, with nothing opened and nothing created.
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include <filesystem>
