@@ -275,6 +275,13 @@ void LayOutOffensePanel() {
   GameForm.BringToFront("PuntCommand");
   // The formations list ends above the kick buttons' row (it scrolls), so no button stands over
   // its entries; on a small screen the taller platoon list leaves it less room.
+  // The list shows at least its chosen row whole (its font's line and its frame): where the
+  // kick buttons leave it less, the formations list above gives up the difference.
+  const double oneRow = special.FontSize * 20 * 1.45 + 60;
+  if (const double lack = oneRow - (fg.Top - 30 * sy - special.Top); lack > 0 && pl.Height > 2 * lack) {
+    pl.Height -= lack;
+    special.Top -= lack;
+  }
   const double specialRoom = fg.Top - 30 * sy - special.Top;
   if (specialRoom > 0 && special.Top + special.Height > fg.Top - 30 * sy) special.Height = specialRoom;
   for (int k = 1; k <= 6; ++k) {

@@ -25,6 +25,15 @@ double Ratio(double dividend, double divisor) { return divisor == 0 ? 0.0 : divi
 
 std::string NameField(int slot, int p, int width) { return PadField(League.PlayerShortNames[slot][p], width); }
 
+// The name column of a section: `least` characters, or as many as the longest name of its
+// first `count` players takes, so that no name is cut.
+int NameWidth(const SectionList& slots, int count, int least) {
+  int width = least;
+  for (int k = 1; k <= count; ++k)
+    width = std::max(width, static_cast<int>(RTrim(League.PlayerShortNames[League.CurrentTeamSlot][slots[k]]).size()));
+  return width;
+}
+
 bool AttemptsFirst() { return ProgramSettings.PassingColumnOrder == 1; }
 
 // Completions and attempts in the order of the setting.
@@ -80,7 +89,8 @@ std::vector<std::string> PassingSectionLines() {
   const TeamStatsState& t = TeamStats;
   const int s = L.CurrentTeamSlot;
   std::vector<std::string> lines;
-  lines.push_back(PadField("Passing", 14) +
+  const int name = NameWidth(t.PassingSectionSlots, t.PassingSectionCount, 12);
+  lines.push_back(PadField("Passing", name + 2) +
                   (AttemptsFirst() ? " Att Cmp" : "Cmp  Att") +
                   "    C%  Yds  Avg  Lg  Bd 25  In    I%  TD   TD%  Sk  Rate");
   for (int k = 1; k <= t.PassingSectionCount; ++k) {
@@ -90,7 +100,7 @@ std::vector<std::string> PassingSectionLines() {
     const PlayerSeasonStats& l = L.SlotPlayerStats[L.CurrentStatSet][s][p];
     ComputePasserRating();
     const double att = l.PassAttempts, cmp = l.PassCompletions;
-    lines.push_back(NameField(s, p, 12) + "  " + CompletionsAndAttempts(cmp, att) +
+    lines.push_back(NameField(s, p, name) + "  " + CompletionsAndAttempts(cmp, att) +
                     Padded(TenthsHalfUp(Ratio(cmp, att) * 100), "##0.0", 6) + Padded(l.PassYards, "###0", 5) +
                     Padded(TenthsHalfUp(Ratio(l.PassYards, cmp)), "##0.0", 5) + Padded(l.PassLong, "#0", 4) +
                     Padded(l.BadPasses, "##0", 4) + Padded(l.Passes25Plus, "#0", 3) +
@@ -102,12 +112,12 @@ std::vector<std::string> PassingSectionLines() {
   }
   const double att = t.TeamPassAttempts[s], cmp = t.TeamPassCompletions[s], yds = t.TeamPassingYards[s];
   if (att >= 5000) {
-    lines.push_back(Space(14));
+    lines.push_back(Space(name + 2));
   } else {
     const bool college = Trim(L.SlotTeam[s].TeamType) == "C";
     const double rate = TeamPasserRating(t.TeamPassAttempts[s], t.TeamPassCompletions[s], t.TeamPassingYards[s],
                                          t.TeamPassingTouchdowns[s], t.TeamInterceptionsThrown[s], college);
-    lines.push_back(Space(14) + CompletionsAndAttempts(cmp, att) + Padded(Ratio(cmp, att) * 100, "##0.0", 6) +
+    lines.push_back(Space(name + 2) + CompletionsAndAttempts(cmp, att) + Padded(Ratio(cmp, att) * 100, "##0.0", 6) +
                     Padded(yds, "###0", 5) + Padded(Ratio(yds, cmp), "##0.0", 5) +
                     Padded(t.TeamLongestPass[s], "#0", 4) + Padded(t.TeamBadPasses[s], "##0", 4) +
                     Padded(t.TeamPasses25Plus[s], "#0", 3) + Padded(t.TeamInterceptionsThrown[s], "#0", 4) +
@@ -124,22 +134,23 @@ std::vector<std::string> RushingSectionLines() {
   const TeamStatsState& t = TeamStats;
   const int s = L.CurrentTeamSlot;
   std::vector<std::string> lines;
-  lines.push_back(PadField("Rushing", 13) + "Att  Yds  Avg  10  FD Lg TD");
+  const int name = NameWidth(t.RushingSectionSlots, t.RushingSectionCount, 12);
+  lines.push_back(PadField("Rushing", name + 1) + "Att  Yds  Avg  10  FD Lg TD");
   for (int k = 1; k <= t.RushingSectionCount; ++k) {
     const int p = t.RushingSectionSlots[k];
     W().StatGridRowPlayer[k][2] = static_cast<uint8_t>(p);
     const PlayerSeasonStats& l = L.SlotPlayerStats[L.CurrentStatSet][s][p];
     const double average = l.RushAttempts == 0 ? 0.0 : Int(l.RushYards * 10.0 / l.RushAttempts + 0.5) / 10.0;
-    lines.push_back(NameField(s, p, 12) + " " + Padded(l.RushAttempts, "##0", 3) + Padded(l.RushYards, "###0", 5) +
+    lines.push_back(NameField(s, p, name) + " " + Padded(l.RushAttempts, "##0", 3) + Padded(l.RushYards, "###0", 5) +
                     Padded(average, "#0.0", 5) + Padded(l.Rushes10Plus, "##0", 4) +
                     Padded(l.RushFirstDowns, "##0", 4) + Padded(l.RushLong, "#0", 3) +
                     Padded(l.RushTouchdowns, "#0", 3));
   }
   const double att = t.TeamRushingAttempts[s], yds = t.TeamRushingYards[s];
   if (att >= 1000) {
-    lines.push_back(Space(13));
+    lines.push_back(Space(name + 1));
   } else {
-    lines.push_back(Space(13) + Padded(att, "##0", 3) + Padded(yds, "###0", 5) +
+    lines.push_back(Space(name + 1) + Padded(att, "##0", 3) + Padded(yds, "###0", 5) +
                     Padded(att < 1 ? 0.0 : yds / att, "#0.0", 5) + Padded(t.TeamRuns10Plus[s], "###0", 4) +
                     Padded(t.TeamRushingFirstDowns[s], "##0", 4) + Padded(t.TeamLongestRun[s], "#0", 3) +
                     Padded(t.TeamRushingTouchdowns[s], "#0", 3));
@@ -152,19 +163,21 @@ std::vector<std::string> ReceivingSectionLines() {
   const TeamStatsState& t = TeamStats;
   const int s = L.CurrentTeamSlot;
   std::vector<std::string> lines;
-  lines.push_back(PadField("Receiving", 13) + "  Tgt Dp Rec  Yds  Avg 25  FD Lg TD");
+  // A name and at least two blanks before the targets.
+  const int name = NameWidth(t.ReceivingSectionSlots, t.ReceivingSectionCount, 11) + 2;
+  lines.push_back(PadField("Receiving", name) + "  Tgt Dp Rec  Yds  Avg 25  FD Lg TD");
   for (int k = 1; k <= t.ReceivingSectionCount; ++k) {
     const int p = t.ReceivingSectionSlots[k];
     W().StatGridRowPlayer[k][3] = static_cast<uint8_t>(p);
     const PlayerSeasonStats& l = L.SlotPlayerStats[L.CurrentStatSet][s][p];
-    lines.push_back(PadField(Left(L.PlayerShortNames[s][p], 10), 13) + Padded(l.ReceivingTargets, "###0", 5) +
+    lines.push_back(PadField(L.PlayerShortNames[s][p], name) + Padded(l.ReceivingTargets, "###0", 5) +
                     Padded(l.Drops, "#0", 3) + Padded(l.Receptions, "###", 4) + Padded(l.ReceivingYards, "###0", 5) +
                     Padded(Ratio(l.ReceivingYards, l.Receptions), "##0.0", 5) +
                     Padded(l.Receptions25Plus, "#0", 3) + Padded(l.ReceivingFirstDowns, "##0", 4) +
                     Padded(l.ReceivingLong, "#0", 3) + Padded(l.ReceivingTouchdowns, "#0", 3));
   }
   const double rec = t.TeamReceptions[s], yds = t.TeamReceivingYards[s];
-  lines.push_back(Space(13) + Padded(t.TeamPassTargets[s], "###0", 5) + Padded(t.TeamDroppedPasses[s], "#0", 3) +
+  lines.push_back(Space(name) + Padded(t.TeamPassTargets[s], "###0", 5) + Padded(t.TeamDroppedPasses[s], "#0", 3) +
                   Padded(rec, "###", 4) + Padded(yds, "###0", 5) + Padded(rec < 1 ? 0.0 : yds / rec, "##0.0", 5) +
                   Padded(t.TeamReceptions25Plus[s], "#0", 3) + Padded(t.TeamReceivingFirstDowns[s], "##0", 4) +
                   Padded(t.TeamLongestReception[s], "#0", 3) + Padded(t.TeamReceivingTouchdowns[s], "#0", 3));
@@ -217,15 +230,16 @@ void TeamReportsStatDisplayOffense() {
   const LeagueState& L = League;
   const int s = L.CurrentTeamSlot;
   std::vector<std::string> lines{"Fumbles"};
+  const int name = NameWidth(t.FumbleSectionSlots, t.FumbleListCount, 12);
   long sum = 0;
   for (int k = 1; k <= t.FumbleListCount; ++k) {
     const int p = t.FumbleSectionSlots[k];
     w.StatGridRowPlayer[k][4] = static_cast<uint8_t>(p);
     const int fumbles = L.SlotPlayerStats[L.CurrentStatSet][s][p].Fumbles;
     sum += fumbles;
-    lines.push_back(NameField(s, p, 12) + " " + CutWidth(fumbles, 2));
+    lines.push_back(NameField(s, p, name) + " " + CutWidth(fumbles, 2));
   }
-  lines.push_back(Space(13) + CutWidth(sum, 2));
+  lines.push_back(Space(name + 1) + CutWidth(sum, 2));
   ShowSection(4, lines, 21, receiving.Left + receiving.Width + 0.01 * pw, rushing.Top, 0.16 * pw);
 }
 

@@ -202,19 +202,28 @@ TEST_F(GameFormLayout, AWindowUnder1000TwipsEitherWayChangesOnlyTheScalesAndTheC
   EXPECT_NE(Snapshot(), before);
 }
 
-TEST_F(GameFormLayout, ASmallScreenMakesTheOffencePlatoonList350TwipsTaller) {
-  ScreenMetrics.WidthTwips = 1920 * 15;
-  ScreenMetrics.HeightTwips = 1080 * 15;
-  LoadAt(16800, 14000);
-  const double large = C("OffensePlatoonList").Height;
-  ScreenMetrics.WidthTwips = 1024 * 15;
-  ScreenMetrics.HeightTwips = 768 * 15;
-  ResizeTo(16800, 14000);
-  EXPECT_NEAR(C("OffensePlatoonList").Height - large, 350, 1e-9);
-  // A screen 650 pixels high or less is not a small screen.
-  ScreenMetrics.HeightTwips = 650 * 15;
-  ResizeTo(16800, 14000);
-  EXPECT_NEAR(C("OffensePlatoonList").Height, large, 1e-9);
+TEST_F(GameFormLayout, ASmallScreenMakesTheOffencePlatoonListUpTo350TwipsTallerLeavingTheBackfieldSetsARow) {
+  for (const double high : {14000.0, 20000.0}) {
+    ScreenMetrics.WidthTwips = 1920 * 15;
+    ScreenMetrics.HeightTwips = 1080 * 15;
+    LoadAt(16800, high);
+    const double large = C("OffensePlatoonList").Height;
+    ScreenMetrics.WidthTwips = 1024 * 15;
+    ScreenMetrics.HeightTwips = 768 * 15;
+    ResizeTo(16800, high);
+    // The backfield-set list under it keeps at least one row of its font above the kick
+    // buttons: where the 350 twips would take that, the platoon list gives up the difference.
+    const FormControl& sets = C("SpecialFormationsList");
+    const double oneRow = sets.FontSize * 20 * 1.45 + 60;
+    EXPECT_GE(C("FgCommand").Top - sets.Top + 1e-9, oneRow) << high;
+    const double taller = C("OffensePlatoonList").Height - large;
+    EXPECT_GT(taller, 0) << high;
+    EXPECT_LE(taller, 350 + 1e-9) << high;
+    // A screen 650 pixels high or less is not a small screen.
+    ScreenMetrics.HeightTwips = 650 * 15;
+    ResizeTo(16800, high);
+    EXPECT_NEAR(C("OffensePlatoonList").Height, large, 1e-9) << high;
+  }
 }
 
 TEST_F(GameFormLayout, TheDefencePanelSharesTheOffencePanelsPlacesForItsListLabelAndButtons) {

@@ -529,12 +529,13 @@ TEST_F(OffenseGridsTest, ReceiversAndRushersWithoutCatchesOrCarries) {
   BuildStatCategoryLists();
   const std::vector<std::string> receiving = ReceivingSectionLines();
   ASSERT_EQ(receiving.size(), 3u);
-  EXPECT_EQ(receiving[0], "Receiving    " + std::string("  Tgt Dp Rec  Yds  Avg 25  FD Lg TD"));
-  EXPECT_EQ(test::At(receiving[1], 1, 13), "Verylongna   ");
-  EXPECT_EQ(test::At(receiving[1], 14, 5), "    4");
-  EXPECT_EQ(test::At(receiving[1], 22, 4), "    ") << "no catches: a blank count";
-  EXPECT_EQ(test::At(receiving.back(), 22, 4), "    ");
-  EXPECT_EQ(test::At(receiving.back(), 31, 5), "  0.0");
+  // The name column is as wide as the longest name and two blanks: no name is cut.
+  EXPECT_EQ(receiving[0], "Receiving       " + std::string("  Tgt Dp Rec  Yds  Avg 25  FD Lg TD"));
+  EXPECT_EQ(test::At(receiving[1], 1, 16), "Verylongname,Q  ");
+  EXPECT_EQ(test::At(receiving[1], 17, 5), "    4");
+  EXPECT_EQ(test::At(receiving[1], 25, 4), "    ") << "no catches: a blank count";
+  EXPECT_EQ(test::At(receiving.back(), 25, 4), "    ");
+  EXPECT_EQ(test::At(receiving.back(), 34, 5), "  0.0");
   const std::vector<std::string> rushing = RushingSectionLines();
   ASSERT_EQ(rushing.size(), 3u);
   EXPECT_EQ(rushing[0], "Rushing      Att  Yds  Avg  10  FD Lg TD");

@@ -604,6 +604,11 @@ class DrawnTextStyle : public QProxyStyle {
     if ((flags & Qt::TextShowMnemonic) && text.contains(QLatin1Char('&'))) text.remove(mnemonic);
     // Blanks at the ends of a text are drawn as nothing, and a rule of hyphens (a list's "no
     // choice" line) says the same however much of it shows.
+    // A view lays a cell's text out with its leading blanks, which take room as letters do
+    // (a heading "    Att" in a column as wide as "Att" is drawn "A…"): a cell is measured
+    // from its first character.
+    QString laid = text;
+    while (!laid.isEmpty() && laid.back().isSpace()) laid.chop(1);
     text = text.trimmed();
     if (text.isEmpty() || IsRule(text) || rect.width() <= 0 || rect.height() <= 0) return;
     if (widget != nullptr && !widget->isVisible()) return;
@@ -619,8 +624,11 @@ class DrawnTextStyle : public QProxyStyle {
     std::string why;
     if (text.contains(QChar(0x2026)) && !text.endsWith(QStringLiteral("..."))) {
       why = "drawn shortened";
-    } else if (elides && (letters.width() > rect.width() + 1 || ElidedByItsView(font, rect, flags, text))) {
-      why = "needs " + std::to_string(letters.width()) + " across, has " + std::to_string(rect.width());
+    } else if (const int across = elides && !laid.contains(QLatin1Char('\n'))
+                                     ? std::max(letters.width(), metrics.horizontalAdvance(laid))
+                                     : letters.width();
+               elides && (across > rect.width() + 1 || ElidedByItsView(font, rect, flags, laid))) {
+      why = "needs " + std::to_string(across) + " across, has " + std::to_string(rect.width());
     } else if (letters.left() < room.left() - 1 || letters.right() > room.right() + 1) {
       why = "needs " + std::to_string(letters.width()) + " across, shows " +
             std::to_string(std::max(0, std::min(letters.right(), room.right()) - std::max(letters.left(), room.left()) + 1));

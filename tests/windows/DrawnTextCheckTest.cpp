@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QWidget>
@@ -210,6 +211,43 @@ TEST(DrawnTextCheck, ANarrowCellAPaintedTextPastItsBoxAndATinyFontAreNoted) {
   EXPECT_TRUE(noted(found, "Scene > Grid: \"Cmp\"")) << ::testing::PrintToString(found);
   EXPECT_TRUE(noted(found, "Scene > Panel: \"a line far longer")) << ::testing::PrintToString(found);
   EXPECT_TRUE(noted(found, "Scene > Tiny: \"Passing 10/12\" (drawn")) << ::testing::PrintToString(found);
+}
+
+// A cell's leading blanks take room in its column as letters do: a heading padded with blanks
+// ("    Att") in a column as wide as its letters and margins is drawn shortened, and noted; the
+// same letters without the blanks, or the padded heading in a column with room for the blanks,
+// are not.
+TEST(DrawnTextCheck, ACellsLeadingBlanksCountInItsWidth) {
+  QWidget window;
+  window.setObjectName(QStringLiteral("Scene"));
+  window.resize(400, 200);
+  auto* grid = new QTableWidget(1, 1, &window);
+  grid->setObjectName(QStringLiteral("Grid"));
+  grid->horizontalHeader()->hide();
+  grid->verticalHeader()->hide();
+  grid->setGeometry(10, 10, 300, 40);
+  auto* item = new QTableWidgetItem;
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  grid->setItem(0, 0, item);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 4;
+  const QFontMetrics metrics(grid->font());
+  const auto misses = [&](const QString& text, int width) {
+    item->setText(text);
+    grid->setColumnWidth(0, width);
+    const test::DrawnTextWatch watch;
+    (void)window.grab();
+    return watch.Misses();
+  };
+  const int letters = metrics.horizontalAdvance(QStringLiteral("Att")) + margins;
+  const int padded = metrics.horizontalAdvance(QStringLiteral("    Att")) + margins;
+  ASSERT_GT(padded, letters + 4);
+  EXPECT_EQ(misses(QStringLiteral("Att"), letters), std::vector<std::string>{});
+  EXPECT_EQ(misses(QStringLiteral("    Att"), padded), std::vector<std::string>{});
+  const std::vector<std::string> cut = misses(QStringLiteral("    Att"), letters);
+  ASSERT_EQ(cut.size(), 1u) << ::testing::PrintToString(cut);
+  EXPECT_EQ(cut[0].rfind("Scene > Grid: \"    Att\" (needs ", 0), 0u) << cut[0];
 }
 
 // A picture taller than its frame, moved by the window's own scroll bar (as a box score is): a

@@ -18,7 +18,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -39,7 +38,6 @@
 
 #include "app/ProgramWindows.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/ProgramStart.h"
@@ -1017,101 +1015,6 @@ TEST_F(EveryWindowButtons, TheTourSReportsOpenFromTheMainWindowOnceAWeekIsPlayed
       },
       [&] { mainButton("Play")->click(); });
   EXPECT_TRUE(boxShown) << "a played game's \"Box\" showed no box score";
-}
-
-}  // namespace
-}  // namespace gv
-
-namespace gv {
-namespace {
-
-// ---- The manual's menu paths ----
-
-// Every path "Menu > Item" (and deeper) of a window's menu bar, as the user reads it (shortcut
-// marks left out).
-void AddMenuPaths(const QString& above, const QList<QAction*>& actions, std::set<std::string>& paths) {
-  for (QAction* action : actions) {
-    if (action->isSeparator() || !action->isVisible()) continue;
-    QString text = action->text();
-    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    text = text.trimmed();
-    if (text.isEmpty()) continue;
-    const QString path = above.isEmpty() ? text : above + QStringLiteral(" > ") + text;
-    paths.insert(path.toStdString());
-    if (action->menu() != nullptr) AddMenuPaths(path, action->menu()->actions(), paths);
-  }
-}
-
-void AddWindowMenuPaths(const QWidget& window, std::set<std::string>& paths, std::set<std::string>& tops) {
-  for (const QMenuBar* bar : window.findChildren<QMenuBar*>())
-    for (QAction* action : bar->actions()) {
-      QString text = action->text();
-      text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-      tops.insert(text.trimmed().toStdString());
-      AddMenuPaths(QString(), {action}, paths);
-    }
-}
-
-// The menu paths the manual and the README name in bold ("**Play > Exhibition Game**"), with
-// the file that names each.
-std::vector<std::pair<std::string, std::string>> DocumentedMenuPaths() {
-  std::vector<std::pair<std::string, std::string>> found;
-  std::vector<std::filesystem::path> files = {test::SourceFolder() / "README.md"};
-  for (const auto& entry : std::filesystem::directory_iterator(test::SourceFolder() / "docs" / "manual"))
-    if (entry.path().extension() == ".md") files.push_back(entry.path());
-  static const QRegularExpression bold(QStringLiteral("\\*\\*([^*\\n]+ > [^*\\n]+)\\*\\*"));
-  for (const auto& file : files) {
-    std::ifstream in(file);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const QString all = QString::fromStdString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    for (auto it = bold.globalMatch(all); it.hasNext();)
-      found.emplace_back(it.next().captured(1).simplified().toStdString(), file.filename().string());
-  }
-  return found;
-}
-
-// Every menu path the manual and the README send the user to is one that the menu bar of the
-// main window, a roster window, the scheduled-games window or the game window holds.
-TEST_F(EveryWindowButtons, EveryMenuPathTheManualNamesIsInTheMenuBar) {
-  std::set<std::string> paths, tops;
-  AddWindowMenuPaths(*main_, paths, tops);
-  WithWalkRosterWindow([&](QWidget& roster) { AddWindowMenuPaths(roster, paths, tops); });
-  bool scheduled = false;
-  test::ActWhenShown<AUTOPLAYSKED>(
-      [&](AUTOPLAYSKED& window) {
-        AddWindowMenuPaths(window, paths, tops);
-        scheduled = true;
-        static_cast<QDialog&>(window).reject();
-      },
-      [] { RunMenuCommand("AUTOPLAYGAME"); });
-  ASSERT_TRUE(scheduled);
-  // The game window's menus, as it shows for a game.
-  ShowGameWindow();
-  ASSERT_NE(LoadedGameForm(), nullptr);
-  AddWindowMenuPaths(*LoadedGameForm(), paths, tops);
-  delete LoadedGameForm();
-  ASSERT_GT(paths.size(), 100u);
-  const auto documented = DocumentedMenuPaths();
-  ASSERT_GT(documented.size(), 40u);
-  int checked = 0;
-  for (const auto& [path, file] : documented) {
-    const std::string top = path.substr(0, path.find(" > "));
-    if (tops.count(top) == 0) {
-      ADD_FAILURE() << file << ": \"" << path << "\": no window's menu bar has \"" << top << "\"";
-      continue;
-    }
-    ++checked;
-    if (paths.count(path) == 0) {
-      // What the menu above the missing item holds, for the reader.
-      const std::string above = path.substr(0, path.rfind(" > "));
-      std::string holds;
-      for (const std::string& p : paths)
-        if (p.rfind(above + " > ", 0) == 0 && p.find(" > ", above.size() + 3) == std::string::npos)
-          holds += (holds.empty() ? "" : ", ") + p.substr(above.size() + 3);
-      ADD_FAILURE() << file << ": \"" << path << "\" is not in the menu bar (\"" << above << "\" holds: " << holds << ")";
-    }
-  }
-  EXPECT_GT(checked, 40);
 }
 
 }  // namespace

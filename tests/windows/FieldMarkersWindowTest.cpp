@@ -17,13 +17,17 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "display/video/PlayVideo.h"
 #include "engine/GameState.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/ProgramSettings.h"
@@ -33,6 +37,7 @@
 #include "gamewindow/windows/GameTimeoutWindows.h"
 #include "stats/windows/QtGameDoneWindows.h"
 #include "platform/Dice.h"
+#include "platform/Services.h"
 #include "platform/qt/TextFit.h"
 #include "support/LeagueFixture.h"
 #include "windows/ModalWindowTesting.h"
@@ -46,13 +51,33 @@ struct FieldCase {
   int height;
   int view;      // 0 wide, 1 upright, 2 close-up
   bool wholeGame;  // watched to Game Over; else the first plays
+  // The play video on: the upright field gives way to the expanded video field for each play's
+  // video, and the markers are judged there, as the video starts.
+  bool expandedVideo = false;
 };
 
 std::string FieldCaseName(const ::testing::TestParamInfo<FieldCase>& info) {
   static const char* const views[] = {"Wide", "Upright", "CloseUp"};
-  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) + views[info.param.view] +
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+         (info.param.expandedVideo ? "ExpandedVideo" : views[info.param.view]) +
          (info.param.wholeGame ? "WholeGame" : "FirstPlays");
 }
+
+// The program's waits, passed on as they are; at each wait `atPause` runs first.
+class PausesWatched final : public EventService {
+ public:
+  PausesWatched(std::shared_ptr<EventService> inner, std::function<void()> atPause)
+      : inner_(std::move(inner)), atPause_(std::move(atPause)) {}
+  void Pause(int ms) override {
+    if (atPause_) atPause_();
+    inner_->Pause(ms);
+  }
+  void RunPendingEvents() override { inner_->RunPendingEvents(); }
+
+ private:
+  std::shared_ptr<EventService> inner_;
+  std::function<void()> atPause_;
+};
 
 std::string RectText(const QRect& r) {
   return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
@@ -92,6 +117,10 @@ class FieldMarkers : public test::LeagueFixture, public ::testing::WithParamInte
     test::SetScreen(GetParam().width, GetParam().height);
     ASSERT_NO_FATAL_FAILURE(test::PrepareWatchedLeague());
     ProgramSettings.FieldOrientation = GetParam().view;
+    if (GetParam().expandedVideo) {
+      ProgramSettings.VideoChalkboardVertical = 1;
+      ProgramSettings.ExpandedVideoPause = 0;
+    }
     SaveProgramSettings();
     RegisterGameLaunchWindows();
     RegisterGameForm();
@@ -101,15 +130,18 @@ class FieldMarkers : public test::LeagueFixture, public ::testing::WithParamInte
     SeedRandom(20261229);
   }
   void TearDown() override {
+    Services().events = savedEvents_;
     delete LoadedGameForm();
     ClearRegisteredWindows();
   }
+  std::shared_ptr<EventService> savedEvents_ = Services().events;
 };
 
 INSTANTIATE_TEST_SUITE_P(
     Views, FieldMarkers,
     ::testing::Values(FieldCase{1280, 800, 0, true}, FieldCase{1280, 800, 1, true}, FieldCase{1280, 800, 2, true},
-                      FieldCase{1920, 1080, 0, false}, FieldCase{1920, 1080, 1, false}, FieldCase{1920, 1080, 2, false}),
+                      FieldCase{1920, 1080, 0, false}, FieldCase{1920, 1080, 1, false}, FieldCase{1920, 1080, 2, false},
+                      FieldCase{1280, 800, 1, true, true}, FieldCase{1920, 1080, 1, false, true}),
     FieldCaseName);
 
 // Judges every marker of the field as it is drawn now; the faults found go into `wrong` (each
@@ -228,6 +260,30 @@ TEST_P(FieldMarkers, EveryMarkerIsNamedWholeReadableAndApart) {
   int lastPlay = -1, plays = 0;
   std::string lastState;
   const int every = GetParam().wholeGame ? 5 : 1;
+  if (GetParam().expandedVideo) {
+    // Each play's expanded field, judged at its first wait: the field drawn across the window
+    // with the players lined up for the snap, the video about to start. Every fifth play of a
+    // whole game, every play of the first ones.
+    int judgedPlay = -1, expandedPlays = 0;
+    Services().events = std::make_shared<PausesWatched>(savedEvents_, [&] {
+      if (Game.FieldExpandedForVideo != 1 || Video.CurrentFrame != 0 || Game.PlayLogCount == judgedPlay) return;
+      judgedPlay = Game.PlayLogCount;
+      if (expandedPlays++ % every != 0) return;
+      GAMEFORM* form = LoadedGameForm();
+      form->Repaint();
+      QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      judge.Judge(*form, 0);
+    });
+    const test::WatchedGame w = test::WatchShownGame([&] { return !GetParam().wholeGame && expandedPlays >= 14; });
+    Services().events = savedEvents_;
+    EXPECT_TRUE(w.faults.empty()) << w.faults.front();
+    if (GetParam().wholeGame) EXPECT_EQ(Game.GameFinished, "Y") << "the game was not watched to its end";
+    EXPECT_GE(judge.snaps, 8) << "the expanded video field was judged at few plays";
+    EXPECT_GE(judge.markersJudged, 8 * 20);
+    for (const auto& [kind, n] : judge.kinds) ADD_FAILURE() << kind << ": " << n << " times";
+    for (const std::string& s : judge.wrong) ADD_FAILURE() << s;
+    return;
+  }
   const test::WatchedGame w = test::WatchShownGame([&] {
     if (Game.PlayLogCount == lastPlay && Game.PlayboxState == lastState) return false;
     const bool kick = Game.PlayboxState.rfind("KICK", 0) == 0 && Game.PlayboxState != lastState;

@@ -1,5 +1,6 @@
-// The manual and the README's first tour against the program a user runs: every menu path they
-// name ("Play > Exhibition Game", in bold or in quotes) is a menu, or an item of a menu, of one
+// The manual and the README's first tour against the program a user runs: every menu path the
+// manual, the strategy guide and the README name ("Play > Exhibition Game", in bold or in
+// quotes) is a menu, or an item of a menu, of one
 // of the program's menu bars as it is on the screen (the main window's, the game window's, the
 // roster window's and the scheduled-games window's), and the main buttons the manual lists are
 // the main window's buttons, in their order and where the manual says they stand.
@@ -23,6 +24,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ProgramWindows.h"
@@ -82,6 +84,17 @@ std::vector<Page> UserPages() {
     const auto end = readme.find("\n## ", start + 1);
     pages.push_back({"README.md (A first tour)", readme.substr(start, end == std::string::npos ? std::string::npos : end - start)});
   }
+  return pages;
+}
+
+// Every page that sends the user to a menu: the manual's chapters, the strategy guide and the
+// whole README (its first tour among the rest).
+std::vector<Page> MenuPages() {
+  std::vector<Page> pages;
+  for (Page& page : UserPages())
+    if (page.name.rfind("README.md", 0) != 0) pages.push_back(std::move(page));
+  pages.push_back({"docs/strategy-guide.md", ReadWhole(test::SourceFolder() / "docs" / "strategy-guide.md")});
+  pages.push_back({"README.md", ReadWhole(test::SourceFolder() / "README.md")});
   return pages;
 }
 
@@ -215,7 +228,7 @@ class ManualWords : public ::testing::Test {
   std::unique_ptr<MAINMENU> main_;
 };
 
-TEST_F(ManualWords, EveryMenuPathTheManualAndTheTourNameIsOnAMenuOfTheProgram) {
+TEST_F(ManualWords, EveryMenuPathTheManualTheGuideAndTheReadmeNameIsOnAMenuOfTheProgram) {
   std::set<std::string> menus = MenuPathsOf(*main_);
   const auto take = [&menus](const QWidget& window) {
     const std::set<std::string> paths = MenuPathsOf(window);
@@ -251,9 +264,14 @@ TEST_F(ManualWords, EveryMenuPathTheManualAndTheTourNameIsOnAMenuOfTheProgram) {
                            "Display > Computer Vs Computer Speed > Instant"})
     ASSERT_TRUE(menus.count(seen)) << seen << " is not among the menus walked";
 
-  std::vector<NamedPath> named = NamedMenuPaths(UserPages());
+  const std::vector<Page> pages = MenuPages();
+  std::vector<NamedPath> named = NamedMenuPaths(pages);
   ASSERT_GT(named.size(), 50u) << "the pages were not read";
-  const std::vector<NamedPath> titles = NamedMenus(UserPages());
+  // Each kind of page is read: the manual, the strategy guide and the README's tour.
+  for (const char* page : {"docs/manual/", "docs/strategy-guide.md", "README.md"})
+    ASSERT_TRUE(std::any_of(named.begin(), named.end(), [&](const NamedPath& n) { return n.page.rfind(page, 0) == 0; }))
+        << page << " names no menu path";
+  const std::vector<NamedPath> titles = NamedMenus(pages);
   ASSERT_FALSE(titles.empty());
   named.insert(named.end(), titles.begin(), titles.end());
   std::vector<std::string> missing;

@@ -2,6 +2,8 @@
 // lists inside the play-label picture at any window size, a click on a play opens its box,
 // and a click on a row makes the call.
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -14,6 +16,9 @@
 #include "internet/InternetPlay.h"
 #include "platform/WindowOpener.h"
 #include "platform/Texts.h"
+#include "platform/qt/TextFit.h"
+#include "support/TestSupport.h"
+#include "windows/ModalWindowTesting.h"
 #include "windows/VisibleText.h"
 
 namespace gv {
@@ -234,6 +239,53 @@ TEST_F(OffensePanelWindow, OnTheInternetThePlayListsAnswerOnlyOnTheUsersTurn) {
   EXPECT_EQ(RTrim(sent.substr(22, 15)), "LONG");
   EXPECT_EQ(static_cast<uint8_t>(sent[48]), test::SkillPlayer(4));
   EXPECT_TRUE(Game.PlayboxState.empty());
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+// The backfield-set list under the formation list, in the game window as it opens on a
+// laptop's and a desktop's screen: its chosen set ("Split Backs") shows whole in its box at a
+// readable size, above the kick buttons and below the formation list.
+TEST_F(OffensePanelWindow, TheBackfieldSetUnderTheFormationListShowsWholeOnBothScreens) {
+  for (const QSize screen : {QSize(1280, 800), QSize(1920, 1080)}) {
+    test::SetScreen(screen.width(), screen.height());
+    ShowGameWindow();
+    GAMEFORM* window = LoadedGameForm();
+    ASSERT_NE(window, nullptr);
+    QApplication::processEvents();
+    Game.PlayboxState = "OFFENSE";
+    Game.YardsToGoal = 30;
+    SetFbPlayCallingBox();
+    window->Repaint();
+    QApplication::processEvents();
+    QListWidget* sets = List(*window, "SpecialFormationsList");
+    QListWidget* formations = List(*window, "OffensePlatoonList");
+    QWidget* fg = window->Control("FgCommand");
+    ASSERT_TRUE(sets != nullptr && formations != nullptr && fg != nullptr);
+    ASSERT_TRUE(sets->isVisibleTo(window)) << screen.width();
+    QListWidgetItem* chosen = sets->currentItem();
+    ASSERT_NE(chosen, nullptr) << screen.width();
+    EXPECT_EQ(chosen->text().trimmed(), QStringLiteral("Split Backs"));
+    sets->scrollToItem(chosen);
+    const QRect row = sets->visualItemRect(chosen);
+    const QFontMetrics metrics(sets->font());
+    // The row holds the letters' height, and the list's box shows the whole row.
+    EXPECT_GE(row.height(), metrics.height()) << screen.width();
+    EXPECT_TRUE(sets->viewport()->rect().contains(row))
+        << screen.width() << ": row " << row.y() << "+" << row.height() << " in a box " << sets->viewport()->height()
+        << " high";
+    EXPECT_GE(QFontInfo(sets->font()).pixelSize(), ReadableTextPixels()) << screen.width();
+    const QRect setsBox(sets->mapTo(window, QPoint(0, 0)), sets->size());
+    const QRect fgBox(fg->mapTo(window, QPoint(0, 0)), fg->size());
+    const QRect formationsBox(formations->mapTo(window, QPoint(0, 0)), formations->size());
+    EXPECT_LE(setsBox.bottom(), fgBox.top()) << screen.width();
+    EXPECT_GE(setsBox.top(), formationsBox.bottom()) << screen.width();
+    delete LoadedGameForm();
+  }
 }
 
 }  // namespace

@@ -81,16 +81,20 @@ TEST_F(PlayAnalysisPanelWindow, AShownRunListsItsLinesAndFillsBothGrids) {
   }
   QWidget* grid = window.Control("Grid");
   ASSERT_NE(qobject_cast<QTableWidget*>(grid), nullptr);
-  const char* labels[] = {" Average", "  Median", "    Gain", "      FD", "      TD", "  Fumble"};
-  for (int row = 0; row < 6; ++row) EXPECT_EQ(Cell(grid, row, 0), QString::fromLatin1(labels[row])) << row;
+  // The labels line up on their right, drawn without the blanks that pad them.
+  const char* labels[] = {"Average", "Median", "Gain", "FD", "TD", "Fumble"};
+  for (int row = 0; row < 6; ++row) {
+    EXPECT_EQ(Cell(grid, row, 0), QString::fromLatin1(labels[row])) << row;
+    EXPECT_EQ(qobject_cast<QTableWidget*>(grid)->item(row, 0)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+  }
   EXPECT_EQ(Cell(grid, 0, 1), QStringLiteral("   3.5"));
   EXPECT_EQ(Cell(grid, 2, 1), QStringLiteral("   64%"));
-  EXPECT_EQ(Cell(grid, 10, 0), QStringLiteral("  Result"));
+  EXPECT_EQ(Cell(grid, 10, 0), QStringLiteral("Result"));
   EXPECT_EQ(qobject_cast<QTableWidget*>(grid)->rowCount(), 11);
 
   QWidget* impact = window.Control("ImpactGrid");
   ASSERT_NE(qobject_cast<QTableWidget*>(impact), nullptr);
-  const char* impactLabels[] = {"    Avg", "   Gain", "     FD", "     Td"};
+  const char* impactLabels[] = {"Avg", "Gain", "FD", "Td"};
   for (int row = 0; row < 4; ++row) EXPECT_EQ(Cell(impact, row, 0), QString::fromLatin1(impactLabels[row])) << row;
   EXPECT_FALSE(impact->isHidden());
   auto* caption = qobject_cast<QLabel*>(window.Control("ImpactLabel"));

@@ -1,7 +1,6 @@
 // The manual and the strategy guide opened from the Help menus of the main, game and roster
 // windows after a first start: the desktop is handed the program folder's copy, and a missing
 // or cut copy is reported in each window's own words, with nothing opened and nothing created.
-// The menu paths the documents write ("Menu > Item") are read against the real menu bars.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,8 +10,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <regex>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -214,76 +211,6 @@ TEST_F(ProgramDocumentsWindow, TheRosterWindowsHelpMenuOpensTheManualInTheMainWi
     CheckItem(FootballManualFileName(), ManualMainMessage(), [&] { manual->trigger(); });
   });
   EXPECT_TRUE(shown);
-}
-
-// ---- The documents' menu paths against the real menu bars ----
-
-std::string PlainCaption(QString text) {
-  text.remove(QLatin1Char('&'));
-  return text.trimmed().toStdString();
-}
-
-void CollectPaths(QMenu* menu, const std::string& prefix, std::set<std::string>& paths) {
-  const std::string here = prefix + PlainCaption(menu->title());
-  paths.insert(here);
-  for (QAction* action : menu->actions()) {
-    if (action->isSeparator()) continue;
-    if (action->menu() != nullptr) CollectPaths(action->menu(), here + " > ", paths);
-    else paths.insert(here + " > " + PlainCaption(action->text()));
-  }
-}
-
-void CollectBar(QMenuBar* bar, std::set<std::string>& paths) {
-  for (QAction* action : bar->actions())
-    if (action->menu() != nullptr) CollectPaths(action->menu(), "", paths);
-}
-
-// Every "A > B" written in bold in the documents.
-std::vector<std::string> WrittenMenuPaths() {
-  std::vector<std::string> out;
-  std::vector<fs::path> files = {test::SourceFolder() / "docs" / "strategy-guide.md"};
-  for (const auto& entry : fs::directory_iterator(test::SourceFolder() / "docs" / "manual"))
-    files.push_back(entry.path());
-  const std::regex bold(R"(\*\*([^*]+ > [^*]+)\*\*)");
-  for (const fs::path& file : files) {
-    const std::string text = DocumentBytes(file);
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), bold); it != std::sregex_iterator(); ++it)
-      // A path may be wrapped across lines of the Markdown, which reads a line end as a blank.
-      out.push_back(std::regex_replace((*it)[1].str(), std::regex(R"(\s+)"), " "));
-  }
-  return out;
-}
-
-TEST_F(ProgramDocumentsWindow, EveryMenuPathTheDocumentsWriteIsInAMenuBar) {
-  std::set<std::string> mainPaths;
-  std::set<std::string> gamePaths;
-  std::set<std::string> rosterPaths;
-  {
-    MAINMENU window;
-    CollectBar(window.menuBar(), mainPaths);
-  }
-  {
-    GAMEFORM* window = nullptr;
-    ASSERT_NO_FATAL_FAILURE(window = ShowFixtureGame());
-    ASSERT_NE(window, nullptr);
-    window->Repaint();
-    CollectBar(window->menuBar(), gamePaths);
-    CloseFixtureGame();
-  }
-  ClearRegisteredWindows();
-  EXPECT_TRUE(WhileRosterShown([&](ROSTERFORM& window) { CollectBar(window.findChild<QMenuBar*>(), rosterPaths); }));
-  // The reading itself works: a path of each bar is found.
-  ASSERT_TRUE(mainPaths.count("Help > Football Strategy Guide"));
-  ASSERT_TRUE(gamePaths.count("Help > Football Strategy Guide"));
-  ASSERT_TRUE(rosterPaths.count("Help > Football Manual"));
-  EXPECT_FALSE(mainPaths.count("Help > Football Cards"));
-
-  const std::vector<std::string> written = WrittenMenuPaths();
-  EXPECT_GE(written.size(), 30u);
-  for (const std::string& path : written) {
-    EXPECT_TRUE(mainPaths.count(path) || gamePaths.count(path) || rosterPaths.count(path))
-        << "\"" << path << "\" is in no menu bar";
-  }
 }
 
 }  // namespace

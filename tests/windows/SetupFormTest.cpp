@@ -16,6 +16,7 @@
 #include "mainwindow/ProgramStart.h"
 #include "platform/WindowOpener.h"
 #include "mainwindow/windows/SETUPFORM.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "support/LeagueFixture.h"
@@ -48,6 +49,22 @@ bool OpenAndAct(const std::function<void(SETUPFORM&)>& act) {
   return shown && acted;
 }
 
+// A label's text with its line breaks taken out.
+std::string OneLine(const QLabel& label) {
+  QString text = label.text().trimmed();
+  text.remove(QLatin1Char('\n'));
+  while (text.endsWith(QLatin1Char('/'))) text.chop(1);
+  return text.toStdString();
+}
+
+// A program folder as the host names it, without a separator at its end.
+std::string HostFolder(const std::string& folder) {
+  const auto host = MapPath(folder);
+  std::string text = host ? host->string() : folder;
+  while (!text.empty() && text.back() == '/') text.pop_back();
+  return text;
+}
+
 template <class W>
 W* Child(SETUPFORM& form, const char* name) {
   return form.findChild<W*>(QString::fromLatin1(name));
@@ -76,9 +93,9 @@ TEST_F(SetupFormWindow, OpensByNameAndRefusesTheBareSeasonsFolderUntilCancelled)
     EXPECT_EQ(Child<QLabel>(form, "RecentCaption")->text(), " Recent League Folders - Double-click to select. ");
     EXPECT_EQ(Child<QLabel>(form, "FolderCaption")->text(),
               " Change Current League Folder - Select folder and press save. ");
-    EXPECT_EQ(Child<QLabel>(form, "PlayerDirLabel2")->text().toStdString(),
-              std::string(" ") + test::FixtureLeagueFolder + " ");
-    EXPECT_EQ(Child<QLabel>(form, "PLAYERDIRLABEL")->text(), "C:\\tolvenmark-data\\football\\Seasons");
+    // The folders as this computer names them, a long path on more lines.
+    EXPECT_EQ(OneLine(*Child<QLabel>(form, "PlayerDirLabel2")), HostFolder(test::FixtureLeagueFolder));
+    EXPECT_EQ(OneLine(*Child<QLabel>(form, "PLAYERDIRLABEL")), HostFolder("C:\\tolvenmark-data\\football\\Seasons"));
     EXPECT_EQ(Child<QComboBox>(form, "Drive1")->currentText(), "C:");
     EXPECT_EQ(Child<QListWidget>(form, "RecentList")->count(), 1);
     EXPECT_EQ(Child<QCheckBox>(form, "OpeningCheck")->text(), "Opening Screen");
@@ -102,7 +119,7 @@ TEST_F(SetupFormWindow, AChosenFolderIsSavedAndEscLeavesTheNextShowing) {
     const auto found = dir1->findItems("Other League", Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
     emit dir1->itemClicked(found[0]);
-    EXPECT_EQ(Child<QLabel>(form, "PLAYERDIRLABEL")->text().toStdString(), std::string(kSeasons) + "Other League");
+    EXPECT_EQ(OneLine(*Child<QLabel>(form, "PLAYERDIRLABEL")), HostFolder(std::string(kSeasons) + "Other League"));
     QTest::mouseClick(Child<QPushButton>(form, "SaveButton"), Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
   });

@@ -242,6 +242,7 @@ void FBGAMELOG::Redraw() {
   shown.ForeColorFixed = w.TextColor;
   shown.BackColorFixed = w.BackColor;
   ShowGridData(*logGrid_, shown);
+  WidenColumnsToTheirTexts(*logGrid_);
   teamLabel_->setText(Q(w.TeamLabel));
   playerLabel_->setText(Q(w.PlayerLabel));
   for (QLabel* label : {teamLabel_, playerLabel_}) {

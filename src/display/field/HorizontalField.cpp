@@ -196,16 +196,24 @@ void MaskingBands() {
 // What the scrimmage drawing does in every orientation: everything shown, the tips brought
 // up to date, the captions set, the close-up's first-down lines hidden.
 void FinishScrimmageField(const std::array<bool, 12>& empty) {
-  if (Game.FieldExpandedForVideo == 1) return;
-  if (Orientation() == 2) DrawScrimmageViewParts();
-  for (int slot = 1; slot <= LineupSlotCount; ++slot) {
-    GameForm.At("OLab", slot).Visible = !empty[slot];
-    GameForm.At("DLab", slot).Visible = true;
-    if (Orientation() == 0) {
-      GameForm.At("OLab", slot).Caption = Display.OffenseMarkerTexts[slot];
-      GameForm.At("DLab", slot).Caption = Display.DefenseMarkerTexts[slot];
+  const auto nameMarkers = [&empty] {
+    for (int slot = 1; slot <= LineupSlotCount; ++slot) {
+      GameForm.At("OLab", slot).Visible = !empty[slot];
+      GameForm.At("DLab", slot).Visible = true;
+      if (Orientation() == 0) {
+        GameForm.At("OLab", slot).Caption = Display.OffenseMarkerTexts[slot];
+        GameForm.At("DLab", slot).Caption = Display.DefenseMarkerTexts[slot];
+      }
     }
+  };
+  // The expanded video field is the horizontal field across the window: its players carry the
+  // horizontal field's captions through the video, where they were left blank.
+  if (Game.FieldExpandedForVideo == 1) {
+    nameMarkers();
+    return;
   }
+  if (Orientation() == 2) DrawScrimmageViewParts();
+  nameMarkers();
   SetFieldToggleTips();
   GameForm.At("Fball").Visible = true;
   GameForm.BringToFront("Fball");

@@ -970,11 +970,20 @@ void GAMEFORM::PaintAnalysisGrid(QTableWidget* table, bool analysis) {
   for (int row = 0; row < grid.Rows(); ++row) {
     if (rowHeight > 0) table->setRowHeight(row, std::max(1, PixelsDown(rowHeight)));
     for (int col = 0; col < grid.Cols(); ++col) {
-      const QString text = Text(grid.Text(row, col));
+      QString text = Text(grid.Text(row, col));
       QTableWidgetItem* item = table->item(row, col);
       if (item == nullptr) {
         item = new QTableWidgetItem;
         table->setItem(row, col, item);
+      }
+      // The labels are blank-padded to line up on their right ("    Kick", "  Fumble"): they
+      // are drawn right-aligned without the blanks, which would take room as letters do and
+      // cut a label in a narrow column.
+      if (col == 0) {
+        qsizetype lead = 0;
+        while (lead < text.size() && text[lead] == QLatin1Char(' ')) ++lead;
+        text.remove(0, lead);
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       }
       if (item->text() != text) item->setText(text);
     }

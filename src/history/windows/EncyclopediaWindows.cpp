@@ -371,6 +371,7 @@ void FBENCYCLOPEDIA::Redraw() {
   palette.setColor(QPalette::Window, e.MatchesLabelRed ? QColor(Qt::red) : QColor(Qt::white));
   matchesLabel_->setPalette(palette);
   ShowGridData(*grid_, e.Grid);
+  WidenColumnsToTheirTexts(*grid_);
   for (int i = 0; i < EncyclopediaRecordGrids; ++i) ShowGridData(*recordGrids_[i], e.RecordGrid[i]);
   // The career leaders' grid stands where the tab's click centred it.
   const auto& controls = EncyclopediaLayout.Controls;

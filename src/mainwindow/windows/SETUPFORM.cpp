@@ -3,14 +3,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStringList>
 
 #include <algorithm>
+#include <string>
 
 #include "league/DataTree.h"
 #include "league/SettingsHooks.h"
@@ -36,12 +39,15 @@ constexpr double SizeCap = 0.95;
 // Where each control stands in the design.
 constexpr DesignRect Design[] = {
     {"CurrentFolderCaption", 120, 120, 2700, 300},
-    {"PlayerDirLabel2", 2880, 120, 6600, 300},
+    // The active league: a long path takes a second line.
+    {"PlayerDirLabel2", 2880, 120, 6600, 420},
     {"DriveCaption", 120, 600, 2700, 300},
     {"Drive1", 2880, 560, 2400, 330},
     {"FolderCaption", 120, 1080, 4560, 300},
     {"Dir1", 120, 1440, 4560, 4200},
-    {"PLAYERDIRLABEL", 120, 5760, 4560, 300},
+    // The folder Save will make active, under the folder list, with room for a long path on
+    // several lines.
+    {"PLAYERDIRLABEL", 120, 5760, 4560, 1320},
     {"RecentCaption", 4920, 1080, 4560, 300},
     {"RecentList", 4920, 1440, 4560, 4200},
     {"OpeningCheck", 4920, 5760, 2400, 300},
@@ -50,6 +56,36 @@ constexpr DesignRect Design[] = {
 };
 
 QString Text(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
+
+// A folder as this computer names it (the program's drive-letter path mapped to the host's
+// folder), so that the user reads the folder he finds in his file manager.
+QString HostFolderText(const std::string& folder) {
+  if (const auto host = MapPath(folder)) return QString::fromStdString(host->string());
+  return Text(folder);
+}
+
+// `path` on as many lines as `label`'s width needs, each broken after a folder separator.
+void ShowPathOnLabelLines(QLabel& label, const QString& path) {
+  const QFontMetrics metrics(label.font());
+  const int width = std::max(label.contentsRect().width() - 2 * label.margin() - 2, 1);
+  QStringList lines;
+  QString line;
+  for (qsizetype from = 0; from < path.size();) {
+    qsizetype cut = path.indexOf(QLatin1Char('/'), from);
+    const qsizetype back = path.indexOf(QLatin1Char('\\'), from);
+    if (cut < 0 || (back >= 0 && back < cut)) cut = back;
+    const qsizetype end = cut < 0 ? path.size() : cut + 1;
+    const QString piece = path.mid(from, end - from);
+    from = end;
+    if (!line.isEmpty() && metrics.horizontalAdvance(line + piece) > width) {
+      lines << line;
+      line.clear();
+    }
+    line += piece;
+  }
+  if (!line.isEmpty() || lines.isEmpty()) lines << line;
+  label.setText(lines.join(QLatin1Char('\n')));
+}
 
 QLabel* FixedLabel(QWidget* parent, const char* name, const char* text) {
   auto* label = Named(new QLabel(QString::fromLatin1(text), parent), name);
@@ -154,7 +190,9 @@ void SETUPFORM::PlaceControls() {
   // New size over design size, with the design in pixels.
   const double scaleX = static_cast<double>(size.width()) * TwipsPerPixel / DesignWidth;
   const double scaleY = static_cast<double>(size.height()) * TwipsPerPixel / DesignHeight;
-  PlaceDesignControls(*this, Design, scaleX, scaleY, DesignFontPoints, playerDirLabel_, drive1_);
+  PlaceDesignControls(*this, Design, scaleX, scaleY, DesignFontPoints, nullptr, drive1_);
+  playerDirLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  playerDirLabel2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void SETUPFORM::Activate() {
@@ -176,8 +214,8 @@ void SETUPFORM::FillFolderList() {
 void SETUPFORM::Redraw() {
   drawing_ = true;
   const auto& c = LeagueFolderChoice;
-  playerDirLabel_->setText(Text(c.PLAYERDIRLABEL));
-  playerDirLabel2_->setText(Text(c.PlayerDirLabel2));
+  ShowPathOnLabelLines(*playerDirLabel_, HostFolderText(c.PLAYERDIRLABEL));
+  ShowPathOnLabelLines(*playerDirLabel2_, HostFolderText(Trim(c.PlayerDirLabel2)));
   drive1_->clear();
   for (const std::string& drive : ReadyDrives()) drive1_->addItem(Text(drive));
   drive1_->setCurrentIndex(drive1_->findText(Text(c.ChosenDrive), Qt::MatchFixedString));
@@ -186,7 +224,7 @@ void SETUPFORM::Redraw() {
   FitComboItems(*drive1_);
   FillFolderList();
   recentList_->clear();
-  for (const std::string& entry : c.RecentList) recentList_->addItem(Text(entry));
+  for (const std::string& entry : c.RecentList) recentList_->addItem(HostFolderText(entry));
   openingCheck_->setChecked(c.OpeningCheck);
   drawing_ = false;
 }

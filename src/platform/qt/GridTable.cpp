@@ -4,6 +4,7 @@
 #include <QBrush>
 #include <QAbstractItemDelegate>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -18,6 +19,8 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
+#include <QTableWidgetItem>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -361,6 +364,30 @@ void ShowGridData(QTableWidget& table, const GridData& data, double scaleX, doub
   } else {
     table.clearSelection();
     table.selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+  }
+}
+
+void WidenColumnsToTheirTexts(QTableWidget& table) {
+  // The text's margins on both sides, the grid line and the pixel the style keeps on each side.
+  const int margins = 2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1) + 3;
+  const QFontMetricsF plain(table.font());
+  for (int c = 0; c < table.columnCount(); ++c) {
+    if (table.isColumnHidden(c)) continue;
+    int needs = 0;
+    for (int r = 0; r < table.rowCount(); ++r) {
+      const QTableWidgetItem* item = table.item(r, c);
+      if (item == nullptr || table.isRowHidden(r)) continue;
+      QString text = item->text();
+      while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+      if (text.isEmpty()) continue;
+      // A cell without a font of its own is drawn in the table's.
+      const QVariant own = item->data(Qt::FontRole);
+      const double across = !own.isValid() ? plain.horizontalAdvance(text)
+                                           : QFontMetricsF(own.value<QFont>()).horizontalAdvance(text);
+      const int advance = static_cast<int>(std::ceil(across));
+      needs = std::max(needs, advance + margins);
+    }
+    if (needs > table.columnWidth(c)) table.setColumnWidth(c, needs);
   }
 }
 

@@ -85,6 +85,12 @@ class GridTable : public QTableWidget {
 // background is drawn in black or white (ReadableOn).
 void ShowGridData(QTableWidget& table, const GridData& data, double scaleX = 1.0, double scaleY = 1.0);
 
+// Widens each shown column of `table` that is narrower than its longest text, leading blanks
+// included, in the font each cell is drawn in (with the margins the cell keeps), so that no
+// heading or cell is drawn shortened whatever font the desktop gives the grid. Called after
+// ShowGridData.
+void WidenColumnsToTheirTexts(QTableWidget& table);
+
 // The keys that move `table`'s current cell (a GridTable's) call `chosen` with the new cell, as
 // the window's mouse press on it does; a table without selection calls nothing.
 void OnGridKeys(QTableWidget& table, std::function<void(int row, int col)> chosen);
