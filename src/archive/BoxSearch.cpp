@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/GameState.h"
 #include "league/DataTree.h"
@@ -346,6 +348,7 @@ void SearchBoxScores() {
     const std::string text = "View " + UCase(view.name) + " For This Search?";
     if (ShowMessage(text, text, MsgButtons::YesNo) != MsgAnswer::Yes) return;
   }
+  std::string damaged;
   {
     BusyPointerScope busy;
     b.HitCount = 0;
@@ -353,9 +356,19 @@ void SearchBoxScores() {
     for (const std::string& name : files) {
       if (Left(name, 3) != "BOX") continue;
       if (FileLength(Folders.LeagueFolder + name) <= BoxSearchShortestFile) continue;
+      // A box no game wrote stops the search by its name: its figures would be taken for a game's.
+      if (BoxFileDamaged(Folders.LeagueFolder + name)) {
+        damaged = Folders.LeagueFolder + name;
+        break;
+      }
       ScanFile(name);
     }
     StatusText();
+  }
+  if (!damaged.empty()) {
+    ShowMessage(DamagedBoxFileText(damaged, "the search stopped at it") + " " + BoxSearch.StatusLabel, "Box Search",
+                MsgButtons::Ok, MsgIcon::Exclamation);
+    return;
   }
   ShowMessage("Search Complete. " + std::to_string(b.HitCount) + " Records Found.", "Search Complete");
 }
@@ -372,7 +385,12 @@ void BoxSearchDoubleClick(int row) {
   GridData& g = b.Grid;
   if (row < 1 || row >= g.Rows()) return;
   GameDone.FilmOpenedFromReport = 0;
-  const auto bytes = ReadFileBytes(Folders.LeagueFolder + g.Text(row, 0));
+  const std::string path = Folders.LeagueFolder + g.Text(row, 0);
+  if (BoxFileDamaged(path)) {
+    ShowMessage(DamagedBoxFileText(path, "nothing of it was shown"), "Box Search", MsgButtons::Ok, MsgIcon::Exclamation);
+    return;
+  }
+  const auto bytes = ReadFileBytes(path);
   if (!bytes) return;
   const std::vector<uint8_t> image(bytes->begin(), bytes->end());
   ReadBoxScoreHeader(image);
