@@ -20,6 +20,7 @@
 #include "platform/ReportText.h"
 #include "reports/WeekReports.h"
 #include "stats/GameDone.h"
+#include "platform/Journal.h"
 
 namespace gv {
 
@@ -404,8 +405,10 @@ void BoxSearchDoubleClick(int row) {
     if (UCase(Left(line, 4)) == "GAME") break;
     lines.push_back(RTrim(line));
   }
+  ForgetFailedWrite();
   if (!WriteReportFile(lines)) {
-    ShowMessage("Unable to write " + Folders.LeagueFolder + ReportFileName, "Box Search");
+    ShowMessage("The report file " + Folders.LeagueFolder + ReportFileName + " could not be written" + WhyNotWritten() + ".",
+                "Box Search");
     return;
   }
   for (int side = 1; side <= 2; ++side) {
