@@ -76,9 +76,10 @@ const StoredRecordLayout& TeamsLayout() {
   return layout;
 }
 
-// Coaching records: the alias codes and the narration's nickname.
+// Coaching records: the alias codes and the narration's nickname; whether the computer coach's
+// password guards the team (0 or 1, as the roster window and the coach import write it).
 const StoredRecordLayout& CoachesLayout() {
-  static const StoredRecordLayout layout{"FbCoaches", CoachRecord::RecordLength, {{1374, 3, 6}, {1392, 25}}, {}};
+  static const StoredRecordLayout layout{"FbCoaches", CoachRecord::RecordLength, {{1374, 3, 6}, {1392, 25}}, {{985, 1}}};
   return layout;
 }
 

@@ -370,6 +370,8 @@ TEST_F(DamagedLeague, EachCheckedValueIsTakenAtItsLimitAndNamedPastIt) {
       {"TEAMS", 217, "\xFF\x7F", false},            {"TEAMS", 217, "\xFF\xFF", true},
       {"TEAMS", 87, "\xFF\xFF", false},
       {"FbCoaches", 1392, c1F, true},    {"FbCoaches", 1392, "A", false},
+      // Whether the coach's password guards the team: 0 or 1.
+      {"FbCoaches", 985, std::string(1, '\x01'), false}, {"FbCoaches", 985, std::string(1, '\x02'), true},
       {"FbGameplan", 3, std::string(1, '\x0C'), false},  {"FbGameplan", 3, std::string(1, '\x0D'), true},
       {"FbGameplan", 4, std::string(1, '\x0F'), false},  {"FbGameplan", 4, std::string(1, '\x10'), true},
       {"FbGameplan", 1970, std::string(1, '\xC0'), false}, {"FbGameplan", 1970, std::string(1, '\xC1'), true},
