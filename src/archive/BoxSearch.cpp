@@ -352,6 +352,9 @@ void SearchBoxScores() {
   std::string damaged;
   {
     BusyPointerScope busy;
+    // Each box reads its teams' counters as they stood at its game's end into the league's
+    // records: the league's own are held and put back, or the next save would write them.
+    const auto heldMisc = League.TeamMiscRecords;
     b.HitCount = 0;
     b.Grid.SetRows(1);
     for (const std::string& name : files) {
@@ -364,6 +367,7 @@ void SearchBoxScores() {
       }
       ScanFile(name);
     }
+    League.TeamMiscRecords = heldMisc;
     StatusText();
   }
   if (!damaged.empty()) {

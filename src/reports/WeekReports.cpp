@@ -412,6 +412,9 @@ std::vector<std::string> ComposeWeekReport(const std::string& item) {
 
   Standouts lists;
   const std::string savedGame = Game.GameFileName;
+  // A box reads its teams' counters as they stood at its game's end into the league's records:
+  // the league's own are held and put back, or the next save of those teams would write them.
+  const auto heldMisc = League.TeamMiscRecords;
   for (std::size_t i = 0; i < scores.size(); i += 2) {
     const ScoreRecord& r = scores[i];
     if (r.Week != week) continue;
@@ -420,6 +423,7 @@ std::vector<std::string> ComposeWeekReport(const std::string& item) {
     LoadBoxScoreFile();
     for (int side = 1; side <= 2; ++side) AddStandouts(side, lists);
   }
+  League.TeamMiscRecords = heldMisc;
   Game.GameFileName = savedGame;
   SortDescendingForward(lists.rushing);
   SortDescendingForward(lists.receiving);
