@@ -13,6 +13,7 @@
 #include "platform/ReportText.h"
 #include "reports/WeekReports.h"
 #include "stats/BigGames.h"
+#include "platform/Journal.h"
 
 namespace gv {
 
@@ -76,8 +77,9 @@ bool ViewBigGameReport(int chosenOption) {
                 "Big Game Chart", MsgButtons::Ok, MsgIcon::Exclamation);
     return false;
   }
+  ForgetFailedWrite();
   if (!WriteReportFile(BigGameChartLines(BigGameChart.BigGameChoice, BigGameChart.ViewQuantity))) {
-    ShowMessage("Unable to write " + Folders.LeagueFolder + ReportFileName, "Big Game Chart");
+    ShowMessage("Unable to write " + Folders.LeagueFolder + ReportFileName + WhyNotWritten(), "Big Game Chart");
     return false;
   }
   Report.ReportKind = "BIGGAME";

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/GameState.h"
 #include "league/DataTree.h"
@@ -18,6 +20,7 @@
 #include "platform/ReportText.h"
 #include "reports/WeekReports.h"
 #include "stats/GameDone.h"
+#include "platform/Journal.h"
 
 namespace gv {
 
@@ -346,16 +349,31 @@ void SearchBoxScores() {
     const std::string text = "View " + UCase(view.name) + " For This Search?";
     if (ShowMessage(text, text, MsgButtons::YesNo) != MsgAnswer::Yes) return;
   }
+  std::string damaged;
   {
     BusyPointerScope busy;
+    // Each box reads its teams' counters as they stood at its game's end into the league's
+    // records: the league's own are held and put back, or the next save would write them.
+    const auto heldMisc = League.TeamMiscRecords;
     b.HitCount = 0;
     b.Grid.SetRows(1);
     for (const std::string& name : files) {
       if (Left(name, 3) != "BOX") continue;
       if (FileLength(Folders.LeagueFolder + name) <= BoxSearchShortestFile) continue;
+      // A box no game wrote stops the search by its name: its figures would be taken for a game's.
+      if (BoxFileDamaged(Folders.LeagueFolder + name)) {
+        damaged = Folders.LeagueFolder + name;
+        break;
+      }
       ScanFile(name);
     }
+    League.TeamMiscRecords = heldMisc;
     StatusText();
+  }
+  if (!damaged.empty()) {
+    ShowMessage(DamagedBoxFileText(damaged, "the search stopped at it") + " " + BoxSearch.StatusLabel, "Box Search",
+                MsgButtons::Ok, MsgIcon::Exclamation);
+    return;
   }
   ShowMessage("Search Complete. " + std::to_string(b.HitCount) + " Records Found.", "Search Complete");
 }
@@ -372,7 +390,12 @@ void BoxSearchDoubleClick(int row) {
   GridData& g = b.Grid;
   if (row < 1 || row >= g.Rows()) return;
   GameDone.FilmOpenedFromReport = 0;
-  const auto bytes = ReadFileBytes(Folders.LeagueFolder + g.Text(row, 0));
+  const std::string path = Folders.LeagueFolder + g.Text(row, 0);
+  if (BoxFileDamaged(path)) {
+    ShowMessage(DamagedBoxFileText(path, "nothing of it was shown"), "Box Search", MsgButtons::Ok, MsgIcon::Exclamation);
+    return;
+  }
+  const auto bytes = ReadFileBytes(path);
   if (!bytes) return;
   const std::vector<uint8_t> image(bytes->begin(), bytes->end());
   ReadBoxScoreHeader(image);
@@ -386,8 +409,10 @@ void BoxSearchDoubleClick(int row) {
     if (UCase(Left(line, 4)) == "GAME") break;
     lines.push_back(RTrim(line));
   }
+  ForgetFailedWrite();
   if (!WriteReportFile(lines)) {
-    ShowMessage("Unable to write " + Folders.LeagueFolder + ReportFileName, "Box Search");
+    ShowMessage("The report file " + Folders.LeagueFolder + ReportFileName + " could not be written" + WhyNotWritten() + ".",
+                "Box Search");
     return;
   }
   for (int side = 1; side <= 2; ++side) {

@@ -15,6 +15,7 @@
 #include "reports/ReportDispatch.h"
 #include "platform/ReportText.h"
 #include "reports/WeekReports.h"
+#include "platform/Journal.h"
 
 namespace gv {
 
@@ -368,8 +369,9 @@ std::vector<std::string> GameLogReportLines() {
 
 void GameLogViewPrint() {
   GameLogs.LogShownInReport = 1;
+  ForgetFailedWrite();
   if (!WriteReportFile(GameLogReportLines())) {
-    ShowMessage("Unable to write " + Folders.LeagueFolder + ReportFileName, "Game Logs");
+    ShowMessage("Unable to write " + Folders.LeagueFolder + ReportFileName + WhyNotWritten(), "Game Logs");
     return;
   }
   Report.ReportKind = "GAMELOGS";

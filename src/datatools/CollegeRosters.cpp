@@ -239,7 +239,9 @@ void CollegeRosters() {
     }
   });
   if (!done) return;
-  if (!WriteFileBytes(missingPath, missing)) TellDataTool("The list " + missingPath + " could not be written.");
+  ForgetFailedWrite();
+  if (!WriteFileBytes(missingPath, missing))
+    TellDataTool("The list " + missingPath + " could not be written" + WhyNotWritten() + ".");
   ShowMessage("DONE!");
 }
 

@@ -116,8 +116,9 @@ void ImportCollegeSchedule() {
   std::string report = "Schedule rows not imported:\r\n\r\n";
   for (const std::string& line : dropped) report += line + "\r\n";
   const std::string reportPath = LeagueFilePath(ReportFileName);
+  ForgetFailedWrite();
   if (!WriteFileBytes(reportPath, report)) {
-    TellDataTool("The report file " + reportPath + " could not be written.");
+    TellDataTool("The report file " + reportPath + " could not be written" + WhyNotWritten() + ".");
     return;
   }
   Report.ReportKind = "DATA";

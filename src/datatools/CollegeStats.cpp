@@ -351,10 +351,13 @@ void ImportCollegePlayerStats() {
   } else {
     saved = save.Commit();
   }
-  if (!WriteFileBytes(logPath, log)) TellDataTool("The list " + AbsolutePath(logPath) + " could not be written.");
+  ForgetFailedWrite();
+  if (!WriteFileBytes(logPath, log))
+    TellDataTool("The list " + AbsolutePath(logPath) + " could not be written" + WhyNotWritten() + ".");
   if (stopped) return;
   if (!saved) {
-    TellDataTool("The league's team files could not be written; the league is as it was.");
+    TellDataTool("The league's team files were not saved: " +
+                 FailedSaveTale(save, "", "The league is as it was.", "The league's team files"));
     return;
   }
   ShowMessage("DONE! Check: College Players In Data Files But Not In Season Folder.txt");

@@ -208,8 +208,9 @@ void CreateComboListCommand() {
         ++lines;
       }
   const std::string path = CurDir() + "\\" + PossibleComboFileName;
+  ForgetFailedWrite();
   if (!WriteFileBytes(path, report)) {
-    TellDataTool("The list " + path + " could not be written.");
+    TellDataTool("The list " + path + " could not be written" + WhyNotWritten() + ".");
     return;
   }
   ShowMessage("Done - " + std::to_string(lines) + " possible combined players in " + PossibleComboFileName);

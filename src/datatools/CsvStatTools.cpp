@@ -175,7 +175,9 @@ void CsvLookForMissingPlayers() {
   int found = 0;
   // The report keeps what was found up to a stop.
   const auto writeReport = [&] {
-    if (!WriteFileBytes(reportPath, report)) TellDataTool("The report " + reportPath + " could not be written.");
+    ForgetFailedWrite();
+    if (!WriteFileBytes(reportPath, report))
+      TellDataTool("The report " + reportPath + " could not be written" + WhyNotWritten() + ".");
   };
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     bool started = t == 1;

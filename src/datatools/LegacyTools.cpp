@@ -18,6 +18,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "platform/Journal.h"
 
 namespace gv {
 
@@ -161,12 +162,14 @@ void CreateLegacyRookies() {
   }
 
   const std::string listPath = Folders.ProgramFolder + "\\" + LegacyRookiesListFileName;
+  ForgetFailedWrite();
   if (!WriteLegacyCatalog(LegacyCatalogPath(), entries)) {
-    TellDataTool("The rookie file " + LegacyCatalogPath() + " could not be written.");
+    TellDataTool("The rookie file " + LegacyCatalogPath() + " could not be written" + WhyNotWritten() + ".");
     return;
   }
+  ForgetFailedWrite();
   if (!WriteFileBytes(listPath, list)) {
-    TellDataTool("The rookie list " + listPath + " could not be written.");
+    TellDataTool("The rookie list " + listPath + " could not be written" + WhyNotWritten() + ".");
     return;
   }
   ShowMessage("ActualRookieCt:" + Str(static_cast<long long>(rookies)));

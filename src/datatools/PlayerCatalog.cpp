@@ -22,6 +22,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "platform/Journal.h"
 
 namespace gv {
 
@@ -83,8 +84,9 @@ void CreateCatalog() {
     return;
   }
   const std::string teamListPath = folder + CatalogTeamListFileName;
+  ForgetFailedWrite();
   if (!WriteFileBytes(CatalogFilePath(), "") || !WriteFileBytes(teamListPath, "")) {
-    TellDataTool("The catalog " + CatalogFilePath() + " could not be written.");
+    TellDataTool("The catalog " + CatalogFilePath() + " could not be written" + WhyNotWritten() + ".");
     return;
   }
   int64_t count = 0;
@@ -152,13 +154,15 @@ void CreateCatalog() {
                                      League.SlotPlayerRatings[1][p],
                                      League.SlotPlayerTraits[1][p],
                                      League.SlotPlayerUsage[1][p]};
+        ForgetFailedWrite();
         if (!WriteCatalogSeason(catalog, count, r)) {
-          TellDataTool("The catalog " + CatalogFilePath() + " could not be written.");
+          TellDataTool("The catalog " + CatalogFilePath() + " could not be written" + WhyNotWritten() + ".");
           return;
         }
       }
+      ForgetFailedWrite();
       if (!catalog.Flush() || !AppendFileBytes(teamListPath, teamList)) {
-        TellDataTool("The catalog " + CatalogFilePath() + " could not be written.");
+        TellDataTool("The catalog " + CatalogFilePath() + " could not be written" + WhyNotWritten() + ".");
         return;
       }
       teamList.clear();

@@ -15,6 +15,7 @@
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
 #include "platform/ReportText.h"
+#include "platform/Journal.h"
 
 namespace gv {
 
@@ -26,8 +27,9 @@ constexpr const char* RosterListLineEnd = "\r\n";
 // written is told with its path.
 void ShowRosterListReport(const std::string& text) {
   const std::string path = LeagueFilePath(ReportFileName);
+  ForgetFailedWrite();
   if (!WriteFileBytes(path, text)) {
-    TellDataTool("The report file " + path + " could not be written.");
+    TellDataTool("The report file " + path + " could not be written" + WhyNotWritten() + ".");
     return;
   }
   Report.ReportKind = "DATA";

@@ -16,6 +16,7 @@
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
 #include "platform/ReportText.h"
+#include "platform/Journal.h"
 
 namespace gv {
 
@@ -321,8 +322,9 @@ void RunLeagueStatCheck() {
     return;
   }
   // Opening the score file for records makes an empty one where there was none.
+  ForgetFailedWrite();
   if (!FileExists(scoresPath) && !WriteFileBytes(scoresPath, "")) {
-    ShowMessage("The file " + scoresPath + " could not be written.", "SCORES", MsgButtons::Ok, MsgIcon::Critical);
+    ShowMessage("The file " + scoresPath + " could not be written" + WhyNotWritten() + ".", "SCORES", MsgButtons::Ok, MsgIcon::Critical);
     return;
   }
   const double playedGames = static_cast<double>(PlayedGamesFromScoresLength(FileLength(scoresPath)));
@@ -333,8 +335,9 @@ void RunLeagueStatCheck() {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   const std::string reportPath = LeagueFilePath(ReportFileName);
+  ForgetFailedWrite();
   if (!WriteFileBytes(reportPath, text)) {
-    ShowMessage("The file " + reportPath + " could not be written.", ReportFileName, MsgButtons::Ok,
+    ShowMessage("The file " + reportPath + " could not be written" + WhyNotWritten() + ".", ReportFileName, MsgButtons::Ok,
                 MsgIcon::Critical);
     return;
   }

@@ -26,6 +26,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "platform/Journal.h"
 
 namespace gv {
 
@@ -61,8 +62,9 @@ bool CopySourceFile(const std::string& source, const std::string& name) {
     ShowMessage("The file " + source + name + " is missing; it was not copied.", "Missing File!");
     return false;
   }
+  ForgetFailedWrite();
   if (!CopyFile(source + name, Folders.LeagueFolder + name)) {
-    ShowMessage("The file " + source + name + " could not be copied.", "Missing File!");
+    ShowMessage("The file " + source + name + " could not be copied" + WhyNotWritten() + ".", "Missing File!");
     return false;
   }
   return true;

@@ -28,6 +28,7 @@
 #include "reports/WeekReports.h"
 #include "roster/TeamBoardState.h"
 #include "stats/GameDone.h"
+#include "platform/Journal.h"
 
 namespace gv {
 
@@ -591,8 +592,9 @@ void DatabasePrintDiskClick() {
   SaveProgramSettings();
   static constexpr int Limits[] = {0, 10, 20, 50, 100};
   const int limit = Limits[std::clamp(w.PrintDiskMaxIndex, 0, 4)];
+  ForgetFailedWrite();
   if (!WriteReportFile(DatabaseReportLines(limit))) {
-    const std::string text = "Unable to write " + Folders.LeagueFolder + ReportFileName;
+    const std::string text = "Unable to write " + Folders.LeagueFolder + ReportFileName + WhyNotWritten();
     ShowMessage(text, "View/Print");
     return;
   }

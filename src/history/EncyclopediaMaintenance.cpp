@@ -9,6 +9,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "players/PlayerWindowState.h"
+#include "platform/Journal.h"
 
 namespace gv {
 
@@ -266,10 +267,13 @@ MaintenanceResult SaveEncyclopediaNames(const OneBased<std::string, 50>& boxes) 
     const std::string oldPlayer = EncyclopediaFilePathFor(UCase(before), "");
     const std::string newPlayer = EncyclopediaFilePathFor(UCase(names[k]), "");
     if (oldPlayer.empty() || newPlayer.empty() || FileLength(oldPlayer) <= 100) continue;
+    ForgetFailedWrite();
     bool copied = CopyFile(oldPlayer, newPlayer);
     const std::string oldTeam = EncyclopediaFilePathFor(UCase(before), EncyclopediaTeamSuffix);
     if (FileExists(oldTeam)) copied = CopyFile(oldTeam, EncyclopediaFilePathFor(UCase(names[k]), EncyclopediaTeamSuffix)) && copied;
-    if (!copied) ShowMessage("The files of '" + before + "' could not be copied to '" + names[k] + "'.", "Encyclopedia Names");
+    if (!copied)
+      ShowMessage("The files of '" + before + "' could not be copied to '" + names[k] + "'" + WhyNotWritten() + ".",
+                  "Encyclopedia Names");
   }
   PlayerWindow.EncyclopediaIndexLoaded = 0;
   ChDir(Folders.ProgramFolder);

@@ -1,6 +1,9 @@
 #include "league/LeagueFileContents.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -11,6 +14,7 @@
 #include "league/LeagueRules.h"
 #include "league/Schedule.h"
 #include "league/LeagueState.h"
+#include "league/PlayerRecordDecode.h"
 #include "league/PlayerRecords.h"
 #include "league/RecordBook.h"
 #include "league/TeamFiles.h"
@@ -63,14 +67,19 @@ const StoredRecordLayout& TeamsLayout() {
       TeamRecord::RecordLength,
       {{0, 15}, {15, 15}, {30, 20}, {51, 1}, {52, 3}, {316, 30}, {346, 20}, {366, 2}, {368, 5}, {373, 12}, {385, 30}},
       {},
-      // The points scored and allowed: the games' scores added up.
-      {79, 81}};
+      // The games' counts added up, the team's and its opponents': the points scored and
+      // allowed, penalties and their yards, fumbles, the runs, passes, completions, sacks,
+      // interceptions and touchdowns, safeties, turnovers, third downs, returns, field goals and
+      // punts. Each play adds to them and none takes away, so none is ever below 0.
+      {71,  73,  75,  77,  79,  81,  83,  85,  89,  91,  93,  97,  99,  101, 103, 105, 125, 127, 129,
+       131, 143, 145, 149, 151, 153, 157, 159, 161, 163, 165, 183, 187, 195, 197, 199, 203, 207, 215, 217}};
   return layout;
 }
 
-// Coaching records: the alias codes and the narration's nickname.
+// Coaching records: the alias codes and the narration's nickname; whether the computer coach's
+// password guards the team (0 or 1, as the roster window and the coach import write it).
 const StoredRecordLayout& CoachesLayout() {
-  static const StoredRecordLayout layout{"FbCoaches", CoachRecord::RecordLength, {{1374, 3, 6}, {1392, 25}}, {}};
+  static const StoredRecordLayout layout{"FbCoaches", CoachRecord::RecordLength, {{1374, 3, 6}, {1392, 25}}, {{985, 1}}};
   return layout;
 }
 
@@ -145,6 +154,30 @@ bool PlayerFileAsWritten(const std::string& path, int players, const std::functi
     if (n < 1 || n > present) continue;
     file.Read(n, bytes.data());
     if (!StoredRecordAsWritten(bytes.data(), PlayerIdentityLayout())) return false;
+  }
+  return true;
+}
+
+// A player's season statistics of the games this league played: the runs, passes, completions
+// and punt returns are counts each play adds to (16 bits, never below 0).
+bool ReplayStatLineAsWritten(const uint8_t* line) {
+  for (const int at : {4, 26, 28, 61})
+    if (record_bytes::I16(line, at) < 0) return false;
+  return true;
+}
+
+// Whether the replay statistics lines of `players` players of a roster are as written.
+bool ReplayStatLinesAsWritten(const std::string& path, int players, const std::function<int64_t(int)>& recordOf) {
+  if (!FileExists(path)) return true;
+  RecordFile file(path, PlayerRecordLength);
+  if (!file.IsOpen()) return true;
+  const int64_t present = file.LengthBytes() / PlayerRecordLength;
+  std::array<uint8_t, PlayerRecordLength> bytes{};
+  for (int p = 1; p <= players; ++p) {
+    const int64_t n = recordOf(p);
+    if (n < 1 || n > present) continue;
+    file.Read(n, bytes.data());
+    if (!ReplayStatLineAsWritten(bytes.data())) return false;
   }
   return true;
 }
@@ -306,6 +339,9 @@ std::string FirstLeagueFileNotAsWritten(const std::function<bool(int team)>& inU
       const std::string roster = RosterFileName(t);
       if (!PlayerFileAsWritten(LeagueFilePath(roster), RosterSize,
                                [&](int p) { return RosterRecordNumber(formatWord, p, PlayerRecordKind::Identity); }))
+        return roster;
+      if (!ReplayStatLinesAsWritten(LeagueFilePath(roster), RosterSize,
+                                    [&](int p) { return RosterRecordNumber(formatWord, p, PlayerRecordKind::ReplayStats); }))
         return roster;
     }
   }

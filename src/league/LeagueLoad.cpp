@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <map>
+#include <utility>
 #include <filesystem>
 #include <memory>
 #include <functional>
@@ -242,6 +244,23 @@ const std::vector<RecordFileLayout>& LeagueRecordFileLayouts() {
   return layouts;
 }
 
+// A whole line of the current format (format byte 11 at 35) as a posting or an import writes
+// it: its home team one of its two teams (0 in a line of no home), its side the home side when
+// its team is the home team and the visitors' when not, and its weather, import and internet
+// marks texts.
+bool GameLineOfTheCurrentFormatAsWritten(const uint8_t* line) {
+  if (line[35] != 11) return true;
+  const uint8_t team = line[0], opponent = line[1], home = line[2], side = line[5];
+  if (home != 0) {
+    if (home != team && home != opponent) return false;
+    if (side != 0 && (side == 2) != (home == team)) return false;
+  }
+  const std::pair<std::size_t, std::size_t> texts[] = {{8, 6}, {14, 15}, {32, 1}, {37, 1}};
+  for (const auto& [offset, width] : texts)
+    if (!StoredTextAsWritten(line + offset, width)) return false;
+  return true;
+}
+
 // Whether every line of "SCORES" names two team numbers the league can hold, two teams apart,
 // and a side: a posting writes two teams of the league, so a team byte of 0 or past the highest team number is not a line this
 // program wrote (a cleared line holds zeros). A team deleted after it played keeps its lines, so
@@ -255,6 +274,9 @@ bool GameLinesUsable() {
     if (team == 0 || opponent == 0 || team > MaxTeamNumber || opponent > MaxTeamNumber || team == opponent) return false;
     // The side the line's team played on: visitor 1, home 2 (0 in a line of no side).
     if (at + 6 <= bytes->size() && static_cast<uint8_t>((*bytes)[at + 5]) > 2) return false;
+    if (at + GameLineLength <= bytes->size() &&
+        !GameLineOfTheCurrentFormatAsWritten(reinterpret_cast<const uint8_t*>(bytes->data()) + at))
+      return false;
   }
   return true;
 }

@@ -15,6 +15,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "platform/Journal.h"
 
 namespace gv {
 
@@ -156,10 +157,11 @@ void SavePhotoAssignmentsCommand() {
   bool saved = false;
   {
     BusyPointerScope busy;
+    ForgetFailedWrite();
     saved = SavePhotoAssignments();
   }
   if (!saved) {
-    ShowMessage("The file " + LeagueFilePath(PhotoAssignmentsFileName) + " could not be written!",
+    ShowMessage("The file " + LeagueFilePath(PhotoAssignmentsFileName) + " could not be written" + WhyNotWritten() + "!",
                 "Photo assignments not saved!", MsgButtons::Ok, MsgIcon::Exclamation);
     return;
   }

@@ -18,6 +18,7 @@
 #include "platform/Texts.h"
 #include "platform/Today.h"
 #include "stats/GameFilm.h"
+#include "platform/Journal.h"
 
 namespace gv {
 
@@ -215,8 +216,9 @@ bool ZipLeagueFiles() {
   }
   LoadLeagueRules();
   LeagueRules.RosterWarningEdition = 0;
+  ForgetFailedWrite();
   if (!SaveLeagueRules()) {
-    Complain("The league rules file " + LeagueRulesPath() + " could not be written.", "Zip File Not Saved!");
+    Complain("The league rules file " + LeagueRulesPath() + " could not be written" + WhyNotWritten() + ".", "Zip File Not Saved!");
     return false;
   }
   std::string error;

@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "reports/ReportDispatch.h"
 #include "platform/ReportText.h"
+#include "platform/Journal.h"
 
 namespace gv {
 
@@ -39,8 +40,9 @@ bool ShowLegacyLog(const std::string& fileName) {
   std::string text;
   for (const std::string& l : lines) text += l + "\r\n";
   const std::string reportPath = LeagueFilePath(ReportFileName);
+  ForgetFailedWrite();
   if (!WriteFileBytes(reportPath, text)) {
-    ShowMessage("The file " + reportPath + " could not be written.", fileName, MsgButtons::Ok, MsgIcon::Critical);
+    ShowMessage("The file " + reportPath + " could not be written" + WhyNotWritten() + ".", fileName, MsgButtons::Ok, MsgIcon::Critical);
     return false;
   }
   Report.ReportLines = lines;

@@ -27,6 +27,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "platform/Today.h"
+#include "platform/Journal.h"
 
 namespace gv {
 
@@ -1282,8 +1283,9 @@ std::string LegacyRemovedPlayerLine(const std::string& location, const PlayerIde
 
 bool LegacyRetirePlayers() {
   const std::string path = LegacyRoll.NewLeagueFolder + RetirementsFileName;
+  ForgetFailedWrite();
   if (!WriteFileBytes(path, DateLine("Retirements: "))) {
-    ShowMessage("The file " + path + " could not be written.", "Roll Stopped!", MsgButtons::Ok, MsgIcon::Critical);
+    ShowMessage("The file " + path + " could not be written" + WhyNotWritten() + ".", "Roll Stopped!", MsgButtons::Ok, MsgIcon::Critical);
     return false;
   }
   Folders.LeagueFolder = LegacyRoll.NewLeagueFolder;
@@ -1425,8 +1427,9 @@ bool LegacyPrintRookies() {
             RightJustify(Format(static_cast<double>(id.Salary) * 1000, "###,###,###"), 11) + "\r\n";
   }
   const std::string path = LegacyRoll.NewLeagueFolder + RookiesFileName;
+  ForgetFailedWrite();
   if (!WriteFileBytes(path, text)) {
-    ShowMessage("The file " + path + " could not be written.", "Roll Stopped!", MsgButtons::Ok, MsgIcon::Critical);
+    ShowMessage("The file " + path + " could not be written" + WhyNotWritten() + ".", "Roll Stopped!", MsgButtons::Ok, MsgIcon::Critical);
     return false;
   }
   return true;

@@ -126,8 +126,9 @@ bool CopyLeagueFiles(const std::string& from, const std::string& to) {
                                     [&](const std::string& n) { return EqualNoCase(n, wanted); });
     if (found == present.end()) continue;
     const std::string& name = *found;
+    ForgetFailedWrite();
     if (!CopyFile(from + name, to + name)) {
-      ShowMessage("The file " + to + name + " could not be written.", "Roll Stopped!", MsgButtons::Ok,
+      ShowMessage("The file " + to + name + " could not be written" + WhyNotWritten() + ".", "Roll Stopped!", MsgButtons::Ok,
                   MsgIcon::Critical);
       return false;
     }

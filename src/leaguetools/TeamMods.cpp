@@ -19,6 +19,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
+#include "platform/Journal.h"
 
 namespace gv {
 
@@ -399,8 +400,9 @@ bool ImportModsForTeams(const std::vector<int>& positions, bool abbreviation, bo
     if (leftAsBefore) LoadLeague();
     return false;
   }
+  ForgetFailedWrite();
   if (!WriteFileBytes(Folders.LeagueFolder + ReportFileName, report)) {
-    ShowMessage("Unable to write " + Folders.LeagueFolder + ReportFileName, "FBM MOD Import", MsgButtons::Ok,
+    ShowMessage("The report file " + Folders.LeagueFolder + ReportFileName + " could not be written" + WhyNotWritten() + ".", "FBM MOD Import", MsgButtons::Ok,
                 MsgIcon::Exclamation);
     return false;
   }

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/FilmRecord.h"
 #include "engine/GamePreparation.h"
@@ -261,6 +262,8 @@ SnapshotBytesFault SnapshotOwnBytesFault(const std::string& path) {
   if (plays < 0 || plays > MaxFilmRecords) return SnapshotBytesFault::Damaged;
   const std::optional<std::string> bytes = ReadFileBytes(path);
   if (!bytes) return SnapshotBytesFault::Damaged;
+  // The situation, the calls and the weather are texts as a game writes them.
+  if (!BoxHeaderAsWritten(std::vector<uint8_t>(bytes->begin(), bytes->end()))) return SnapshotBytesFault::Damaged;
   int teams[GameSideCount + 1] = {};
   for (int side = 1; side <= GameSideCount; ++side) {
     const std::size_t at = static_cast<std::size_t>(100 * side + 5);

@@ -30,6 +30,7 @@
 #include "platform/WindowOpener.h"
 #include "narration/PhraseTable.h"
 #include "narration/Speech.h"
+#include "season/PlayoffFolder.h"
 #include "platform/Dice.h"
 #include "platform/RecordFile.h"
 #include "platform/HostPaths.h"
@@ -178,6 +179,7 @@ void ClearUnfinishedFolderBuilds() {
   const std::string seasons = SeasonsFolderOn(Folders.DataDrive.size() >= 2 ? Folders.DataDrive : "C:");
   RemoveUnfinishedRolls(seasons);
   RemoveLeftoverFolderBuilds(seasons);
+  RemoveUnfinishedPlayoffFolders(seasons);
   // A new league is also made in another drive's seasons folder (a model league): a build a
   // kill left there goes as well.
   for (const std::string& drive : ReadyDrives()) {
@@ -195,6 +197,7 @@ void ClearUnfinishedFolderBuilds() {
     if (parent.size() > 3 && !EqualNoCase(parent, seasons)) {
       RemoveUnfinishedRolls(parent);
       RemoveLeftoverFolderBuilds(parent);
+      RemoveUnfinishedPlayoffFolders(parent);
     }
   }
 }

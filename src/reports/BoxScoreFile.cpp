@@ -684,17 +684,40 @@ bool BoxHeaderAsWritten(const std::vector<uint8_t>& image) {
   return true;
 }
 
+namespace {
+
+bool BoxSidesAsWritten(const std::vector<uint8_t>& image) {
+  for (int side = 1; side <= GameSideCount; ++side) {
+    const std::size_t at = At(100, 1 + side) + 5;
+    const int team = at < image.size() ? image[at] : 0;
+    if (team < 1 || team > MaxTeamNumber) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool BoxFileDamaged(const std::string& path) {
+  if (FolderExists(path) || !FileExists(path)) return false;
+  const auto read = ReadFileBytes(path);
+  if (!read) return false;
+  const std::vector<uint8_t> image(read->begin(), read->end());
+  return !BoxHeaderAsWritten(image) || !BoxSidesAsWritten(image);
+}
+
+std::string DamagedBoxFileText(const std::string& path, const std::string& leftUndone) {
+  return "The box score file " + path + " is damaged: it holds what no game's box score holds. It was left as it is, and " +
+         leftUndone + ".";
+}
+
 bool LoadBoxScoreFile() {
   const std::string path = BoxFilePath();
   if (FolderExists(path)) return false;
   const auto read = ReadFileBytes(path);
   if (!read) return false;
   const std::vector<uint8_t> image(read->begin(), read->end());
-  for (int side = 1; side <= GameSideCount; ++side) {
-    const std::size_t at = At(100, 1 + side) + 5;
-    const int team = at < image.size() ? image[at] : 0;
-    if (team < 1 || team > MaxTeamNumber) return false;
-  }
+  // Nothing of a box that no game wrote is read into the league's records.
+  if (!BoxSidesAsWritten(image) || !BoxHeaderAsWritten(image)) return false;
   GameState& G = Game;
   LeagueState& L = League;
 

@@ -162,6 +162,13 @@ void ReadBoxScoreHeader(const std::vector<uint8_t>& image);
 // situation, the calls and the weather): a box of random bytes, or another program's file, is
 // refused by name before anything of it is shown.
 bool BoxHeaderAsWritten(const std::vector<uint8_t>& image);
+// Whether the box file at path is there but holds what no game writes: its header's texts (as
+// above) or the team numbers of its two sides. A missing file, or a folder in its place, is not
+// damaged: the readers tell those apart themselves.
+bool BoxFileDamaged(const std::string& path);
+// The message naming a damaged box file, ended by what the command left undone ("nothing of
+// it was shown").
+std::string DamagedBoxFileText(const std::string& path, const std::string& leftUndone);
 
 // ---- Game information block (record 15 at record length 10000) -----------------------------
 
@@ -221,7 +228,8 @@ void ForgetBoxImage();
 // Reads Game.GameFileName (as above) back into the game state of team slots 1 and 2. Values
 // are checked before use: counts are limited to their tables, indexes out of range become 0
 // and the film name is kept only as a bare ".flm" name. False, with the game state unchanged,
-// when the file is missing, is a folder, or names a team outside 1 to 192.
+// when the file is missing, is a folder, names a team outside 1 to 192 or holds header texts
+// no game writes.
 bool LoadBoxScoreFile();
 
 // The count of film plays the game information block of the box file at `winPath` records

@@ -1,6 +1,7 @@
 #include "reports/CsvExport.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 
 #include "league/DataTree.h"
@@ -9,6 +10,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "platform/ReportText.h"
+#include "platform/Journal.h"
 
 namespace gv {
 
@@ -156,8 +158,10 @@ CsvSaveResult SaveCsvExport() {
   }
   // A folder of that name, a drive that is not ready or a refused write must not pass for
   // a saved file.
-  if (FolderExists(path) || !WriteFileBytes(path, CsvText(CsvExport.Grid))) {
-    ShowMessage("Unable to write " + path, "Save CSV As File", MsgButtons::Ok, MsgIcon::Exclamation);
+  ForgetFailedWrite();
+  const bool isFolder = FolderExists(path);
+  if (isFolder || !WriteFileBytes(path, CsvText(CsvExport.Grid))) {
+    ShowMessage("Unable to write " + path + (isFolder ? " (" + SaveErrorText(EISDIR) + ")" : WhyNotWritten()), "Save CSV As File", MsgButtons::Ok, MsgIcon::Exclamation);
     return CsvSaveResult::WriteFailed;
   }
   Report.ReportFilePath = path;

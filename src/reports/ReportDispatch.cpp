@@ -11,6 +11,7 @@
 #include "platform/Services.h"
 #include "reports/ReportStyleFallback.h"
 #include "platform/ReportText.h"
+#include "platform/Journal.h"
 
 namespace gv {
 
@@ -42,8 +43,9 @@ std::string WriteHtmlCopy() {
                                                        Report.ReportHeaderText, Report.ReportFooterText))
     page += line + "\r\n";
   const std::string htmlPath = Folders.LeagueFolder + HtmlReportFileName;
+  ForgetFailedWrite();
   if (!WriteFileBytes(htmlPath, page)) {
-    TellFileProblem("Unable to write " + htmlPath);
+    TellFileProblem("Unable to write " + htmlPath + WhyNotWritten());
     return {};
   }
   return htmlPath;

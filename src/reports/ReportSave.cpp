@@ -1,6 +1,7 @@
 #include "reports/ReportSave.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 #include "league/DataTree.h"
@@ -11,6 +12,7 @@
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
 #include "platform/ReportText.h"
+#include "platform/Journal.h"
 
 namespace gv {
 
@@ -66,12 +68,13 @@ ReportSaveResult SaveReportCopy(const std::string& extension, const std::string&
     return ReportSaveResult::Kept;
   }
   compose(body);
+  ForgetFailedWrite();
   const bool written = !isFolder && (choice == AppendFileChoice
                                          ? AppendFileBytes(path, std::string(LineEnd) + LineEnd + body)
                                          : WriteFileBytes(path, body));
   ReturnToProgramFolder();
   if (!written) {
-    ShowMessage("Unable to write " + path, "Unable to write " + path, MsgButtons::Ok, MsgIcon::Exclamation);
+    ShowMessage("Unable to write " + path + (isFolder ? " (" + SaveErrorText(EISDIR) + ")" : WhyNotWritten()), "Unable to write " + path, MsgButtons::Ok, MsgIcon::Exclamation);
     return ReportSaveResult::WriteFailed;
   }
   return ReportSaveResult::Saved;

@@ -10,6 +10,7 @@
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
 #include "reports/WeekReports.h"
+#include "platform/Journal.h"
 
 namespace gv {
 
@@ -320,8 +321,9 @@ ReportText ScoutReportLines(const ScoutWindowState& w) {
 void ScoutViewPrint(ScoutWindowState& w) {
   const ReportText lines = ScoutReportLines(w);
   // An unwritten file would show an earlier report in its place.
+  ForgetFailedWrite();
   if (!WriteReportFile(lines)) {
-    ShowMessage("Unable to write " + Folders.LeagueFolder + ReportFileName, w.Caption, MsgButtons::Ok);
+    ShowMessage("Unable to write " + Folders.LeagueFolder + ReportFileName + WhyNotWritten(), w.Caption, MsgButtons::Ok);
     return;
   }
   Report.ReportLines = lines;

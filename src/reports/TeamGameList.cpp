@@ -21,6 +21,7 @@
 #include "reports/WeekReports.h"
 #include "stats/GameDone.h"
 #include "stats/GameFilm.h"
+#include "platform/Journal.h"
 
 namespace gv {
 namespace teamreports {
@@ -261,10 +262,12 @@ void ClickBoxScoreList(int index) {
     }
     return;
   }
+  ForgetFailedWrite();
   if (!WriteReportFile(*text)) {
+    const std::string why = WhyNotWritten();
     RestoreWindowTeam();
     const std::string path = Folders.LeagueFolder + ReportFileName;
-    ShowMessage("Unable to write " + path, "Unable to write " + path, MsgButtons::Ok);
+    ShowMessage("Unable to write " + path + why, "Unable to write " + path, MsgButtons::Ok);
     return;
   }
   w.ReturningFromViewer = 1;

@@ -22,6 +22,7 @@
 #include "stats/TeamStatTables.h"
 #include "reports/WeekReports.h"
 #include "stats/GameDone.h"
+#include "platform/Journal.h"
 
 namespace gv {
 
@@ -147,8 +148,9 @@ void FillTextGrid(int first) {
 
 // Writes the report file; a file that cannot be written is told with its path.
 bool WriteReportTold(const ReportText& out) {
+  ForgetFailedWrite();
   if (WriteReportFile(out)) return true;
-  ShowMessage("Unable to write " + ReportPath(), "Unable to write " + ReportPath(), MsgButtons::Ok);
+  ShowMessage("Unable to write " + ReportPath() + WhyNotWritten(), "Unable to write " + ReportPath(), MsgButtons::Ok);
   return false;
 }
 

@@ -1,8 +1,11 @@
 #include "reports/WeekReports.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/GameState.h"
 #include "league/DataTree.h"
@@ -192,6 +195,7 @@ void GameSummaries(int week, std::vector<std::string>& out) {
     const auto bytes = ReadFileBytes(Folders.LeagueFolder + e->BoxFile);
     if (!bytes || FolderExists(Folders.LeagueFolder + e->BoxFile)) continue;
     const std::vector<uint8_t> image(bytes->begin(), bytes->end());
+    if (!BoxHeaderAsWritten(image)) continue;
     ReadBoxScoreHeader(image);
     if (BoxHeaders.BoxExtraState.Week != week) continue;
     out.push_back(rule);
@@ -408,6 +412,9 @@ std::vector<std::string> ComposeWeekReport(const std::string& item) {
 
   Standouts lists;
   const std::string savedGame = Game.GameFileName;
+  // A box reads its teams' counters as they stood at its game's end into the league's records:
+  // the league's own are held and put back, or the next save of those teams would write them.
+  const auto heldMisc = League.TeamMiscRecords;
   for (std::size_t i = 0; i < scores.size(); i += 2) {
     const ScoreRecord& r = scores[i];
     if (r.Week != week) continue;
@@ -416,6 +423,7 @@ std::vector<std::string> ComposeWeekReport(const std::string& item) {
     LoadBoxScoreFile();
     for (int side = 1; side <= 2; ++side) AddStandouts(side, lists);
   }
+  League.TeamMiscRecords = heldMisc;
   Game.GameFileName = savedGame;
   SortDescendingForward(lists.rushing);
   SortDescendingForward(lists.receiving);
@@ -438,7 +446,34 @@ std::vector<std::string> ComposeWeekReport(const std::string& item) {
   return text;
 }
 
+namespace {
+
+// The first box file of the games of `week` (0: of every game the quick report lists) that no
+// game wrote, or "": a report is made of none of it, and the report file is left as it was.
+std::string FirstDamagedBoxOfWeek(int week) {
+  const std::vector<ScoreRecord> scores = ReadLeagueScores(0.0);
+  for (std::size_t i = 0; i < scores.size(); i += 2) {
+    if (scores[i].Week != week) continue;
+    const std::string path = Folders.LeagueFolder + BoxFileName(scores[i].BoxNumber);
+    if (BoxFileDamaged(path)) return path;
+  }
+  return {};
+}
+
+std::string FirstDamagedQuickReportBox() {
+  for (const QuickReportEntry& e : QuickLeagueReport.BoxList)
+    if (BoxFileDamaged(Folders.LeagueFolder + e.BoxFile)) return Folders.LeagueFolder + e.BoxFile;
+  return {};
+}
+
+}  // namespace
+
 void ShowWeekReport(const std::string& item) {
+  if (const std::string damaged = FirstDamagedBoxOfWeek(static_cast<int>(Val(item))); !damaged.empty()) {
+    ShowMessage(DamagedBoxFileText(damaged, "no report of the week was made"), "Report Not Shown", MsgButtons::Ok,
+                MsgIcon::Exclamation);
+    return;
+  }
   std::vector<std::string> lines;
   {
     BusyPointerScope busy;
@@ -493,6 +528,12 @@ std::vector<std::string> ComposeQuickLeagueReport() {
 }
 
 void ShowQuickLeagueReport() {
+  if (QuickLeagueReport.Ticked[static_cast<int>(QuickSection::Summaries)])
+    if (const std::string damaged = FirstDamagedQuickReportBox(); !damaged.empty()) {
+      ShowMessage(DamagedBoxFileText(damaged, "no league report was made"), "Report Not Shown", MsgButtons::Ok,
+                  MsgIcon::Exclamation);
+      return;
+    }
   std::vector<std::string> lines;
   {
     BusyPointerScope busy;

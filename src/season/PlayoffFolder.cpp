@@ -1,6 +1,8 @@
 #include "season/PlayoffFolder.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -139,7 +141,46 @@ void RemoveFolder(const std::string& folder) {
   std::filesystem::remove(*host, ec);
 }
 
+// The mark a playoff folder carries from the moment it takes its name until its regular season
+// records it: a kill between the two leaves a folder its regular season does not know, which
+// the next start removes (or keeps, without its mark, once the regular season records it).
+constexpr const char* UnfinishedPlayoffFolderMark = "gridvane-playoffs.unfinished";
+
+// The byte of the regular season's rules that records its playoff folder, read from the file
+// (the regular season need not be the league that is open).
+bool RegularSeasonRecordsPlayoffFolder(const std::string& regular) {
+  const std::optional<std::string> rules = ReadFileBytes(regular + "FbRules");
+  return rules && rules->size() > 376 && (*rules)[376] == 1;
+}
+
 }  // namespace
+
+void RemoveUnfinishedPlayoffFolders(const std::string& parentWinPath) {
+  const auto parent = MapPath(parentWinPath);
+  std::error_code ec;
+  if (!parent || !std::filesystem::is_directory(*parent, ec)) return;
+  std::string parentPath = parentWinPath;
+  if (!EndsWith(parentPath, "\\")) parentPath += "\\";
+  std::vector<std::string> marked;
+  for (const auto& entry : std::filesystem::directory_iterator(*parent, ec)) {
+    if (entry.is_symlink(ec) || !entry.is_directory(ec)) continue;
+    const std::string name = entry.path().filename().string();
+    if (!EndsWithNoCase(name, PlayoffFolderSuffix)) continue;
+    if (std::filesystem::is_regular_file(entry.path() / UnfinishedPlayoffFolderMark, ec)) marked.push_back(name);
+  }
+  for (const std::string& name : marked) {
+    const std::string folder = parentPath + name + "\\";
+    const std::string regular = RegularSeasonFolderName(folder, "");
+    // A save of the regular season a kill left unfinished is settled first: what it records of
+    // its playoff folder is what it holds once rolled back. A journal that stays decides nothing.
+    if (FileExists(regular + JournalFileName) && !SettleSaveJournal(regular)) continue;
+    if (FolderExists(regular) && RegularSeasonRecordsPlayoffFolder(regular)) {
+      DeleteFile(folder + UnfinishedPlayoffFolderMark);
+    } else {
+      RemoveFolder(folder);
+    }
+  }
+}
 
 std::string SeasonModeCaption() {
   if (!CreationProgress.empty()) return CreationProgress;
@@ -232,7 +273,7 @@ bool CreatePlayoffModule() {
     EnsureDivisionFile();
     LoadSchedule();
     Schedule.ScheduleGameCount = 0;
-    return SaveLeagueRules() && SaveSchedule();
+    return SaveLeagueRules() && SaveSchedule() && WriteFileBytes(build + UnfinishedPlayoffFolderMark, source);
   });
   CreationProgress.clear();
   if (!made) {
@@ -281,6 +322,8 @@ bool CreatePlayoffModule() {
     ReloadMainWindow();
     return false;
   }
+  // Recorded by its regular season, the playoff folder is finished.
+  DeleteFile(target + UnfinishedPlayoffFolderMark);
   if (!SwitchLeagueFolder(target)) return false;
   LoadLeagueRules();
   // The playoff folder's own (empty) schedule, not the regular season's read above.

@@ -42,6 +42,10 @@ bool SwitchLeagueFolder(const std::string& folder);
 // copied stops the creation with a message naming it. Nothing while an internet client game
 // is on. False when it stopped.
 bool CreatePlayoffModule();
+// At the program's start: a playoff folder in the folder `parentWinPath` that a killed creation
+// left before its regular season recorded it is removed; one whose regular season records it
+// is kept, finished.
+void RemoveUnfinishedPlayoffFolders(const std::string& parentWinPath);
 
 // The season-mode label and the Playoffs menu's toggle: in a regular-season league, after the
 // questions (unplayed games; no playoff folder yet), to the playoff folder, creating it first

@@ -351,6 +351,9 @@ TEST_F(DamagedLeague, EachCheckedValueIsTakenAtItsLimitAndNamedPastIt) {
   // The full name of player 1 of team 1's roster (the fixture's rosters are of the current layout).
   const std::size_t firstPlayerName =
       static_cast<std::size_t>(RosterRecordNumber(RosterFormat2004, 1, PlayerRecordKind::Identity) - 1) * PlayerRecordLength + 10;
+  // The replay statistics line of the same player: the season of the games the league played.
+  const std::size_t firstPlayerReplay =
+      static_cast<std::size_t>(RosterRecordNumber(RosterFormat2004, 1, PlayerRecordKind::ReplayStats) - 1) * PlayerRecordLength;
   const Case cases[] = {
       {"CITY", 3, " ", false},           {"CITY", 3, c1F, true},            {"CITY", 3, "~", false},
       {"CITY", 3, c7F, true},            {"CITY", 3, c80, false},
@@ -360,7 +363,15 @@ TEST_F(DamagedLeague, EachCheckedValueIsTakenAtItsLimitAndNamedPastIt) {
       {"TEAMS", 79, std::string("\0\0", 2), false},  {"TEAMS", 79, "\xFF\x7F", false},
       {"TEAMS", 79, "\xFF\xFF", true},                {"TEAMS", 81, std::string("\0\x80", 2), true},
       {"TEAMS", 81, "\xFF\x7F", false},
+      // The other counts the games add up (runs, turnovers, field goals made by the opponents):
+      // the same; the rushing yards, which a season of losses takes below 0, are not a count.
+      {"TEAMS", 85, "\xFF\x7F", false},             {"TEAMS", 85, "\xFF\xFF", true},
+      {"TEAMS", 165, std::string("\0\0", 2), false}, {"TEAMS", 165, std::string("\0\x80", 2), true},
+      {"TEAMS", 217, "\xFF\x7F", false},            {"TEAMS", 217, "\xFF\xFF", true},
+      {"TEAMS", 87, "\xFF\xFF", false},
       {"FbCoaches", 1392, c1F, true},    {"FbCoaches", 1392, "A", false},
+      // Whether the coach's password guards the team: 0 or 1.
+      {"FbCoaches", 985, std::string(1, '\x01'), false}, {"FbCoaches", 985, std::string(1, '\x02'), true},
       {"FbGameplan", 3, std::string(1, '\x0C'), false},  {"FbGameplan", 3, std::string(1, '\x0D'), true},
       {"FbGameplan", 4, std::string(1, '\x0F'), false},  {"FbGameplan", 4, std::string(1, '\x10'), true},
       {"FbGameplan", 1970, std::string(1, '\xC0'), false}, {"FbGameplan", 1970, std::string(1, '\xC1'), true},
@@ -370,6 +381,13 @@ TEST_F(DamagedLeague, EachCheckedValueIsTakenAtItsLimitAndNamedPastIt) {
       {"RECORDS", 2, c1F, true},         {"RECORDS", 2, " ", false},        {"RECORDS", 15, c7F, true},
       {"FB3.1", firstPlayerName, c1F, true}, {"FB3.1", firstPlayerName, "Z", false},
       {"FB3.1", firstPlayerName + 40, c7F, true},  // his offensive position
+      // His season's runs, passes, completions and punt returns: counts of 0 up to the most 16
+      // bits hold, never below; his rushing yards may be below 0.
+      {"FB3.1", firstPlayerReplay + 4, "\xFF\x7F", false},  {"FB3.1", firstPlayerReplay + 4, "\xFF\xFF", true},
+      {"FB3.1", firstPlayerReplay + 26, std::string("\0\x80", 2), true},
+      {"FB3.1", firstPlayerReplay + 28, "\xFF\xFF", true},  {"FB3.1", firstPlayerReplay + 61, "\xFF\xFF", true},
+      {"FB3.1", firstPlayerReplay + 61, std::string("\0\0", 2), false},
+      {"FB3.1", firstPlayerReplay + 6, "\xFF\xFF", false},
       // The game lines name two team numbers the league can hold (1 to 192; a team deleted after
       // it played keeps its lines, so 5 is no damage in the fixture's league of 4), or none in a
       // cleared line.
@@ -379,6 +397,15 @@ TEST_F(DamagedLeague, EachCheckedValueIsTakenAtItsLimitAndNamedPastIt) {
       {"SCORES", 1, std::string(1, '\0'), true},        {"SCORES", 0, std::string("\0\0", 2), false},
       {"SCORES", 0, std::string(1, '\x02'), true},  // a team against itself (its opponent is 2)
       {"SCORES", 5, std::string(1, '\x02'), false},     {"SCORES", 5, std::string(1, '\x03'), true},
+      // Its home team (0 in a line of no home) is one of its two teams, and the side of its team
+      // is the home side when its team is the home team: the first line's team 1 played at team
+      // 2 as the visitors, the second line's team 2 at home.
+      {"SCORES", 2, std::string(1, '\x02'), false},     {"SCORES", 2, std::string(1, '\x01'), true},
+      {"SCORES", 2, std::string(1, '\x03'), true},      {"SCORES", 42, std::string(1, '\x02'), false},
+      {"SCORES", 42, std::string(1, '\x01'), true},
+      // Its weather texts and its import and internet marks.
+      {"SCORES", 8, "N", false},         {"SCORES", 8, c1F, true},          {"SCORES", 14, c7F, true},
+      {"SCORES", 32, "Y", false},        {"SCORES", 37, c1F, true},
       // A scheduled game: its status, its teams (any the league can hold: a game of a team not
       // in use is kept, marked) and its texts.
       {"SKED", 0, "D", false},           {"SKED", 0, "Q", true},            {"SKED", 0, " ", false},

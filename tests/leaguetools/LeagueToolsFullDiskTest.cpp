@@ -468,6 +468,11 @@ TEST(PlayoffFolderCreateKilled, TheMenuCommandKilledAtAnyWriteLeavesNoHalfMadeFo
     } else {
       EXPECT_EQ(test::TreeDifferences(filesOf(before, regular), filesOf(left, regular)), "")
           << when << ": the regular season is neither as it was nor with the whole making";
+      // A playoff folder its regular season does not name is a half-made one: none is left,
+      // not even an empty folder.
+      std::error_code ec;
+      EXPECT_FALSE(fs::exists(league.parent_path() / (league.filename().string() + PlayoffFolderSuffix), ec))
+          << when << ": a playoff folder its regular season does not name is left";
     }
     if (::testing::Test::HasFailure()) break;
   }

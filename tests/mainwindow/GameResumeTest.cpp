@@ -504,6 +504,11 @@ TEST_F(WholeResume, ADamagedSnapshotIsTheFileNamedNotItsFilm) {
     state = state * 1664525u + 1013904223u;
     c = static_cast<char>(state >> 24);
   }
+  // Random bytes that keep what the snapshot says of its teams and its film: the rest of its
+  // content (the situation, the calls, the weather) is what no game wrote.
+  std::string randomContent = random;
+  for (const std::size_t at : {std::size_t{105}, std::size_t{106}, std::size_t{205}, std::size_t{206}, countAt, countAt + 1})
+    randomContent[at] = written[at];
   struct Case {
     const char* what;
     std::string bytes;
@@ -511,6 +516,7 @@ TEST_F(WholeResume, ADamagedSnapshotIsTheFileNamedNotItsFilm) {
   };
   const Case cases[] = {
       {"random bytes of its length", random, snapshot_},
+      {"random bytes of its length with its teams and play count", randomContent, snapshot_},
       {"a play count below zero", withCount(-1), snapshot_},
       {"one play past the most a game films", withCount(MaxFilmRecords + 1), snapshot_},
       {"the most a game films, more than its film holds", withCount(MaxFilmRecords), film},

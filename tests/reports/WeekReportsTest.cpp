@@ -2,9 +2,11 @@
 // records and box-score files written by the game's own box writer.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "archive/BoxSearch.h"
 #include "engine/GameState.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
@@ -21,6 +23,7 @@
 #include "reports/WeekReports.h"
 #include "stats/GameFilm.h"
 #include "season/StandingsReport.h"
+#include "support/AutoplayWeeks.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 
@@ -317,6 +320,44 @@ TEST_F(QuickReportFixture, LeadersNeedAPlayedTeamAndFifteenPassesAGame) {
   ASSERT_EQ(passers.size(), 1u) << "45 attempts in 3 games is under 15 a game";
   EXPECT_EQ(passers[0].substr(0, 17), "Green         AVL");
   EXPECT_EQ(League.CurrentStatSet, 2);
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+// The league's team miscellany in memory, record by record as its file holds it.
+std::vector<std::vector<uint8_t>> TeamMiscInMemory() {
+  std::vector<std::vector<uint8_t>> records;
+  for (int t = 1; t <= MaxTeamNumber; ++t) records.push_back(EncodeRecord(League.TeamMiscRecords[t]));
+  return records;
+}
+
+// A report of an earlier week, and Box Search, read the boxes of games played since: what those
+// boxes kept of their teams' season counters, as they stood at those games' end, is not left in
+// the league's records in memory, where the next save of those teams would write it.
+TEST(ReadingTheBoxesOfEarlierGames, LeavesTheTeamsSeasonCountersInMemoryAsTheyWere) {
+  const struct {
+    const char* name;
+    void (*run)();
+  } commands[] = {
+      {"the week report", [] { ShowWeekReport("1-Week"); }},
+      {"Box Search", [] { SearchBoxScores(); }},
+  };
+  test::WriteFixtureLeague(4);
+  ASSERT_NO_FATAL_FAILURE(test::OpenLeagueAtTheScheduledGames());
+  test::PlayThroughWeek(1, 20261229);
+  test::PlayThroughWeek(2, 20261230);
+  for (const auto& c : commands) {
+    LoadLeague();
+    ActivateBoxSearch();  // the search window as it opens
+    const std::vector<std::vector<uint8_t>> before = TeamMiscInMemory();
+    test::Messages().log.clear();
+    c.run();
+    EXPECT_TRUE(TeamMiscInMemory() == before) << c.name << ": a team's season counters in memory are a box's";
+  }
 }
 
 }  // namespace

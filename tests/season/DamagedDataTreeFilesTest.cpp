@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -19,7 +20,9 @@
 #include "leaguetools/LeagueIntegrity.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
+#include "archive/BoxSearch.h"
 #include "reports/ReportDispatch.h"
+#include "reports/WeekReports.h"
 #include "season/BoxFileReport.h"
 #include "season/ScheduledGames.h"
 #include "stats/BigGames.h"
@@ -150,6 +153,16 @@ struct BoxViewCase {
 const BoxViewCase BoxViews[] = {
     {"GameBox", [](long game, const std::string&) { ShowGameBoxScore(game); }},
     {"BoxScoreReport", [](long, const std::string& path) { (void)BoxFileReportShow(path, 2005, 0, 0); }},
+    // The Week Reports window's week, the quick league report with its game summaries, and Box
+    // Search's search: each reads every box of its games.
+    {"WeekReport", [](long, const std::string&) { ShowWeekReport("1-Week"); }},
+    {"QuickLeagueReport",
+     [](long, const std::string&) {
+       LoadQuickLeagueReport();
+       FillQuickReportGames();
+       ShowQuickLeagueReport();
+     }},
+    {"BoxSearch", [](long, const std::string&) { SearchBoxScores(); }},
 };
 
 class DamagedBoxFileOpened : public ::testing::TestWithParam<BoxViewCase> {};
@@ -170,11 +183,17 @@ TEST_P(DamagedBoxFileOpened, IsNamedAndNothingIsWritten) {
   ASSERT_TRUE(WriteFileBytes(path, damaged));
   const std::string reportPath = Folders.LeagueFolder + ReportFileName;
   const std::optional<std::string> reportBefore = ReadFileBytes(reportPath);
+  const std::map<std::string, std::string> before = test::LeagueFolderFiles();
   test::Messages().log.clear();
   GetParam().open(game, path);
   std::string told;
-  for (const auto& m : test::Messages().log) told += m.text + "\n";
-  EXPECT_NE(told.find(path + " is damaged"), std::string::npos) << "not named:\n" << told;
+  int named = 0;
+  for (const auto& m : test::Messages().log) {
+    told += m.text + "\n";
+    named += m.text.find(path + " is damaged") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(named, 1) << "not named once:\n" << told;
+  EXPECT_EQ(test::LeagueFolderFiles(), before) << "a league file was written";
   EXPECT_TRUE(ReadFileBytes(path).value_or("") == damaged) << "the box file was written";
   EXPECT_TRUE(ReadFileBytes(reportPath) == reportBefore) << "the report file was written";
 }

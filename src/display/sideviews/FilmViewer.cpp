@@ -18,6 +18,7 @@
 #include "platform/ReportText.h"
 #include "reports/WeekReports.h"
 #include "stats/GameFilm.h"
+#include "platform/Journal.h"
 
 namespace gv {
 
@@ -144,8 +145,9 @@ std::vector<std::string> GameFilmReportLines() {
 
 bool PrintGameFilm() {
   const std::string path = Folders.LeagueFolder + ReportFileName;
+  ForgetFailedWrite();
   if (!WriteReportFile(GameFilmReportLines())) {
-    ShowMessage("Unable to write " + path, "Game Film", MsgButtons::Ok);
+    ShowMessage("The report file " + path + " could not be written" + WhyNotWritten() + ".", "Game Film", MsgButtons::Ok);
     return false;
   }
   Report.ReportKind = FilmReportKind;
