@@ -835,7 +835,8 @@ class HostedGame : public ::testing::Test {
       // windows and halftime, with fewer snaps before it.
       // The game that goes to overtime plays them too, with dice of its own (below).
       const bool overtime = test.find("Overtime") != std::string::npos;
-      const std::string minutes = test.find("ThirdQuarter") != std::string::npos || overtime ? "1" : "3";
+      const bool firstHalf = test.find("ThirdQuarter") != std::string::npos || test.find("RunningFigures") != std::string::npos;
+      const std::string minutes = firstHalf || overtime ? "1" : "3";
       // The users of the test on audibles change their defence's call in its audible window.
       const std::string defenseAudible = test.find("Audible") != std::string::npos ? "1" : "0";
       // In the overtime game the host's user plays the overtime and both read the box at the end.
@@ -1477,6 +1478,48 @@ TEST_F(HostedGame, WonInOvertimeWhenTheHostsDiskFillsTheClientIsToldAndItsBoxCou
     EXPECT_NE(lineScore[static_cast<std::size_t>(side)].find(" (0-0) "), std::string::npos) << lineScore[side];
   EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
   EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
+}
+
+// Between plays each user reads the game's figures (the players' lines of the statistics panel
+// and reports): after every play, the client's figures of every player are the host's, the
+// lines the play's update names and those it does not (the blockers, the assisting tacklers,
+// the defender who tipped the pass); the passes defended by each defender follow the host's
+// play by play. A first half of one-minute quarters.
+TEST_F(HostedGame, AfterEachPlayTheClientsRunningFiguresAreTheHosts) {
+  ASSERT_NO_FATAL_FAILURE(PlayToTheKickoff());
+  ExpectBoth("quarter 3", 300s);
+  ASSERT_FALSE(HasFailure());
+  // The figures each program held while the client's user had a call to make: on the host
+  // while it waited on him ("waits peer" to "waits -"), on the client while his call box was
+  // up; the last printed in each such stretch, a stretch that held the same as the one before
+  // counted once.
+  const auto figuresAtTheClientsCalls = [](const peer::Process& p, const std::string& opens, const std::string& closes,
+                                           bool prefix) {
+    std::vector<std::string> seen;
+    std::string figures;
+    bool open = false;
+    for (const std::string& l : peer::Lines(p)) {
+      if (l.rfind("figures ", 0) == 0) figures = l.substr(l.find_last_of(' ') + 1);
+      if (!open && (prefix ? l.rfind(opens, 0) == 0 && l != closes : l == opens)) open = true;
+      if (open && l == closes) {
+        open = false;
+        if (seen.empty() || seen.back() != figures) seen.push_back(figures);
+      }
+    }
+    return seen;
+  };
+  const std::vector<std::string> hostFigures = figuresAtTheClientsCalls(host, "waits peer", "waits -", false);
+  const std::vector<std::string> clientFigures = figuresAtTheClientsCalls(client, "callbox ", "callbox none", true);
+  EXPECT_GE(clientFigures.size(), 5u) << peer::Output(client);
+  EXPECT_EQ(clientFigures, hostFigures) << "host:\n" << peer::Output(host) << "\nclient:\n" << peer::Output(client);
+  // The passes defended, as they grew on each program.
+  const auto deflections = [](const peer::Process& p) {
+    std::vector<std::string> seen;
+    for (const std::string& l : peer::Lines(p))
+      if (l.rfind("deflections ", 0) == 0 && l != "deflections none") seen.push_back(l);
+    return seen;
+  };
+  EXPECT_EQ(deflections(client), deflections(host));
 }
 
 // ---- What the host's league posted ----
