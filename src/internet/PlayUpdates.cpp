@@ -563,8 +563,9 @@ bool IntUpdateStats(const std::string& message) {
     return false;
   }
   GameState& g = Game;
-  // 1. The six players' lines; the deflector is the one this play's PLAYBYPLAY named. A line of
-  // no player (side or roster slot 0) is skipped.
+  // 1. The six players' lines, each under the player the message names: the line it carries
+  // is his (the deflector too, whom this play's PLAYBYPLAY may have named otherwise, or an
+  // earlier play's left standing). A line of no player (side or roster slot 0) is skipped.
   const int off = r.SnapSidesAndFormations[0], def = r.SnapSidesAndFormations[1];
   const auto take = [&r](int k, int side, int slot) {
     if (!UpdatesSideOk(side) || slot < 1 || slot > RosterSize) return;
@@ -573,7 +574,7 @@ bool IntUpdateStats(const std::string& message) {
   take(1, off, r.BallCarrier);
   take(2, off, r.PasserSlot);
   take(3, def, r.TacklerRosterSlot);
-  take(4, def, UpdatesSlotOk(g.DeflectorSlot) ? g.DeflectorSlot : 0);
+  take(4, def, r.DeflectorSlot);
   take(5, def, r.InterceptorSlot);
   take(6, def, r.HurrierSlot);
   // 2.

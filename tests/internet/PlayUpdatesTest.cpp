@@ -387,6 +387,24 @@ TEST_F(PlayUpdatesTest, TheClientTakesTheUpdateOfTheHost) {
   EXPECT_DOUBLE_EQ(Formulas.TrackerFactor, 1.0625);
 }
 
+// The deflector's line goes to the defender the update names, whoever the client last heard
+// of: the line in the message is his.
+TEST_F(PlayUpdatesTest, TheDeflectorsLineGoesToTheDeflectorTheUpdateNames) {
+  SetUpdateState();
+  Host(2, 1);
+  Game.DeflectorSlot = 8;
+  League.SlotPlayerStats[GameStatSet][2][8].PassesDeflected = 1;
+  const std::string m = BuildStatsUpdateMessage();
+  EXPECT_EQ(UpdU8At(m, 55), 8);
+  test::SetUpMidfieldSnap();
+  Client(1, 2);
+  Game.DeflectorSlot = 9;  // as an earlier play's PLAYBYPLAY left it
+  League.SlotPlayerStats[GameStatSet][2][9].PassesDeflected = 2;
+  ASSERT_TRUE(IntUpdateStats(m));
+  EXPECT_EQ(League.SlotPlayerStats[GameStatSet][2][8].PassesDeflected, 1);
+  EXPECT_EQ(League.SlotPlayerStats[GameStatSet][2][9].PassesDeflected, 2);
+}
+
 TEST_F(PlayUpdatesTest, AudiblesAndChallengesOutsideZeroToNineLeaveTheClientsValues) {
   SetUpdateState();
   const std::string base = BuildStatsUpdateMessage();
