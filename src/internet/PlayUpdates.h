@@ -1,7 +1,8 @@
 #pragma once
 // The host's updates of the client's copies after each play: the scoreboard (SCOREBOARD), the
 // kicking-game players' statistics lines (UPDATESPECIAL, built by the kick plays) and the
-// statistics, usage and state of both teams after a scrimmage play (UPDATE). The client takes
+// statistics, usage and state of both teams after a scrimmage play (UPDATE), each followed by
+// the other statistics lines the play changed (UPDATE-LINES). The client takes
 // what comes and computes nothing itself; a message whose sides, roster slots or formations
 // are out of range is dropped whole with the user's note and changes nothing.
 #include <array>
