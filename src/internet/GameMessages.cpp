@@ -569,6 +569,7 @@ void ClientMessage(const std::string& kind, const std::string& m) {
   if (g.InternetSetupDone != "Y") return Drop(kind);
   if (kind == "GAMEDONE") return ClientGameDone();
   if (kind == "FINAL-BOX") return (void)IntFinalBox(m);
+  if (kind == "UPDATE-LINES") return (void)IntUpdateLines(m);
   if (kind == "METER") {
     ReceiveFatigueMeter(m);
   } else if (kind == "SCOUT") {

@@ -16,6 +16,7 @@
 #include "session/InternetLink.h"
 #include "internet/InternetPlay.h"
 #include "internet/InternetSession.h"
+#include "internet/PlayUpdates.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "engine/lineups/Lineups.h"
@@ -278,6 +279,8 @@ void SendGameComing() {
   ResetInternetPlayForNewGame();
   Game.InternetMessage = BuildGameComingMessage();
   SendToPeer(Game.InternetMessage);
+  // The client holds every game line from here: later messages carry those that change.
+  NoteGameLinesSent();
 }
 
 std::string BuildFatigueMeterMessage() {

@@ -74,6 +74,7 @@ const std::vector<MessageKind>& MessageCatalogue() {
       {"CHALLENGE-CANCEL", 20, D::ToHost},
       {"REPLAY-NO-CHALLENGE", 20, D::ToClient},
       {"CHALLENGE-RESULTS", 170, D::ToClient},
+      {"UPDATE-LINES", UpdateLinesLength, D::ToClient},
       {"FINAL-BOX", FinalBoxLength, D::ToClient},
       {"GAMEDONE", 20, D::ToClient},
   };

@@ -27,6 +27,7 @@ namespace gv {
 GV_RECORD_FIELDS(ScoreboardMessage)
 GV_RECORD_FIELDS(FinalBoxMessage)
 GV_RECORD_FIELDS(StatsUpdateMessage)
+GV_RECORD_FIELDS(UpdateLinesMessage)
 
 namespace {
 
@@ -242,7 +243,69 @@ bool INTScoreboardUpdate(const std::string& message) {
 // ---- UPDATESPECIAL ----
 
 void SendSpecialTeamsMessage(const std::string& message) {
-  if (UpdatesHosting()) SendToPeer(message);
+  if (!UpdatesHosting()) return;
+  SendToPeer(message);
+  if (RTrim(message.substr(0, std::min<std::size_t>(20, message.size()))) == "UPDATESPECIAL") SendChangedGameLines();
+}
+
+// ---- UPDATE-LINES ----
+
+namespace {
+
+// The game line of each roster slot (side 1 slots 1 to 100, then side 2) as the client was
+// last sent it; empty before the game was sent.
+std::vector<std::vector<uint8_t>>& LinesSent() {
+  static std::vector<std::vector<uint8_t>> sent;
+  return sent;
+}
+
+}  // namespace
+
+void NoteGameLinesSent() {
+  auto& sent = LinesSent();
+  sent.assign(2 * RosterSize, {});
+  for (int s = 1; s <= 2; ++s)
+    for (int p = 1; p <= RosterSize; ++p)
+      sent[FinalBoxSlotAt(s, p)] = EncodeRecord(League.SlotPlayerStats[GameStatSet][s][p]);
+}
+
+void SendChangedGameLines() {
+  if (!UpdatesHosting()) return;
+  auto& sent = LinesSent();
+  if (sent.size() != 2 * RosterSize) return;
+  UpdateLinesMessage r;
+  const auto flush = [&r] {
+    if (r.Count == 0) return;
+    SendToPeer(UpdatesImage(r, UpdateLinesLength));
+    r = UpdateLinesMessage{};
+  };
+  for (int s = 1; s <= 2; ++s)
+    for (int p = 1; p <= RosterSize; ++p) {
+      std::vector<uint8_t> now = EncodeRecord(League.SlotPlayerStats[GameStatSet][s][p]);
+      std::vector<uint8_t>& was = sent[FinalBoxSlotAt(s, p)];
+      if (now == was) continue;
+      UpdateLinesMessage::Line& line = r.Lines[r.Count++];
+      line.Side = static_cast<uint8_t>(s);
+      line.Slot = static_cast<uint8_t>(p);
+      std::copy_n(now.begin(), std::min(now.size(), line.Image.size()), line.Image.begin());
+      was = std::move(now);
+      if (r.Count == UpdateLinesPerMessage) flush();
+    }
+  flush();
+}
+
+bool IntUpdateLines(const std::string& message) {
+  UpdateLinesMessage r;
+  bool ok = UpdatesDecode(message, r) && r.Count <= UpdateLinesPerMessage;
+  for (std::size_t i = 0; ok && i < r.Count; ++i)
+    ok = UpdatesSideOk(r.Lines[i].Side) && r.Lines[i].Slot >= 1 && r.Lines[i].Slot <= RosterSize;
+  if (!ok) {
+    NoteIgnoredMessage("UPDATE-LINES");
+    return false;
+  }
+  for (std::size_t i = 0; i < r.Count; ++i)
+    DecodeRecord(r.Lines[i].Image.data(), League.SlotPlayerStats[GameStatSet][r.Lines[i].Side][r.Lines[i].Slot]);
+  return true;
 }
 
 bool IntUpdateSpecial(const std::string& message) {
@@ -488,7 +551,9 @@ std::string BuildStatsUpdateMessage() {
 }
 
 void SendStatsUpdate() {
-  if (UpdatesHosting()) SendToPeer(BuildStatsUpdateMessage());
+  if (!UpdatesHosting()) return;
+  SendToPeer(BuildStatsUpdateMessage());
+  SendChangedGameLines();
 }
 
 bool IntUpdateStats(const std::string& message) {
@@ -498,8 +563,9 @@ bool IntUpdateStats(const std::string& message) {
     return false;
   }
   GameState& g = Game;
-  // 1. The six players' lines; the deflector is the one this play's PLAYBYPLAY named. A line of
-  // no player (side or roster slot 0) is skipped.
+  // 1. The six players' lines, each under the player the message names: the line it carries
+  // is his (the deflector too, whom this play's PLAYBYPLAY may have named otherwise, or an
+  // earlier play's left standing). A line of no player (side or roster slot 0) is skipped.
   const int off = r.SnapSidesAndFormations[0], def = r.SnapSidesAndFormations[1];
   const auto take = [&r](int k, int side, int slot) {
     if (!UpdatesSideOk(side) || slot < 1 || slot > RosterSize) return;
@@ -508,7 +574,7 @@ bool IntUpdateStats(const std::string& message) {
   take(1, off, r.BallCarrier);
   take(2, off, r.PasserSlot);
   take(3, def, r.TacklerRosterSlot);
-  take(4, def, UpdatesSlotOk(g.DeflectorSlot) ? g.DeflectorSlot : 0);
+  take(4, def, r.DeflectorSlot);
   take(5, def, r.InterceptorSlot);
   take(6, def, r.HurrierSlot);
   // 2.

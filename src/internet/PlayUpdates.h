@@ -1,7 +1,8 @@
 #pragma once
 // The host's updates of the client's copies after each play: the scoreboard (SCOREBOARD), the
 // kicking-game players' statistics lines (UPDATESPECIAL, built by the kick plays) and the
-// statistics, usage and state of both teams after a scrimmage play (UPDATE). The client takes
+// statistics, usage and state of both teams after a scrimmage play (UPDATE), each followed by
+// the other statistics lines the play changed (UPDATE-LINES). The client takes
 // what comes and computes nothing itself; a message whose sides, roster slots or formations
 // are out of range is dropped whole with the user's note and changes nothing.
 #include <array>
@@ -122,6 +123,35 @@ void Fields(IO& io, FinalBoxMessage& r) {
     io.Text(at + 66, 7, e.Front);
     io.Text(at + 73, 21, e.DefenseCall);
     io.Text(at + 94, 6, e.Score);
+  }
+}
+
+// UPDATE-LINES: the game lines a play changed beyond those its UPDATE or UPDATESPECIAL carries
+// (the blockers, the assisting tacklers, the defender who tipped a pass, ...), sent right
+// after it: every roster slot whose game line differs from the one the client was last sent,
+// up to UpdateLinesPerMessage a message (a play that changed more sends more messages).
+inline constexpr int UpdateLinesPerMessage = 40;
+inline constexpr int32_t UpdateLinesLength = 21 + 102 * UpdateLinesPerMessage;
+struct UpdateLinesMessage {
+  static constexpr int RecordLength = UpdateLinesLength;
+  std::string Kind = "UPDATE-LINES";
+  uint8_t Count = 0;
+  struct Line {
+    uint8_t Side = 0, Slot = 0;
+    std::array<uint8_t, 100> Image{};  // the PlayerSeasonStats set 3 image
+  };
+  std::array<Line, UpdateLinesPerMessage> Lines;
+};
+
+template <class IO>
+void Fields(IO& io, UpdateLinesMessage& r) {
+  io.Text(0, 20, r.Kind);
+  io.U8(20, r.Count);
+  for (std::size_t i = 0; i < r.Lines.size(); ++i) {
+    const std::size_t at = 21 + 102 * i;
+    io.U8(at, r.Lines[i].Side);
+    io.U8(at + 1, r.Lines[i].Slot);
+    io.Bytes(at + 2, r.Lines[i].Image);
   }
 }
 
@@ -296,8 +326,17 @@ void SendSpecialTeamsMessage(const std::string& message);
 // UPDATE from the game state: the snap fields as the play statistics wrote them at the snap
 // (PlayStats.UpdateMessage), everything else as it is now.
 std::string BuildStatsUpdateMessage();
-// Sends UPDATE while this program hosts an internet game.
+// Sends UPDATE while this program hosts an internet game, then UPDATE-LINES for the other
+// lines the play changed.
 void SendStatsUpdate();
+// The game lines the client holds now: every roster slot's, as GAME-COMING carried them.
+void NoteGameLinesSent();
+// Sends UPDATE-LINES with every game line that changed since the client was last sent it;
+// nothing when none did or this program does not host.
+void SendChangedGameLines();
+// Puts UPDATE-LINES' lines into this game's lines of their players. False when dropped (a
+// count above the message's room, a side or roster slot out of range).
+bool IntUpdateLines(const std::string& message);
 
 // ---- Client ----
 // Applies SCOREBOARD and refreshes the game screen. False when dropped.

@@ -239,5 +239,108 @@ INSTANTIATE_TEST_SUITE_P(
                       ResumedTossCase{"HostDefersAndTheClientKicks", "5", HostSide, "DEFER", "KICK", HostSide}),
     [](const ::testing::TestParamInfo<ResumedTossCase>& info) { return std::string(info.param.name); });
 
+// The second half's choice, through both programs' windows: the toss loser chooses at the half,
+// or the toss winner who deferred; whichever user that is, each answer ("Receive" or
+// "Kickoff", and Yes to the host's "Are you sure?") gives the second half's kickoff to the side
+// it names, and the game goes on to the third quarter's first snap.
+struct HalfCase {
+  const char* name;
+  const char* seed;  // with it the side below wins the toss
+  int winner;
+  const char* hostToss;
+  const char* clientToss;
+  int chooser;  // the side that chooses at the half
+  const char* hostHalf;
+  const char* clientHalf;
+  int receiver;  // the side that receives the second half's kickoff
+};
+
+void PrintTo(const HalfCase& c, std::ostream* os) { *os << c.name; }
+
+class SecondHalfChoiceTest : public ::testing::TestWithParam<HalfCase> {
+ protected:
+  void SetUp() override {
+    root = test::DriveC() / "half";
+    fs::create_directories(root);
+    const HalfCase& c = GetParam();
+    const std::string resources = test::BuiltResourcesFolder().string();
+    host = peer::Start({"window-host", (root / "port").string(), resources, "300", "2", "300"}, root / "host",
+                       root / "host.txt",
+                       {"GRIDVANE_PEER_QUARTER_MINUTES=1", "GRIDVANE_PEER_DEFER_RULE=1",
+                        std::string("GRIDVANE_PEER_SEED=") + c.seed, std::string("GRIDVANE_PEER_TOSS=") + c.hostToss,
+                        std::string("GRIDVANE_PEER_HALF=") + c.hostHalf});
+    ASSERT_GT(host.pid, 0);
+    const std::string port = peer::ReadPort(root / "port", 60s);
+    ASSERT_FALSE(port.empty()) << peer::Output(host);
+    client = peer::Start({"window-client-play", port, "Remote", resources, "300"}, root / "client", root / "client.txt",
+                         {"GRIDVANE_PEER_BOX_PRESS_MS=300", std::string("GRIDVANE_PEER_TOSS=") + c.clientToss,
+                          std::string("GRIDVANE_PEER_HALF=") + c.clientHalf});
+    ASSERT_GT(client.pid, 0);
+  }
+  void TearDown() override {
+    peer::Stop(host);
+    peer::Stop(client);
+  }
+
+  fs::path root;
+  peer::Process host, client;
+};
+
+TEST_P(SecondHalfChoiceTest, EachAnswerOfEitherChooserPlaysOnToTheThirdQuartersFirstSnap) {
+  const HalfCase& c = GetParam();
+  for (peer::Process* p : {&host, &client})
+    ASSERT_GE(peer::WaitForLine(*p, "toss ", 180s, 0, true), 0) << peer::Output(*p);
+  EXPECT_TRUE(FirstTossLine(c.winner == HostSide ? host : client).ends_with("light green"));
+  ASSERT_FALSE(HasFailure()) << "the seed no longer gives the toss to the side this case is for";
+  // The half: the chooser's window is on a green light; the other user's, while he sees it, on
+  // a red one.
+  peer::Process& chooser = c.chooser == HostSide ? host : client;
+  peer::Process& other = c.chooser == HostSide ? client : host;
+  const int half = peer::WaitForLine(chooser, "quarter 3", 240s);
+  ASSERT_GE(half, 0) << "host:\n" << peer::Output(host) << "\nclient:\n" << peer::Output(client);
+  const int window = peer::WaitForLine(chooser, "secondhalf ", 60s, 0, true);
+  ASSERT_GE(window, 0) << peer::Output(chooser);
+  const std::string seen = peer::Lines(chooser)[static_cast<std::size_t>(window)];
+  EXPECT_TRUE(seen.ends_with("make second half choice. [Receive] [Kickoff] light green")) << seen;
+  for (const std::string& l : peer::Lines(other))
+    if (l.rfind("secondhalf ", 0) == 0) EXPECT_TRUE(l.ends_with("light red")) << l;
+  // Both programs reach the third quarter's kickoff with the sides the answer gave, its window
+  // closed on both, and the first snap after it is called (or waited on).
+  const std::string sides = "halfkickoff receiver " + std::to_string(c.receiver);
+  for (peer::Process* p : {&host, &client}) {
+    const int kickoff = peer::WaitForLine(*p, "halfkickoff receiver ", 120s, 0, true);
+    ASSERT_GE(kickoff, 0) << peer::Output(*p);
+    EXPECT_EQ(peer::Lines(*p)[static_cast<std::size_t>(kickoff)], sides) << peer::Output(*p);
+    int snap = -1;
+    for (const char* state : {"playbox OFFENSE", "playbox DEFENSE"})
+      if (const int at = peer::WaitForLine(*p, state, snap < 0 ? 120s : 0s, kickoff); at >= 0 && (snap < 0 || at < snap))
+        snap = at;
+    EXPECT_GE(snap, 0) << peer::Output(*p);
+    EXPECT_NE(peer::LastValue(*p, "modal").rfind("SECONDHALF", 0), 0u) << peer::Output(*p);
+    EXPECT_EQ(peer::WaitForLine(*p, "box Internet Game: A message from your opponent was ignored", 0s, 0, true), -1)
+        << peer::Output(*p);
+    EXPECT_EQ(peer::WaitForLine(*p, "boxunder ", 0s, 0, true), -1) << peer::Output(*p);
+    EXPECT_TRUE(peer::Alive(*p)) << peer::Output(*p);
+  }
+}
+
+// Without a deferral the toss loser chooses at the half; after one, the toss winner who deferred.
+INSTANTIATE_TEST_SUITE_P(
+    LosersAndDeferrers, SecondHalfChoiceTest,
+    ::testing::Values(
+        HalfCase{"HostLostTheTossAndReceives", "20261218", ClientSide, "RECEIVE",
+                 "RECEIVE", HostSide, "RECEIVE", "RECEIVE", HostSide},
+        HalfCase{"HostLostTheTossAndKicks", "20261218", ClientSide, "RECEIVE",
+                 "RECEIVE", HostSide, "KICK", "RECEIVE", ClientSide},
+        HalfCase{"ClientLostTheTossAndReceives", "5", HostSide, "RECEIVE",
+                 "RECEIVE", ClientSide, "RECEIVE", "RECEIVE", ClientSide},
+        HalfCase{"ClientLostTheTossAndKicks", "5", HostSide, "RECEIVE",
+                 "RECEIVE", ClientSide, "RECEIVE", "KICK", HostSide},
+        HalfCase{"ClientDeferredAndKicks", "20261218", ClientSide, "RECEIVE",
+                 "DEFER", ClientSide, "RECEIVE", "KICK", HostSide},
+        HalfCase{"HostDeferredAndReceives", "5", HostSide, "DEFER",
+                 "KICK", HostSide, "RECEIVE", "RECEIVE", HostSide}),
+    [](const ::testing::TestParamInfo<HalfCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace gv

@@ -75,7 +75,7 @@ class FramingTest : public ::testing::Test {
 
 TEST(MessageCatalogueTest, EachReceiverKnowsItsDirectionAndBoth) {
   EXPECT_EQ(KnownKindCount(PeerSide::Host), 36);
-  EXPECT_EQ(KnownKindCount(PeerSide::Client), 34);
+  EXPECT_EQ(KnownKindCount(PeerSide::Client), 35);
   struct Case {
     PeerSide side;
     const char* kind;
@@ -91,6 +91,8 @@ TEST(MessageCatalogueTest, EachReceiverKnowsItsDirectionAndBoth) {
       {PeerSide::Host, "LINEUP", 6577},
       {PeerSide::Client, "LINEUP", 6577},
       {PeerSide::Host, "DEFENSE-TIMEOUT", 21},
+      {PeerSide::Client, "UPDATE-LINES", 4101},
+      {PeerSide::Host, "UPDATE-LINES", 0},
       {PeerSide::Client, "here is my name", 0},  // kinds compare exactly
   };
   for (const Case& c : cases) EXPECT_EQ(KnownMessageLength(c.side, c.kind), c.length) << c.kind;

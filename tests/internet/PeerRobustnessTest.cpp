@@ -370,6 +370,50 @@ TEST_F(ClientAgainstAHost, EachDecisionWindowTheHostOpensItsNextMessageClosesAnd
   EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
 }
 
+// The host's user answers at once: the message that opens the client's window and the one that
+// closes it come in one piece. The window opens and closes all the same, and the step after
+// it is read; nothing waits for another message to come.
+TEST_F(ClientAgainstAHost, EachDecisionWindowClosedByTheMessageThatCameWithItsOpeningCloses) {
+  ASSERT_NO_FATAL_FAILURE(SendGame());
+  Game.CoinTossWinner = 2;
+  Game.CoinTossChooser = 2;
+  LeagueRules.DeferOption = 0;
+  struct Case {
+    const char* window;
+    std::string opens, closes;
+  };
+  const Case cases[] = {
+      {"COINTOSS", CoinTossFormMessage(), KindOnlyMessage("COINFORMHIDE")},
+      {"SECONDHALF", PadField("SECONDHALF", 20) + "22" + PadField("Second Half Choice", 50),
+       KindOnlyMessage("SECONDHALFHIDE")},
+      {"FBDefenseTimeoutQuestion", PadField("DEFENSE-TIME-OPTION", 20) + "1", KindOnlyMessage("CLOSE-DEFENSE-TIME")},
+      {"FBReplayChallenge", PadField("DISPLAY-CHALLENGE", 20) + PadField("The ruling on the field stands?", 200) + "0402N",
+       KindOnlyMessage("REPLAY-NO-CHALLENGE")},
+  };
+  for (const Case& c : cases) {
+    const int from = static_cast<int>(peer::Lines(client).size());
+    ASSERT_TRUE(host.Send(c.opens + c.closes)) << c.window;
+    // The window may be gone before the user could see it; once it is shown it is hidden
+    // again, and nothing is left holding the program.
+    const auto open = [&] {
+      int times = 0;
+      const std::vector<std::string> lines = peer::Lines(client);
+      for (std::size_t i = static_cast<std::size_t>(from); i < lines.size(); ++i)
+        times += lines[i] == std::string("shown ") + c.window ? 1 : lines[i] == std::string("hidden ") + c.window ? -1 : 0;
+      return times != 0 || peer::LastValue(client, "modal") != "none";
+    };
+    std::this_thread::sleep_for(1500ms);
+    for (const auto end = peer::Clock::now() + 20s; open() && peer::Clock::now() < end;) std::this_thread::sleep_for(50ms);
+    ASSERT_FALSE(open()) << c.window << "\n" << peer::Output(client);
+  }
+  Game.PlayboxState = "KICKOFF";
+  Game.OffenseSide = 2;
+  Game.DefenseSide = 1;
+  ASSERT_TRUE(host.Send(BuildPlayboxMessage()));
+  EXPECT_GE(peer::WaitForLine(client, "playbox KICKOFF", 20s), 0) << peer::Output(client);
+  EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
+}
+
 // The client holds its window while it shows the host's play; the host's next step, here its
 // own kickoff come down in the end zone for the client's return team to decide, lets the user
 // click again.
@@ -791,7 +835,8 @@ class HostedGame : public ::testing::Test {
       // windows and halftime, with fewer snaps before it.
       // The game that goes to overtime plays them too, with dice of its own (below).
       const bool overtime = test.find("Overtime") != std::string::npos;
-      const std::string minutes = test.find("ThirdQuarter") != std::string::npos || overtime ? "1" : "3";
+      const bool firstHalf = test.find("ThirdQuarter") != std::string::npos || test.find("RunningFigures") != std::string::npos;
+      const std::string minutes = firstHalf || overtime ? "1" : "3";
       // The users of the test on audibles change their defence's call in its audible window.
       const std::string defenseAudible = test.find("Audible") != std::string::npos ? "1" : "0";
       // In the overtime game the host's user plays the overtime and both read the box at the end.
@@ -802,7 +847,8 @@ class HostedGame : public ::testing::Test {
       // overtime is won. So are the whole game's: with them each team scores, a flag is
       // declined, an audible's pass reaches its new receiver, a timeout is called and a
       // touchdown run by a scrambling passer is followed by the kicked try.
-      if (overtime) settings.push_back("GRIDVANE_PEER_SEED=3");
+      // The tied game's dice end both its 60 minutes and its overtime without a winner.
+      if (overtime) settings.push_back(test.find("Tied") != std::string::npos ? "GRIDVANE_PEER_SEED=14" : "GRIDVANE_PEER_SEED=3");
       if (test.find("IsPlayedToTheEnd") != std::string::npos) settings.push_back("GRIDVANE_PEER_SEED=13");
       this->endOfGame = endOfGame;
     }
@@ -1346,6 +1392,65 @@ TEST_F(HostedGame, WonInOvertimeTheClientReadsTheHostsBox) {
   ExpectTheSameBox(host, client);
 }
 
+// The game of one-minute quarters seeded for it ends its 60 minutes tied, and its overtime,
+// which the host's user plays, ends tied too. At Game Over each user reads the box score: with
+// the client's clock a day ahead of the host's, the client's is the host's in every line (the
+// heading's date and MVP, the line score's periods and records, every summary and player's
+// line), and its line score's grid shows the periods the printed line score shows.
+TEST_F(HostedGame, TiedAfterOvertimeTheClientReadsTheHostsBox) {
+  ASSERT_NO_FATAL_FAILURE(PlayToTheKickoff());
+  ExpectBoth("quarter 5", 420s);
+  ASSERT_FALSE(HasFailure());
+  for (peer::Process* p : {&host, &client}) ASSERT_GE(peer::WaitForLine(*p, "boxend", 180s), 0) << peer::Output(*p);
+  const std::vector<std::string> hostBox = BoxRead(host), clientBox = BoxRead(client);
+  const std::string shown = peer::LastValue(host, "score");
+  EXPECT_EQ(peer::LastValue(client, "score"), shown);
+  const int visitor = std::atoi(shown.c_str()), home = std::atoi(shown.substr(shown.find('-') + 1).c_str());
+  ASSERT_EQ(visitor, home) << "the seed no longer ties the game after its overtime";
+  // The heading: the host's date, and the MVP named as the host names him (or by neither).
+  ASSERT_FALSE(hostBox.empty());
+  std::string hostHeading, clientHeading;
+  for (const std::string& l : hostBox)
+    if (hostHeading.empty() && l.rfind("grid ", 0) != 0) hostHeading = RTrim(l);
+  for (const std::string& l : clientBox)
+    if (clientHeading.empty() && l.rfind("grid ", 0) != 0) clientHeading = RTrim(l);
+  EXPECT_EQ(clientHeading, hostHeading);
+  EXPECT_EQ(clientHeading.find("MVP:") != std::string::npos, hostHeading.find("MVP:") != std::string::npos);
+  // The line score: each side's periods add up to its total, and each team's record counts the
+  // tie; the grid above it shows the same periods and a final column.
+  const std::vector<std::string> lineScore = BoxBlock(hostBox, "Tot");
+  ASSERT_EQ(lineScore.size(), 3u) << peer::Output(host);
+  std::stringstream heads(lineScore[0]);
+  std::vector<std::string> periods;
+  for (std::string w; heads >> w;) periods.push_back(w);
+  ASSERT_GE(periods.size(), 5u) << lineScore[0];
+  EXPECT_EQ(periods.back(), "Tot");
+  periods.pop_back();
+  for (int side = 1; side <= 2; ++side) {
+    const std::string& row = lineScore[static_cast<std::size_t>(side)];
+    EXPECT_NE(row.find("-1)"), std::string::npos) << "the tie counted in the record: " << row;
+    std::stringstream figures(row.substr(31));
+    std::vector<int> n;
+    for (int v; figures >> v;) n.push_back(v);
+    ASSERT_EQ(n.size(), periods.size() + 1) << row;
+    int sum = 0;
+    for (std::size_t q = 0; q + 1 < n.size(); ++q) sum += n[q];
+    EXPECT_EQ(sum, n.back()) << row;
+    EXPECT_EQ(n.back(), visitor);
+  }
+  std::vector<std::string> hostGrid, clientGrid;
+  for (const std::string& l : hostBox)
+    if (l.rfind("grid ", 0) == 0) hostGrid.push_back(l);
+  for (const std::string& l : clientBox)
+    if (l.rfind("grid ", 0) == 0) clientGrid.push_back(l);
+  ASSERT_FALSE(hostGrid.empty()) << peer::Output(host);
+  std::string gridHeads;
+  for (const std::string& p : periods) gridHeads += " | " + p;
+  EXPECT_EQ(hostGrid[0], "grid " + gridHeads + " | F");
+  EXPECT_EQ(clientGrid, hostGrid);
+  ExpectTheSameBox(host, client);
+}
+
 // The host's disk fills as the game's 60 minutes end tied: the overtime is played on (its saved
 // copies are not written, and the host's user is told so), and at its end the host's user is
 // told the game could not be posted and the league was left as it was. The client's user is
@@ -1373,6 +1478,48 @@ TEST_F(HostedGame, WonInOvertimeWhenTheHostsDiskFillsTheClientIsToldAndItsBoxCou
     EXPECT_NE(lineScore[static_cast<std::size_t>(side)].find(" (0-0) "), std::string::npos) << lineScore[side];
   EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
   EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
+}
+
+// Between plays each user reads the game's figures (the players' lines of the statistics panel
+// and reports): after every play, the client's figures of every player are the host's, the
+// lines the play's update names and those it does not (the blockers, the assisting tacklers,
+// the defender who tipped the pass); the passes defended by each defender follow the host's
+// play by play. A first half of one-minute quarters.
+TEST_F(HostedGame, AfterEachPlayTheClientsRunningFiguresAreTheHosts) {
+  ASSERT_NO_FATAL_FAILURE(PlayToTheKickoff());
+  ExpectBoth("quarter 3", 300s);
+  ASSERT_FALSE(HasFailure());
+  // The figures each program held while the client's user had a call to make: on the host
+  // while it waited on him ("waits peer" to "waits -"), on the client while his call box was
+  // up; the last printed in each such stretch, a stretch that held the same as the one before
+  // counted once.
+  const auto figuresAtTheClientsCalls = [](const peer::Process& p, const std::string& opens, const std::string& closes,
+                                           bool prefix) {
+    std::vector<std::string> seen;
+    std::string figures;
+    bool open = false;
+    for (const std::string& l : peer::Lines(p)) {
+      if (l.rfind("figures ", 0) == 0) figures = l.substr(l.find_last_of(' ') + 1);
+      if (!open && (prefix ? l.rfind(opens, 0) == 0 && l != closes : l == opens)) open = true;
+      if (open && l == closes) {
+        open = false;
+        if (seen.empty() || seen.back() != figures) seen.push_back(figures);
+      }
+    }
+    return seen;
+  };
+  const std::vector<std::string> hostFigures = figuresAtTheClientsCalls(host, "waits peer", "waits -", false);
+  const std::vector<std::string> clientFigures = figuresAtTheClientsCalls(client, "callbox ", "callbox none", true);
+  EXPECT_GE(clientFigures.size(), 5u) << peer::Output(client);
+  EXPECT_EQ(clientFigures, hostFigures) << "host:\n" << peer::Output(host) << "\nclient:\n" << peer::Output(client);
+  // The passes defended, as they grew on each program.
+  const auto deflections = [](const peer::Process& p) {
+    std::vector<std::string> seen;
+    for (const std::string& l : peer::Lines(p))
+      if (l.rfind("deflections ", 0) == 0 && l != "deflections none") seen.push_back(l);
+    return seen;
+  };
+  EXPECT_EQ(deflections(client), deflections(host));
 }
 
 // ---- What the host's league posted ----

@@ -387,6 +387,24 @@ TEST_F(PlayUpdatesTest, TheClientTakesTheUpdateOfTheHost) {
   EXPECT_DOUBLE_EQ(Formulas.TrackerFactor, 1.0625);
 }
 
+// The deflector's line goes to the defender the update names, whoever the client last heard
+// of: the line in the message is his.
+TEST_F(PlayUpdatesTest, TheDeflectorsLineGoesToTheDeflectorTheUpdateNames) {
+  SetUpdateState();
+  Host(2, 1);
+  Game.DeflectorSlot = 8;
+  League.SlotPlayerStats[GameStatSet][2][8].PassesDeflected = 1;
+  const std::string m = BuildStatsUpdateMessage();
+  EXPECT_EQ(UpdU8At(m, 55), 8);
+  test::SetUpMidfieldSnap();
+  Client(1, 2);
+  Game.DeflectorSlot = 9;  // as an earlier play's PLAYBYPLAY left it
+  League.SlotPlayerStats[GameStatSet][2][9].PassesDeflected = 2;
+  ASSERT_TRUE(IntUpdateStats(m));
+  EXPECT_EQ(League.SlotPlayerStats[GameStatSet][2][8].PassesDeflected, 1);
+  EXPECT_EQ(League.SlotPlayerStats[GameStatSet][2][9].PassesDeflected, 2);
+}
+
 TEST_F(PlayUpdatesTest, AudiblesAndChallengesOutsideZeroToNineLeaveTheClientsValues) {
   SetUpdateState();
   const std::string base = BuildStatsUpdateMessage();
@@ -516,6 +534,93 @@ TEST_F(PlayUpdatesTest, TheFinalBoxCarriesEveryPlayersLineAndThePlayLog) {
   Game.PlayLogCount = 3;
   EXPECT_FALSE(IntFinalBox(longer));
   EXPECT_EQ(Game.PlayLogCount, 3);
+}
+
+// ---- UPDATE-LINES ----
+
+// After the play's UPDATE the host sends every game line the play changed since the client was
+// last sent it, the players the UPDATE names included: a side and roster slot, then the line,
+// 102 bytes each from offset 21 after the count at 20; nothing more when nothing changed.
+TEST_F(PlayUpdatesTest, AfterTheUpdateEveryLineThePlayChangedFollowsAndTheClientTakesIt) {
+  SetUpdateState();
+  Host(2, 1);
+  NoteGameLinesSent();
+  League.SlotPlayerStats[GameStatSet][2][100].Sacks = 3;        // no update names him
+  League.SlotPlayerStats[GameStatSet][1][4].RushAttempts = 13;  // the ball carrier
+  InternetLink.Sent.clear();
+  SendStatsUpdate();
+  ASSERT_EQ(UpdSentKinds(), (std::vector<std::string>{"UPDATE", "UPDATE-LINES"}));
+  const std::string m = InternetLink.Sent[1].second;
+  ASSERT_EQ(m.size(), 4101u);
+  EXPECT_EQ(UpdU8At(m, 20), 2);
+  EXPECT_EQ(UpdU8At(m, 21), 1);
+  EXPECT_EQ(UpdU8At(m, 22), 4);
+  EXPECT_EQ(UpdU8At(m, 123), 2);
+  EXPECT_EQ(UpdU8At(m, 124), 100);
+  PlayerSeasonStats line;
+  DecodeRecord(reinterpret_cast<const uint8_t*>(m.data()) + 125, line);
+  EXPECT_EQ(line.Sacks, 3);
+  EXPECT_EQ(m.substr(225), std::string(m.size() - 225, '\0'));
+  // Sent once: the next update with nothing changed carries no lines.
+  InternetLink.Sent.clear();
+  SendStatsUpdate();
+  EXPECT_EQ(UpdSentKinds(), std::vector<std::string>{"UPDATE"});
+  // A play that changed more lines than one message holds sends them in several.
+  for (int p = 1; p <= 45; ++p) League.SlotPlayerStats[GameStatSet][1][p].Games += 1;
+  InternetLink.Sent.clear();
+  SendChangedGameLines();
+  ASSERT_EQ(UpdSentKinds(), (std::vector<std::string>{"UPDATE-LINES", "UPDATE-LINES"}));
+  EXPECT_EQ(UpdU8At(InternetLink.Sent[0].second, 20), 40);
+  EXPECT_EQ(UpdU8At(InternetLink.Sent[1].second, 20), 5);
+
+  // The client puts each line under its player, and only there.
+  test::SetUpMidfieldSnap();
+  Client(1, 2);
+  League.SlotPlayerStats[GameStatSet][2][99].Sacks = 7;
+  ASSERT_TRUE(IntUpdateLines(m));
+  EXPECT_EQ(League.SlotPlayerStats[GameStatSet][2][100].Sacks, 3);
+  EXPECT_EQ(League.SlotPlayerStats[GameStatSet][1][4].RushAttempts, 13);
+  EXPECT_EQ(League.SlotPlayerStats[GameStatSet][2][99].Sacks, 7);
+  EXPECT_TRUE(InternetSession.Notes.empty());
+}
+
+// A count above the message's room, or a side or roster slot out of range, drops the message
+// whole with the user's note; at the limits it is taken.
+TEST_F(PlayUpdatesTest, LinesOutOfRangeAreDroppedWhole) {
+  SetUpdateState();
+  Host(2, 1);
+  NoteGameLinesSent();
+  League.SlotPlayerStats[GameStatSet][2][100].Sacks = 3;
+  InternetLink.Sent.clear();
+  SendChangedGameLines();
+  ASSERT_EQ(InternetLink.Sent.size(), 1u);
+  const std::string good = InternetLink.Sent[0].second;
+  struct Case {
+    const char* what;
+    std::size_t at;
+    int value;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"count 40", 20, 40, true},  {"count 41", 20, 41, false}, {"side 0", 21, 0, false}, {"side 3", 21, 3, false},
+      {"slot 0", 22, 0, false},    {"slot 101", 22, 101, false}, {"slot 1", 22, 1, true},
+  };
+  for (const Case& c : cases) {
+    test::SetUpMidfieldSnap();
+    Client(1, 2);
+    InternetSession.Notes.clear();
+    std::string m = good;
+    m[c.at] = static_cast<char>(c.value);
+    // A count of 40 names 39 empty entries (side 0): give them a player each.
+    if (c.value == 40 && c.at == 20)
+      for (std::size_t i = 1; i < 40; ++i) {
+        m[21 + 102 * i] = 1;
+        m[22 + 102 * i] = static_cast<char>(i);
+      }
+    EXPECT_EQ(IntUpdateLines(m), c.taken) << c.what;
+    EXPECT_EQ(InternetSession.Notes.empty(), c.taken) << c.what;
+    if (!c.taken) EXPECT_EQ(League.SlotPlayerStats[GameStatSet][2][100].Sacks, 0) << c.what;
+  }
 }
 
 TEST_F(PlayUpdatesTest, AnUpdateOutOfRangeIsDroppedWhole) {

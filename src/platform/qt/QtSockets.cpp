@@ -207,6 +207,11 @@ std::string QtPeerSocket::GetData(std::size_t count) {
   const std::size_t n = std::min(count, buffer_.size());
   std::string taken = buffer_.substr(0, n);
   buffer_.erase(0, n);
+  // The rest came with what was taken: while the pass handles that, its handler may open a
+  // window and wait on the user, and no new arrival would ever tell the rest is there (the
+  // message that closes that window, sent with the one that opened it). It is announced as
+  // if it came now, so that a pass nested in the window's wait takes it.
+  if (handlerDepth_ > 0 && !buffer_.empty()) OnReadyRead();
   return taken;
 }
 

@@ -75,8 +75,11 @@
 //                                   "Receive 1st Half" (RECEIVE). The watcher prints
 //                                   "toss ..." and "secondhalf ..." for those windows as he sees
 //                                   them, "kickoff receiver <side> second half <side>" for the
-//                                   sides of a kickoff, and "boxunder TITLE WINDOW" for a box
+//                                   sides of a kickoff ("halfkickoff receiver <side>" for the
+//                                   second half's first), and "boxunder TITLE WINDOW" for a box
 //                                   shown behind the window that holds the program.
+//   GRIDVANE_PEER_HALF=<answer>     in the second half's choice this user decides he presses
+//                                   "Kickoff" (KICK) instead of "Receive" (RECEIVE).
 //   GRIDVANE_PEER_HOLD_TOSS=1       the user does not press the game window's "Coin Toss".
 //   GRIDVANE_PEER_COMPUTER_OFFENSES=1 in Game Setup the user ticks "Computer Coach Both
 //                                   Offenses" when he can (the watcher prints "setupchecks ...").
@@ -92,6 +95,8 @@
 //                                   double-clicks the saved game whose name ends with <text> and
 //                                   lets the caller coach the visitors.
 // The watcher also prints "linepause <ms>" for the pause the last play-by-play line was held,
+// "deflections ..." for every player's passes defended in the game so far, "figures <plays
+// logged> <fingerprint>" for every player's game figures while a call is awaited,
 // "listening <port>" / "listening no" for the host's port, and
 // "front NAME" for the window in front (the active one), and "header TEXT" for the play-by-play
 // panel's header (the defence's call) each time it changes.
@@ -130,6 +135,8 @@
 #include "internet/InternetSession.h"
 #include "internet/windows/InternetWindows.h"
 #include "league/SessionFlags.h"
+#include "league/LeagueState.h"
+#include "league/PlayerRecords.h"
 #include "league/DataTree.h"
 #include "program/DemoLeague.h"
 #include "league/LeagueRules.h"
@@ -304,7 +311,14 @@ class Watcher {
     if (Game.PlayboxState == "KICKOFF")
       Track("kickoff", "receiver " + std::to_string(Game.OffenseSide) + " second half " +
                            std::to_string(Game.SecondHalfReceiver));
+    // The second half's opening kickoff, once: the side that receives it.
+    if (Game.PlayboxState == "KICKOFF" && Game.GameQuarter == 3)
+      Track("halfkickoff", "receiver " + std::to_string(Game.OffenseSide));
     Track("situation", Situation());
+    Track("deflections", Deflections());
+    // Between plays, while a call is awaited: every player's game figures as one fingerprint.
+    if (Game.PlayboxState == "OFFENSE" || Game.PlayboxState == "DEFENSE")
+      Track("figures", std::to_string(Game.PlayLogCount) + " " + Figures());
     QWidget* modal = QApplication::activeModalWidget();
     Track("modal", modal ? modal->objectName().toStdString() + "/" + modal->metaObject()->className() : "none");
     // The main window's menus and buttons the client's session holds.
@@ -482,6 +496,26 @@ class Watcher {
     return "Q" + std::to_string(Game.GameQuarter) + " down " + std::to_string(Game.CurrentDown) + " to go " +
            std::to_string(Game.YardsToGo) + " to goal " + std::to_string(Game.YardsToGoal) + " offence " +
            std::to_string(Game.OffenseSide);
+  }
+  // Every player's passes defended in this game as the game's statistics hold them
+  // ("<side>:<roster slot>=<count>" each, "none" before the first).
+  static std::string Deflections() {
+    std::string seen;
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 1; slot <= RosterSize; ++slot)
+        if (const int n = League.SlotPlayerStats[GameStatSet][side][slot].PassesDeflected; n > 0)
+          seen += (seen.empty() ? "" : " ") + std::to_string(side) + ":" + std::to_string(slot) + "=" + std::to_string(n);
+    return seen.empty() ? "none" : seen;
+  }
+  // A fingerprint of every roster slot's game line of both sides.
+  static std::string Figures() {
+    uint64_t h = 1469598103934665603ull;
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 1; slot <= RosterSize; ++slot)
+        for (const uint8_t b : EncodeRecord(League.SlotPlayerStats[GameStatSet][side][slot])) h = (h ^ b) * 1099511628211ull;
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return text;
   }
   // While the user waits for the other side's call: the calling panels shown with the cover
   // ("none" when the cover is alone).
@@ -893,10 +927,11 @@ class Player {
 
   // The toss window: the answer GRIDVANE_PEER_TOSS names ("RECEIVE", "KICK" or "DEFER"),
   // "Receive" unless told, and "Receive" once the answer named is no longer offered (after his
-  // deferral); the second half's window: "Receive".
+  // deferral); the second half's window: the answer GRIDVANE_PEER_HALF names ("RECEIVE" or
+  // "KICK"), "Receive" unless told.
   static void AnswerToss(QWidget& w) {
     const bool toss = w.objectName() == QLatin1String("COINTOSS");
-    const char* told = toss ? std::getenv("GRIDVANE_PEER_TOSS") : nullptr;
+    const char* told = std::getenv(toss ? "GRIDVANE_PEER_TOSS" : "GRIDVANE_PEER_HALF");
     const std::string answer = told ? told : "RECEIVE";
     if (answer != "RECEIVE" && Click(w, (answer + "Command").c_str())) return;
     Click(w, "RECEIVECommand");
