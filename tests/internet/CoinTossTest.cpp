@@ -235,7 +235,11 @@ TEST_P(ResumedCoinTossTest, EachAnswerOfEitherWinnerPlaysOnToTheFirstSnap) {
 
 INSTANTIATE_TEST_SUITE_P(
     WinnersAndAnswers, ResumedCoinTossTest,
-    ::testing::Values(ResumedTossCase{"ClientKicks", "1", ClientSide, "RECEIVE", "KICK", HostSide},
+    ::testing::Values(ResumedTossCase{"ClientReceives", "1", ClientSide, "RECEIVE", "RECEIVE", ClientSide},
+                      ResumedTossCase{"ClientKicks", "1", ClientSide, "RECEIVE", "KICK", HostSide},
+                      ResumedTossCase{"ClientDefersAndTheHostReceives", "1", ClientSide, "RECEIVE", "DEFER", HostSide},
+                      ResumedTossCase{"HostReceives", "5", HostSide, "RECEIVE", "RECEIVE", HostSide},
+                      ResumedTossCase{"HostKicks", "5", HostSide, "KICK", "RECEIVE", ClientSide},
                       ResumedTossCase{"HostDefersAndTheClientKicks", "5", HostSide, "DEFER", "KICK", HostSide}),
     [](const ::testing::TestParamInfo<ResumedTossCase>& info) { return std::string(info.param.name); });
 
