@@ -141,23 +141,6 @@ const StoredRecordLayout& PlayerIdentityLayout() {
   return layout;
 }
 
-// Whether the identity records of `players` players of a roster are as written; `recordOf` gives a player's identity record. A record past the
-// file's end reads as zero bytes.
-bool PlayerFileAsWritten(const std::string& path, int players, const std::function<int64_t(int)>& recordOf) {
-  if (!FileExists(path)) return true;
-  RecordFile file(path, PlayerRecordLength);
-  if (!file.IsOpen()) return true;
-  const int64_t present = file.LengthBytes() / PlayerRecordLength;
-  std::array<uint8_t, PlayerRecordLength> bytes{};
-  for (int p = 1; p <= players; ++p) {
-    const int64_t n = recordOf(p);
-    if (n < 1 || n > present) continue;
-    file.Read(n, bytes.data());
-    if (!StoredRecordAsWritten(bytes.data(), PlayerIdentityLayout())) return false;
-  }
-  return true;
-}
-
 // A player's season statistics of the games this league played: the runs, passes, completions
 // and punt returns are counts each play adds to (16 bits, never below 0).
 bool ReplayStatLineAsWritten(const uint8_t* line) {
@@ -166,8 +149,11 @@ bool ReplayStatLineAsWritten(const uint8_t* line) {
   return true;
 }
 
-// Whether the replay statistics lines of `players` players of a roster are as written.
-bool ReplayStatLinesAsWritten(const std::string& path, int players, const std::function<int64_t(int)>& recordOf) {
+// Whether the records of `players` players of a roster hold what `asWritten` takes as written;
+// `recordOf` gives the player's record of the kind. A record past the file's end reads as zero
+// bytes.
+bool PlayerRecordsAsWritten(const std::string& path, int players, const std::function<int64_t(int)>& recordOf,
+                            const std::function<bool(const uint8_t*)>& asWritten) {
   if (!FileExists(path)) return true;
   RecordFile file(path, PlayerRecordLength);
   if (!file.IsOpen()) return true;
@@ -177,9 +163,15 @@ bool ReplayStatLinesAsWritten(const std::string& path, int players, const std::f
     const int64_t n = recordOf(p);
     if (n < 1 || n > present) continue;
     file.Read(n, bytes.data());
-    if (!ReplayStatLineAsWritten(bytes.data())) return false;
+    if (!asWritten(bytes.data())) return false;
   }
   return true;
+}
+
+// Whether the identity records of `players` players of a roster are as written.
+bool PlayerFileAsWritten(const std::string& path, int players, const std::function<int64_t(int)>& recordOf) {
+  return PlayerRecordsAsWritten(path, players, recordOf,
+                                [](const uint8_t* bytes) { return StoredRecordAsWritten(bytes, PlayerIdentityLayout()); });
 }
 
 // ---- Files whose records are read for each player, or as a whole ----
@@ -340,8 +332,9 @@ std::string FirstLeagueFileNotAsWritten(const std::function<bool(int team)>& inU
       if (!PlayerFileAsWritten(LeagueFilePath(roster), RosterSize,
                                [&](int p) { return RosterRecordNumber(formatWord, p, PlayerRecordKind::Identity); }))
         return roster;
-      if (!ReplayStatLinesAsWritten(LeagueFilePath(roster), RosterSize,
-                                    [&](int p) { return RosterRecordNumber(formatWord, p, PlayerRecordKind::ReplayStats); }))
+      if (!PlayerRecordsAsWritten(LeagueFilePath(roster), RosterSize,
+                                  [&](int p) { return RosterRecordNumber(formatWord, p, PlayerRecordKind::ReplayStats); },
+                                  ReplayStatLineAsWritten))
         return roster;
     }
   }
