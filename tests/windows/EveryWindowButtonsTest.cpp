@@ -53,6 +53,7 @@
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "league/PlayerRecords.h"
+#include "league/ProgramSettings.h"
 #include "platform/Texts.h"
 #include "season/windows/AUTOPLAYSKED.h"
 #include "support/BuildFolders.h"
@@ -562,6 +563,40 @@ TEST_F(EveryWindowButtons, AFirstUseTipIsSavedOnceAndASecondOpeningWritesNothing
     ASSERT_NO_FATAL_FAILURE(ActInWindow(command, window, [](QWidget&) {}));
     EXPECT_EQ(ShownDifferences(again, DriveAsShown()), "") << window;
     EXPECT_TRUE(test::Messages().log.empty()) << window << ": \"" << test::Messages().log.front().text << "\"";
+  }
+}
+
+// A first-use tip opened on a full disk: the window still opens and shows its tip, and the
+// settings that cannot remember it are named once, with the system's reason, under a true
+// title; the settings file is as it was.
+TEST_F(EveryWindowButtons, AFirstUseTipOnAFullDiskNamesTheSettingsFileAndWhy) {
+  test::SmallDisk disk;
+  const std::filesystem::path program = test::DriveC() / ".gridvane";
+  ASSERT_TRUE(test::MountOverFolder(disk, program, test::DriveC() / "program-before-the-tips"))
+      << "the small disk cannot be made: " << disk.problem;
+  const std::pair<const char*, const char*> tipWindows[] = {
+      {"TEAMS", "FbRosters2021"}, {"ModelLeagueMenu", "FBMODEL"}, {"FBMTeamReferenceModTools", "FBModTools"}};
+  for (const auto& [command, window] : tipWindows) {
+    // Each window as the first of a run: a run tells of its settings once.
+    SettingsSave.FailureReported = false;
+    test::Messages().log.clear();
+    const test::HostTree before = test::ReadHostTree(program);
+    test::FillAtWrite(disk, 1);
+    bool shown = false;
+    ASSERT_NO_FATAL_FAILURE(ActInWindow(command, window, [&](QWidget&) { shown = true; }));
+    test::FillAtWrite(disk, 0);
+    EXPECT_TRUE(shown) << window;
+    int told = 0, tips = 0;
+    for (const auto& m : test::Messages().log) {
+      if (QString::fromStdString(m.title).compare(QStringLiteral("Did You Know?"), Qt::CaseInsensitive) == 0) ++tips;
+      if (m.text.find("FbSetup2026.dat") == std::string::npos) continue;
+      ++told;
+      EXPECT_EQ(m.title, "Settings Not Saved!") << window;
+      EXPECT_NE(m.text.find("(no space is left on the disk)"), std::string::npos) << window << ": " << m.text;
+    }
+    EXPECT_EQ(told, 1) << window;
+    EXPECT_EQ(tips, 1) << window;
+    EXPECT_EQ(test::TreeDifferences(before, test::ReadHostTree(program)), "") << window;
   }
 }
 
