@@ -57,6 +57,7 @@
 #include "platform/Texts.h"
 #include "season/windows/AUTOPLAYSKED.h"
 #include "support/BuildFolders.h"
+#include "support/LeagueFixture.h"
 #include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 #include "DrawnTextCheck.h"
@@ -160,6 +161,7 @@ enum class WalkGiven {
   LeftGame,           // a league game started and left, so that there is a game to resume
   SearchedPool,       // the draft pool searched for a player, then Combo Search ticked
   ChangedUsageRule,   // a game usage penalty of the rules changed from its default and saved
+  NoKickers,          // team 1 saved without its punter and kickers, for the autofill to fill
 };
 
 struct WalkedWindow {
@@ -247,7 +249,7 @@ const WalkedWindow WalkedWindows[] = {
     {"Help", WalkWay::Menu, "GridvaneKeyMenu", "FbAboutKEY"},
     {"Help", WalkWay::Menu, "AboutMenu", "FBabout"},
     {"Roster", WalkWay::RosterMenu, "BuildLineupsMENU", "FBLineup"},
-    {"Roster", WalkWay::RosterPage, "DepthChartsMENU", "ROSTERFORM"},
+    {"Roster", WalkWay::RosterPage, "DepthChartsMENU", "ROSTERFORM", WalkGiven::NoKickers},
     {"Roster", WalkWay::RosterMenu, "UsageMENU", "USAGEFORM"},
     {"Roster", WalkWay::RosterMenu, "GamePlanMENU", "RARuvur2007"},
     {"Roster", WalkWay::RosterMenu, "SetStartingQbMENU", "FbStartingQuarterbacks"},
@@ -394,6 +396,13 @@ TEST_P(EveryWindowButtonsOf, EveryButtonDoesWhatItSaysOrIsDisabled) {
       ASSERT_NO_FATAL_FAILURE(ActInWindow(row.command, row.window, ChangeGameUsagePenalty));
       break;
     case WalkGiven::LeftGame:
+      break;
+    case WalkGiven::NoKickers:
+      test::LoadTeamInto(1, 1);
+      League.Punter[1] = 0;
+      League.FieldGoalKicker[1] = 0;
+      League.KickoffKicker[1] = 0;
+      test::SaveTeamFrom(1, 1);
       break;
   }
   test::Messages().log.clear();
