@@ -1108,14 +1108,16 @@ void LoadDivisionNames() {
 bool SaveDivisionFile() {
   if (NoLeagueOpen()) return true;
   bool saved = false;
-  if (ChDir(Folders.LeagueFolder) && ReadFileBytes(LeagueFilePath(DivisionFileName)) == DivisionFileText()) {
-    saved = true;  // the names the file holds: nothing to write
-  } else if (ChDir(Folders.LeagueFolder)) {
-    SaveTransaction save(Folders.LeagueFolder);
-    if (WriteFileBytes(LeagueFilePath(DivisionFileName), DivisionFileText())) {
-      saved = save.Commit();
+  if (ChDir(Folders.LeagueFolder)) {
+    if (ReadFileBytes(LeagueFilePath(DivisionFileName)) == DivisionFileText()) {
+      saved = true;  // the names the file holds: nothing to write
     } else {
-      save.Rollback();
+      SaveTransaction save(Folders.LeagueFolder);
+      if (WriteFileBytes(LeagueFilePath(DivisionFileName), DivisionFileText())) {
+        saved = save.Commit();
+      } else {
+        save.Rollback();
+      }
     }
   }
   BackToProgramFolder();

@@ -199,7 +199,8 @@ void StandingsClick() {
   // The report window shows the report file: one that does not hold these standings (it could
   // not be written) would show an older report as this one.
   if (ReadFileBytes(reportPath) != text) {
-    ShowMessage("The report file " + Folders.LeagueFolder + ReportFileName + " could not be written" + WhyNotWritten() + ". The report is not shown.",
+    ShowMessage("The report file " + Folders.LeagueFolder + ReportFileName + " could not be written" +
+                    WhyNotWritten() + ". The report is not shown.",
                 "Report Not Shown", MsgButtons::Ok, MsgIcon::Exclamation);
     return;
   }
