@@ -105,8 +105,9 @@ void ActivateGameRecaps() {
   if (RecapOption(RecapTeamEntryOffset) >= w.TeamList.size()) RecapOption(RecapTeamEntryOffset) = 0;
   RecapTeamListClick(RecapOption(RecapTeamEntryOffset));
   w.ScoringPlays = RecapOption(RecapScoringPlaysOffset) == 1;
+  // The choices as first set are kept in memory only: opening the window writes nothing, and
+  // the next rules save (a choice the user makes here, or any other) writes them too.
   w.StatLeaders = RecapOption(RecapStatLeadersOffset) == 1;
-  (void)SaveLeagueRules();  // the window's choices: the next rules save writes them too
 }
 
 void RecapTeamListClick(int index) {

@@ -83,19 +83,9 @@ void GeneralManagersDisplayTeam() {
   GeneralManagersWindowState& W = GeneralManagersWindow;
   const int team = DraftRun.PickedTeam;
   if (team == 0) return;
+  // The option shows the draft state's kind. Showing it stores nothing: a team whose game plan
+  // holds another kind has both set by the user's own press of an option.
   const int option = DraftFields::DraftGmTypes(team) != 0 ? ComputerGmOption : HumanGmOption;
-  if (option != W.GmOption) {
-    // Showing the team selects its option, which stores its kind again: only where the draft
-    // log or the team's plan holds another is there anything to save (and on a full disk
-    // nothing to tell of a change the user did not make).
-    TeamGamePlan stored;
-    if (DraftFields::DraftGmTypes(team) == option - 1 && ReadGamePlan(team, stored) &&
-        stored.ComputerGeneralManager == option - 1) {
-      W.GmOption = option;
-    } else {
-      GeneralManagersChooseOption(option);
-    }
-  }
   W.GmOption = option;
   const std::string location = RTrim(League.TeamCityNames[team]);
   W.FrameCaption = location + " General Manager";

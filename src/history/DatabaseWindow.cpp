@@ -37,6 +37,16 @@ DatabaseWindowState DatabaseWindow;
 namespace {
 
 DatabaseWindowState& W() { return DatabaseWindow; }
+
+// Set while the window's activation puts the stored choices back into its lists: the choices
+// it settles then stay in memory (the next press that saves the settings writes them too), so
+// a window only looked at writes nothing.
+bool RestoringChoices = false;
+
+// The settings saved after a choice of the user.
+void SaveChoices() {
+  if (!RestoringChoices) SaveProgramSettings();
+}
 int& ViewState() { return SharedScreen.DatabaseViewState; }
 
 uint8_t Tick(bool b) { return b ? 1 : 0; }
@@ -171,6 +181,7 @@ void ActivateDatabaseWindow() {
   SetTeamList();
 
   ViewState() = DatabaseViewHeld;
+  RestoringChoices = true;
   ProgramSettingsRecord& s = ProgramSettings;
   w.FreeAgentCheck = s.DatabaseOptions[1] == 1;
   DatabasePositionListClick(std::min<int>(s.DatabasePositionChoice, DatabasePositionCount - 1));
@@ -198,6 +209,7 @@ void ActivateDatabaseWindow() {
   if (s.DatabaseTeamChoice < static_cast<int>(w.TeamList.size())) DatabaseTeamListClick(s.DatabaseTeamChoice);
   if (s.DatabaseShowValue > 1) s.DatabaseShowValue = 0;
   w.ValueCheck = s.DatabaseShowValue == 1;
+  RestoringChoices = false;
 
   w.RecentList.clear();
   for (int k = 1; k <= RecentListSize; ++k) {
@@ -255,7 +267,7 @@ void DatabaseReportListClick(int index) {
     w.MinIndex = stored < static_cast<int>(w.MinList.size()) ? stored : 0;
   }
   ProgramSettings.DatabaseReportChoice = static_cast<uint8_t>(index);
-  SaveProgramSettings();
+  SaveChoices();
   DrawDatabaseGrid();
 }
 
@@ -265,7 +277,7 @@ void DatabaseMinListClick(int index) {
   w.MinIndex = index;
   if (w.ReportIndex >= 0 && w.ReportIndex < DatabaseReportsWithMinimum)
     ProgramSettings.DatabaseReportMinimums[w.ReportIndex + 1] = static_cast<uint8_t>(index);
-  SaveProgramSettings();
+  SaveChoices();
   DrawDatabaseGrid();
 }
 
@@ -273,7 +285,7 @@ void DatabasePositionListClick(int index) {
   if (index < 0 || index >= DatabasePositionCount) return;
   W().PositionIndex = index;
   ProgramSettings.DatabasePositionChoice = static_cast<uint8_t>(index);
-  SaveProgramSettings();
+  SaveChoices();
   DrawDatabaseGrid();
 }
 
@@ -282,7 +294,7 @@ void DatabaseTeamListClick(int index) {
   if (index < 0 || index >= static_cast<int>(w.TeamList.size())) return;
   w.TeamIndex = index;
   ProgramSettings.DatabaseTeamChoice = static_cast<uint8_t>(std::min(index, 255));
-  SaveProgramSettings();
+  SaveChoices();
   DrawDatabaseGrid();
 }
 
@@ -291,7 +303,7 @@ void DatabaseZlistClick(int index) {
   W().ZlistIndex = index;
   League.CurrentStatSet = LeagueRules.HideRealStats == 1 ? 2 : index + 1;
   ProgramSettings.DatabaseListChoice = static_cast<uint8_t>(League.CurrentStatSet);
-  SaveProgramSettings();
+  SaveChoices();
   DrawDatabaseGrid();
 }
 

@@ -58,6 +58,8 @@ bool SaveAddressBook() {
     // The file is whole or as it was: a first save on a full disk leaves no part of it.
     SaveTransaction save(Folders.LeagueFolder);
     {
+      // A book the file already holds is not written again.
+      UnchangedRecordsKept unchanged;
       RecordFile file(path, AddressBookRecord::RecordLength);
       ok = file.IsOpen() && file.WriteRecord(1, AddressBooks.LeagueAddressBook) && !file.WriteFailed() && file.Flush();
     }

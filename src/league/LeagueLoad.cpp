@@ -1073,6 +1073,8 @@ bool SaveCityFile() {
   if (NoLeagueOpen()) return true;  // no league, no names to keep
   // The names in memory of a league whose opening refused a damaged file are none of its own.
   if (!LeagueOpenRefusedFile().empty()) return false;
+  // Names the file already holds are not written again.
+  UnchangedRecordsKept unchanged;
   RecordFile city(LeagueFilePath(CityFileName), CityRecord::RecordLength);
   if (!city.IsOpen()) return false;
   CityRecord record;
@@ -1102,16 +1104,18 @@ void EnsureDivisionFile() {
   // The defaults go on a line of their own, even after a last line without its line end.
   const std::string before = ReadFileBytes(path).value_or("");
   const std::string lineStart = before.empty() || before.back() == '\n' ? "" : "\r\n";
-  {
-    // The append and the rewrite after it land together or not at all.
+  // The names are those of the file completed by the defaults, as if they were appended to it.
+  QuotedItemReader reader(before + lineStart + QuotedLine(DefaultDivisionNames()));
+  std::vector<std::string> items;
+  for (std::string item; reader.Next(item);) items.push_back(item);
+  for (int d = 1; d <= DivisionCount && d <= static_cast<int>(items.size()); ++d)
+    LeagueTables.DivisionNames[d] = items[static_cast<std::size_t>(d - 1)];
+  // A file that already holds its names one a line is left as it is: a window that only
+  // shows the league must not write it.
+  const std::string text = DivisionFileText();
+  if (text != before) {
     SaveTransaction save(Folders.LeagueFolder);
-    if (AppendFileBytes(path, lineStart + QuotedLine(DefaultDivisionNames()))) {
-      const std::vector<std::string> items = ReadQuotedItems(path);
-      for (int d = 1; d <= DivisionCount && d <= static_cast<int>(items.size()); ++d) {
-        LeagueTables.DivisionNames[d] = items[static_cast<std::size_t>(d - 1)];
-      }
-      if (WriteFileBytes(path, DivisionFileText())) save.Commit();
-    }
+    if (WriteFileBytes(path, text)) save.Commit();
   }
   BackToProgramFolder();
 }
@@ -1127,11 +1131,15 @@ bool SaveDivisionFile() {
   if (NoLeagueOpen()) return true;
   bool saved = false;
   if (ChDir(Folders.LeagueFolder)) {
-    SaveTransaction save(Folders.LeagueFolder);
-    if (WriteFileBytes(LeagueFilePath(DivisionFileName), DivisionFileText())) {
-      saved = save.Commit();
+    if (ReadFileBytes(LeagueFilePath(DivisionFileName)) == DivisionFileText()) {
+      saved = true;  // the names the file holds: nothing to write
     } else {
-      save.Rollback();
+      SaveTransaction save(Folders.LeagueFolder);
+      if (WriteFileBytes(LeagueFilePath(DivisionFileName), DivisionFileText())) {
+        saved = save.Commit();
+      } else {
+        save.Rollback();
+      }
     }
   }
   BackToProgramFolder();

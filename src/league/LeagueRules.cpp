@@ -110,6 +110,19 @@ bool LoadLeagueRules() {
 bool SaveLeagueRules() {
   // A league whose opening refused a damaged file is left as it is on the disk.
   if (NoLeagueOpen() || !LeagueOpenRefusedFile().empty()) return false;
+  {
+    // Rules the file already holds are not written again: a window that only shows them
+    // leaves the file, and its time, as they were. Where the save could fail it is made, so
+    // the answer is the one the save gives (inside a larger save the others' writes answer).
+    std::vector<uint8_t> held;
+    bool whole = false;
+    {
+      RecordFile file(LeagueRulesPath(), LeagueRulesRecord::RecordLength);
+      whole = file.LengthBytes() >= LeagueRulesRecord::RecordLength;
+      if (whole) held = file.Read(1);
+    }
+    if (whole && SaveWouldSucceed() && EncodesAsStored(LeagueRules, held)) return true;
+  }
   SaveTransaction save(Folders.LeagueFolder);
   bool written = false;
   {

@@ -1,6 +1,7 @@
 #include "league/ProgramSettings.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "league/EraTable.h"
@@ -291,6 +292,10 @@ void SaveProgramSettings() {
     RecordFile file(SettingsFileName(), ProgramSettingsRecord::RecordLength);
     if (file.LengthBytes() == ProgramSettingsRecord::RecordLength && file.Read(1) == bytes) return;
   }
+  // The system's reason is taken from this save's own failed write; a failure an outer step
+  // noted before it stays the first one noted.
+  const FailedWrite earlier = FirstFailedWrite();
+  ForgetFailedWrite();
   {
     SaveTransaction save(Folders.ProgramFolder);
     {
@@ -299,10 +304,15 @@ void SaveProgramSettings() {
     }
     saved = saved ? save.Commit() : (save.Rollback(), false);
   }
+  const std::string why = WhyNotWritten();
+  if (!earlier.hostPath.empty()) {
+    ForgetFailedWrite();
+    NoteFailedWrite(earlier.hostPath, earlier.error);
+  }
   // The preferences would otherwise be lost without a word; the user hears of it once a run.
   if (saved || SettingsSave.FailureReported) return;
   SettingsSave.FailureReported = true;
-  ShowMessage("Unable To Save Your Settings To " + AbsolutePath(SettingsFileName()) + "!\r\n" +
+  ShowMessage("Unable To Save Your Settings To " + AbsolutePath(SettingsFileName()) + why + "!\r\n" +
                   "Changes To Your Preferences Will Be Lost When The Program Closes.",
               "Settings Not Saved!", MsgButtons::Ok, MsgIcon::Exclamation);
 }

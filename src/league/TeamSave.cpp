@@ -384,7 +384,13 @@ bool SaveTeamFiles() {
   }
   std::string notWritten;
   if (outermost) g_teamFileNotWritten = &notWritten;
-  const bool written = WriteTeamFiles();
+  bool written = false;
+  {
+    // A team shown and left as it was is not written again: only the records that changed
+    // are, so closing a team's window without a change leaves its files and their times.
+    UnchangedRecordsKept unchanged;
+    written = WriteTeamFiles();
+  }
   g_teamFileNotWritten = nullptr;
   if (!written) {
     save.Rollback();

@@ -2,6 +2,8 @@
 #include "reports/FileViewer.h"
 
 #include <cctype>
+#include <optional>
+#include <string>
 
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
@@ -72,14 +74,18 @@ std::string NotebookTextOf(const std::string& bytes) {
 }
 
 bool WriteNotebook(int entry, const std::string& text) {
-  return WriteFileBytes(NotebookPath(entry), NotebookFileText(text));
+  const std::string path = NotebookPath(entry);
+  const std::string bytes = NotebookFileText(text);
+  // Notes the file already holds are not written again, and a notebook never written stays
+  // unwritten while it is empty: showing and leaving notes writes nothing.
+  const std::optional<std::string> held = ReadFileBytes(path);
+  if (held ? *held == bytes : NotebookTextOf(bytes).empty()) return true;
+  return WriteFileBytes(path, bytes);
 }
 
 void DisplayNotes() {
-  LeagueNotebook.Text.clear();
-  const std::string path = NotebookPath(LeagueNotebook.CurrentEntry);
-  if (!FileExists(path)) WriteFileBytes(path, "");
-  if (FileLength(path) > 3) LeagueNotebook.Text = NotebookTextOf(ReadFileBytes(path).value_or(""));
+  // A notebook without a file is an empty one.
+  LeagueNotebook.Text = NotebookTextOf(ReadFileBytes(NotebookPath(LeagueNotebook.CurrentEntry)).value_or(""));
 }
 
 std::vector<int> TeamsByLocationName() {

@@ -27,9 +27,11 @@ std::string NotebookFileText(const std::string& text);
 // The text of a notebook file's bytes: empty for 3 bytes or fewer; else what lies between
 // the first two double quotes, without trailing blanks, line breaks as "\n".
 std::string NotebookTextOf(const std::string& bytes);
-// Writes the notebook of the entry. False when the file could not be written.
+// Writes the notebook of the entry; nothing when its file already holds the text, or when
+// the text is empty and the notebook has no file. False when the file could not be written.
 bool WriteNotebook(int entry, const std::string& text);
-// Shows the notebook of the current entry in the box (a missing file is made empty).
+// Shows the notebook of the current entry in the box (a missing file shows empty and is left
+// missing).
 void DisplayNotes();
 
 // Team numbers in use, by location name compared by character codes (upper case first).

@@ -77,12 +77,6 @@ void IncludeAllTeamsInReports() {
 
 bool TeamNumberInUse(int t) { return !Trim(League.TeamCityNames[t]).empty(); }
 
-// A file of the program's current folder or the program folder, created empty when missing
-// (the way the program's random-access opening leaves a file it looked at behind).
-void TouchFile(const std::string& winPath) {
-  if (!FileExists(winPath)) WriteFileBytes(winPath, "");
-}
-
 // ---- Game launches, as a table ----
 
 enum class TossSides { AllFour, WinnerOnly, Kept };
@@ -192,7 +186,7 @@ void ImportHistoricalColorsCommand() {
 }
 
 void ZipLeagueFilesCommand() {
-  TouchFile(CurDir() + "\\GAMEPSECS");
+  // The zip window reads the league; nothing is left behind in the current folder for it.
   OpenWindowByName("FBZIPLEAGUEFILES");
 }
 

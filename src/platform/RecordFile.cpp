@@ -314,6 +314,13 @@ void RecordFile::Fail() {
   }
 }
 
+namespace {
+int UnchangedRecordsKeptDepth = 0;
+}  // namespace
+
+UnchangedRecordsKept::UnchangedRecordsKept() { ++UnchangedRecordsKeptDepth; }
+UnchangedRecordsKept::~UnchangedRecordsKept() { --UnchangedRecordsKeptDepth; }
+
 bool RecordFile::Write(int64_t n, const uint8_t* data) {
   if (!IsOpen() || readOnly_ || n < 1) {
     Fail();
@@ -321,6 +328,12 @@ bool RecordFile::Write(int64_t n, const uint8_t* data) {
   }
   const int64_t at = (n - 1) * length_;
   const int64_t end = at + length_;
+  if (UnchangedRecordsKeptDepth > 0 && end <= LengthBytes()) {
+    // Read into a buffer of its own: the caller's bytes may be this file's scratch record.
+    std::vector<uint8_t> held(static_cast<std::size_t>(length_));
+    Read(n, held.data());
+    if (std::equal(held.begin(), held.end(), data)) return !writeFailed_;
+  }
   // A record of a quarter block or more goes to the file at once, from where the caller holds
   // it: a copy into the run would cost as much as the write, and such records are written one
   // at a time (a team's table, a whole book) rather than in runs of neighbours.

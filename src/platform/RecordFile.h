@@ -108,6 +108,18 @@ class RecordFile final : private PendingWrites {
   std::vector<uint8_t> scratch_;
 };
 
+// While one is alive, a record write that would leave the file's bytes as they are (the whole
+// record already in the file, byte for byte) writes nothing: a save of something the user
+// looked at but did not change leaves its files, and their times, as they were. Saves that
+// must stamp their files open none.
+class UnchangedRecordsKept {
+ public:
+  UnchangedRecordsKept();
+  ~UnchangedRecordsKept();
+  UnchangedRecordsKept(const UnchangedRecordsKept&) = delete;
+  UnchangedRecordsKept& operator=(const UnchangedRecordsKept&) = delete;
+};
+
 // Int(bytes / recordLength + roundingTerm), the count every loader takes from a length.
 int64_t RecordsInLength(int64_t bytes, int recordLength, double roundingTerm);
 

@@ -532,10 +532,9 @@ void DisplayTeam2007() {
     w.TextGrid.SetRows(0);
     wrote = WriteTabReport(w.TabIndex, out);
   }
+  // The grid shows the lines themselves: the report file is written only when the user asks
+  // to view or print the report (View/Print), so a team looked at writes nothing.
   Report.ReportFilePath = ReportPath();
-  // The grid shows the lines themselves, so a file that could not be written shows nothing
-  // false here; View/Print writes the file again and tells a failure there.
-  (void)WriteReportFile(out);
   if (w.TabIndex == PlayersTab && wrote) TeamReportsDisplayStatsGrid();
   Report.ReportLines = std::move(out);
   FillTextGrid(0);

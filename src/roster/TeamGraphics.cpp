@@ -2,6 +2,7 @@
 #include "roster/TeamGraphics.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/GameState.h"
@@ -263,7 +264,14 @@ void DeleteCoachPhoto() {
 void AssignUniform(int i) {
   if (!TeamValid() || (i != 1 && i != 2)) return;
   const GraphicsList list = i == 1 ? GraphicsList::RoadUniform : GraphicsList::HomeUniform;
-  Plan().UniformImageFiles[i] = Left(Trim(Highlighted(list)), 30);
+  const std::string name = Left(Trim(Highlighted(list)), 30);
+  // Nothing highlighted stores no uniform; where the team has none either, the press would
+  // change nothing, and the user is told what it needs.
+  if (name.empty() && Trim(Plan().UniformImageFiles[i]).empty()) {
+    ShowMessage("You must highlight a uniform image!", "You must highlight a uniform image!");
+    return;
+  }
+  Plan().UniformImageFiles[i] = name;
   Save();
 }
 

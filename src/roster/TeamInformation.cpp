@@ -17,6 +17,7 @@
 #include "league/TeamLoad.h"
 #include "platform/Journal.h"
 #include "platform/Numbers.h"
+#include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "roster/TeamBoardState.h"
@@ -319,7 +320,10 @@ bool TakeOverDisplayedTeam() {
   CoachRecord& coach = Coach();
   TeamGamePlan& plan = Plan();
   plan.UseTeamFontForPlayerIcons = c.UseTeamFontCheck ? 1 : 0;
-  team.ContactDataMarker = 1;
+  // The mark keeps contact data the window took over; without any there is nothing for it to
+  // keep, and a team shown and left unchanged keeps its record as it was.
+  for (const std::string* field : {&c.Address, &c.CityAddress, &c.State, &c.Zip, &c.Phone, &c.Email})
+    if (!Trim(*field).empty()) team.ContactDataMarker = 1;
   team.PenaltyFrequency = static_cast<uint8_t>(c.PenaltyScroll);
   team.ScheduleStrength = static_cast<uint8_t>(c.SkedScroll);
   // The empty last entry of the park list keeps the team's park.
@@ -364,7 +368,12 @@ bool TakeOverDisplayedTeam() {
 bool SaveTeamInformation(bool withTeam) {
   // The saves inside tell nothing themselves: the one message below says it all.
   ForgetFailedWrite();
-  const OneSaveOutcome outcome = SaveAsOne([&] { return SaveCityFile() && (!withTeam || SaveTeamFiles()); });
+  // Records the files already hold are not written again: a team shown and left unchanged
+  // leaves its files and their times as they were.
+  const OneSaveOutcome outcome = SaveAsOne([&] {
+    UnchangedRecordsKept unchanged;
+    return SaveCityFile() && (!withTeam || SaveTeamFiles());
+  });
   if (outcome.saved) return true;
   const std::string& failed = outcome.failedFiles;
   const std::string what = failed.empty() ? "The file " + LeagueFilePath(CityFileName) + " could not be written" + WhyNotWritten() + "."

@@ -1,6 +1,8 @@
 #include "season/StandingsReport.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
@@ -10,9 +12,11 @@
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
 #include "season/TeamGrid.h"
+#include "platform/Journal.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
+#include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/LeagueReportWriters.h"
 #include "reports/ReportDispatch.h"
@@ -188,8 +192,18 @@ std::vector<std::string> BuildStandings() {
 }
 
 void StandingsClick() {
-  WriteFileBytes(Folders.LeagueFolder + StandingsReportFileName, "");
-  BuildStandings();
+  const std::string reportPath = Folders.LeagueFolder + StandingsReportFileName;
+  ForgetFailedWrite();
+  std::string text;
+  for (const std::string& line : BuildStandings()) text += line + "\r\n";
+  // The report window shows the report file: one that does not hold these standings (it could
+  // not be written) would show an older report as this one.
+  if (ReadFileBytes(reportPath) != text) {
+    ShowMessage("The report file " + Folders.LeagueFolder + ReportFileName + " could not be written" +
+                    WhyNotWritten() + ". The report is not shown.",
+                "Report Not Shown", MsgButtons::Ok, MsgIcon::Exclamation);
+    return;
+  }
   StatReportXXX();
 }
 

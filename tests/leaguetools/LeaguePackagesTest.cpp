@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -78,16 +79,43 @@ TEST_F(Notebook, FileNamesKeepToPlainCharacters) {
   EXPECT_EQ(NotebookFileName(3), "Notes O'Hara-Bay_1.TXT");
 }
 
-TEST_F(Notebook, OpeningMakesTheLeagueNotebookAndChoosingATeamMakesItsOwn) {
+TEST_F(Notebook, NotebooksWithoutNotesShowEmptyAndAreNeverMadeByLookingAtThem) {
   NotebookActivate();
-  EXPECT_EQ(File("NOTES LEAGUE.TXT"), "");
+  EXPECT_EQ(File("NOTES LEAGUE.TXT"), "<missing>");
+  EXPECT_EQ(LeagueNotebook.Text, "");
   EXPECT_EQ(LeagueNotebook.Entries.front().first, "League Notes");
   EXPECT_EQ(LeagueNotebook.Entries.size(), 1u + test::FixtureLeagueTeams);
   NotebookChoose(IndexOf(2));
-  EXPECT_EQ(File(NotebookFileName(2)), "");
+  EXPECT_EQ(File(NotebookFileName(2)), "<missing>");
   NotebookExit();
-  EXPECT_EQ(File(NotebookFileName(2)), "\"\"\r\n");
+  EXPECT_EQ(File(NotebookFileName(2)), "<missing>");
+  EXPECT_EQ(File("NOTES LEAGUE.TXT"), "<missing>");
   EXPECT_EQ(LeagueNotebook.CurrentEntry, 0);
+}
+
+// Notes looked at and left as they were are not written again: the file keeps its time.
+TEST_F(Notebook, NotesShownAndLeftUnchangedKeepTheirFileAndTime) {
+  WriteFileBytes(Folders.LeagueFolder + "NOTES LEAGUE.TXT", "\"League plan\"\r\n");
+  WriteFileBytes(Folders.LeagueFolder + NotebookFileName(2), "\"Team plan\"\r\n");
+  const std::filesystem::path league = *MapPath(Folders.LeagueFolder + "NOTES LEAGUE.TXT");
+  const std::filesystem::path team = *MapPath(Folders.LeagueFolder + NotebookFileName(2));
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  std::filesystem::last_write_time(league, old);
+  std::filesystem::last_write_time(team, old);
+  NotebookActivate();
+  NotebookChoose(IndexOf(2));
+  EXPECT_EQ(LeagueNotebook.Text, "Team plan");
+  NotebookChoose(IndexOf(0));
+  NotebookExit();
+  EXPECT_EQ(File("NOTES LEAGUE.TXT"), "\"League plan\"\r\n");
+  EXPECT_EQ(File(NotebookFileName(2)), "\"Team plan\"\r\n");
+  EXPECT_EQ(std::filesystem::last_write_time(league), old);
+  EXPECT_EQ(std::filesystem::last_write_time(team), old);
+  // A change is saved.
+  NotebookActivate();
+  LeagueNotebook.Text = "League plan, changed";
+  NotebookExit();
+  EXPECT_EQ(File("NOTES LEAGUE.TXT"), "\"League plan, changed\"\r\n");
 }
 
 TEST_F(Notebook, TeamNotesAreSavedOnChoosingAnotherTeamAndComeBack) {
@@ -585,7 +613,7 @@ TEST_F(Notebook, ViewPrintHandsTheReportFileToTheDesktopAndLeavesTheNotebook) {
   ASSERT_EQ(desktop->opened.size(), 1u);
   EXPECT_TRUE(EqualNoCase(desktop->opened[0], Folders.LeagueFolder + "TEMPGRV.TXT"));
   EXPECT_EQ(ReadFileBytes(Folders.LeagueFolder + "TEMPGRV.TXT").value(), "To print\r\nsecond\r\n");
-  EXPECT_EQ(ReadFileBytes(Folders.LeagueFolder + "NOTES LEAGUE.TXT").value(), "");
+  EXPECT_EQ(ReadFileBytes(Folders.LeagueFolder + "NOTES LEAGUE.TXT"), std::nullopt);
 }
 
 TEST_F(PhotoAssignments, OriginalTeamReferencesAreBlankedForEveryTeam) {

@@ -98,6 +98,7 @@ TEST(TeamModsFullDisk, AnImportFilledAtAnyWriteChangesEveryTeamOrNoneAndSaysWhic
   ASSERT_GT(writes, 10);
 
   int stopped = 0;
+  int64_t firstSaved = 0;  // the first fill point the save came through whole
   const std::vector<int64_t> points = test::FillPoints(writes);
   for (const int64_t n : points) {
     const std::string when = "full from write " + std::to_string(n) + " of " + std::to_string(writes);
@@ -108,7 +109,14 @@ TEST(TeamModsFullDisk, AnImportFilledAtAnyWriteChangesEveryTeamOrNoneAndSaysWhic
     });
     ASSERT_TRUE(o.finished) << when;
     const ImportFiles left = LeagueFilesBesideTheReport();
-    if (left == after) continue;  // the report file alone found no room, after the save
+    if (left == after) {
+      // The disk filled after the save, at the report file or later.
+      if (firstSaved == 0) firstSaved = n;
+      continue;
+    }
+    // The save writes before the report: a disk that fills in the save stops it, never later.
+    EXPECT_EQ(firstSaved, 0) << when << ": the import stopped after a fill point it came through (" << firstSaved
+                             << ")";
     ++stopped;
     EXPECT_EQ(o.messages, 1) << when << ": not told once\n" << o.told;
     EXPECT_NE(o.told.find("The import stopped"), std::string::npos) << when << ":\n" << o.told;
@@ -121,7 +129,12 @@ TEST(TeamModsFullDisk, AnImportFilledAtAnyWriteChangesEveryTeamOrNoneAndSaysWhic
     }
     if (::testing::Test::HasFailure()) break;
   }
-  EXPECT_GE(stopped, static_cast<int64_t>(points.size()) / 2) << "an import whose disk fills early should stop";
+  // An import whose disk fills early stops: every fill point before the first the save came
+  // through stops it (above), and those are a good share of its writes. (A save that writes
+  // only the records that change writes fewer of them than the writes that follow it.)
+  EXPECT_GE(stopped, static_cast<int64_t>(points.size()) / 3) << "an import whose disk fills early should stop";
+  EXPECT_EQ(points.front(), 1);
+  EXPECT_GT(stopped, 0);
   SetDiskSync(true);
 }
 

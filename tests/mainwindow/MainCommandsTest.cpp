@@ -524,10 +524,9 @@ TEST_F(MainCommands, RecordEditorsWorkOnTheLeagueOrTheAllTimeBook) {
   EXPECT_EQ(OpenedWindowRequests(), (Requests{"FBEDITRECORDS", "FBEDITRECORDS"}));
 }
 
-TEST_F(MainCommands, ZipLeagueFilesLeavesAnEmptyGamespecsFileInTheCurrentFolder) {
+TEST_F(MainCommands, ZipLeagueFilesOpensItsWindowAndLeavesNoFileInTheCurrentFolder) {
   RunMenuCommand("ZIPLEAGUEFILES");
-  EXPECT_TRUE(FileExists(CurDir() + "\\GAMEPSECS"));
-  EXPECT_EQ(FileLength(CurDir() + "\\GAMEPSECS"), 0);
+  EXPECT_FALSE(FileExists(CurDir() + "\\GAMEPSECS"));
   EXPECT_EQ(OpenedWindowRequests(), Requests{"FBZIPLEAGUEFILES"});
 }
 

@@ -207,7 +207,9 @@ TEST(CopiedFolderOfAKilledSave, IsWarnedAboutAndItsHalfSavedFilesAreNotTakenSile
   test::WriteFixtureLeague();
   const std::string league = test::FixtureLeagueFolder;
   const fs::path host = *MapPath(league);
-  // A save of the league's division file, killed at its last write.
+  // A save of the league's division file, killed at its last write: the file holds two names
+  // on one line, so the save completes it and writes it one name a line.
+  ASSERT_TRUE(WriteFileBytes(league + DivisionFileName, "\"East\",\"West\"\r\n"));
   const auto save = [] { EnsureDivisionFile(); };
   const fs::path counted = test::DriveC() / "writes";
   const auto pristine = HostFolderFiles(host);

@@ -230,6 +230,8 @@ TEST_F(DispatchTest, EachTabRunsItsWriterUnderItsKindOrItsGuardLine) {
       {DefensiveDepthTab, 0, 0, {"defense depth", ""}, "DEFENSEDEPTH"},
       {PlayersTab, 1, 0, {"No games played."}, ""},
   };
+  // A tab shows its report in the window: the report file is written by View/Print alone.
+  const auto fileBefore = ReportFileLines();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tab);
     Choose(c.statKind);
@@ -238,7 +240,7 @@ TEST_F(DispatchTest, EachTabRunsItsWriterUnderItsKindOrItsGuardLine) {
     ClickTab(c.tab);
     EXPECT_EQ(Report.ReportLines, c.lines);
     EXPECT_EQ(Shown(), c.lines);
-    EXPECT_EQ(ReportFileLines(), c.lines);
+    EXPECT_EQ(ReportFileLines(), fileBefore);
     EXPECT_EQ(Report.ReportKind, *c.kind ? c.kind : "BEFORE");
     EXPECT_EQ(TeamReportsWindow.TextGridVisible, c.tab != PlayersTab);
     EXPECT_EQ(League.CurrentStatSet, c.statKind == 0 ? 1 : 2);

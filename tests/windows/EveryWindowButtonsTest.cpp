@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
@@ -33,6 +34,7 @@
 #include <memory>
 #include <ostream>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -46,9 +48,14 @@
 #include "program/DemoLeague.h"
 #include "roster/RosterWindow.h"
 #include "roster/windows/ROSTERFORM.h"
+#include "league/LeagueState.h"
 #include "league/SessionFlags.h"
+#include "league/PlayerRecords.h"
+#include "league/ProgramSettings.h"
+#include "platform/Texts.h"
 #include "season/windows/AUTOPLAYSKED.h"
 #include "support/BuildFolders.h"
+#include "support/LeagueFixture.h"
 #include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 #include "DrawnTextCheck.h"
@@ -152,6 +159,7 @@ enum class WalkGiven {
   LeftGame,           // a league game started and left, so that there is a game to resume
   SearchedPool,       // the draft pool searched for a player, then Combo Search ticked
   ChangedUsageRule,   // a game usage penalty of the rules changed from its default and saved
+  NoKickers,          // team 1 saved without its punter and kickers, for the autofill to fill
 };
 
 struct WalkedWindow {
@@ -239,7 +247,7 @@ const WalkedWindow WalkedWindows[] = {
     {"Help", WalkWay::Menu, "GridvaneKeyMenu", "FbAboutKEY"},
     {"Help", WalkWay::Menu, "AboutMenu", "FBabout"},
     {"Roster", WalkWay::RosterMenu, "BuildLineupsMENU", "FBLineup"},
-    {"Roster", WalkWay::RosterPage, "DepthChartsMENU", "ROSTERFORM"},
+    {"Roster", WalkWay::RosterPage, "DepthChartsMENU", "ROSTERFORM", WalkGiven::NoKickers},
     {"Roster", WalkWay::RosterMenu, "UsageMENU", "USAGEFORM"},
     {"Roster", WalkWay::RosterMenu, "GamePlanMENU", "RARuvur2007"},
     {"Roster", WalkWay::RosterMenu, "SetStartingQbMENU", "FbStartingQuarterbacks"},
@@ -387,6 +395,13 @@ TEST_P(EveryWindowButtonsOf, EveryButtonDoesWhatItSaysOrIsDisabled) {
       break;
     case WalkGiven::LeftGame:
       break;
+    case WalkGiven::NoKickers:
+      test::LoadTeamInto(1, 1);
+      League.Punter[1] = 0;
+      League.FieldGoalKicker[1] = 0;
+      League.KickoffKicker[1] = 0;
+      test::SaveTeamFrom(1, 1);
+      break;
   }
   test::Messages().log.clear();
   const test::DrawnTextWatch drawn(test::DrawnTextLooks::CutsAndCovers);
@@ -439,10 +454,10 @@ std::string ShownDifferences(const std::map<std::string, ShownFile>& before, con
 
 // Every window of the walk opened as the user opens it and closed again without a press, on
 // the demo league: a window that only shows leaves every file of the drive as it was, its
-// size, its time and its bytes.
+// size, its time and its bytes, as it opens and as it closes.
 TEST_F(EveryWindowButtons, AWindowOpenedAndClosedWithoutAPressWritesNothingOnTheDrive) {
   const std::string League = "tolvenmark-data/football/Seasons/Demo League/";
-  std::vector<std::string> writers;
+  std::vector<std::string> writers, closers;
   for (const WalkedWindow& row : WalkedWindows) {
     // The playoff windows open only in a league switched to its playoffs, a switch that is
     // saved; the internet session windows wait on a session of their own.
@@ -499,31 +514,151 @@ TEST_F(EveryWindowButtons, AWindowOpenedAndClosedWithoutAPressWritesNothingOnThe
     }
     const std::string written = ShownDifferences(before, opened);
     if (!written.empty()) writers.push_back(name + ", opening:" + written);
-    if (std::getenv("GRIDVANE_WALK_CLOSING") != nullptr) {
-      const std::string closing = ShownDifferences(opened, DriveAsShown());
-      if (!closing.empty()) std::fprintf(stderr, "%s, closing:%s\n", name.c_str(), closing.c_str());
-    }
+    const std::string closing = ShownDifferences(opened, DriveAsShown());
+    if (!closing.empty()) closers.push_back(name + ", closing:" + closing);
   }
-  // The windows that still write as they open, with what they write (a report shown from a
-  // scratch file, a setting the window sets, a league file written again): each is named here
-  // until it is made to only show, and one that stops writing leaves this list with its fix.
-  const std::vector<std::string> stillWriting = {
-      "TEAMS > FbRosters2021, opening: wrote .gridvane/FbSetup2026.dat; wrote " + League + "DIVISION;",
-      "LEAGUENOTEBOOK > FBLEAGUENOTEBOOK, opening: made " + League + "NOTES LEAGUE.TXT;",
-      "DraftSubMenu(3) > FBDRAFTGENERALMANAGERS, opening: wrote " + League + "DraftLog; wrote " + League +
-          "FBNicknames; wrote " + League + "FbCoaches; wrote " + League + "FbGameData; wrote " + League +
-          "FbGameplan; wrote " + League + "FbScoutDefense; wrote " + League + "FbScoutOffense; wrote " + League +
-          "TEAMMISC; wrote " + League + "TEAMS;",
-      "TEAMSTATS > TEAMREPORTS, opening: made " + League + "TEMPGRV.TXT;",
-      "GameRecapsMenu > FbGameRecaps, opening: wrote " + League + "FbRules;",
-      "STANDINGS > STATREPORT, opening: wrote " + League + "TEMPGRV.TXT;",
-      "LeagueTop5 > STATREPORT, opening: wrote " + League + "TEMPGRV.TXT;",
-      "PlayerReportsSubMenu(0) > FBDATABASE, opening: wrote .gridvane/FbSetup2026.dat;",
-      "ZIPLEAGUEFILES > FBZIPLEAGUEFILES, opening: made .gridvane/GAMEPSECS;",
+  // The windows that write as they open, each for a reason of its own; every other window
+  // only shows.
+  const std::vector<std::string> writingOnOpening = {
+      // A tip shown once per settings record: the settings remember that it was shown, so a
+      // second opening writes nothing (AFirstUseTipIsSavedOnceAndASecondOpeningWritesNothing).
+      "TEAMS > FbRosters2021, opening: wrote .gridvane/FbSetup2026.dat;",
+      // The report the menu item asks for is written to the report file, which the report
+      // window shows.
+      "STANDINGS > STATREPORT, opening: made " + League + "TempGRV.TXT;",
+      "LeagueTop5 > STATREPORT, opening: wrote " + League + "TempGRV.TXT;",
+      // First-use tips, as the team board's.
       "ModelLeagueMenu > FBMODEL, opening: wrote .gridvane/FbSetup2026.dat;",
       "FBMTeamReferenceModTools > FBModTools, opening: wrote .gridvane/FbSetup2026.dat;",
   };
-  EXPECT_EQ(writers, stillWriting) << ::testing::PrintToString(writers);
+  EXPECT_EQ(writers, writingOnOpening) << ::testing::PrintToString(writers);
+  // Closed without a change, no window of a team writes the team again. The windows whose
+  // close saves what the user set there, or what they hold for the next opening, do.
+  const std::vector<std::string> writingOnClosing = {
+      // The close box is Exit, which keeps the address book: the first keeping makes it.
+      "TEAMS > FbRosters2021, closing: made " + League + "FBADDRESSBOOK;",
+      // The draft log's state takes its general managers' mark at the window's reading.
+      "DraftSubMenu(1) > FBdraft, closing: wrote " + League + "DraftLog;",
+      // The report window empties the report file as it closes, and keeps its choices.
+      "STANDINGS > STATREPORT, closing: wrote .gridvane/FbSetup2026.dat; wrote " + League + "TempGRV.TXT;",
+      "LeagueTop5 > STATREPORT, closing: wrote " + League + "TempGRV.TXT;",
+      // Windows of program settings keep their choices as they close.
+      "PlayerReportsSubMenu(0) > FBDATABASE, closing: wrote .gridvane/FbSetup2026.dat;",
+      "SetupSubMenu(1) > GAMESETUP, closing: wrote .gridvane/FbSetup2026.dat;",
+      "SetupSubMenu(5) > PARKFORM, closing: wrote .gridvane/FBPARKS;",
+  };
+  EXPECT_EQ(closers, writingOnClosing) << ::testing::PrintToString(closers);
+}
+
+// The windows that write as they open only to remember a first-use tip: the first opening
+// shows the tip once and saves the settings; the next opening shows no tip and writes nothing.
+TEST_F(EveryWindowButtons, AFirstUseTipIsSavedOnceAndASecondOpeningWritesNothing) {
+  const std::pair<const char*, const char*> tipWindows[] = {
+      {"TEAMS", "FbRosters2021"}, {"ModelLeagueMenu", "FBMODEL"}, {"FBMTeamReferenceModTools", "FBModTools"}};
+  for (const auto& [command, window] : tipWindows) {
+    test::Messages().log.clear();
+    const auto before = DriveAsShown();
+    ASSERT_NO_FATAL_FAILURE(ActInWindow(command, window, [](QWidget&) {}));
+    int tips = 0;
+    for (const auto& shown : test::Messages().log)
+      if (QString::fromStdString(shown.title).compare(QStringLiteral("Did You Know?"), Qt::CaseInsensitive) == 0) ++tips;
+    EXPECT_EQ(tips, 1) << window;
+    EXPECT_NE(ShownDifferences(before, DriveAsShown()).find(" wrote .gridvane/FbSetup2026.dat;"), std::string::npos)
+        << window;
+    test::Messages().log.clear();
+    const auto again = DriveAsShown();
+    ASSERT_NO_FATAL_FAILURE(ActInWindow(command, window, [](QWidget&) {}));
+    EXPECT_EQ(ShownDifferences(again, DriveAsShown()), "") << window;
+    EXPECT_TRUE(test::Messages().log.empty()) << window << ": \"" << test::Messages().log.front().text << "\"";
+  }
+}
+
+// A first-use tip opened on a full disk: the window still opens and shows its tip, and the
+// settings that cannot remember it are named once, with the system's reason, under a true
+// title; the settings file is as it was.
+TEST_F(EveryWindowButtons, AFirstUseTipOnAFullDiskNamesTheSettingsFileAndWhy) {
+  test::SmallDisk disk;
+  const std::filesystem::path program = test::DriveC() / ".gridvane";
+  ASSERT_TRUE(test::MountOverFolder(disk, program, test::DriveC() / "program-before-the-tips"))
+      << "the small disk cannot be made: " << disk.problem;
+  const std::pair<const char*, const char*> tipWindows[] = {
+      {"TEAMS", "FbRosters2021"}, {"ModelLeagueMenu", "FBMODEL"}, {"FBMTeamReferenceModTools", "FBModTools"}};
+  for (const auto& [command, window] : tipWindows) {
+    // Each window as the first of a run: a run tells of its settings once.
+    SettingsSave.FailureReported = false;
+    test::Messages().log.clear();
+    const test::HostTree before = test::ReadHostTree(program);
+    test::FillAtWrite(disk, 1);
+    bool shown = false;
+    ASSERT_NO_FATAL_FAILURE(ActInWindow(command, window, [&](QWidget&) { shown = true; }));
+    test::FillAtWrite(disk, 0);
+    EXPECT_TRUE(shown) << window;
+    int told = 0, tips = 0;
+    for (const auto& m : test::Messages().log) {
+      if (QString::fromStdString(m.title).compare(QStringLiteral("Did You Know?"), Qt::CaseInsensitive) == 0) ++tips;
+      if (m.text.find("FbSetup2026.dat") == std::string::npos) continue;
+      ++told;
+      EXPECT_EQ(m.title, "Settings Not Saved!") << window;
+      EXPECT_NE(m.text.find("(no space is left on the disk)"), std::string::npos) << window << ": " << m.text;
+    }
+    EXPECT_EQ(told, 1) << window;
+    EXPECT_EQ(tips, 1) << window;
+    EXPECT_EQ(test::TreeDifferences(before, test::ReadHostTree(program)), "") << window;
+  }
+}
+
+// A team's window closed after a change saves the change as it closes, and only the records
+// that changed: the team's record file is written, and the team's other files keep their
+// bytes and their times.
+TEST_F(EveryWindowButtons, ATeamsWindowClosedAfterAChangeSavesTheChangeAndWritesNothingElse) {
+  const std::string Folder = "tolvenmark-data/football/Seasons/Demo League/";
+  const auto before = DriveAsShown();
+  ASSERT_NO_FATAL_FAILURE(ActInWindow("TeamInformationMenu", "FbModifyTeamInformation", [](QWidget& w) {
+    auto* nickname = w.findChild<QLineEdit*>(QStringLiteral("NICKNAME"));
+    ASSERT_NE(nickname, nullptr);
+    nickname->setFocus();
+    nickname->selectAll();
+    QTest::keyClicks(nickname, QStringLiteral("Gulls"));
+    ASSERT_EQ(nickname->text(), QStringLiteral("Gulls"));
+  }));
+  const auto informed = DriveAsShown();
+  EXPECT_EQ(ShownDifferences(before, informed), " wrote " + Folder + "TEAMS;");
+  EXPECT_NE(informed.at(Folder + "TEAMS").bytes.find("Gulls"), std::string::npos);
+  EXPECT_TRUE(test::Messages().log.empty()) << test::Messages().log.front().text;
+
+  // The roster window: a second quarterback double-clicked into the first formation's
+  // quarterback place goes to the roster file as the window closes.
+  int qb = 0;
+  WithWalkRosterWindow([&](QWidget& w) {
+    auto* grid = w.findChild<QTableWidget*>(QStringLiteral("Grid"));
+    ASSERT_NE(grid, nullptr);
+    auto rowOf = [grid](int p) {
+      for (int r = 1; r < grid->rowCount(); ++r)
+        if (grid->item(r, 0) != nullptr && grid->item(r, 0)->text() == QString::number(p)) return r;
+      return -1;
+    };
+    const int team = League.CurrentTeamNumber;
+    for (int p = 1; p <= RosterSize && qb == 0; ++p)
+      if (League.SlotPlayerIds[1][p].TeamNumber == team && Trim(League.SlotPlayerIds[1][p].OffensePosition) == "QB" &&
+          League.OffenseLineups[1][1][6] != p && rowOf(p) > 0)
+        qb = p;
+    ASSERT_NE(qb, 0) << "the demo team lists a second quarterback";
+    const int row = rowOf(qb);
+    grid->scrollToItem(grid->item(row, 4));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 4)).center());
+    auto* tabs = w.findChild<QTabBar*>(QStringLiteral("SSTab1"));
+    ASSERT_NE(tabs, nullptr);
+    tabs->setCurrentIndex(0);
+    auto* formations = w.findChild<QListWidget*>(QStringLiteral("OffenseList"));
+    auto* list9 = w.findChild<QListWidget*>(QStringLiteral("List9"));
+    ASSERT_TRUE(formations != nullptr && list9 != nullptr);
+    QTest::mouseClick(formations->viewport(), Qt::LeftButton, {}, formations->visualItemRect(formations->item(0)).center());
+    const QPoint slot6 = list9->visualItemRect(list9->item(5)).center();
+    QTest::mouseClick(list9->viewport(), Qt::LeftButton, {}, slot6);
+    QTest::mouseDClick(list9->viewport(), Qt::LeftButton, {}, slot6);
+  });
+  ASSERT_NE(qb, 0);
+  EXPECT_EQ(ShownDifferences(informed, DriveAsShown()), " wrote " + Folder + RosterFileName(1) + ";");
 }
 
 // A window's title names it: not empty, and not only the program's name.

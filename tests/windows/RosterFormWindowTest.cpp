@@ -115,6 +115,12 @@ TEST_F(RosterFormWindowTest, OpensWithTheTeamsCaptionsAndTabs) {
 // Every button of the window does what its caption says or is disabled: "Modify Team" and
 // "Stats" were shown, enabled, and did nothing.
 TEST_F(RosterFormWindowTest, EveryButtonDoesWhatItSaysOrIsDisabled) {
+  // The team has no kickers or punter, so that "Autofill Lineups" has special teams to fill.
+  test::LoadTeamInto(Team, 1);
+  League.Punter[1] = 0;
+  League.FieldGoalKicker[1] = 0;
+  League.KickoffKicker[1] = 0;
+  test::SaveTeamFrom(Team, 1);
   std::vector<std::string> idle;
   bool pressedModifyTeam = false;
   const bool shown = WhileShown([&](ROSTERFORM& w) {

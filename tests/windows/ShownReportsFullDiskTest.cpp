@@ -182,6 +182,8 @@ const ShownReportCommand Commands[] = {
        test::OpenAndAct<TEAMCOMPAREFORM>("TEAMCOMPAREFORM", [](TEAMCOMPAREFORM& w) { Click(w, "VIEWCOMMAND"); });
      }},
     {"the main window's \"Power Rankings\"", [] { RunMenuCommand("POWERRANKINGS"); }},
+    {"the main window's \"Standings\"", [] { RunMenuCommand("STANDINGS"); }},
+    {"the main window's league \"Top 5\" records", [] { RunMenuCommand("LeagueTop5"); }},
     {"the game-over window's \"Box Score\"", [] { InTheGameOverWindow("Command2"); }},
     {"the game-over window's \"Play-By-Play\"", [] { InTheGameOverWindow("Command3"); }},
     {"the game-over window's \"Both\"", [] { InTheGameOverWindow("Command4"); }},
