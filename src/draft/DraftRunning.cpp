@@ -227,6 +227,17 @@ bool AnyAgentAvailable() {
 
 }  // namespace
 
+namespace {
+
+// The draft state's mode byte takes the mode shown only when it reads as another: any byte but
+// manual reads as round by round, so a window closed without a change leaves the file as it was.
+void KeepDraftMode(int mode) {
+  if ((DraftFields::DraftMode() == ManualDraftMode) != (mode == ManualDraftMode))
+    DraftFields::DraftMode() = static_cast<uint8_t>(mode);
+}
+
+}  // namespace
+
 void DraftActivate() {
   DraftWindowState& W = DraftWindow;
   DraftRunState& D = DraftRun;
@@ -283,7 +294,7 @@ void DraftActivate() {
   }
   W.ModeChoice = DraftFields::DraftMode() == ManualDraftMode ? ManualDraftMode : RoundByRoundDraftMode;
   if (W.RosterContext) W.ModeChoice = ManualDraftMode;
-  DraftFields::DraftMode() = static_cast<uint8_t>(W.ModeChoice);
+  KeepDraftMode(W.ModeChoice);
   W.RoundByRoundEnabled = W.PauseFrameEnabled = W.ViewPicksEnabled = others;
   const int pause = DraftFields::PauseOption();
   W.PauseChoice = pause == 1 || pause == 2 ? pause : 3;
@@ -333,7 +344,7 @@ void DraftExit() {
   DraftWindowState& W = DraftWindow;
   Session.DraftFirstPassDone = 0;
   AgentPool.AgentsLoaded = "N";
-  DraftFields::DraftMode() = static_cast<uint8_t>(W.ModeChoice);
+  KeepDraftMode(W.ModeChoice);
   // A failed save has named its file and why.
   if (!SaveDraftLog()) DraftLogNotSaved();
   ClearSelection();
@@ -403,7 +414,7 @@ void DraftPlayerCommand() {
   }
   const int k = D.SelectedPlayerSlot;
   const int team = D.DraftPickTeam;
-  const bool roundByRound = DraftFields::DraftMode() == RoundByRoundDraftMode;
+  const bool roundByRound = DraftFields::RoundByRound();
   // The pick goes into the draft log in the same save as the roster and the pool.
   const bool placed = PutPlayerOnTeam([&] {
     if (roundByRound) {

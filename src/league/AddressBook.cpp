@@ -52,6 +52,11 @@ void LoadAddressBook() {
 
 bool SaveAddressBook() {
   const std::string path = LeagueFilePath(AddressBookFileName);
+  // A league without the file reads as the empty book, so an empty book needs no file made.
+  if (AddressBooks.LeagueAddressBook == AddressBookRecord{} && !FileExists(path)) {
+    RefreshScreenName();
+    return true;
+  }
   bool ok = false;
   ForgetFailedWrite();
   {

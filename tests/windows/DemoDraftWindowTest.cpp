@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -330,6 +331,48 @@ TEST_F(DemoDraft, AManualPickNeedsTheNamedTeamBoxAndIsListedWithTheTeamsChoices)
   bool listed = false;
   for (const std::string& line : report) listed = listed || line.find(last) != std::string::npos;
   EXPECT_TRUE(listed) << drafted << " missing from the team's draft choices";
+}
+
+// The draft window keeps what the user chose there as it leaves, and only that: opened and left
+// without a press, the draft log is as it was, byte for byte (the demo's mode byte, which reads
+// as round by round, is not rewritten as the mode shown); a pause or a mode chosen is in the log.
+TEST_F(DemoDraft, LeavingTheDraftKeepsWhatWasChosenAndWritesNothingElse) {
+  struct Case {
+    const char* press;  // nullptr: none
+    int mode, pause;    // in the draft log after the window is left
+  };
+  LoadDraftLog();
+  const int demoMode = DraftFields::DraftMode(), demoPause = DraftFields::PauseOption();
+  ASSERT_NE(demoMode, ManualDraftMode) << "the demo's draft opens round by round";
+  ASSERT_NE(demoMode, RoundByRoundDraftMode) << "the case needs a mode byte that only reads as round by round";
+  const Case cases[] = {
+      {nullptr, demoMode, demoPause},
+      {"PauseOption(2)", demoMode, 2},
+      {"DraftOption(1)", ManualDraftMode, demoPause},
+  };
+  const std::string log = "tolvenmark-data/football/Seasons/Demo League/DraftLog";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.press == nullptr ? "no press" : c.press);
+    // A demo league of its own: the draft log of the case before is not taken over.
+    std::filesystem::remove_all(test::DriveC() / "tolvenmark-data/football/Seasons/Demo League");
+    ASSERT_TRUE(WriteDemoLeague(DemoFolder, DemoTeams));
+    LoadLeague();
+    const std::string before = test::ReadHostFile(log);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      FBdraft* w = test::Shown<FBdraft>();
+      if (w == nullptr) return;
+      shown = true;
+      if (c.press != nullptr) Click(*w, c.press);
+      Click(*w, "Command1");
+    });
+    RunMainCaption("Draft");
+    ASSERT_TRUE(shown);
+    if (c.press == nullptr) EXPECT_TRUE(test::ReadHostFile(log) == before) << "the draft log was written";
+    LoadDraftLog();
+    EXPECT_EQ(DraftFields::DraftMode(), c.mode);
+    EXPECT_EQ(DraftFields::PauseOption(), c.pause);
+  }
 }
 
 // ---- The title bar's close box on the windows that have an "Exit" ----

@@ -535,10 +535,6 @@ TEST_F(EveryWindowButtons, AWindowOpenedAndClosedWithoutAPressWritesNothingOnThe
   // Closed without a change, no window of a team writes the team again. The windows whose
   // close saves what the user set there, or what they hold for the next opening, do.
   const std::vector<std::string> writingOnClosing = {
-      // The close box is Exit, which keeps the address book: the first keeping makes it.
-      "TEAMS > FbRosters2021, closing: made " + League + "FBADDRESSBOOK;",
-      // The draft log's state takes its general managers' mark at the window's reading.
-      "DraftSubMenu(1) > FBdraft, closing: wrote " + League + "DraftLog;",
       // The report window empties the report file as it closes, and keeps its choices.
       "STANDINGS > STATREPORT, closing: wrote .gridvane/FbSetup2026.dat; wrote " + League + "TempGRV.TXT;",
       "LeagueTop5 > STATREPORT, closing: wrote " + League + "TempGRV.TXT;",

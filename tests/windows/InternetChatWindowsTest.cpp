@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -342,6 +343,30 @@ TEST_F(InternetChatWindowsTest, CancelThenReopenShowsTheStoredBookAndSaveWritesR
   EXPECT_EQ(static_cast<uint8_t>(file[b + 7242]), 2);
   EXPECT_EQ(file.substr(b + 7244, 40), PadField("River League", 40));
   EXPECT_EQ(ProgramSettings.InternetScreenName, "Pat");
+}
+
+// A league without an address book reads as the empty book: saved with nothing in it, the book
+// makes no file; a member added and saved makes it, holding the member.
+TEST_F(InternetChatWindowsTest, AnEmptyBookMakesNoFileAndAnAddedMemberMakesIt) {
+  for (const bool add : {false, true}) {
+    SCOPED_TRACE(add ? "a member added" : "nothing added");
+    std::filesystem::remove(test::DriveC() / "lg/FBADDRESSBOOK");
+    RunMenuCommand("LeagueAddressBookMenu");
+    FBADDRESSBOOK* book = LoadedAddressBook();
+    ASSERT_NE(book, nullptr);
+    ASSERT_TRUE(book->isVisible());
+    if (add) QTest::mouseClick(ChatChild<QPushButton>(*book, "AddCommand"), Qt::LeftButton);
+    QTest::mouseClick(ChatChild<QPushButton>(*book, "Command2"), Qt::LeftButton);
+    EXPECT_FALSE(book->isVisible());
+    EXPECT_EQ(test::Messages().log.size(), 0u) << LastMessage();
+    const std::optional<std::string> file = ReadFileBytes("C:\\lg\\FBADDRESSBOOK");
+    ASSERT_EQ(file.has_value(), add);
+    if (add) {
+      ASSERT_EQ(file->size(), 30000u);
+      EXPECT_EQ(static_cast<uint8_t>((*file)[12 + 1]), 1) << "member 1 in use";
+      EXPECT_EQ(file->substr(12 + 51 + 70, 70), PadField("Noname", 70));
+    }
+  }
 }
 
 // ---- The internet settings ----
