@@ -215,7 +215,12 @@ void LoadParksFile() {
   ParkRecord& neutral = st.Parks[1];
   file.ReadRecord(1, neutral);
   SetNeutralPark(neutral);
-  file.WriteRecord(1, neutral);
+  {
+    // A neutral park the file already holds is not written again: a stadium table read, or a
+    // stadium window left without a change, leaves the file and its time as they were.
+    UnchangedRecordsKept unchanged;
+    file.WriteRecord(1, neutral);
+  }
 
   st.ParkCount = static_cast<int32_t>(std::min<int64_t>(file.CountRecords(ParkCountTerm), MaxParks));
   for (long i = 1; i <= st.ParkCount; ++i) file.ReadRecord(i, st.Parks[i]);

@@ -535,13 +535,15 @@ TEST_F(EveryWindowButtons, AWindowOpenedAndClosedWithoutAPressWritesNothingOnThe
   // Closed without a change, no window of a team writes the team again. The windows whose
   // close saves what the user set there, or what they hold for the next opening, do.
   const std::vector<std::string> writingOnClosing = {
-      // The report window empties the report file as it closes, and keeps its choices.
+      // The report window empties the report file it was shown from as it closes: the report
+      // written for the menu item goes with the window. The first report closed shows the
+      // fast-loading advice once and the settings remember it was shown, as the team board's tip
+      // does, so the second report's close writes the report file alone.
       "STANDINGS > STATREPORT, closing: wrote .gridvane/FbSetup2026.dat; wrote " + League + "TempGRV.TXT;",
       "LeagueTop5 > STATREPORT, closing: wrote " + League + "TempGRV.TXT;",
       // Windows of program settings keep their choices as they close.
       "PlayerReportsSubMenu(0) > FBDATABASE, closing: wrote .gridvane/FbSetup2026.dat;",
       "SetupSubMenu(1) > GAMESETUP, closing: wrote .gridvane/FbSetup2026.dat;",
-      "SetupSubMenu(5) > PARKFORM, closing: wrote .gridvane/FBPARKS;",
   };
   EXPECT_EQ(closers, writingOnClosing) << ::testing::PrintToString(closers);
 }

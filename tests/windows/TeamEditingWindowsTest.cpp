@@ -10,6 +10,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -192,6 +194,48 @@ TEST_F(TeamEditingWindows, AWindBarChangeStaysWithTheStadiumItWasMadeOn) {
     EXPECT_EQ(w.Bar(0)->value(), 2);
   });
   ASSERT_TRUE(shown);
+}
+
+// The stadium window left by "Cancel" leaves the stadium file as it was, its bytes and its
+// time; a wind changed and saved with "Save  Changes" is in the file.
+TEST_F(TeamEditingWindows, TheStadiumWindowWritesItsFileOnlyForAChangeSaved) {
+  Folders.ProgramFolder = "C:\\prog";
+  ASSERT_TRUE(MakeFolder("C:\\prog"));
+  ASSERT_TRUE(ChDir("C:\\prog"));
+  Stadiums.ParkCount = 2;
+  Stadiums.Parks[2] = ParkRecord{};
+  Stadiums.Parks[2].ParkName = "Alpha Dome";
+  Stadiums.Parks[2].Wind = 1;
+  ASSERT_TRUE(SaveParksFile());
+  LoadParksFile();
+  const std::filesystem::path host = test::DriveC() / "prog" / ParksFileName;
+  const std::string bytes = test::ReadHostFile(std::string("prog/") + ParksFileName);
+  // An hour back, so that any write of the file shows in its time.
+  const auto earlier = std::filesystem::last_write_time(host) - std::chrono::hours(1);
+  std::filesystem::last_write_time(host, earlier);
+  struct Case {
+    const char* button;
+    int wind;  // Alpha Dome's wind in the file afterwards
+  };
+  for (const Case& c : {Case{"Command2", 1}, Case{"Command1", 4}}) {
+    SCOPED_TRACE(c.button);
+    const bool shown = test::OpenAndAct<PARKFORM>("PARKFORM", [&](PARKFORM& w) {
+      auto* list = w.findChild<QListWidget*>("PARKLIST");
+      ASSERT_NE(list, nullptr);
+      const auto found = list->findItems(QStringLiteral("Alpha Dome "), Qt::MatchExactly);
+      ASSERT_FALSE(found.isEmpty());
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+      w.Bar(0)->setValue(4);
+      QTest::mouseClick(w.findChild<QPushButton*>(QString::fromLatin1(c.button)), Qt::LeftButton);
+    });
+    ASSERT_TRUE(shown);
+    LoadParksFile();
+    EXPECT_EQ(Stadiums.Parks[2].Wind, c.wind);
+    if (c.wind == 1) {
+      EXPECT_TRUE(test::ReadHostFile(std::string("prog/") + ParksFileName) == bytes) << "the stadium file was written";
+      EXPECT_EQ(std::filesystem::last_write_time(host), earlier) << "the stadium file was written";
+    }
+  }
 }
 
 TEST_F(TeamEditingWindows, TheGraphicsWindowShowsItsSevenTabsAndTheLeaguesTeams) {
