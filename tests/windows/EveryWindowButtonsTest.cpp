@@ -541,8 +541,11 @@ TEST_F(EveryWindowButtons, AWindowOpenedAndClosedWithoutAPressWritesNothingOnThe
       // does, so the second report's close writes the report file alone.
       "STANDINGS > STATREPORT, closing: wrote .gridvane/FbSetup2026.dat; wrote " + League + "TempGRV.TXT;",
       "LeagueTop5 > STATREPORT, closing: wrote " + League + "TempGRV.TXT;",
-      // Windows of program settings keep their choices as they close.
+      // The database window keeps the statistics set it showed as its list choice (a first
+      // settings record holds none) and marks its games column as set up once.
       "PlayerReportsSubMenu(0) > FBDATABASE, closing: wrote .gridvane/FbSetup2026.dat;",
+      // The game set-up keeps the pop-ups as it shows them (a first settings record holds them
+      // as 1, shown ticked, kept as 255) and clears the bytes of controls that no longer exist.
       "SetupSubMenu(1) > GAMESETUP, closing: wrote .gridvane/FbSetup2026.dat;",
   };
   EXPECT_EQ(closers, writingOnClosing) << ::testing::PrintToString(closers);
