@@ -78,6 +78,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "platform/ReadableColours.h"
+#include "platform/qt/FontFamilies.h"
 #include "platform/qt/GridTable.h"
 #include "platform/qt/InputBlock.h"
 #include "platform/qt/ScreenFit.h"
@@ -309,7 +310,7 @@ GAMEFORM::GAMEFORM(QWidget* parent) : QMainWindow(parent) {
   // Qt quietly substitutes a family it does not know, so the font list decides.
   if (FbGenericFootballImages.FontKnown == nullptr)
     FbGenericFootballImages.FontKnown = [](const std::string& family) {
-      return QFontDatabase::hasFamily(QString::fromStdString(family));
+      return FontFamilyKnown(QString::fromStdString(family));
     };
   inputBlock_ = new InputBlock(*this);
   canvas_ = new QWidget(this);

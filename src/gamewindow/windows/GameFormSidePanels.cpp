@@ -11,6 +11,7 @@
 #include "session/GameFormModel.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "platform/Texts.h"
+#include "platform/qt/FontFamilies.h"
 #include "platform/qt/PaintedText.h"
 
 namespace gv {
@@ -31,7 +32,7 @@ const PrintedPanel* PanelOf(const std::string& name, int index) {
 // must line up either way.
 QFont PanelFont(const PrintedPanel& panel, const QFont& fallbackSize) {
   const QString family = QString::fromStdString(panel.FontName.empty() ? "Courier New" : panel.FontName);
-  QFont font = QFontDatabase::hasFamily(family) ? QFont(family) : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  QFont font = FontFamilyKnown(family) ? QFont(family) : QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setStyleHint(QFont::Monospace);
   font.setFixedPitch(true);
   const double points = panel.FontSize > 0 ? panel.FontSize : fallbackSize.pointSizeF();

@@ -109,6 +109,8 @@
 // Internet menu ("GAMEMENU Disconnect"), when the user can reach it.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -164,6 +166,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <type_traits>
 #include <vector>
 
 using namespace gv;
@@ -172,6 +175,17 @@ namespace {
 
 // The program's main window, when the test asks for it.
 MAINMENU* MainWindow = nullptr;
+
+// How many times an object of the program has gained or lost a child (the watcher's index of
+// the windows' controls is made again after each).
+int TreeChanges = 0;
+class TreeChangeCount : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildRemoved) ++TreeChanges;
+    return QObject::eventFilter(watched, e);
+  }
+};
 
 // The windows the watcher has reported shown ("shown NAME") and not yet hidden: what the
 // user has before his eyes.
@@ -255,14 +269,17 @@ class Watcher {
   Watcher(int pressBoxAfterMs, bool pressAccept) : pressAfter_(pressBoxAfterMs), pressAccept_(pressAccept) {}
 
   void Look() {
+    // The windows once a look; their named controls from an index kept until a control comes
+    // or goes (Child below).
+    tops_ = QApplication::topLevelWidgets();
     std::set<std::string> shown;
     // A box seen before and gone since: a new box may come at its address.
     for (auto it = boxes_.begin(); it != boxes_.end();) {
       bool visible = false;
-      for (QWidget* w : QApplication::topLevelWidgets()) visible = visible || (w == *it && w->isVisible());
+      for (QWidget* w : tops_) visible = visible || (w == *it && w->isVisible());
       it = visible ? std::next(it) : boxes_.erase(it);
     }
-    for (QWidget* w : QApplication::topLevelWidgets()) {
+    for (QWidget* w : tops_) {
       if (!w->isVisible()) continue;
       if (auto* box = qobject_cast<QMessageBox*>(w)) {
         LookAtBox(box);
@@ -285,15 +302,15 @@ class Watcher {
     Track("quarter", std::to_string(Game.GameQuarter));
     Track("score", std::to_string(Game.TeamScore[1]) + "-" + std::to_string(Game.TeamScore[2]));
     Track("linepause", std::to_string(NarrationDisplay.LastLinePauseMs));
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : tops_)
       if (w->isVisible() && w->objectName() == QLatin1String("GAMEFORM")) {
         std::string buttons = w->isEnabled() ? "" : "window-off ";
         for (int k = 1; k <= 8; ++k)
-          if (auto* b = w->findChild<QAbstractButton*>(QStringLiteral("SpecialCommand(%1)").arg(k)); b && b->isVisible())
+          if (auto* b = Child<QAbstractButton*>(*w, QStringLiteral("SpecialCommand(%1)").arg(k)); b && b->isVisible())
             buttons += "[" + b->text().toStdString() + (b->isEnabled() ? "" : " off") + "]";
         Track("buttons", buttons);
       }
-    for (QWidget* w : QApplication::topLevelWidgets()) {
+    for (QWidget* w : tops_) {
       if (!w->isVisible()) continue;
       if (w->objectName() == QLatin1String("GAMEFORM")) LookAtWaitingCover(*w);
       if (w->objectName() == QLatin1String("GAMEFORM")) LookAtCallingPanels(*w);
@@ -338,9 +355,9 @@ class Watcher {
     }
     if (MainWindow != nullptr) {
       // The program offers to install a season on a drive without one: the user cancels it.
-      for (QWidget* w : QApplication::topLevelWidgets())
+      for (QWidget* w : tops_)
         if (w->isVisible() && w->objectName() == QLatin1String("FBInstallSeasonFromZip"))
-          if (auto* cancel = w->findChild<QAbstractButton*>(QStringLiteral("Command2")); cancel && !cancelled_) {
+          if (auto* cancel = Child<QAbstractButton*>(*w, QStringLiteral("Command2")); cancel && !cancelled_) {
             cancelled_ = true;
             QTimer::singleShot(0, cancel, [cancel] { cancel->click(); });
           }
@@ -348,14 +365,14 @@ class Watcher {
     }
     Press();
     if (FbInternetClient* client = LoadedInternetClient())
-      if (auto* connect = client->findChild<QPushButton*>(QStringLiteral("CONNECTCommand")))
+      if (auto* connect = Child<QPushButton*>(*client, QStringLiteral("CONNECTCommand")))
         Track("connect", connect->isEnabled() ? "on" : "off");
     if (FbInternetHost* host = LoadedInternetHost()) {
-      if (auto* accept = host->findChild<QPushButton*>(QStringLiteral("ACCEPTCommand"))) {
+      if (auto* accept = Child<QPushButton*>(*host, QStringLiteral("ACCEPTCommand"))) {
         Track("accept", accept->isEnabled() ? "on" : "off");
         if (pressAccept_ && accept->isEnabled() && accept->isVisible()) accept->click();
       }
-      if (auto* label = host->findChild<QLabel*>(QStringLiteral("MESSAGELABEL"))) {
+      if (auto* label = Child<QLabel*>(*host, QStringLiteral("MESSAGELABEL"))) {
         const bool markup = label->textFormat() == Qt::RichText ||
                             (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
         Track("label", (markup ? "markup " : "plain ") + label->text().toStdString());
@@ -368,7 +385,7 @@ class Watcher {
   void LookAtMainWindow() {
     QMenuBar* bar = MainWindow->menuBar();
     for (const char* item : {"InternetDisconnect", "HostGameSession", "JoinGameSession"})
-      if (auto* action = bar->findChild<QAction*>(QLatin1String(item)))
+      if (auto* action = Child<QAction*>(*bar, QLatin1String(item)))
         Track(std::string("item ") + item, action->isEnabled() ? "on" : "off");
     std::vector<std::string> off;
     for (QMenu* menu : bar->findChildren<QMenu*>())
@@ -420,7 +437,7 @@ class Watcher {
       return;
     }
     if (window == "GAMEMENU") return PressGameMenuItem(what, control);
-    for (QWidget* w : QApplication::topLevelWidgets()) {
+    for (QWidget* w : tops_) {
       if (!w->isVisible() || w->objectName().toStdString() != window) continue;
       if (control == "close") {
         Say("press " + what);
@@ -431,7 +448,7 @@ class Watcher {
         return;
       }
       // A list: the user double-clicks its row whose text ends with the rest of the line.
-      if (auto* list = w->findChild<QListWidget*>(QString::fromStdString(control)); list && !rest.empty()) {
+      if (auto* list = Child<QListWidget*>(*w, QString::fromStdString(control)); list && !rest.empty()) {
         for (int row = 0; row < list->count(); ++row) {
           if (!list->item(row)->text().endsWith(QString::fromStdString(rest))) continue;
           if (!list->isVisible() || !list->isEnabled()) break;
@@ -442,7 +459,7 @@ class Watcher {
         }
         break;
       }
-      auto* b = w->findChild<QAbstractButton*>(QString::fromStdString(control));
+      auto* b = Child<QAbstractButton*>(*w, QString::fromStdString(control));
       if (b == nullptr || !b->isVisible() || !b->isEnabled()) break;
       Say("press " + what);
       QTimer::singleShot(0, b, [b] { b->click(); });
@@ -509,10 +526,16 @@ class Watcher {
   }
   // A fingerprint of every roster slot's game line of both sides.
   static std::string Figures() {
+    using Line = std::decay_t<decltype(League.SlotPlayerStats[GameStatSet][1][1])>;
+    // One buffer for every line: the look comes forty times a second.
+    static std::vector<uint8_t> bytes(Line::RecordLength);
     uint64_t h = 1469598103934665603ull;
     for (int side = 1; side <= 2; ++side)
-      for (int slot = 1; slot <= RosterSize; ++slot)
-        for (const uint8_t b : EncodeRecord(League.SlotPlayerStats[GameStatSet][side][slot])) h = (h ^ b) * 1099511628211ull;
+      for (int slot = 1; slot <= RosterSize; ++slot) {
+        std::fill(bytes.begin(), bytes.end(), uint8_t{0});
+        EncodeRecord(League.SlotPlayerStats[GameStatSet][side][slot], bytes.data());
+        for (const uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+      }
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
     return text;
@@ -520,18 +543,18 @@ class Watcher {
   // While the user waits for the other side's call: the calling panels shown with the cover
   // ("none" when the cover is alone).
   void LookAtWaitingCover(QWidget& game) {
-    auto* cover = game.findChild<QWidget*>(QStringLiteral("HidePicture"));
+    auto* cover = Child<QWidget*>(game, QStringLiteral("HidePicture"));
     if (cover == nullptr || !cover->isVisible() || Game.LocalTurnToAct != "N") return;
     std::string shown;
     for (const char* frame : {"OffenseFrame", "DefenseFrame", "SpecialTeamsFrame"})
-      if (auto* w = game.findChild<QWidget*>(QLatin1String(frame)); w && w->isVisible()) shown += std::string(" ") + frame;
+      if (auto* w = Child<QWidget*>(game, QLatin1String(frame)); w && w->isVisible()) shown += std::string(" ") + frame;
     Track("waiting", shown.empty() ? "cover" : "cover and" + shown);
   }
   // The calling panels the game window shows ("panels none" while it shows none).
   void LookAtCallingPanels(QWidget& game) {
     std::string shown;
     for (const char* frame : {"OffenseFrame", "DefenseFrame", "SpecialTeamsFrame"})
-      if (auto* w = game.findChild<QWidget*>(QLatin1String(frame)); w && w->isVisible()) shown += std::string(" ") + frame;
+      if (auto* w = Child<QWidget*>(game, QLatin1String(frame)); w && w->isVisible()) shown += std::string(" ") + frame;
     Track("panels", shown.empty() ? "none" : shown.substr(1));
   }
   // While the game waits on this user's call: the play-calling box's header as he reads it
@@ -542,8 +565,8 @@ class Watcher {
     const std::string state = Game.PlayboxState;
     const bool call = state == "OFFENSE" || state == "DEFENSE";
     const bool session = Game.InternetHostActive == "Y" || Game.InternetClientActive == "Y";
-    const auto text = [&game](const QString& name) {
-      auto* w = game.findChild<QWidget*>(name);
+    const auto text = [this, &game](const QString& name) {
+      auto* w = Child<QWidget*>(game, name);
       return w && w->isVisible() ? w->property("text").toString().simplified().toStdString() : std::string();
     };
     std::string seen = "none";
@@ -566,12 +589,12 @@ class Watcher {
     std::string over, shown;
     for (const QString& name : {QStringLiteral("RecentPBPCommand"), QStringLiteral("RecentPBPCommand(1)"),
                                 QStringLiteral("RecentPBPCommand(2)")}) {
-      auto* b = game.findChild<QAbstractButton*>(name);
+      auto* b = Child<QAbstractButton*>(game, name);
       if (b == nullptr || !b->isVisible()) continue;
       shown += "[" + b->text().toStdString() + "]";
       const QRect drawn(b->mapTo(&game, QPoint(0, 0)), b->size());
       for (const char* frame : {"OffenseFrame", "DefenseFrame", "SpecialTeamsFrame"}) {
-        auto* f = game.findChild<QWidget*>(QLatin1String(frame));
+        auto* f = Child<QWidget*>(game, QLatin1String(frame));
         if (f == nullptr || !f->isVisible()) continue;
         for (QWidget* w : f->findChildren<QWidget*>())
           if (w->isVisible() && !w->objectName().isEmpty() &&
@@ -585,12 +608,12 @@ class Watcher {
   // Each line of the play-by-play panel, once as it is written; and the header above it (the
   // defence's call), "header TEXT" each time it changes.
   void LookAtPlayByPlay(QWidget& game) {
-    if (auto* header = game.findChild<QLabel*>(QStringLiteral("PbpDefenseLabel")); header && header->isVisible()) {
+    if (auto* header = Child<QLabel*>(game, QStringLiteral("PbpDefenseLabel")); header && header->isVisible()) {
       const std::string text = header->text().simplified().toStdString();
       if (!text.empty()) Track("header", text);
     }
     for (int i = 0; i <= 30; ++i) {
-      auto* label = game.findChild<QLabel*>(i == 0 ? QStringLiteral("PbpLabel") : QStringLiteral("PbpLabel(%1)").arg(i));
+      auto* label = Child<QLabel*>(game, i == 0 ? QStringLiteral("PbpLabel") : QStringLiteral("PbpLabel(%1)").arg(i));
       if (label == nullptr) continue;
       std::string text = label->isVisible() ? label->text().trimmed().toStdString() : "";
       std::string& was = pbp_[i];
@@ -606,7 +629,7 @@ class Watcher {
     const std::string key = Report.ReportKind + "|" + Report.ReportFilePath;
     if (key == reportShown_) return;
     reportShown_ = key;
-    if (auto* grid = w.findChild<QTableWidget*>(QStringLiteral("ScoreGrid")); grid && grid->isVisible())
+    if (auto* grid = Child<QTableWidget*>(w, QStringLiteral("ScoreGrid")); grid && grid->isVisible())
       for (int r = 0; r < grid->rowCount(); ++r) {
         std::string row;
         for (int c = 0; c < grid->columnCount(); ++c)
@@ -627,12 +650,12 @@ class Watcher {
   void LookAtTossWindow(QWidget& w) {
     const bool toss = w.objectName() == QLatin1String("COINTOSS");
     std::string seen;
-    if (auto* label = w.findChild<QLabel*>(QLatin1String(toss ? "CoinLabel" : "Label1")))
+    if (auto* label = Child<QLabel*>(w, QLatin1String(toss ? "CoinLabel" : "Label1")))
       seen = label->text().simplified().toStdString();
     for (const char* name : {"RECEIVECommand", "KICKCommand", "DEFERCommand", "ContinueCommand"})
-      if (auto* b = w.findChild<QAbstractButton*>(QLatin1String(name)); b && b->isVisible())
+      if (auto* b = Child<QAbstractButton*>(w, QLatin1String(name)); b && b->isVisible())
         seen += " [" + b->text().remove(QLatin1Char('&')).toStdString() + (b->isEnabled() ? "" : " off") + "]";
-    if (auto* light = w.findChild<QWidget*>(QLatin1String(toss ? "CoinShape" : "SecondCoinShape")))
+    if (auto* light = Child<QWidget*>(w, QLatin1String(toss ? "CoinShape" : "SecondCoinShape")))
       seen += light->styleSheet().contains(QLatin1String("#ff0000")) ? " light red" : " light green";
     Track(toss ? "toss" : "secondhalf", seen);
   }
@@ -641,7 +664,7 @@ class Watcher {
   void LookAtCoachingChecks(QWidget& w) {
     std::string seen, tip;
     for (const char* name : {"BothOffenseCheck", "BothDefenseCheck"})
-      if (auto* b = w.findChild<QAbstractButton*>(QLatin1String(name)); b && b->isVisible()) {
+      if (auto* b = Child<QAbstractButton*>(w, QLatin1String(name)); b && b->isVisible()) {
         seen += "[" + b->text().toStdString() + (b->isEnabled() ? " on" : " off") +
                 (b->isChecked() ? " ticked]" : " unticked]");
         tip = b->toolTip().toStdString();
@@ -652,12 +675,12 @@ class Watcher {
   void LookAtReferee(QWidget& w) {
     std::string seen;
     for (const char* name : {"Label2", "Label3", "SpecialLabel"})
-      if (auto* label = w.findChild<QLabel*>(QLatin1String(name)); label && label->isVisible() && !label->text().isEmpty())
+      if (auto* label = Child<QLabel*>(w, QLatin1String(name)); label && label->isVisible() && !label->text().isEmpty())
         seen += label->text().toStdString() + " | ";
     for (const char* name : {"ACCEPT", "DECLINE"})
-      if (auto* b = w.findChild<QAbstractButton*>(QLatin1String(name)); b && b->isVisible())
+      if (auto* b = Child<QAbstractButton*>(w, QLatin1String(name)); b && b->isVisible())
         seen += "[" + b->text().toStdString() + "]";
-    if (auto* light = w.findChild<QWidget*>(QStringLiteral("Shape1")); light && light->isVisible())
+    if (auto* light = Child<QWidget*>(w, QStringLiteral("Shape1")); light && light->isVisible())
       seen += light->styleSheet().contains(QLatin1String("#ff0000")) ? " light red" : " light green";
     for (char& c : seen)
       if (c == '\n') c = ' ';
@@ -703,6 +726,52 @@ class Watcher {
     Say(what + " " + value);
   }
 
+  // The named objects under `root` as QObject::findChild searches them (each level's
+  // children before their own children, in order), so a name's first object of a type is the
+  // one findChild<T>(name) gives.
+  class Names {
+   public:
+    explicit Names(const QObject& root) { Add(root); }
+    template <class T>
+    T Find(const QString& name) const {
+      const auto it = byName_.constFind(name);
+      if (it == byName_.cend()) return nullptr;
+      for (QObject* o : *it)
+        if (T t = qobject_cast<T>(o)) return t;
+      return nullptr;
+    }
+    int generation = -1;  // TreeChanges when it was made
+
+   private:
+    void Add(const QObject& parent) {
+      const QObjectList& children = parent.children();
+      for (QObject* c : children)
+        if (!c->objectName().isEmpty()) byName_[c->objectName()].push_back(c);
+      for (QObject* c : children) Add(*c);
+    }
+    QHash<QString, QList<QObject*>> byName_;
+  };
+  // findChild<T>(name) of `root`. A look asks the game window for some fifty controls by name,
+  // and a search of its thousand widgets for each was most of what the two programs of a game
+  // spent their time on: the names are indexed once, and again whenever an object anywhere
+  // in the program has gained or lost a child since. A control renamed in place is caught at
+  // its lookup; one renamed into a name looked for shows at the next change of the tree.
+  template <class T>
+  T Child(const QObject& root, const QString& name) {
+    auto it = names_.find(&root);
+    if (it == names_.end() || it->second.generation != TreeChanges) {
+      if (it != names_.end()) names_.erase(it);
+      it = names_.emplace(&root, Names(root)).first;
+      it->second.generation = TreeChanges;
+    }
+    T found = it->second.template Find<T>(name);
+    if (found == nullptr || found->objectName() == name) return found;
+    names_.erase(it);
+    return root.findChild<T>(name);
+  }
+
+  QWidgetList tops_;
+  std::map<const QObject*, Names> names_;
   int pressAfter_;
   bool pressAccept_;
   bool cancelled_ = false;
@@ -1095,20 +1164,21 @@ void StartWindowedProgram(const std::string& resources) {
 }
 
 int RunWindowed(QApplication& app, int pressBoxAfterMs, bool pressAccept, bool play) {
+  auto* changes = new TreeChangeCount;
+  changes->setParent(&app);
+  app.installEventFilter(changes);
   Watcher watcher(pressBoxAfterMs, pressAccept);
   Player player;
+  // The watcher looks every 25 ms. A user who plays reads the windows before each step he
+  // takes (his steps are as often as the looks): what a window said when he pressed one of its
+  // buttons is written down, however soon after the window's last change he pressed.
+  static_assert(PlayerLookMs == 25, "a playing user's look is the watcher's");
   auto* look = new QTimer(&app);
-  QObject::connect(look, &QTimer::timeout, [&watcher] { watcher.Look(); });
-  look->start(25);
-  auto* act = new QTimer(&app);
-  // The user reads the windows before each step he takes: what a window said when he pressed
-  // one of its buttons is written down, however soon after the window's last change he pressed.
-  QObject::connect(act, &QTimer::timeout, [&watcher, &player, play] {
-    if (!play) return;
+  QObject::connect(look, &QTimer::timeout, [&watcher, &player, play] {
     watcher.Look();
-    player.Step();
+    if (play) player.Step();
   });
-  act->start(PlayerLookMs);
+  look->start(PlayerLookMs);
   return app.exec();
 }
 
