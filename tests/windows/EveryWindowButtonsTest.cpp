@@ -766,8 +766,14 @@ TEST_F(EveryWindowButtons, AChoiceChangedInASettingsWindowIsKeptAndShownAtTheNex
     return [name](QWidget& w) {
       auto* check = w.findChild<QCheckBox*>(QString::fromLatin1(name));
       ASSERT_NE(check, nullptr) << name;
-      if (w.objectName() == QStringLiteral("GAMESETUP")) ASSERT_NO_FATAL_FAILURE(ShowSetupControl(w, *check));
-      QTest::mouseClick(check, Qt::LeftButton);
+      if (w.objectName() == QStringLiteral("GAMESETUP")) {
+        ASSERT_NO_FATAL_FAILURE(ShowSetupControl(w, *check));
+      }
+      const bool was = check->isChecked();
+      // On its box, at the left: a check box laid out wider than its caption takes no click
+      // beyond it.
+      QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+      ASSERT_NE(check->isChecked(), was) << name;
     };
   };
   const Change changes[] = {

@@ -504,7 +504,9 @@ TEST_F(PackageWindows, ANotebookThatCannotBeSavedIsNamedOnceWithWhyAndItsFileIsA
           fileAfter = ReadFileBytes(notes).value_or("");
           open = w.isVisible();
           shownAfter = box->toPlainText().toStdString();
-          if (open) EXPECT_EQ(Child<QComboBox>(w, "TeamList")->currentText(), QStringLiteral("League Notes"));
+          if (open) {
+            EXPECT_EQ(Child<QComboBox>(w, "TeamList")->currentText(), QStringLiteral("League Notes"));
+          }
         },
         [] { RunMenuCommand("LEAGUENOTEBOOK"); }));
     EXPECT_EQ(fileAfter, before);
