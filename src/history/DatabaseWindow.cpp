@@ -1,6 +1,7 @@
 #include "history/DatabaseWindow.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
@@ -17,6 +18,7 @@
 #include "draft/AgentPool.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
@@ -72,13 +74,34 @@ void StoreFreeAgentsGroupAgePositions() {
   ProgramSettings.DatabasePrintDiskMax = static_cast<uint8_t>(std::max(0, w.PrintDiskMaxIndex));
 }
 
+// The statistics set the list shows (1 "Real", 2 "Replay"); without a choice shown, the one
+// stored. Not the program's current set: the routines that ran since leave it at their own
+// (a team's load at 3, the game's), which the list does not hold.
+uint8_t ShownStatSet() {
+  const int shown = W().ZlistIndex;
+  return shown >= 0 ? static_cast<uint8_t>(shown + 1) : ProgramSettings.DatabaseListChoice;
+}
+
 void StoreExitChoices() {
   DatabaseWindowState& w = W();
   StoreFreeAgentsGroupAgePositions();
   ProgramSettings.DatabaseShowYear = Tick(w.YearCheck);
   ProgramSettings.DatabaseShowGames = Tick(w.GamesCheck);
-  ProgramSettings.DatabaseListChoice = static_cast<uint8_t>(std::clamp(League.CurrentStatSet, 0, 255));
+  ProgramSettings.DatabaseListChoice = ShownStatSet();
   ProgramSettings.DatabaseShowValue = Tick(w.ValueCheck);
+}
+
+// The settings as the activation showed them, with the choices Exit stores taken from what
+// it showed: Exit writes nothing unless the user changed something since.
+ProgramSettingsRecord SettingsAsShown;
+bool SettingsShown = false;
+
+void NoteSettingsAsShown() {
+  const ProgramSettingsRecord held = ProgramSettings;
+  StoreExitChoices();
+  SettingsAsShown = ProgramSettings;
+  ProgramSettings = held;
+  SettingsShown = true;
 }
 
 std::string MainLeagueLabel() {
@@ -210,6 +233,7 @@ void ActivateDatabaseWindow() {
   if (s.DatabaseShowValue > 1) s.DatabaseShowValue = 0;
   w.ValueCheck = s.DatabaseShowValue == 1;
   RestoringChoices = false;
+  NoteSettingsAsShown();
 
   w.RecentList.clear();
   for (int k = 1; k <= RecentListSize; ++k) {
@@ -356,6 +380,9 @@ void DatabaseRecentListClick(int index) {
 
 void DatabaseExitClick() {
   StoreExitChoices();
+  // Left without a change, the window leaves the settings file, and its time, as they were
+  // (the repairs its activation settled stay in memory, for the next save of a choice).
+  if (SettingsShown && EncodeRecord(ProgramSettings) == EncodeRecord(SettingsAsShown)) return;
   SaveProgramSettings();
 }
 
@@ -599,7 +626,7 @@ void DatabasePrintDiskClick() {
   DatabaseWindowState& w = W();
   StoreFreeAgentsGroupAgePositions();
   ProgramSettings.DatabaseReportChoice = static_cast<uint8_t>(std::max(0, w.ReportIndex));
-  ProgramSettings.DatabaseListChoice = static_cast<uint8_t>(std::max(0, w.ZlistIndex) + 1);
+  ProgramSettings.DatabaseListChoice = ShownStatSet();
   ProgramSettings.DatabaseTeamChoice = static_cast<uint8_t>(std::clamp(w.TeamIndex, 0, 255));
   SaveProgramSettings();
   static constexpr int Limits[] = {0, 10, 20, 50, 100};

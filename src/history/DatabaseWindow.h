@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "league/ProgramSettings.h"  // DatabaseGamesMarkerOffset
 #include "platform/Grid.h"
 
 namespace gv {
@@ -25,8 +26,6 @@ inline constexpr int DatabaseReportCount = 24;
 inline constexpr int DatabasePositionCount = 29;
 // Reports 0 to 20 keep a stored minimum.
 inline constexpr int DatabaseReportsWithMinimum = 21;
-// The settings byte that marks the Games box as given its first tick (123).
-inline constexpr int DatabaseGamesMarkerOffset = 2409;
 // Above this many gathered players a check box or a typed filter waits for "Refresh".
 inline constexpr long DatabaseRedrawLimit = 2000;
 

@@ -237,6 +237,10 @@ void Fields(IO& io, ProgramSettingsRecord& r) {
 
 GV_RECORD_FIELDS(ProgramSettingsRecord)
 
+bool ChalkboardPopUpOn(int entry) {
+  return entry >= 1 && entry <= ChalkboardPopUpEntries && ProgramSettings.PopUpSelections[entry] != 0;
+}
+
 std::string SettingsFileName() { return "FbSetup" + std::to_string(EditionYear) + ".dat"; }
 
 void BuildShotgunPercentByYear() {

@@ -198,6 +198,7 @@ struct ProgramSettingsRecord {
   uint8_t ExpandFieldForChalkboard = 0;
   uint8_t ExpandedVideoPause = 0;  // tenths of a second, 0 to 20
   uint8_t DisplayPreGameLineups = 0;
+  // Entries 1 to 5: the play video's chalkboard pop-ups (ChalkboardPopUpOn); the others 1.
   OneBased<uint8_t, 21> PopUpSelections{};
   uint8_t AmbientBackgroundVolume = 0;
   uint8_t CommentsDuringVideo = 0;
@@ -238,6 +239,9 @@ struct ProgramSettingsRecord {
   uint8_t VerticalFieldStyle = 0;
 };
 
+// The settings byte that marks the database window's Games box as given its first tick (123).
+inline constexpr int DatabaseGamesMarkerOffset = 2409;
+
 // The one field list of the record, walked by the reader and the writer.
 template <class IO>
 void Fields(IO& io, ProgramSettingsRecord& r);
@@ -264,6 +268,14 @@ std::string SettingsFileName();
 
 void InitializeProgramSettings();
 void SaveProgramSettings();
+
+// The play video's chalkboard pop-ups, entry 1 ball carrier, 2 passer, 3 receiver, 4 defense,
+// 5 special teams. An entry is on when its byte is not 0: the game set-up shows it chosen
+// then, and the game shows it. The set-up stores 255 for an entry the user chooses and 0 for
+// one left out; a first settings record holds 255 for each.
+inline constexpr int ChalkboardPopUpEntries = 5;
+inline constexpr uint8_t ChalkboardPopUpChosen = 255;
+bool ChalkboardPopUpOn(int entry);
 
 void BuildShotgunPercentByYear();
 void BuildOrdinalTexts();

@@ -66,6 +66,9 @@ void ApplyFirstSettingsDefaults() {
   if (Once(133, 123)) S.ScoreboardTeamNameStyle = 0;
   if (Once(2391, 123)) S.ShowTeamRatings = 1;
   if (Once(74, 123)) S.DatabaseShowYear = 0;
+  // The database window's Games box starts ticked. Given here, the settings file holds it from
+  // the start, and the window only showing it has nothing to settle or to write.
+  if (Once(DatabaseGamesMarkerOffset, 123)) S.DatabaseShowGames = 1;
   if (Once(2404, 123)) {
     S.ReceivingColumnOrder = 0;
     S.PassingColumnOrder = 0;
@@ -142,6 +145,9 @@ void ApplyFirstSettingsDefaults() {
   }
   if (Once(1012, 123)) {
     S.PopUpSelections.Fill(1);
+    // Every chalkboard pop-up on, held as the game set-up stores a chosen one: the window
+    // shows them chosen, the game shows them, and an untouched "Ok" writes nothing new.
+    for (int k = 1; k <= ChalkboardPopUpEntries; ++k) S.PopUpSelections[k] = ChalkboardPopUpChosen;
     S.VideoPauseFactor = 3;
   }
   if (Once(1010, 99)) S.ScoreboardStats = 2;

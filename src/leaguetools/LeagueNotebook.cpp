@@ -7,6 +7,7 @@
 
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
@@ -83,6 +84,17 @@ bool WriteNotebook(int entry, const std::string& text) {
   return WriteFileBytes(path, bytes);
 }
 
+bool SaveNotebook(int entry, const std::string& text) {
+  ForgetFailedWrite();
+  if (WriteNotebook(entry, text)) return true;
+  // The write goes through a file of its own that replaces the notebook only once whole, so
+  // the notebook is as it was.
+  ShowMessage("The notebook " + NotebookPath(entry) + " could not be written" + WhyNotWritten() +
+                  ". Its file is as it was.",
+              "Notebook Not Saved!", MsgButtons::Ok, MsgIcon::Exclamation);
+  return false;
+}
+
 void DisplayNotes() {
   // A notebook without a file is an empty one.
   LeagueNotebook.Text = NotebookTextOf(ReadFileBytes(NotebookPath(LeagueNotebook.CurrentEntry)).value_or(""));
@@ -118,16 +130,25 @@ void NotebookActivate() {
   NotebookChoose(0);
 }
 
-void NotebookChoose(int listIndex) {
-  if (listIndex < 0 || listIndex >= static_cast<int>(LeagueNotebook.Entries.size())) return;
-  if (!RTrim(LeagueNotebook.Text).empty()) WriteNotebook(LeagueNotebook.CurrentEntry, LeagueNotebook.Text);
+bool NotebookChoose(int listIndex) {
+  if (listIndex < 0 || listIndex >= static_cast<int>(LeagueNotebook.Entries.size())) return false;
+  // Notes that could not be saved stay shown, so that nothing typed is lost.
+  if (!RTrim(LeagueNotebook.Text).empty() && !SaveNotebook(LeagueNotebook.CurrentEntry, LeagueNotebook.Text))
+    return false;
   LeagueNotebook.CurrentEntry = LeagueNotebook.Entries[static_cast<std::size_t>(listIndex)].second;
   DisplayNotes();
+  return true;
+}
+
+int NotebookListIndex() {
+  for (std::size_t k = 0; k < LeagueNotebook.Entries.size(); ++k)
+    if (LeagueNotebook.Entries[k].second == LeagueNotebook.CurrentEntry) return static_cast<int>(k);
+  return 0;
 }
 
 void NotebookExit() {
   LeagueNotebook.Loaded = false;
-  WriteNotebook(LeagueNotebook.CurrentEntry, LeagueNotebook.Text);
+  SaveNotebook(LeagueNotebook.CurrentEntry, LeagueNotebook.Text);
   // The next opening starts on the league notebook, so it never writes the league notes
   // into the team shown last.
   LeagueNotebook.CurrentEntry = 0;

@@ -30,6 +30,9 @@ std::string NotebookTextOf(const std::string& bytes);
 // Writes the notebook of the entry; nothing when its file already holds the text, or when
 // the text is empty and the notebook has no file. False when the file could not be written.
 bool WriteNotebook(int entry, const std::string& text);
+// WriteNotebook for the window: a notebook that could not be written is named once, with the
+// system's reason, and its file is left as it was. False then.
+bool SaveNotebook(int entry, const std::string& text);
 // Shows the notebook of the current entry in the box (a missing file shows empty and is left
 // missing).
 void DisplayNotes();
@@ -39,7 +42,12 @@ std::vector<int> TeamsByLocationName();
 
 // The window's events.
 void NotebookActivate();
-void NotebookChoose(int listIndex);
+// Another notebook chosen: the one shown is saved first. False, with the shown notebook and
+// its notes kept, when it could not be saved.
+bool NotebookChoose(int listIndex);
+// The list entry of the notebook shown.
+int NotebookListIndex();
+// Saves the notebook shown (a failure is told) and leaves the window.
 void NotebookExit();
 // Writes the box to the report file and hands it to the desktop; false when it failed.
 bool NotebookViewPrint();

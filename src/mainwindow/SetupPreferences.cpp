@@ -1,6 +1,7 @@
 #include "mainwindow/SetupPreferences.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 
@@ -397,8 +398,8 @@ void LoadOneControl(const PreferenceRow& row) {
       return;
     case PreferenceKind::MultiList: {
       c.Items = row.Entries;
-      c.Chosen.assign(5, false);
-      for (int k = 1; k <= 5; ++k) c.Chosen[static_cast<std::size_t>(k - 1)] = ProgramSettings.PopUpSelections[k] != 0;
+      c.Chosen.assign(ChalkboardPopUpEntries, false);
+      for (int k = 1; k <= ChalkboardPopUpEntries; ++k) c.Chosen[static_cast<std::size_t>(k - 1)] = ChalkboardPopUpOn(k);
       return;
     }
     case PreferenceKind::List: {
@@ -503,9 +504,12 @@ void SaveSettings() {
         row.SetText(Trim(c.Text));
         break;
       case PreferenceKind::MultiList:
-        for (int k = 1; k <= 5; ++k) {
+        for (int k = 1; k <= ChalkboardPopUpEntries; ++k) {
           const bool chosen = static_cast<std::size_t>(k - 1) < c.Chosen.size() && c.Chosen[static_cast<std::size_t>(k - 1)];
-          s.PopUpSelections[k] = chosen ? 255 : 0;
+          // An entry left chosen keeps the byte that showed it chosen.
+          uint8_t& stored = s.PopUpSelections[k];
+          if (!chosen) stored = 0;
+          else if (stored == 0) stored = ChalkboardPopUpChosen;
         }
         break;
       case PreferenceKind::List:
@@ -523,7 +527,7 @@ void SaveSettings() {
     }
   }
   if (s.UsePlayClock == 1 && !InternetClient()) Game.PlayClockInUse = "Y";
-  // Bytes of controls that no longer exist.
+  // Bytes of controls that no longer exist (RetiredSetupBytes).
   s.RetiredFieldDisplayOption = 0;
   s.RetiredDisplayToggle = 0;
   s.Byte(73) = 0;

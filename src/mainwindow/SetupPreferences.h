@@ -54,8 +54,10 @@ std::vector<std::string> PopUpPauseEntries();          // "No Pause", "Pause .5 
 
 // Sets every preference control from its field (after the settings file was read again).
 void LoadPreferenceControls();
-// Copies every "Ok" control into ProgramSettings in memory; writes no file.
+// Copies every "Ok" control into ProgramSettings in memory; writes no file. The bytes of
+// controls that no longer exist are written as 0.
 void SaveSettings();
+inline constexpr int RetiredSetupBytes[] = {64, 73, 162, 669};
 
 // The user's (or the code's) change of a control: a check 0/1, a list entry, a scroll
 // position. Does nothing when the value does not change.

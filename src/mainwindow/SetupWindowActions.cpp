@@ -1,6 +1,8 @@
 #include "mainwindow/SetupWindowActions.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/EngineHooks.h"
 #include "engine/ZoomState.h"
@@ -26,12 +28,37 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
 
 namespace gv {
 
 namespace {
+
+// The settings as this showing of the window set its controls from them: a showing left
+// without a change writes nothing, so the settings file and its time stay as they were.
+ProgramSettingsRecord SettingsAsShown;
+bool SettingsShown = false;
+
+// The record's bytes but those of the controls that no longer exist, which every store
+// writes as 0 and no reader reads.
+std::vector<uint8_t> BytesBesidesRetired(const ProgramSettingsRecord& r) {
+  std::vector<uint8_t> bytes = EncodeRecord(r);
+  for (int offset : RetiredSetupBytes) bytes[static_cast<std::size_t>(offset)] = 0;
+  return bytes;
+}
+
+// The controls into the settings, and the settings saved when the user changed any of them
+// (or a choice written at once) since the window showed them.
+void StoreSetupChoices() {
+  SaveSettings();
+  if (SettingsShown && BytesBesidesRetired(ProgramSettings) == BytesBesidesRetired(SettingsAsShown)) {
+    ProgramSettings = SettingsAsShown;
+    return;
+  }
+  SaveProgramSettings();
+}
 
 bool DuringGame() { return Session.GameSessionActive == "Y"; }
 bool GameUnderWay() { return Game.ResumedGame == "Y"; }
@@ -267,6 +294,8 @@ void ActivateGameSetup() {
   }
   SetBothChecksForCoaches();
   ShowDataDriveInList();
+  SettingsAsShown = ProgramSettings;
+  SettingsShown = true;
 }
 
 void ChooseSetupDataDrive(const std::string& drive) {
@@ -305,8 +334,7 @@ void GameSetupOk() {
   s.ParkListEnabled = false;
   ChDir(Folders.ProgramFolder);
   if (s.Preferences.empty()) return;  // the preference controls were never loaded
-  SaveSettings();
-  SaveProgramSettings();
+  StoreSetupChoices();
   if (DuringGame()) {
     Session.CoachType[1] = s.VisitorComputer ? "C" : "H";
     Session.CoachType[2] = s.HomeComputer ? "C" : "H";
@@ -359,6 +387,13 @@ void GameSetupOk() {
       spectator.Visible = false;
     }
   }
+}
+
+void GameSetupClose() {
+  GameSetup.HighlightReturnFlag = false;
+  // The choices written at once are saved first (nothing when none changed).
+  if (!SettingsShown || EncodeRecord(ProgramSettings) != EncodeRecord(SettingsAsShown)) SaveProgramSettings();
+  GameSetupOk();
 }
 
 void GameSetupCancel() {

@@ -49,8 +49,11 @@ void ChooseCoachOption(int side, bool computer);
 void TickBothCheck(bool offense, bool ticked);
 // The game-type options (only shown, never chosen by the user).
 void ChooseGameTypeOption(bool league);
-// "Ok" (also the close box, after the settings file was written).
+// "Ok": the controls are stored and the settings saved when the user changed any of them
+// since the window showed them (a showing left without a change writes nothing).
 void GameSetupOk();
+// The close box: the choices written at once are saved, then every step of "Ok".
+void GameSetupClose();
 // "Cancel" (and Esc).
 void GameSetupCancel();
 // "Custom Sounds": the controls are copied into the settings, the window opens, and this

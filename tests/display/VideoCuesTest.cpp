@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -424,6 +425,24 @@ TEST_F(VideoCuesTest, ABlockedPuntShowsItsCaptionWhiteOnRedAndIsCalledOut) {
   EXPECT_TRUE(shown.empty());
   EXPECT_TRUE(events->pauses.empty());
   EXPECT_TRUE(HeadlessSpeech()->spoken.empty());
+}
+
+// The settings a first start stores hold every chalkboard pop-up on, as the game set-up shows
+// them chosen: with them, a blocked punt's caption shows.
+TEST_F(VideoCuesTest, TheSettingsOfAFirstStartShowTheChalkboardPopUps) {
+  std::filesystem::create_directories(test::DriveC() / ".gridvane");
+  InitializeProgramSettings();
+  ASSERT_NE(ProgramSettings.VideoPauseFactor, 0);
+  Game.PlayCategory = 3;
+  Game.KickResultCode = "BK";
+  std::string shown;
+  events->onPause = [&](int) {
+    const FormControl& label = GameForm.At("OLab", 0);
+    if (label.Visible) shown = label.Caption;
+  };
+  video::VideoStepCaptionCues(3, 5, 6);
+  EXPECT_EQ(shown, "  BLOCKED!  ");
+  for (int k = 1; k <= ChalkboardPopUpEntries; ++k) EXPECT_TRUE(ChalkboardPopUpOn(k)) << k;
 }
 
 TEST_F(VideoCuesTest, TheBallCarriersCaptionStandsOverTheBallInsideTheField) {

@@ -5,6 +5,7 @@
 // nothing is named. The windows on the way from a Play item to a game are walked the same way,
 // and each button that starts the game must open the game window.
 #include <QAction>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -18,8 +19,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -532,8 +535,10 @@ TEST_F(EveryWindowButtons, AWindowOpenedAndClosedWithoutAPressWritesNothingOnThe
       "FBMTeamReferenceModTools > FBModTools, opening: wrote .gridvane/FbSetup2026.dat;",
   };
   EXPECT_EQ(writers, writingOnOpening) << ::testing::PrintToString(writers);
-  // Closed without a change, no window of a team writes the team again. The windows whose
-  // close saves what the user set there, or what they hold for the next opening, do.
+  // Closed without a change, no window of a team writes the team again, and no window whose
+  // close saves what the user set there writes the settings (the database window and the game
+  // set-up: ASettingsWindowLeftWithoutAChangeWritesNothingAndReopensAsItShowed). The report
+  // windows' close goes with the report they were opened for.
   const std::vector<std::string> writingOnClosing = {
       // The report window empties the report file it was shown from as it closes: the report
       // written for the menu item goes with the window. The first report closed shows the
@@ -541,12 +546,6 @@ TEST_F(EveryWindowButtons, AWindowOpenedAndClosedWithoutAPressWritesNothingOnThe
       // does, so the second report's close writes the report file alone.
       "STANDINGS > STATREPORT, closing: wrote .gridvane/FbSetup2026.dat; wrote " + League + "TempGRV.TXT;",
       "LeagueTop5 > STATREPORT, closing: wrote " + League + "TempGRV.TXT;",
-      // The database window keeps the statistics set it showed as its list choice (a first
-      // settings record holds none) and marks its games column as set up once.
-      "PlayerReportsSubMenu(0) > FBDATABASE, closing: wrote .gridvane/FbSetup2026.dat;",
-      // The game set-up keeps the pop-ups as it shows them (a first settings record holds them
-      // as 1, shown ticked, kept as 255) and clears the bytes of controls that no longer exist.
-      "SetupSubMenu(1) > GAMESETUP, closing: wrote .gridvane/FbSetup2026.dat;",
   };
   EXPECT_EQ(closers, writingOnClosing) << ::testing::PrintToString(closers);
 }
@@ -670,6 +669,186 @@ std::string TitleFault(const QWidget& window) {
       title == QApplication::applicationDisplayName())
     return "is titled only with the program's name \"" + title.toStdString() + "\"";
   return {};
+}
+
+// ---- The settings windows: a close keeps what the user changed and nothing else ----
+
+const char* const SettingsFilePath = ".gridvane/FbSetup2026.dat";
+
+// The settings file as the user's file manager shows it: its size, time and bytes.
+ShownFile SettingsFileAsShown() {
+  ShownFile shown;
+  shown.bytes = test::ReadHostFile(SettingsFilePath);
+  const auto files = test::DriveFiles();
+  if (const auto f = files.find((test::DriveC() / SettingsFilePath).string()); f != files.end()) shown.stamp = f->second;
+  return shown;
+}
+
+// The bytes two settings files hold apart, by offset ("162: 1 -> 0").
+std::string ChangedSettingsBytes(const ShownFile& before, const ShownFile& after) {
+  std::string said;
+  if (before.stamp != after.stamp) said += "written;";
+  for (std::size_t i = 0; i < std::min(before.bytes.size(), after.bytes.size()); ++i)
+    if (before.bytes[i] != after.bytes[i])
+      said += " " + std::to_string(i) + ": " + std::to_string(static_cast<uint8_t>(before.bytes[i])) + " -> " +
+              std::to_string(static_cast<uint8_t>(after.bytes[i])) + ";";
+  if (before.bytes.size() != after.bytes.size()) said += " size " + std::to_string(after.bytes.size()) + ";";
+  return said;
+}
+
+// What a window shows chosen: each named list's entry, each check box and option, and the
+// chosen entries of each list of several choices, by control name.
+std::map<std::string, std::string> ShownChoices(QWidget& window) {
+  std::map<std::string, std::string> shown;
+  for (auto* list : window.findChildren<QComboBox*>())
+    if (!list->objectName().isEmpty()) shown[list->objectName().toStdString()] = list->currentText().toStdString();
+  for (auto* button : window.findChildren<QAbstractButton*>())
+    if (button->isCheckable() && !button->objectName().isEmpty())
+      shown[button->objectName().toStdString()] = button->isChecked() ? "ticked" : "-";
+  for (auto* list : window.findChildren<QListWidget*>()) {
+    if (list->selectionMode() != QAbstractItemView::MultiSelection) continue;
+    std::string chosen;
+    for (int k = 0; k < list->count(); ++k)
+      if (list->item(k)->isSelected()) chosen += list->item(k)->text().toStdString() + ";";
+    shown[list->objectName().toStdString()] = chosen;
+  }
+  return shown;
+}
+
+// Brings a control of the game set-up into sight: its tab chosen, its page scrolled to it.
+void ShowSetupControl(QWidget& setup, QWidget& control) {
+  auto* tabs = setup.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+  ASSERT_NE(tabs, nullptr);
+  for (int t = 0; t < tabs->count(); ++t)
+    if (tabs->widget(t)->isAncestorOf(&control)) tabs->setCurrentIndex(t);
+  for (QWidget* up = control.parentWidget(); up != nullptr; up = up->parentWidget())
+    if (auto* scroll = qobject_cast<QScrollArea*>(up)) scroll->ensureWidgetVisible(&control);
+  QApplication::processEvents();
+  ASSERT_TRUE(control.isVisible()) << control.objectName().toStdString();
+}
+
+// The two settings windows whose close stores their choices.
+const std::pair<const char*, const char*> SettingsWindows[] = {{"PlayerReportsSubMenu(0)", "FBDATABASE"},
+                                                               {"SetupSubMenu(1)", "GAMESETUP"}};
+
+// Opened and closed without a change, each settings window leaves the settings file as it was,
+// its bytes and its time, and shows the same choices at its next opening.
+TEST_F(EveryWindowButtons, ASettingsWindowLeftWithoutAChangeWritesNothingAndReopensAsItShowed) {
+  for (const auto& [command, window] : SettingsWindows) {
+    SCOPED_TRACE(window);
+    const ShownFile before = SettingsFileAsShown();
+    ASSERT_FALSE(before.bytes.empty());
+    std::map<std::string, std::string> first, again;
+    ASSERT_NO_FATAL_FAILURE(ActInWindow(command, window, [&](QWidget& w) { first = ShownChoices(w); }));
+    EXPECT_EQ(ChangedSettingsBytes(before, SettingsFileAsShown()), "");
+    ASSERT_NO_FATAL_FAILURE(ActInWindow(command, window, [&](QWidget& w) { again = ShownChoices(w); }));
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(ChangedSettingsBytes(before, SettingsFileAsShown()), "");
+    EXPECT_TRUE(test::Messages().log.empty()) << test::Messages().log.front().text;
+  }
+}
+
+// One choice changed in a settings window is in the settings file once the window is closed,
+// and the next opening shows it.
+TEST_F(EveryWindowButtons, AChoiceChangedInASettingsWindowIsKeptAndShownAtTheNextOpening) {
+  struct Change {
+    const char* command;
+    const char* window;
+    const char* what;
+    std::function<void(QWidget&)> change;
+    int offset;  // the settings byte that keeps it
+    int stored;
+    const char* control;  // as ShownChoices names it
+    const char* shown;
+  };
+  const auto tick = [](const char* name) {
+    return [name](QWidget& w) {
+      auto* check = w.findChild<QCheckBox*>(QString::fromLatin1(name));
+      ASSERT_NE(check, nullptr) << name;
+      if (w.objectName() == QStringLiteral("GAMESETUP")) {
+        ASSERT_NO_FATAL_FAILURE(ShowSetupControl(w, *check));
+      }
+      const bool was = check->isChecked();
+      // On its box, at the left: a check box laid out wider than its caption takes no click
+      // beyond it.
+      QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+      ASSERT_NE(check->isChecked(), was) << name;
+    };
+  };
+  const Change changes[] = {
+      {"PlayerReportsSubMenu(0)", "FBDATABASE", "Year ticked", tick("YearCheck"), 75, 1, "YearCheck", "ticked"},
+      {"PlayerReportsSubMenu(0)", "FBDATABASE", "Games unticked", tick("GamesCheck"), 2410, 0, "GamesCheck", "-"},
+      {"PlayerReportsSubMenu(0)", "FBDATABASE", "Stats \"Real\" chosen",
+       [](QWidget& w) {
+         auto* stats = w.findChild<QComboBox*>(QStringLiteral("Zlist"));
+         ASSERT_NE(stats, nullptr);
+         stats->setFocus();
+         QTest::keyClick(stats, Qt::Key_Home);
+         ASSERT_EQ(stats->currentText(), QStringLiteral("Real"));
+       },
+       15, 1, "Zlist", "Real"},
+      {"SetupSubMenu(1)", "GAMESETUP", "Notables Pop-Up unticked", tick("NotablePopupCheck"), 2375, 0,
+       "NotablePopupCheck", "-"},
+      {"SetupSubMenu(1)", "GAMESETUP", "the passer's pop-up left out",
+       [](QWidget& w) {
+         auto* list = w.findChild<QListWidget*>(QStringLiteral("PopUpList"));
+         ASSERT_NE(list, nullptr);
+         ASSERT_NO_FATAL_FAILURE(ShowSetupControl(w, *list));
+         ASSERT_EQ(list->item(1)->text(), QStringLiteral("Passer"));
+         list->scrollToItem(list->item(1));
+         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+         ASSERT_FALSE(list->item(1)->isSelected());
+       },
+       1059, 0, "PopUpList", "Ballcarrier;Receiver;Defense;Special Teams;"},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    const ShownFile before = SettingsFileAsShown();
+    ASSERT_NE(static_cast<uint8_t>(before.bytes.at(static_cast<std::size_t>(c.offset))), c.stored);
+    ASSERT_NO_FATAL_FAILURE(ActInWindow(c.command, c.window, c.change));
+    const ShownFile after = SettingsFileAsShown();
+    EXPECT_EQ(static_cast<uint8_t>(after.bytes.at(static_cast<std::size_t>(c.offset))), c.stored)
+        << ChangedSettingsBytes(before, after);
+    std::map<std::string, std::string> shown;
+    ASSERT_NO_FATAL_FAILURE(ActInWindow(c.command, c.window, [&](QWidget& w) { shown = ShownChoices(w); }));
+    EXPECT_EQ(shown[c.control], c.shown);
+    EXPECT_EQ(ChangedSettingsBytes(after, SettingsFileAsShown()), "");
+    EXPECT_TRUE(test::Messages().log.empty()) << test::Messages().log.front().text;
+  }
+}
+
+// The chalkboard pop-ups the game set-up shows chosen are the ones the game shows: on the
+// settings record a first start made, and on one an earlier edition kept with each pop-up
+// held as 1; leaving the window untouched writes neither again.
+TEST_F(EveryWindowButtons, TheChalkboardPopUpsTheGameSetupShowsChosenAreTheOnesTheGameShows) {
+  const struct {
+    const char* record;
+    int held;  // each pop-up's byte before the window opens; -1 as the first start left it
+  } records[] = {{"a first start's", -1}, {"an earlier edition's", 1}};
+  for (const auto& r : records) {
+    SCOPED_TRACE(r.record);
+    if (r.held >= 0) {
+      std::string bytes = test::ReadHostFile(SettingsFilePath);
+      for (int k = 0; k < ChalkboardPopUpEntries; ++k) bytes.at(static_cast<std::size_t>(1058 + k)) = static_cast<char>(r.held);
+      test::WriteHostFile(SettingsFilePath, bytes);
+    }
+    const ShownFile before = SettingsFileAsShown();
+    std::vector<bool> chosen, played;
+    ASSERT_NO_FATAL_FAILURE(ActInWindow("SetupSubMenu(1)", "GAMESETUP", [&](QWidget& w) {
+      auto* list = w.findChild<QListWidget*>(QStringLiteral("PopUpList"));
+      ASSERT_NE(list, nullptr);
+      for (int k = 0; k < list->count(); ++k) chosen.push_back(list->item(k)->isSelected());
+      // What a game started now would show.
+      for (int k = 1; k <= ChalkboardPopUpEntries; ++k) played.push_back(ChalkboardPopUpOn(k));
+    }));
+    ASSERT_EQ(chosen.size(), static_cast<std::size_t>(ChalkboardPopUpEntries));
+    EXPECT_EQ(chosen, std::vector<bool>(ChalkboardPopUpEntries, true));
+    EXPECT_EQ(played, chosen);
+    // And after the window: the same pop-ups, with nothing written.
+    for (int k = 1; k <= ChalkboardPopUpEntries; ++k) EXPECT_EQ(ChalkboardPopUpOn(k), chosen[k - 1]) << "pop-up " << k;
+    EXPECT_EQ(ChangedSettingsBytes(before, SettingsFileAsShown()), "");
+  }
 }
 
 // Escape pressed where the focus is in `window`, as the user presses it, and what it did: the

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -456,6 +457,75 @@ TEST_F(PackageWindows, TheNotebookSavesATeamsNotesWhenAnotherTeamIsChosen) {
   const int first = LeagueNotebook.Entries[1].second;
   EXPECT_EQ(ReadFileBytes(Folders.LeagueFolder + NotebookFileName(first)).value(),
             "\"Fast start  \r\nNeeds a kicker\"\r\n");
+}
+
+// A notebook that cannot be saved, on a disk that is full as the window is left or another
+// notebook is chosen, is named once with the system's reason, and its file is as it was. A
+// choice of another notebook that could not save this one stays on it, with the notes typed.
+TEST_F(PackageWindows, ANotebookThatCannotBeSavedIsNamedOnceWithWhyAndItsFileIsAsItWas) {
+  test::SmallDisk disk;
+  ASSERT_TRUE(test::MountOverFolder(disk, Host(test::FixtureLeagueFolder), test::DriveC() / "league-before-the-notes"))
+      << "the small disk cannot be made: " << disk.problem;
+  const std::string notes = std::string(test::FixtureLeagueFolder) + NotebookFileName(0);
+  struct Case {
+    const char* how;
+    std::function<void(FBLEAGUENOTEBOOK&)> leave;
+    bool staysOpen;
+  };
+  const Case cases[] = {
+      {"Exit", [](FBLEAGUENOTEBOOK& w) { QTest::mouseClick(Child<QPushButton>(w, "Command1"), Qt::LeftButton); }, false},
+      {"the close box", [](FBLEAGUENOTEBOOK& w) { w.close(); }, false},
+      {"another notebook chosen",
+       [](FBLEAGUENOTEBOOK& w) {
+         auto* list = Child<QComboBox>(w, "TeamList");
+         list->setFocus();
+         QTest::keyClick(list, Qt::Key_Down);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    ASSERT_TRUE(WriteFileBytes(notes, NotebookFileText("Old notes")));
+    const std::string before = ReadFileBytes(notes).value();
+    test::Messages().log.clear();
+    std::string shownAfter, fileAfter;
+    bool open = false;
+    ASSERT_TRUE(test::ActWhenShown<FBLEAGUENOTEBOOK>(
+        [&](FBLEAGUENOTEBOOK& w) {
+          auto* box = Child<QTextEdit>(w, "Text1");
+          ASSERT_EQ(box->toPlainText(), QStringLiteral("Old notes"));
+          box->setFocus();
+          box->selectAll();
+          QTest::keyClicks(box, QStringLiteral("New notes"));
+          test::FillAtWrite(disk, 1);
+          c.leave(w);
+          test::FillAtWrite(disk, 0);
+          ASSERT_TRUE(disk.LeaveFree(int64_t{1} << 20)) << disk.problem;
+          fileAfter = ReadFileBytes(notes).value_or("");
+          open = w.isVisible();
+          shownAfter = box->toPlainText().toStdString();
+          if (open) {
+            EXPECT_EQ(Child<QComboBox>(w, "TeamList")->currentText(), QStringLiteral("League Notes"));
+          }
+        },
+        [] { RunMenuCommand("LEAGUENOTEBOOK"); }));
+    EXPECT_EQ(fileAfter, before);
+    int told = 0;
+    for (const auto& m : test::Messages().log) {
+      if (m.text.find(notes) == std::string::npos) continue;
+      ++told;
+      EXPECT_NE(m.text.find("could not be written (no space is left on the disk)"), std::string::npos) << m.text;
+      EXPECT_EQ(m.title, "Notebook Not Saved!");
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(test::Messages().log.size(), 1u);
+    EXPECT_EQ(open, c.staysOpen);
+    if (c.staysOpen) {
+      // Nothing typed is lost: the notes are still shown, and saved once the disk has room.
+      EXPECT_EQ(shownAfter, "New notes");
+      EXPECT_EQ(ReadFileBytes(notes).value_or(""), NotebookFileText("New notes"));
+    }
+  }
 }
 
 TEST_F(PackageWindows, ModToolsListTeamsByCharacterCodesAndAssignNeedsAHighlightedFile) {

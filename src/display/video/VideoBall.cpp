@@ -303,7 +303,7 @@ void VideoBallClosingEffects() {
   if (Game.PassResult == "C") PlaceVideoLocatorRing(Game.OffenseSide);
   if (PassKind() && Game.PassDropped == "Y") {
     for (int i = 0; i < 5; ++i) NudgeBallBack(100 + R(100));
-    if (Game.PassResult == "X" && ProgramSettings.PopUpSelections[3] == 255) ShowCatchPopUp();
+    if (Game.PassResult == "X" && ChalkboardPopUpOn(3)) ShowCatchPopUp();
   }
 }
 

@@ -82,7 +82,7 @@ void SpeakLines(int from, int to) {
 }
 
 // ---- Captions ----
-bool PopUpChosen(int kind) { return ProgramSettings.PopUpSelections[kind + 1] == 255; }
+bool PopUpChosen(int kind) { return ChalkboardPopUpOn(kind + 1); }
 constexpr int BallCarrierPopUps = 0, ReceiverPopUps = 2, DefensePopUps = 3, KickingPopUps = 4;
 bool CaptionsOn() { return ProgramSettings.VideoPauseFactor != 0; }
 int CaptionPause() { return ProgramSettings.VideoPauseFactor * 500; }

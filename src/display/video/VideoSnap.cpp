@@ -59,7 +59,7 @@ std::string PlayerName(int slotOfFormation, bool full) {
 
 void KickerPopUp() {
   const int category = Game.PlayCategory;
-  if (!(category == 3 || category == 4) || ProgramSettings.PopUpSelections[5] != 255) return;
+  if (!(category == 3 || category == 4) || !ChalkboardPopUpOn(5)) return;
   std::string name = PlayerName(6, false);
   if (Game.OffensePlayCall == "PUNTQUICK") name = PlayerName(6, true);
   FormControl& label = Caption();

@@ -106,7 +106,13 @@ FBLEAGUENOTEBOOK::FBLEAGUENOTEBOOK(QWidget* parent) : QDialog(parent) {
   connect(teamList_, &QComboBox::activated, this, [this](int index) {
     if (filling_) return;
     TakeBox();
-    NotebookChoose(index);
+    if (!NotebookChoose(index)) {
+      // The notes shown could not be saved: they stay, under their own name in the list.
+      filling_ = true;
+      teamList_->setCurrentIndex(NotebookListIndex());
+      filling_ = false;
+      return;
+    }
     ShowBox();
   });
   SizeAndPlaceDesignControls(*this, NotebookDesign, 9000, 7500, 0.9, FitCap, DesignFontPoints);

@@ -538,10 +538,7 @@ void GAMESETUP::Cancel() {
 void GAMESETUP::reject() { Cancel(); }
 
 void GAMESETUP::closeEvent(QCloseEvent* event) {
-  // The close box saves the settings file first and then runs every step of "Ok".
-  GameSetup.HighlightReturnFlag = false;
-  SaveProgramSettings();
-  GameSetupOk();
+  GameSetupClose();
   event->accept();
   done(QDialog::Accepted);
 }
