@@ -3,6 +3,7 @@
 // its mods or none does, and a stopped import is told once, naming the file and why.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -130,9 +131,19 @@ TEST(TeamModsFullDisk, AnImportFilledAtAnyWriteChangesEveryTeamOrNoneAndSaysWhic
     if (::testing::Test::HasFailure()) break;
   }
   // An import whose disk fills early stops: every fill point before the first the save came
-  // through stops it (above), and those are a good share of its writes. (A save that writes
-  // only the records that change writes fewer of them than the writes that follow it.)
-  EXPECT_GE(stopped, static_cast<int64_t>(points.size()) / 3) << "an import whose disk fills early should stop";
+  // through stops it (above, and counted here: no point below it came through), and the save
+  // those points fall in writes at least once for each file the import changes and once for
+  // its journal, so the points that stop it are its own writes, not a report's.
+  const int64_t before_first = static_cast<int64_t>(
+      std::count_if(points.begin(), points.end(), [&](int64_t n) { return firstSaved == 0 || n < firstSaved; }));
+  EXPECT_EQ(stopped, before_first);
+  ASSERT_GT(firstSaved, 1) << "the import came through a disk full from its first write";
+  int64_t changedFiles = 0;
+  for (const auto& [name, bytes] : after)
+    if (auto was = before.find(name); was == before.end() || was->second != bytes) ++changedFiles;
+  ASSERT_GT(changedFiles, 0);
+  EXPECT_GE(firstSaved - 1, changedFiles + 1) << "the save wrote fewer times than the files it changes";
+  if (static_cast<int64_t>(points.size()) == writes) EXPECT_EQ(stopped, firstSaved - 1);
   EXPECT_EQ(points.front(), 1);
   EXPECT_GT(stopped, 0);
   SetDiskSync(true);
