@@ -658,7 +658,23 @@ TEST_F(EveryWindowButtons, ATeamsWindowClosedAfterAChangeSavesTheChangeAndWrites
     QTest::mouseDClick(list9->viewport(), Qt::LeftButton, {}, slot6);
   });
   ASSERT_NE(qb, 0);
-  EXPECT_EQ(ShownDifferences(informed, DriveAsShown()), " wrote " + Folder + RosterFileName(1) + ";");
+  const auto closed = DriveAsShown();
+  // Where another file was written too, the offsets of its first changed bytes say what changed.
+  std::string changedBytes;
+  for (const auto& [name, file] : closed)
+    if (auto was = informed.find(name); was != informed.end() && name != Folder + RosterFileName(1) &&
+                                        was->second.bytes != file.bytes) {
+      changedBytes += " " + name + ":";
+      int shown = 0;
+      for (std::size_t i = 0; i < std::min(file.bytes.size(), was->second.bytes.size()) && shown < 12; ++i)
+        if (file.bytes[i] != was->second.bytes[i]) {
+          changedBytes += " " + std::to_string(i) + ":" + std::to_string(static_cast<uint8_t>(was->second.bytes[i])) + "->" +
+                          std::to_string(static_cast<uint8_t>(file.bytes[i]));
+          ++shown;
+        }
+      if (file.bytes.size() != was->second.bytes.size()) changedBytes += " (length changed)";
+    }
+  EXPECT_EQ(ShownDifferences(informed, closed), " wrote " + Folder + RosterFileName(1) + ";") << changedBytes;
 }
 
 // A window's title names it: not empty, and not only the program's name.
