@@ -811,7 +811,7 @@ fs::path HalfTimeFolder() { return test::BuildFolder() / "internet-half-time"; }
 
 // A host and a client, each a program with its windows, through the call, the host's team
 // choice, set-up and game window, both users' "Ready!", the coin toss (each user presses
-// "Receive 1st Half"; the one who does not choose only hears a beep) and on to the kickoff.
+// "Receive 1st Half" on his green light; the other waits on his red one) and on to the kickoff.
 class HostedGame : public ::testing::Test {
  protected:
   void SetUp() override {

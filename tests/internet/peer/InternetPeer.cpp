@@ -1000,6 +1000,11 @@ class Player {
   // "KICK"), "Receive" unless told.
   static void AnswerToss(QWidget& w) {
     const bool toss = w.objectName() == QLatin1String("COINTOSS");
+    // He answers only on his own green light. A press on the red one only beeps, but pressed
+    // as the other user's answer arrives it would be taken on the window that answer made,
+    // which he never read.
+    auto* light = w.findChild<QWidget*>(QLatin1String(toss ? "CoinShape" : "SecondCoinShape"));
+    if (light == nullptr || light->styleSheet().contains(QLatin1String("#ff0000"))) return;
     const char* told = std::getenv(toss ? "GRIDVANE_PEER_TOSS" : "GRIDVANE_PEER_HALF");
     const std::string answer = told ? told : "RECEIVE";
     if (answer != "RECEIVE" && Click(w, (answer + "Command").c_str())) return;
