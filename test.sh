@@ -19,9 +19,10 @@ if command -v clang++ >/dev/null; then
 fi
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRIDVANE_TESTS=ON -DGRIDVANE_SANITIZE=ON "${compiler[@]}"
 cmake --build build-test -j "$jobs"
-# A slot of "cores" for each processor, and about one "waits" slot for two processors for the
-# tests that mostly wait (cmake/TestSlots.cmake).
-waits=$(( jobs / 2 > 0 ? jobs / 2 : 1 ))
+# A slot of "cores" for each processor, and about one "waits" slot for two processors (two at
+# the least) for the tests that mostly wait (cmake/TestSlots.cmake). With one slot the waiting
+# tests run one after another: on two processors their queue alone took the whole test run.
+waits=$(( (jobs + 1) / 2 > 2 ? (jobs + 1) / 2 : 2 ))
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [{"id": "0", "slots": %d}], "waits": [{"id": "0", "slots": %d}]}]}\n' \
   "$jobs" "$waits" > "$PWD/build-test/test-slots.json"
 ctest --test-dir build-test --output-on-failure -j "$(( jobs + waits ))" --resource-spec-file "$PWD/build-test/test-slots.json" "$@"

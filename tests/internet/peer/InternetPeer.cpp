@@ -126,6 +126,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -267,6 +268,9 @@ int RunClient(QCoreApplication& app, int port, const std::string& name) {
 class Watcher {
  public:
   Watcher(int pressBoxAfterMs, bool pressAccept) : pressAfter_(pressBoxAfterMs), pressAccept_(pressAccept) {}
+
+  // The program's windows as the last look found them.
+  const QWidgetList& Windows() const { return tops_; }
 
   void Look() {
     // The windows once a look; their named controls from an index kept until a control comes
@@ -532,9 +536,10 @@ class Watcher {
     uint64_t h = 1469598103934665603ull;
     for (int side = 1; side <= 2; ++side)
       for (int slot = 1; slot <= RosterSize; ++slot) {
-        std::fill(bytes.begin(), bytes.end(), uint8_t{0});
-        EncodeRecord(League.SlotPlayerStats[GameStatSet][side][slot], bytes.data());
-        for (const uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+        uint8_t* const at = bytes.data();
+        std::memset(at, 0, bytes.size());
+        EncodeRecord(League.SlotPlayerStats[GameStatSet][side][slot], at);
+        for (std::size_t i = 0, n = bytes.size(); i < n; ++i) h = (h ^ at[i]) * 1099511628211ull;
       }
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
@@ -792,7 +797,10 @@ constexpr int PlayerMomentLooks = 1000 / PlayerLookMs;
 
 class Player {
  public:
-  void Step() {
+  // `windows`: the program's windows, as the look just before this step found them (listing
+  // them walks every widget of the program, the game window's thousands included).
+  void Step(const QWidgetList& windows) {
+    windows_ = &windows;
     // A window out of sight is answered afresh when it is shown again.
     for (auto it = answered_.begin(); it != answered_.end();)
       it = WindowsInSight.count(*it) ? std::next(it) : answered_.erase(it);
@@ -850,8 +858,8 @@ class Player {
   }
 
  private:
-  static QWidget* Shown(const char* name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
+  QWidget* Shown(const char* name) const {
+    for (QWidget* w : *windows_)
       if (w->isVisible() && w->objectName() == QLatin1String(name)) return w;
     return nullptr;
   }
@@ -1127,6 +1135,7 @@ class Player {
 
   std::string last_;
   bool declined_ = false;
+  const QWidgetList* windows_ = nullptr;
   bool inSession_ = false;
   bool stopped_ = false;
   bool audibled_ = false;
@@ -1181,7 +1190,7 @@ int RunWindowed(QApplication& app, int pressBoxAfterMs, bool pressAccept, bool p
   auto* look = new QTimer(&app);
   QObject::connect(look, &QTimer::timeout, [&watcher, &player, play] {
     watcher.Look();
-    if (play) player.Step();
+    if (play) player.Step(watcher.Windows());
   });
   look->start(PlayerLookMs);
   return app.exec();
