@@ -105,7 +105,8 @@ bool ImportTeams(const std::string& source, int year) {
   for (int t = 1; t <= MaxTeamNumber; ++t) teams += League.TeamCityNames[t].empty() ? 0 : 1;
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     if (League.TeamCityNames[t].empty()) continue;
-    ProgressStep("Copying team " + std::to_string(++done) + " of " + std::to_string(teams) + ": " +
+    ++done;
+    ProgressStep("Copying team " + std::to_string(done) + " of " + std::to_string(teams) + ": " +
                      Trim(League.TeamCityNames[t]),
                  done - 1, teams * DraftLeagueParts);
     // The coach plan's era defaults follow the season year the load reads: the new league's.

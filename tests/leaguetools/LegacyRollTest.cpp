@@ -865,7 +865,7 @@ TEST_F(LegacyRollTest, ACatalogOfVeryFewNamesStillGivesEveryFictionalRookieHisOw
 }
 
 TEST_F(OwnCatalogTest, AProgramFolderThatCannotBeWrittenIsToldAndNothingRolls) {
-  Folders.ProgramFolder = "C:\.gridvane\missing";
+  Folders.ProgramFolder = R"(C:\.gridvane\missing)";
   Folders.LeagueFolder = ProFolder;
   LoadLeagueRules();
   const auto before = test::LeagueFolderFiles();

@@ -1186,7 +1186,7 @@ TEST_F(EveryWindowButtons, ReturnPressesTheObviousButtonOfEachWindowOnTheWayToAG
           returned.push_back("GAMEFORM");
           stateBefore = Game.PlayboxState;
           PressReturn(*window);
-          QTest::qWaitFor([&] { return Game.PlayboxState != stateBefore; }, 5000);
+          (void)QTest::qWaitFor([&] { return Game.PlayboxState != stateBefore; }, 5000);
           stateAfter = Game.PlayboxState;
         }
         test::CloseShownWindow(window);
@@ -1342,7 +1342,7 @@ TEST_F(EveryWindowButtons, TheTourSReportsOpenFromTheMainWindowOnceAWeekIsPlayed
           QTimer::singleShot(0, [window] { test::CloseShownWindow(window); });
         });
         box->click();
-        QTest::qWaitFor([&] { return boxShown; }, 5000);
+        (void)QTest::qWaitFor([&] { return boxShown; }, 5000);
       },
       [&] { mainButton("Play")->click(); });
   EXPECT_TRUE(boxShown) << "a played game's \"Box\" showed no box score";
