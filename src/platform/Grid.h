@@ -67,16 +67,21 @@ class GridData {
   // A row's height and its cells' colours move with it.
   void Sort(int col, GridSort how);
 
+  // Every cell, size, colour and the current cell alike.
+  bool operator==(const GridData&) const = default;
+
  private:
   struct CellLook {
     int32_t Back = -1;
     int32_t Fore = -1;
     bool Bold = false;
+    bool operator==(const CellLook&) const = default;
   };
   struct GridRow {
     std::vector<std::string> Cells;
     std::vector<CellLook> Looks;  // empty until a cell of the row gets its own look
     int Height = -1;
+    bool operator==(const GridRow&) const = default;
   };
   const CellLook* Look(int row, int col) const;
   CellLook* MutableLook(int row, int col);

@@ -19,6 +19,7 @@ struct GridLook {
   int32_t BackColorBkg = -1;                         // the area behind the cells
   double RowHeight = 0;                              // twips, 0 the default
   bool FirstColumnLeftAligned = false;
+  bool operator==(const GridLook&) const = default;
 };
 struct DisplayGrid {
   GridData Data{1, 1};

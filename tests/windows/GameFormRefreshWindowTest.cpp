@@ -2,6 +2,7 @@
 // items and the tired-player lists beside the usage grids, as the user sees them.
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,14 +11,21 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
 #include "session/GameFormModel.h"
 #include "session/GameWindowState.h"
 #include "gamewindow/windows/GAMEFORM.h"
+#include "narration/PlayAnalysisPanel.h"
+#include "platform/HostPaths.h"
+#include "session/DisplayState.h"
+#include "session/OffensePanelState.h"
+#include "session/SidePanels.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
@@ -136,8 +144,18 @@ TEST_F(GameFormRefresh, ALabelFittedToAShrunkBoxTakesItsWholeFontAgainWhenTheBox
 
 // A repaint leaves alone the controls nothing changed since their last painting: after each
 // change below it shows exactly what painting every control afresh shows, whether the change
-// is to a control's entry, to what holds it, to the window's size or a user's click.
+// is to a control's entry, to what holds it, to a grid's cells or a photo the game shows, to
+// the window's size or a user's click.
 TEST_F(GameFormRefresh, ARepaintShowsWhatPaintingEveryControlAfreshShows) {
+  // Two photos of sizes of their own, so that the one shown can be told from the other.
+  const std::string firstPhoto = "C:\\photo-first.bmp", secondPhoto = "C:\\photo-second.bmp";
+  for (const auto& [path, size] : {std::pair{firstPhoto, QSize(40, 50)}, std::pair{secondPhoto, QSize(64, 30)}}) {
+    QImage photo(size, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    const auto host = MapPath(path);
+    ASSERT_TRUE(host.has_value());
+    ASSERT_TRUE(photo.save(QString::fromStdString(host->string()), "BMP"));
+  }
   Refresh();
   // Only the repaint under test paints: the window's own timers, firing or not as the machine
   // is slow or quick, would repaint between a change and it and hide what it left stale.
@@ -179,6 +197,45 @@ TEST_F(GameFormRefresh, ARepaintShowsWhatPaintingEveryControlAfreshShows) {
        }},
       {"the box holding the play-by-play grows back", [] { GameForm.At("PbpPicture").Width *= 3; }},
       {"a control moves in front", [] { GameForm.BringToFront("ScoreboardLabel", 5); }},
+      {"a lineup grid's cells change",
+       [] {
+         GridData& grid = Display.LineupGrids[1].Data;
+         grid.SetRows(std::max(4, grid.Rows()));
+         grid.SetCols(std::max(3, grid.Cols()));
+         grid.SetText(2, 1, "Changed Name");
+         grid.SetText(3, 2, "99");
+       }},
+      {"a lineup grid's colours change",
+       [] {
+         Display.LineupGrids[1].Look.ForeColor = 0x0000FF;
+         Display.LineupGrids[1].Look.BackColor = 0xFFFF00;
+       }},
+      {"an inset lineup's row height changes", [] { Display.InsetLineups[2].Look.RowHeight = 400; }},
+      {"a usage grid gains a row", [] { SidePanels.UsageGrids[2].Data.AddItem("Added\tRow\t7"); }},
+      {"a tired list loses its cells", [] { Display.TiredPlayerLists[1].Clear(); }},
+      {"the analysis grid's cells and rows change",
+       [] {
+         GridData& grid = PlayAnalysisPanel.Grid;
+         grid.SetRows(std::max(3, grid.Rows()));
+         grid.SetCols(std::max(2, grid.Cols()));
+         grid.SetText(1, 1, "Changed");
+         PlayAnalysisPanel.GridRowHeight = 350;
+       }},
+      {"the impact grid's cells change", [] {
+         GridData& grid = PlayAnalysisPanel.ImpactGrid;
+         grid.SetRows(std::max(2, grid.Rows()));
+         grid.SetCols(std::max(2, grid.Cols()));
+         grid.SetText(1, 1, "Impact");
+       }},
+      {"the play box shows a photo", [&] { OffensePanel.PhotoPath = firstPhoto; }},
+      {"the play box shows another photo", [&] { OffensePanel.PhotoPath = secondPhoto; }},
+      {"the play box shows no photo", [] { OffensePanel.PhotoPath.clear(); }},
+      {"the analysis shows a player's photo",
+       [&] {
+         GameForm.At("TeamAnalysisPlayerImage", 1).Visible = true;
+         PlayAnalysisPanel.PhotoPaths[1] = firstPhoto;
+       }},
+      {"the analysis shows another player's photo", [&] { PlayAnalysisPanel.PhotoPaths[1] = secondPhoto; }},
       {"a button is disabled", [] { GameForm.At("SpectatorPauseCommand").Enabled = false; }},
       {"the window is made smaller", [this] { window->resize(window->size() * 3 / 4); }},
       {"the window is made larger", [this] { window->resize(window->size() * 4 / 3); }},

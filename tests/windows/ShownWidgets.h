@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QString>
+#include <QTableWidget>
+#include <QTableWidgetItem>
 #include <QWidget>
 
 #include <array>
@@ -55,8 +57,9 @@ class FontNames {
 };
 
 // Everything the user sees of each named widget inside `area`, by its name: its place, shown or
-// hidden, enabled, font, colours, tip, texts, marks and chosen entries, and its stacking. Each
-// widget's look is written into one string of its own.
+// hidden, enabled, font, colours, tip, texts, marks and chosen entries, a picture's size, a
+// grid's cells with their sizes and colours, and its stacking. Each widget's look is written
+// into one string of its own.
 inline std::map<QString, QString> ShownWidgets(QWidget& area) {
   std::map<QString, QString> shown;
   FontNames fonts;
@@ -91,6 +94,12 @@ inline std::map<QString, QString> ShownWidgets(QWidget& area) {
       s += label->text();
       s += QLatin1String(" picture ");
       AppendNumber(s, label->pixmap().isNull() ? 0 : 1);
+      if (!label->pixmap().isNull()) {
+        s += QLatin1Char(' ');
+        AppendNumber(s, label->pixmap().width());
+        s += QLatin1Char('x');
+        AppendNumber(s, label->pixmap().height());
+      }
       s += QLatin1String(" frame ");
       AppendNumber(s, static_cast<int>(label->frameShape()));
       s += QLatin1String(" align ");
@@ -124,6 +133,29 @@ inline std::map<QString, QString> ShownWidgets(QWidget& area) {
           s += QLatin1Char(' ');
           AppendNumber(s, row);
         }
+    }
+    if (auto* table = qobject_cast<QTableWidget*>(w)) {
+      s += QLatin1String(" cells ");
+      AppendNumber(s, table->rowCount());
+      s += QLatin1Char('x');
+      AppendNumber(s, table->columnCount());
+      for (int col = 0; col < table->columnCount(); ++col) {
+        s += QLatin1String(" w");
+        AppendNumber(s, table->columnWidth(col));
+      }
+      for (int row = 0; row < table->rowCount(); ++row) {
+        s += QLatin1String(" h");
+        AppendNumber(s, table->rowHeight(row));
+        for (int col = 0; col < table->columnCount(); ++col) {
+          const QTableWidgetItem* item = table->item(row, col);
+          if (item == nullptr) continue;
+          s += QLatin1String(" [");
+          s += item->text();
+          AppendColourName(s, item->foreground().color());
+          AppendColourName(s, item->background().color());
+          s += QLatin1Char(']');
+        }
+      }
     }
     const QObjectList& siblings = w->parentWidget()->children();
     s += QLatin1String(" stacked ");

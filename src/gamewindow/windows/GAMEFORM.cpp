@@ -699,12 +699,11 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
   kept.widget = w;
   kept.depth = 0;
   for (const QWidget* up = parent; up != nullptr && up != canvas_; up = up->parentWidget()) ++kept.depth;
-  // The grids and these pictures are drawn from the game's panels and photos as well as
-  // from their entries, the tabs' bar from the tab the user clicked.
-  const bool drawnFromElsewhere =
-      qobject_cast<QTableWidget*>(w) != nullptr ||
-      IsOneOf(name, {"PlayCallOpImage", "TeamAnalysisPlayerImage", "GameStatsPicture", "HidePicture", "InfoTab"});
-  kept.settleable = !drawnFromElsewhere;
+  // The grids and the photos are drawn from the game's grids and photo files as well as from
+  // their entries: what they were drawn from is kept beside the entry. The printed panels are
+  // drawn from the game's panels, the tabs' bar from the tab the user clicked.
+  kept.drawnFrom = qobject_cast<QTableWidget*>(w) != nullptr || IsOneOf(name, {"PlayCallOpImage", "TeamAnalysisPlayerImage"});
+  kept.settleable = !IsOneOf(name, {"GameStatsPicture", "HidePicture", "InfoTab"});
   if (qobject_cast<QLabel*>(w) != nullptr || qobject_cast<QFrame*>(w) != nullptr) {
     // Labels and pictures answer presses through the offence's calling controls.
     w->setProperty("gvName", QString::fromStdString(name));
@@ -777,11 +776,12 @@ void GAMEFORM::PaintControl(const std::string& name, int index, const FormContro
   if (kept.menu) return;
   QWidget* w = kept.widget;
   if (w == nullptr) w = MakeWidget(name, index);
-  // A settled control whose entry and look are as its last painting left them would be
-  // painted the same again.
+  // A settled control whose entry, look (and grid or photo) are as its last painting left
+  // them would be painted the same again.
   bool same = false;
+  const SourceView source = kept.drawnFrom ? SourceOf(name, index) : SourceView{};
   if (kept.settleable) {
-    same = kept.model == entry && kept.look == LookOf(*w);
+    same = kept.model == entry && (!kept.drawnFrom || kept.source.Same(source)) && kept.look == LookOf(*w);
     if (same && kept.settled) return;
   }
   const FormControl* c = &entry;
@@ -851,12 +851,17 @@ void GAMEFORM::PaintControl(const std::string& name, int index, const FormContro
   if (const QString tip = Text(c->ToolTip); w->toolTip() != tip) w->setToolTip(tip);
   const QString caption = Text(c->Caption);
   if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && name == "PlayCallOpImage") {
-    // The play box's photo: errors while loading leave the image empty.
-    QPixmap photo;
-    if (const auto host = MapPath(OffensePanel.PhotoPath); host && !OffensePanel.PhotoPath.empty())
-      photo.load(QString::fromStdString(host->string()));
-    label->setScaledContents(true);
-    label->setPixmap(photo);
+    // The play box's photo: errors while loading leave the image empty. It is read from its
+    // file only when the player shown changes: the window repaints often.
+    const QVariant shown = QString::fromStdString(OffensePanel.PhotoPath);
+    if (label->property("photo") != shown) {
+      label->setProperty("photo", shown);
+      QPixmap photo;
+      if (const auto host = MapPath(OffensePanel.PhotoPath); host && !OffensePanel.PhotoPath.empty())
+        photo.load(QString::fromStdString(host->string()));
+      label->setScaledContents(true);
+      label->setPixmap(photo);
+    }
   } else if (auto* label = qobject_cast<QLabel*>(w)) {
     if (const QFrame::Shape frame = c->Border ? QFrame::Box : QFrame::NoFrame; label->frameShape() != frame)
       label->setFrameShape(frame);
@@ -956,7 +961,10 @@ void GAMEFORM::PaintControl(const std::string& name, int index, const FormContro
     WidgetLook after = LookOf(*w);
     kept.settled = same && after == kept.look;
     kept.look = std::move(after);
-    if (!same) kept.model = entry;
+    if (!same) {
+      kept.model = entry;
+      if (kept.drawnFrom) kept.source.Keep(source);
+    }
   }
 }
 
@@ -1002,13 +1010,50 @@ void GAMEFORM::PaintAnalysisGrid(QTableWidget* table, bool analysis) {
 bool GAMEFORM::PaintPhoto(QLabel* label, int index) {
   const std::string& path = index >= 1 && index <= 2 ? PlayAnalysisPanel.PhotoPaths[index] : std::string();
   if (path.empty()) return false;
-  const std::optional<std::filesystem::path> host = MapPath(path);
-  QPixmap photo;
-  // A photo that cannot be read is skipped: its image stays hidden.
-  if (!host || !photo.load(QString::fromStdString(host->string()))) return false;
-  label->setScaledContents(true);
-  label->setPixmap(photo);
-  return true;
+  // Read from its file only when the player shown changes: the window repaints often.
+  const QVariant shown = QString::fromStdString(path);
+  if (label->property("photo") != shown) {
+    label->setProperty("photo", shown);
+    const std::optional<std::filesystem::path> host = MapPath(path);
+    QPixmap photo;
+    // A photo that cannot be read is skipped: its image stays hidden.
+    const bool read = host && photo.load(QString::fromStdString(host->string()));
+    label->setProperty("photoRead", read);
+    if (!read) return false;
+    label->setScaledContents(true);
+    label->setPixmap(photo);
+  }
+  return label->property("photoRead").toBool();
+}
+
+GAMEFORM::SourceView GAMEFORM::SourceOf(const std::string& name, int index) {
+  SourceView source;
+  if (IsAnalysisGrid(name)) {
+    const bool analysis = name == "Grid";
+    source.grid = analysis ? &PlayAnalysisPanel.Grid : &PlayAnalysisPanel.ImpactGrid;
+    source.rowHeight = analysis ? PlayAnalysisPanel.GridRowHeight : PlayAnalysisPanel.ImpactRowHeight;
+  } else if (name == "PlayCallOpImage") {
+    source.photo = &OffensePanel.PhotoPath;
+  } else if (name == "TeamAnalysisPlayerImage") {
+    if (index >= 1 && index <= 2) source.photo = &PlayAnalysisPanel.PhotoPaths[index];
+  } else {
+    source.grid = GridCells(name, index, &source.gridLook);
+  }
+  return source;
+}
+
+bool GAMEFORM::DrawnSource::Same(const SourceView& now) const {
+  if (hasGrid != (now.grid != nullptr) || (now.grid != nullptr && !(grid == *now.grid))) return false;
+  if (!(gridLook == (now.gridLook != nullptr ? *now.gridLook : GridLook{}))) return false;
+  return rowHeight == now.rowHeight && photo == (now.photo != nullptr ? *now.photo : std::string());
+}
+
+void GAMEFORM::DrawnSource::Keep(const SourceView& now) {
+  hasGrid = now.grid != nullptr;
+  grid = hasGrid ? *now.grid : GridData();
+  gridLook = now.gridLook != nullptr ? *now.gridLook : GridLook{};
+  rowHeight = now.rowHeight;
+  photo = now.photo != nullptr ? *now.photo : std::string();
 }
 
 void GAMEFORM::PaintInfoTabBar(QWidget* frame, const FormControl& c) {
@@ -1080,19 +1125,30 @@ void GAMEFORM::RepaintEverything() {
   Repaint();
 }
 
-void GAMEFORM::RaiseInStackingOrder(std::vector<std::pair<int32_t, QWidget*>>& stacking) {
-  std::stable_sort(stacking.begin(), stacking.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+void GAMEFORM::RaiseInStackingOrder(const std::vector<std::pair<int32_t, QWidget*>>& stacking, StackingPlan& plan) {
+  // The same stacking of the same widgets in the same holders as last time: the same order.
+  bool asked = plan.asked.size() == stacking.size();
+  for (std::size_t i = 0; asked && i < stacking.size(); ++i) {
+    const auto& [z, w, parent] = plan.asked[i];
+    asked = z == stacking[i].first && w == stacking[i].second && parent == stacking[i].second->parentWidget();
+  }
+  if (!asked) {
+    plan.asked.clear();
+    for (const auto& [z, w] : stacking) plan.asked.emplace_back(z, w, w->parentWidget());
+    std::vector<std::pair<int32_t, QWidget*>> sorted = stacking;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    plan.byParent.clear();
+    for (const auto& [z, w] : sorted) {
+      QWidget* parent = w->parentWidget();
+      auto group = std::find_if(plan.byParent.begin(), plan.byParent.end(), [parent](const auto& g) { return g.first == parent; });
+      if (group == plan.byParent.end()) group = plan.byParent.insert(plan.byParent.end(), {parent, {}});
+      group->second.push_back(w);
+    }
+  }
   // Raising puts a widget last among its parent's children, so raising a parent's widgets in
   // turn leaves them last in that order. Where they stand so already (and are made), the
   // raising would move nothing: that parent's widgets are left as they are.
-  std::vector<std::pair<QWidget*, std::vector<QWidget*>>> byParent;
-  for (const auto& [z, w] : stacking) {
-    QWidget* parent = w->parentWidget();
-    auto group = std::find_if(byParent.begin(), byParent.end(), [parent](const auto& g) { return g.first == parent; });
-    if (group == byParent.end()) group = byParent.insert(byParent.end(), {parent, {}});
-    group->second.push_back(w);
-  }
-  for (const auto& [parent, widgets] : byParent) {
+  for (const auto& [parent, widgets] : plan.byParent) {
     bool inOrder = parent != nullptr;
     if (inOrder) {
       const QObjectList& children = parent->children();
@@ -1168,7 +1224,7 @@ void GAMEFORM::Repaint() {
   if (QWidget* box = Control("MatchupPicture"))
     for (auto& [z, w] : stacking)
       if (w == box) z = std::numeric_limits<int32_t>::max() - 1;
-  RaiseInStackingOrder(stacking);
+  RaiseInStackingOrder(stacking, stacking_);
   GameFormDefenseFrameAfterPaint(*this);
   PaintGameFormPlayerCard(*this);
   PaintMenus();

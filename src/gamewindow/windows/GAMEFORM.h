@@ -12,10 +12,13 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "platform/ControlModel.h"
+#include "platform/Grid.h"
+#include "session/DisplayState.h"
 
 class QAction;
 class QLabel;
@@ -96,6 +99,23 @@ class GAMEFORM : public QMainWindow {
     QItemSelection selection;
     bool operator==(const WidgetLook&) const = default;
   };
+  // What a grid or a photo is drawn from beside its entry, where the game keeps it.
+  struct SourceView {
+    const GridData* grid = nullptr;
+    const GridLook* gridLook = nullptr;
+    double rowHeight = 0;
+    const std::string* photo = nullptr;
+  };
+  // The same, as a painting drew it.
+  struct DrawnSource {
+    bool hasGrid = false;
+    GridData grid;
+    GridLook gridLook;
+    double rowHeight = 0;
+    std::string photo;
+    bool Same(const SourceView& now) const;
+    void Keep(const SourceView& now);
+  };
   // What the window keeps beside each control of the model.
   struct PaintedControl {
     QWidget* widget = nullptr;
@@ -106,11 +126,16 @@ class GAMEFORM : public QMainWindow {
     // Its painting reads nothing but its model entry and its widget's look (not a grid, nor a
     // control drawn from the game's panels or photos).
     bool settleable = false;
+    // A grid or a photo: drawn from the game's grids or photo files as well (`source`).
+    bool drawnFrom = false;
     // Its last painting changed nothing of its look: painting the same entry over the same
     // look again would change nothing either.
     bool settled = false;
     FormControl model;  // the entry as last painted
     WidgetLook look;    // the look the last painting left
+    // What else a grid or a photo is drawn from, as last painted: a grid's cells and colours,
+    // a photo's file.
+    DrawnSource source;
   };
   using ControlKey = std::pair<std::string, int>;
 
@@ -121,8 +146,16 @@ class GAMEFORM : public QMainWindow {
   QWidget* ParentWidget(const std::string& name, int index);
   void PaintControl(const std::string& name, int index);
   void PaintControl(const std::string& name, int index, const FormControl& c, PaintedControl& kept);
+  // What a grid or a photo label is drawn from beside its entry (nothing for any other control).
+  static SourceView SourceOf(const std::string& name, int index);
+  // The stacking asked for last, and the widgets it groups by what holds them, in order.
+  struct StackingPlan {
+    std::vector<std::tuple<int32_t, QWidget*, QWidget*>> asked;  // stacking, widget, holder
+    std::vector<std::pair<QWidget*, std::vector<QWidget*>>> byParent;
+  };
   // Raises the widgets in the order of their controls' stacking (stable for equal stacking).
-  static void RaiseInStackingOrder(std::vector<std::pair<int32_t, QWidget*>>& stacking);
+  // `plan` keeps the order found for the stacking asked, which most repaints ask again.
+  static void RaiseInStackingOrder(const std::vector<std::pair<int32_t, QWidget*>>& stacking, StackingPlan& plan);
   // The analysis grid (or the impact grid) from the panel's cells, widths and row height.
   void PaintAnalysisGrid(QTableWidget* table, bool analysis);
   // Loads the featured player's photo into image `index`; false when there is none to show.
@@ -145,6 +178,7 @@ class GAMEFORM : public QMainWindow {
   InputBlock* inputBlock_ = nullptr;
   std::map<ControlKey, PaintedControl> controls_;
   std::map<std::string, QMenu*> menus_;
+  StackingPlan stacking_, videoStacking_;
   bool painting_ = false;
   bool spectatorWaitMarked_ = false;
 

@@ -26,7 +26,7 @@ void GAMEFORM::RepaintVideoControls() {
     for (int i = 0; i <= 11; ++i) paint(array, i);
   }
   for (const char* name : singles) paint(name, 0);
-  RaiseInStackingOrder(stacking);
+  RaiseInStackingOrder(stacking, videoStacking_);
   // The hourglass while a replay holds the screen; the pointer it replaced when it is over.
   static bool busyShown = false;
   if (GameWindow.GameFormHourglass != busyShown) {
