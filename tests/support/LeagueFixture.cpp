@@ -6,7 +6,10 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <strings.h>
+#include <utility>
+#include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
 
@@ -66,6 +69,53 @@ struct FixtureRawState {
   std::size_t size;
 };
 
+// The fixture's copies of the program's state are the parent's alone: a child a test forks
+// (to kill at a write, or to fill the disk there) runs the program's command on the program's
+// own state and ends, and never reads them. Mapped apart and left out of a child's copy of the
+// memory, they cost a fork nothing: at tens of megabytes each, they were most of what every
+// fork copied. (Mapped on their own, no other allocation ever shares their pages.)
+class ParentOnlyBytes {
+ public:
+  ParentOnlyBytes() = default;
+  explicit ParentOnlyBytes(std::size_t size) : size_(size) {
+    void* at = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (at == MAP_FAILED) throw std::bad_alloc();
+    ::madvise(at, size, MADV_DONTFORK);
+    data_ = static_cast<char*>(at);
+  }
+  ParentOnlyBytes(ParentOnlyBytes&& other) noexcept
+      : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+  ParentOnlyBytes& operator=(ParentOnlyBytes&& other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    return *this;
+  }
+  ~ParentOnlyBytes() {
+    if (data_ != nullptr) ::munmap(data_, size_);
+  }
+  char* data() const { return data_; }
+  std::size_t size() const { return size_; }
+
+ private:
+  char* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
+// A copy of `T` in memory of the parent alone.
+template <class T>
+class ParentOnly {
+ public:
+  explicit ParentOnly(const T& from) : bytes_(sizeof(T)), object_(new (bytes_.data()) T(from)) {}
+  ParentOnly(const ParentOnly&) = delete;
+  ParentOnly& operator=(const ParentOnly&) = delete;
+  ~ParentOnly() { object_->~T(); }
+  const T& operator*() const { return *object_; }
+
+ private:
+  ParentOnlyBytes bytes_;
+  T* object_;
+};
+
 std::vector<FixtureRawState> FixtureGuardedStates() {
   return {{&League, sizeof League},       {&Game, sizeof Game},
           {&Era, sizeof Era},             {&LeagueRules, sizeof LeagueRules},
@@ -80,9 +130,9 @@ std::vector<FixtureRawState> FixtureGuardedStates() {
 struct FixtureTemplate {
   fs::path files;
   std::string driveRoot;  // the drive the files were written on, for the schedule's memory
-  std::unique_ptr<LeagueState> league = std::make_unique<LeagueState>(League);
-  std::unique_ptr<GameState> game = std::make_unique<GameState>(Game);
-  std::unique_ptr<EraTableState> era = std::make_unique<EraTableState>(Era);
+  ParentOnly<LeagueState> league{League};
+  ParentOnly<GameState> game{Game};
+  ParentOnly<EraTableState> era{Era};
   LeagueRulesRecord rules = LeagueRules;
   RulesDerivedState derived = RulesDerived;
   FolderState folders = Folders;
@@ -99,7 +149,7 @@ struct FixtureRun {
   bool used = false;
   bool startKept = false;
   bool writtenThisTest = false;
-  std::vector<std::vector<char>> start;
+  std::vector<ParentOnlyBytes> start;
   std::map<int, std::unique_ptr<FixtureTemplate>> templates;
   // Where no league is kept from a test's start: the one the running test's restore wrote,
   // for its later restores (dropped at the next test's start).
@@ -226,7 +276,7 @@ void NoteFixtureTestStart() {
   const std::vector<FixtureRawState> states = FixtureGuardedStates();
   run.start.resize(states.size());
   for (std::size_t i = 0; i < states.size(); ++i) {
-    run.start[i].resize(states[i].size);
+    if (run.start[i].size() != states[i].size) run.start[i] = ParentOnlyBytes(states[i].size);
     std::memcpy(run.start[i].data(), states[i].at, states[i].size);
   }
   run.startKept = true;
