@@ -14,11 +14,14 @@ The front end is what a missing include fails, and it is most of a unit's compil
 optimiser and the debug information, so the check costs a fraction of a build and writes no
 object.
 
-Usage: compile_each_alone.py <build folder> [--jobs N] [--under DIR]... [--list]
+Usage: compile_each_alone.py <build folder> [--jobs N] [--under DIR]... [--part K/N] [--list]
        compile_each_alone.py --self-test   (a made-up source folder with a batch that hides a
                                             missing include: the check must name the source)
   --under DIR   only the sources below DIR of the source folder (src, tools, tests ...), or
                 the one source DIR names; any number of times; all sources without it
+  --part K/N    only the K-th of N parts of those sources (1 <= K <= N; the sources in order of
+                their paths, every N-th from the K-th), so that the test run can share the
+                check out among its other work
   --list        prints the sources it would compile, and compiles none
 Exit status: 0 when every source compiled, 1 when one did not (each is named with its first
 errors), 2 when the build folder has no compile_commands.json.
@@ -118,6 +121,7 @@ def main(argv):
     unders = []
     listing = False
     build = None
+    part = None
     i = 0
     while i < len(args):
         a = args[i]
@@ -134,6 +138,14 @@ def main(argv):
             unders.append(args[i + 1])
             i += 2
             continue
+        if a == "--part" and i + 1 < len(args):
+            k, _, n = args[i + 1].partition("/")
+            if not (k.isdigit() and n.isdigit() and 1 <= int(k) <= int(n)):
+                print(f"compile_each_alone.py: --part takes K/N with 1 <= K <= N, not {args[i + 1]}", file=sys.stderr)
+                return 2
+            part = (int(k), int(n))
+            i += 2
+            continue
         if a == "--list":
             listing = True
         elif a.startswith("-") or build is not None:
@@ -143,12 +155,16 @@ def main(argv):
             build = a
         i += 1
     if build is None:
-        print("usage: compile_each_alone.py <build folder> [--jobs N] [--under DIR]... [--list]", file=sys.stderr)
+        print("usage: compile_each_alone.py <build folder> [--jobs N] [--under DIR]... [--part K/N] [--list]",
+              file=sys.stderr)
         return 2
     if not os.path.isfile(os.path.join(build, "compile_commands.json")):
         print(f"compile_each_alone.py: {build} has no compile_commands.json (configure it first)", file=sys.stderr)
         return 2
     units = Units(build, unders)
+    if part is not None:
+        k, n = part
+        units = {s: units[s] for s in sorted(units)[k - 1::n]}
     if listing:
         for source in sorted(units):
             print(os.path.relpath(source, SOURCE_FOLDER))

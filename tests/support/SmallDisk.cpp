@@ -106,10 +106,15 @@ bool MountOverFolder(SmallDisk& disk, const std::filesystem::path& folder, const
 }
 
 std::string ReadWholeHostFile(const std::filesystem::path& file) {
+  // Into one string made the file's size at the start (the walks read whole drives around
+  // every window and press), and on to its end as it is then.
   std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string text;
+  std::error_code ec;
+  if (const auto size = std::filesystem::file_size(file, ec); !ec) text.reserve(size);
+  char buffer[1 << 16];
+  while (in.read(buffer, sizeof buffer), in.gcount() > 0) text.append(buffer, static_cast<std::size_t>(in.gcount()));
+  return text;
 }
 
 HostTree ReadHostTree(const std::filesystem::path& root) {

@@ -9,6 +9,7 @@
 #include "platform/HostCopy.h"
 #include "platform/Journal.h"
 #include "support/LeagueFixture.h"
+#include "support/SmallDisk.h"
 
 namespace gv::test {
 
@@ -73,12 +74,7 @@ void CopyTree(const std::filesystem::path& from, const std::filesystem::path& to
     throw std::filesystem::filesystem_error("copy", from, to, std::error_code(error, std::generic_category()));
 }
 
-std::string ReadHostFile(const std::string& relative) {
-  std::ifstream in(g_drive / relative, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string ReadHostFile(const std::string& relative) { return ReadWholeHostFile(g_drive / relative); }
 
 ScriptedDiceScope::ScriptedDiceScope()
     : dice_(std::make_shared<ScriptedDice>([](const std::string& fault) { ADD_FAILURE() << "dice: " << fault; })) {
