@@ -180,19 +180,10 @@ MAINMENU* MainWindow = nullptr;
 // How many times an object of the program has gained or lost a child (the watcher's index of
 // the windows' controls is made again after each).
 int TreeChanges = 0;
-// And each time a window may have joined the program's windows: a control came or went, one
-// changed what holds it, or a window was shown (a window never shown is none the user sees).
-int WindowListChanges = 0;
 class TreeChangeCount : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildRemoved) {
-      ++TreeChanges;
-      ++WindowListChanges;
-    } else if (e->type() == QEvent::ParentChange ||
-               (e->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())) {
-      ++WindowListChanges;
-    }
+    if (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildRemoved) ++TreeChanges;
     return QObject::eventFilter(watched, e);
   }
 };
@@ -282,17 +273,9 @@ class Watcher {
   const QWidgetList& Windows() const { return tops_; }
 
   void Look() {
-    // The windows once a look, listed again only when one may have joined them (listing them
-    // walks every widget of the program); their named controls from an index kept until a
-    // control comes or goes (Child below).
-    if (windowsListed_ != WindowListChanges) {
-      windowsListed_ = WindowListChanges;
-      listed_.clear();
-      for (QWidget* w : QApplication::topLevelWidgets()) listed_.emplace_back(w);
-    }
-    tops_.clear();
-    for (const QPointer<QWidget>& w : listed_)
-      if (!w.isNull()) tops_.push_back(w.data());
+    // The windows once a look; their named controls from an index kept until a control comes
+    // or goes (Child below).
+    tops_ = QApplication::topLevelWidgets();
     std::set<std::string> shown;
     // A box seen before and gone since: a new box may come at its address.
     for (auto it = boxes_.begin(); it != boxes_.end();) {
@@ -802,8 +785,6 @@ class Watcher {
   std::map<std::string, std::string> values_;
   std::map<int, std::string> pbp_;
   std::string reportShown_;
-  std::vector<QPointer<QWidget>> listed_;
-  int windowsListed_ = -1;
 };
 
 // Plays as a user through the windows' own controls.
