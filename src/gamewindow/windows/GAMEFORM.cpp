@@ -1043,14 +1043,14 @@ GAMEFORM::SourceView GAMEFORM::SourceOf(const std::string& name, int index) {
 }
 
 bool GAMEFORM::DrawnSource::Same(const SourceView& now) const {
-  if (hasGrid != (now.grid != nullptr) || (now.grid != nullptr && !(grid == *now.grid))) return false;
+  if (grid.has_value() != (now.grid != nullptr) || (now.grid != nullptr && !(*grid == *now.grid))) return false;
   if (!(gridLook == (now.gridLook != nullptr ? *now.gridLook : GridLook{}))) return false;
   return rowHeight == now.rowHeight && photo == (now.photo != nullptr ? *now.photo : std::string());
 }
 
 void GAMEFORM::DrawnSource::Keep(const SourceView& now) {
-  hasGrid = now.grid != nullptr;
-  grid = hasGrid ? *now.grid : GridData();
+  if (now.grid != nullptr) grid = *now.grid;
+  else grid.reset();
   gridLook = now.gridLook != nullptr ? *now.gridLook : GridLook{};
   rowHeight = now.rowHeight;
   photo = now.photo != nullptr ? *now.photo : std::string();

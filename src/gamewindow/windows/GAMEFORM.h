@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -108,8 +109,7 @@ class GAMEFORM : public QMainWindow {
   };
   // The same, as a painting drew it.
   struct DrawnSource {
-    bool hasGrid = false;
-    GridData grid;
+    std::optional<GridData> grid;
     GridLook gridLook;
     double rowHeight = 0;
     std::string photo;
