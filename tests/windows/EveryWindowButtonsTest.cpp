@@ -607,6 +607,57 @@ TEST_F(EveryWindowButtons, AFirstUseTipOnAFullDiskNamesTheSettingsFileAndWhy) {
   }
 }
 
+// Where a file besides `except` was written, the offsets of its first changed bytes, which
+// say what changed.
+std::string ChangedBytesBesides(const std::map<std::string, ShownFile>& was, const std::map<std::string, ShownFile>& now,
+                                const std::string& except) {
+  std::string changed;
+  for (const auto& [name, file] : now)
+    if (auto old = was.find(name); old != was.end() && name != except && old->second.bytes != file.bytes) {
+      changed += " " + name + ":";
+      int shown = 0;
+      for (std::size_t i = 0; i < std::min(file.bytes.size(), old->second.bytes.size()) && shown < 12; ++i)
+        if (file.bytes[i] != old->second.bytes[i]) {
+          changed += " " + std::to_string(i) + ":" + std::to_string(static_cast<uint8_t>(old->second.bytes[i])) + "->" +
+                     std::to_string(static_cast<uint8_t>(file.bytes[i]));
+          ++shown;
+        }
+      if (file.bytes.size() != old->second.bytes.size()) changed += " (length changed)";
+    }
+  return changed;
+}
+
+// In team 1's roster window: a second quarterback double-clicked into the first formation's
+// quarterback place, which goes to the roster file as the window closes. Sets `qb` to his place.
+void SecondQuarterbackIntoTheFirstFormation(QWidget& w, int& qb) {
+  auto* grid = w.findChild<QTableWidget*>(QStringLiteral("Grid"));
+  ASSERT_NE(grid, nullptr);
+  auto rowOf = [grid](int p) {
+    for (int r = 1; r < grid->rowCount(); ++r)
+      if (grid->item(r, 0) != nullptr && grid->item(r, 0)->text() == QString::number(p)) return r;
+    return -1;
+  };
+  const int team = League.CurrentTeamNumber;
+  for (int p = 1; p <= RosterSize && qb == 0; ++p)
+    if (League.SlotPlayerIds[1][p].TeamNumber == team && Trim(League.SlotPlayerIds[1][p].OffensePosition) == "QB" &&
+        League.OffenseLineups[1][1][6] != p && rowOf(p) > 0)
+      qb = p;
+  ASSERT_NE(qb, 0) << "the demo team lists a second quarterback";
+  const int row = rowOf(qb);
+  grid->scrollToItem(grid->item(row, 4));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 4)).center());
+  auto* tabs = w.findChild<QTabBar*>(QStringLiteral("SSTab1"));
+  ASSERT_NE(tabs, nullptr);
+  tabs->setCurrentIndex(0);
+  auto* formations = w.findChild<QListWidget*>(QStringLiteral("OffenseList"));
+  auto* list9 = w.findChild<QListWidget*>(QStringLiteral("List9"));
+  ASSERT_TRUE(formations != nullptr && list9 != nullptr);
+  QTest::mouseClick(formations->viewport(), Qt::LeftButton, {}, formations->visualItemRect(formations->item(0)).center());
+  const QPoint slot6 = list9->visualItemRect(list9->item(5)).center();
+  QTest::mouseClick(list9->viewport(), Qt::LeftButton, {}, slot6);
+  QTest::mouseDClick(list9->viewport(), Qt::LeftButton, {}, slot6);
+}
+
 // A team's window closed after a change saves the change as it closes, and only the records
 // that changed: the team's record file is written, and the team's other files keep their
 // bytes and their times.
@@ -629,52 +680,42 @@ TEST_F(EveryWindowButtons, ATeamsWindowClosedAfterAChangeSavesTheChangeAndWrites
   // The roster window: a second quarterback double-clicked into the first formation's
   // quarterback place goes to the roster file as the window closes.
   int qb = 0;
-  WithWalkRosterWindow([&](QWidget& w) {
-    auto* grid = w.findChild<QTableWidget*>(QStringLiteral("Grid"));
-    ASSERT_NE(grid, nullptr);
-    auto rowOf = [grid](int p) {
-      for (int r = 1; r < grid->rowCount(); ++r)
-        if (grid->item(r, 0) != nullptr && grid->item(r, 0)->text() == QString::number(p)) return r;
-      return -1;
-    };
-    const int team = League.CurrentTeamNumber;
-    for (int p = 1; p <= RosterSize && qb == 0; ++p)
-      if (League.SlotPlayerIds[1][p].TeamNumber == team && Trim(League.SlotPlayerIds[1][p].OffensePosition) == "QB" &&
-          League.OffenseLineups[1][1][6] != p && rowOf(p) > 0)
-        qb = p;
-    ASSERT_NE(qb, 0) << "the demo team lists a second quarterback";
-    const int row = rowOf(qb);
-    grid->scrollToItem(grid->item(row, 4));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 4)).center());
-    auto* tabs = w.findChild<QTabBar*>(QStringLiteral("SSTab1"));
-    ASSERT_NE(tabs, nullptr);
-    tabs->setCurrentIndex(0);
-    auto* formations = w.findChild<QListWidget*>(QStringLiteral("OffenseList"));
-    auto* list9 = w.findChild<QListWidget*>(QStringLiteral("List9"));
-    ASSERT_TRUE(formations != nullptr && list9 != nullptr);
-    QTest::mouseClick(formations->viewport(), Qt::LeftButton, {}, formations->visualItemRect(formations->item(0)).center());
-    const QPoint slot6 = list9->visualItemRect(list9->item(5)).center();
-    QTest::mouseClick(list9->viewport(), Qt::LeftButton, {}, slot6);
-    QTest::mouseDClick(list9->viewport(), Qt::LeftButton, {}, slot6);
-  });
+  WithWalkRosterWindow([&](QWidget& w) { SecondQuarterbackIntoTheFirstFormation(w, qb); });
   ASSERT_NE(qb, 0);
   const auto closed = DriveAsShown();
-  // Where another file was written too, the offsets of its first changed bytes say what changed.
-  std::string changedBytes;
-  for (const auto& [name, file] : closed)
-    if (auto was = informed.find(name); was != informed.end() && name != Folder + RosterFileName(1) &&
-                                        was->second.bytes != file.bytes) {
-      changedBytes += " " + name + ":";
-      int shown = 0;
-      for (std::size_t i = 0; i < std::min(file.bytes.size(), was->second.bytes.size()) && shown < 12; ++i)
-        if (file.bytes[i] != was->second.bytes[i]) {
-          changedBytes += " " + std::to_string(i) + ":" + std::to_string(static_cast<uint8_t>(was->second.bytes[i])) + "->" +
-                          std::to_string(static_cast<uint8_t>(file.bytes[i]));
-          ++shown;
-        }
-      if (file.bytes.size() != was->second.bytes.size()) changedBytes += " (length changed)";
-    }
-  EXPECT_EQ(ShownDifferences(informed, closed), " wrote " + Folder + RosterFileName(1) + ";") << changedBytes;
+  EXPECT_EQ(ShownDifferences(informed, closed), " wrote " + Folder + RosterFileName(1) + ";")
+      << ChangedBytesBesides(informed, closed, Folder + RosterFileName(1));
+}
+
+// Two things bring the main window's activation while a team's window is open: the wait of
+// the first start's offers running out (the user opened the window at once), and the main
+// window brought to the front behind it (the user clicks it, or the window closed before this
+// one hands it the focus as this one opens). The activation reads the league again, which
+// loads every team in turn into the slot the team's window holds its team in: it waits until
+// that window is closed, so the window keeps its team and its close saves that team's change
+// and nothing over another team's records.
+TEST_F(EveryWindowButtons, TheMainWindowActivatedBehindATeamsWindowLeavesThatWindowsTeamAsItWas) {
+  const std::string Folder = "tolvenmark-data/football/Seasons/Demo League/";
+  const auto before = DriveAsShown();
+  int qb = 0;
+  std::string afterTheOffersWait, afterTheFront;
+  WithWalkRosterWindow([&](QWidget& w) {
+    QTest::qWait(800);
+    afterTheOffersWait = League.SlotTeam[1].LocationName;
+    main_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main_->isActiveWindow(); }, 5000));
+    QTest::qWait(100);
+    afterTheFront = League.SlotTeam[1].LocationName;
+    w.activateWindow();
+    SecondQuarterbackIntoTheFirstFormation(w, qb);
+  });
+  ASSERT_NE(qb, 0);
+  EXPECT_EQ(Trim(afterTheOffersWait), Trim(League.TeamCityNames[1]));
+  EXPECT_EQ(Trim(afterTheFront), Trim(League.TeamCityNames[1]));
+  const auto closed = DriveAsShown();
+  EXPECT_EQ(ShownDifferences(before, closed), " wrote " + Folder + RosterFileName(1) + ";")
+      << ChangedBytesBesides(before, closed, Folder + RosterFileName(1));
+  EXPECT_TRUE(test::Messages().log.empty()) << test::Messages().log.front().text;
 }
 
 // A window's title names it: not empty, and not only the program's name.

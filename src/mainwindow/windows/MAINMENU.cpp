@@ -13,6 +13,8 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include <utility>
+
 #include <algorithm>
 #include <vector>
 
@@ -82,7 +84,7 @@ void MAINMENU::showEvent(QShowEvent* event) {
   // opening window, the season installation) open over a shown main window.
   if (!activatedOnce_) {
     activatedOnce_ = true;
-    RequestActivation();
+    RequestActivation(true);
   }
 }
 
@@ -94,13 +96,28 @@ void MAINMENU::changeEvent(QEvent* event) {
     RequestActivation();
 }
 
-void MAINMENU::RequestActivation() {
+void MAINMENU::RequestActivation(bool first) {
+  firstActivationPending_ = firstActivationPending_ || first;
   if (activationPending_) return;
   activationPending_ = true;
   QTimer::singleShot(0, this, [this] {
     activationPending_ = false;
-    if (!finished_) Activate();
+    const bool firstOne = std::exchange(firstActivationPending_, false);
+    if (finished_) return;
+    // Brought to the front while another window holds the program (the window closed before
+    // it handed this one the focus as the next opened, or the user clicked it): that window's
+    // close brings this one back to the front, which reads the league then.
+    if (!firstOne && AnotherWindowHoldsTheProgram()) return;
+    Activate();
   });
+}
+
+// A window shown over this one that holds the program until it closes. The activation reads
+// the league again, which loads every team in turn into the slot a team's window has its
+// team in: that window's close would then save the last team read over its own.
+bool MAINMENU::AnotherWindowHoldsTheProgram() const {
+  const QWidget* modal = QApplication::activeModalWidget();
+  return modal != nullptr && modal != this;
 }
 
 void MAINMENU::Activate() {

@@ -79,10 +79,13 @@ class MAINMENU : public QMainWindow {
   // The first-start activation, once the news page has really been painted (or after a while).
   void ActivateOnceNewsDrawn(int triesLeft);
   bool activating_ = false;
+  bool AnotherWindowHoldsTheProgram() const;
   bool activationPending_ = false;
+  bool firstActivationPending_ = false;
   // Runs the activation once the current event is handled; requests made meanwhile (the
-  // first showing and the focus arriving with it) run it once.
-  void RequestActivation();
+  // first showing and the focus arriving with it) run it once. Only the first showing's runs
+  // while another window holds the program.
+  void RequestActivation(bool first = false);
   // The hidden cancel button: Esc reaches the exit through it.
   QAbstractButton* exitCommand_ = nullptr;
   void OnExitCommand();

@@ -240,6 +240,11 @@ constexpr int FirstStartOfferTries = 100;
 }  // namespace
 
 void MAINMENU::ActivateOnceNewsDrawn(int triesLeft) {
+  // A window the user opened meanwhile holds the program: the offers come once it is closed.
+  if (AnotherWindowHoldsTheProgram()) {
+    QTimer::singleShot(FirstStartOfferRetryMs, this, [this, triesLeft] { ActivateOnceNewsDrawn(triesLeft); });
+    return;
+  }
   if (newsPaintsSeen_ > 0 || triesLeft <= 0) {
     Activate();
     return;
