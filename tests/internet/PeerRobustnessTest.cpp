@@ -1565,7 +1565,9 @@ std::vector<std::string> LinesAfter(const peer::Process& p, int from, const std:
 }
 
 // The first line of each kicked try that follows a touchdown scored by a passer who scrambled
-// ("... scrambling", "Touchdown ..."), as `p` showed it: each play's lines stand together.
+// ("... scrambling", "Touchdown ..."), as `p` showed it. A play's lines are those shown under
+// its header: the watcher's other lines (the play box, the score, the cover's buttons) fall
+// among them wherever it looked while the play was told, which the machine's speed decides.
 std::vector<std::string> TriesAfterAScrambledTouchdown(const peer::Process& p) {
   std::vector<std::string> tries;
   std::vector<std::string> play, last;
@@ -1573,11 +1575,13 @@ std::vector<std::string> TriesAfterAScrambledTouchdown(const peer::Process& p) {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
   };
   for (const std::string& l : peer::Lines(p)) {
-    if (l.rfind("pbp ", 0) != 0) {
+    // The header of the next play ("Please wait.." is the cover's, over no play).
+    if (l.rfind("header ", 0) == 0 && l != "header Please wait..") {
       if (!play.empty()) last = std::move(play);
       play.clear();
       continue;
     }
+    if (l.rfind("pbp ", 0) != 0) continue;
     if (play.empty() && l.find("will try the point after") != std::string::npos && has(last, "scrambling") &&
         has(last, "Touchdown"))
       tries.push_back(l);
