@@ -248,7 +248,7 @@ bool Yes(const std::string& flag) { return flag == "Y"; }
 
 }  // namespace
 
-void ActivateMainScreen() {
+void ActivateMainScreen(bool offersMayOpen) {
   // Whether the user has seen the news page before this activation (its paint below would
   // otherwise count as seen while nothing has reached the screen yet).
   const bool newsSeen = MainScreen.NewsPaintedOnce;
@@ -283,7 +283,7 @@ void ActivateMainScreen() {
   InstallMediaPacksAtFirstStart();
   // A window opened before the first full paint would cover a main window never yet seen:
   // the main window activates again once its news page is on the screen.
-  if (newsSeen) OfferSeasonInstallAtFirstStart();
+  if (newsSeen && offersMayOpen) OfferSeasonInstallAtFirstStart();
 }
 
 namespace {

@@ -70,8 +70,9 @@ void FinishProgram();
 // (MainWindowHooks.SetNews), the address book and settings reread, and the first-run steps:
 // the media packs (once per settings file) and the season-installation offer. Nothing past
 // the caption runs while the team-reports window is shown; the news page and the first-run
-// steps wait while a game session, an instant game or an internet client session is on.
-void ActivateMainScreen();
+// steps wait while a game session, an instant game or an internet client session is on. The
+// season-installation offer waits too while `offersMayOpen` is false (another window is up).
+void ActivateMainScreen(bool offersMayOpen = true);
 
 // The first-start offer of a season to install: when the settings' marker is not 27 the
 // window "FBInstallSeasonFromZip" is shown; once it has really been shown and closed, the

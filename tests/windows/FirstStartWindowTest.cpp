@@ -1,6 +1,7 @@
 // The first start as a new user sees it: the main screen is drawn before the offer of a
 // season to install opens over it.
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QTest>
 #include <QTimer>
@@ -67,6 +68,31 @@ TEST(FirstStart, TheSeasonInstallationOpensOnlyOverAMainScreenAlreadyDrawn) {
   window.Activate();
   QTest::qWait(50);
   EXPECT_EQ(watch.paintsWhenOffered, -1);
+  ClearRegisteredWindows();
+}
+
+// A window the user opens before the offer comes (here at once, and kept up past the wait for
+// the news page) is not covered by it: the offer comes when he is back at the main window.
+TEST(FirstStart, TheSeasonInstallationWaitsForTheUserToComeBackFromAWindowHeOpened) {
+  RegisterLeaguePackageWindows();
+  StartProgram(test::DriveC() / "none");
+  ASSERT_NE(ProgramSettings.SeasonInstallPromptMarker, 27);
+  MAINMENU window;
+  FirstStartWatch watch(window);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QDialog opened(&window);
+  opened.setWindowTitle(QStringLiteral("Opened By The User"));
+  bool offeredWhileOpen = true;
+  QTimer::singleShot(1500, &opened, [&] {
+    offeredWhileOpen = watch.paintsWhenOffered >= 0;
+    opened.reject();
+  });
+  opened.exec();
+  EXPECT_FALSE(offeredWhileOpen) << "the season installation window opened over the user's window";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return watch.paintsWhenOffered >= 0; }, 5000)) << "never offered";
+  EXPECT_TRUE(watch.mainVisibleWhenOffered);
+  ASSERT_TRUE(QTest::qWaitFor([] { return ProgramSettings.SeasonInstallPromptMarker == 27; }, 2000));
   ClearRegisteredWindows();
 }
 

@@ -30,6 +30,11 @@
 
 namespace gv {
 
+namespace {
+// How often an activation waiting for another window to close looks again.
+constexpr int ActivationWaitMs = 50;
+}  // namespace
+
 MAINMENU::MAINMENU(QWidget* parent) : QMainWindow(parent) {
   setObjectName("MAINMENU");
   setWindowTitle(QString::fromUtf8(ProductName));
@@ -100,16 +105,24 @@ void MAINMENU::RequestActivation(bool first) {
   firstActivationPending_ = firstActivationPending_ || first;
   if (activationPending_) return;
   activationPending_ = true;
-  QTimer::singleShot(0, this, [this] {
+  QTimer::singleShot(0, this, [this] { RunRequestedActivation(); });
+}
+
+void MAINMENU::RunRequestedActivation() {
+  if (finished_) {
     activationPending_ = false;
-    const bool firstOne = std::exchange(firstActivationPending_, false);
-    if (finished_) return;
-    // Brought to the front while another window holds the program (the window closed before
-    // it handed this one the focus as the next opened, or the user clicked it): that window's
-    // close brings this one back to the front, which reads the league then.
-    if (!firstOne && AnotherWindowHoldsTheProgram()) return;
-    Activate();
-  });
+    return;
+  }
+  // Brought to the front while another window holds the program (the window closed before it
+  // handed this one the focus as the next opened, or the user clicked it): the activation
+  // waits until that window is closed.
+  if (!firstActivationPending_ && AnotherWindowHoldsTheProgram()) {
+    QTimer::singleShot(ActivationWaitMs, this, [this] { RunRequestedActivation(); });
+    return;
+  }
+  activationPending_ = false;
+  firstActivationPending_ = false;
+  Activate();
 }
 
 // A window shown over this one that holds the program until it closes. The activation reads
@@ -120,13 +133,25 @@ bool MAINMENU::AnotherWindowHoldsTheProgram() const {
   return modal != nullptr && modal != this;
 }
 
+bool MAINMENU::AnotherWindowShown() const {
+  if (AnotherWindowHoldsTheProgram()) return true;
+  for (const QWidget* w : QApplication::topLevelWidgets()) {
+    if (w == this || !w->isVisible() || w->isMinimized()) continue;
+    const Qt::WindowType type = w->windowType();
+    if (type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet || type == Qt::Tool) return true;
+  }
+  return false;
+}
+
 void MAINMENU::Activate() {
   // A window that this activation opens may close into another activation: that one waits.
   if (activating_) return;
   activating_ = true;
   if (auto* projection = findChild<QWidget*>("ProjectionCommand"))
     MainScreen.ProjectionCommandVisible = !projection->isHidden();
-  ActivateMainScreen();
+  // The first start's offer of a season opens over the main window alone, never over a window
+  // the user has opened.
+  ActivateMainScreen(!AnotherWindowShown());
   if (auto* year = findChild<QLabel*>("YearLabel")) {
     year->setText(QString::fromStdString(MainScreen.YearCaption));
     year->repaint();

@@ -80,12 +80,15 @@ class MAINMENU : public QMainWindow {
   void ActivateOnceNewsDrawn(int triesLeft);
   bool activating_ = false;
   bool AnotherWindowHoldsTheProgram() const;
+  // That, or another of the program's windows is shown.
+  bool AnotherWindowShown() const;
   bool activationPending_ = false;
   bool firstActivationPending_ = false;
   // Runs the activation once the current event is handled; requests made meanwhile (the
-  // first showing and the focus arriving with it) run it once. Only the first showing's runs
-  // while another window holds the program.
+  // first showing and the focus arriving with it) run it once. Any but the first showing's
+  // waits while another window holds the program.
   void RequestActivation(bool first = false);
+  void RunRequestedActivation();
   // The hidden cancel button: Esc reaches the exit through it.
   QAbstractButton* exitCommand_ = nullptr;
   void OnExitCommand();

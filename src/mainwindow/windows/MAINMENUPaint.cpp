@@ -240,12 +240,12 @@ constexpr int FirstStartOfferTries = 100;
 }  // namespace
 
 void MAINMENU::ActivateOnceNewsDrawn(int triesLeft) {
-  // A window the user opened meanwhile holds the program: the offers come once it is closed.
-  if (AnotherWindowHoldsTheProgram()) {
-    QTimer::singleShot(FirstStartOfferRetryMs, this, [this, triesLeft] { ActivateOnceNewsDrawn(triesLeft); });
-    return;
-  }
   if (newsPaintsSeen_ > 0 || triesLeft <= 0) {
+    // A window the user opened meanwhile is up: the offers wait until he is back.
+    if (AnotherWindowShown()) {
+      QTimer::singleShot(FirstStartOfferRetryMs, this, [this] { ActivateOnceNewsDrawn(0); });
+      return;
+    }
     Activate();
     return;
   }
