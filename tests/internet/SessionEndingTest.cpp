@@ -433,11 +433,15 @@ enum class Leaves { AtTeamChoice, MidGame, DuringTheHostsDefenceAudible };
 void LeaveAResumedGame(Leaves when) {
   const bool atTeamChoice = when == Leaves::AtTeamChoice;
   const bool duringAudible = when == Leaves::DuringTheHostsDefenceAudible;
+  // The resumed game's dice are its own, seeded as the host's user picks it: what the game
+  // before it drew while it was being left (a call of the caller's that came in or not before
+  // the host's user answered "End The Game In Progress?") is the machine's speed. With them
+  // the caller's offence is offered an audible at the resumed game's first snap.
   LaunchedSession s(atTeamChoice    ? "resumed-choice-client-leaves"
                     : duringAudible ? "resumed-audible-client-leaves"
                                     : "resumed-client-leaves",
                     duringAudible ? "RESUMECHOICES,FBINTERNETCALL,FbAudibleDefense" : "RESUMECHOICES,FBINTERNETCALL",
-                    true);
+                    true, {"GRIDVANE_PEER_RESUME_SEED=2"});
   ASSERT_GT(s.host.pid, 0);
   ASSERT_GE(peer::WaitForLine(s.host, "shown FBINTERNETCALL", 90s), 0) << peer::Output(s.host) << peer::Output(s.client);
   Press(s.Drive(false), "FBINTERNETCALL Command1");

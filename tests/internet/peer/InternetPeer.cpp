@@ -64,6 +64,9 @@
 //   GRIDVANE_PEER_DEFER_RULE=<0|1>  the host's league lets a toss winner defer (1) or not (0).
 //   GRIDVANE_PEER_SEED=<n>          the program's dice are seeded with <n> (20261218 unless
 //                                   told).
+//   GRIDVANE_PEER_RESUME_SEED=<n>   the dice are seeded with <n> again as the user picks the
+//                                   saved game to resume: the resumed game plays the same
+//                                   whatever the game before it drew while it was being left.
 //   GRIDVANE_PEER_PRIVATE_NETWORK=1 the program runs in a network of its own with no
 //                                   connection (not even the loopback one up).
 //   GRIDVANE_PEER_BOX_NO=<title>    the user answers the box of that title with "No".
@@ -264,6 +267,11 @@ int RunClient(QCoreApplication& app, int port, const std::string& name) {
 
 // ---- The windowed modes ----
 
+// As the user picks the saved game to resume, with GRIDVANE_PEER_RESUME_SEED set.
+void SeedForTheResumedGame() {
+  if (const char* seed = std::getenv("GRIDVANE_PEER_RESUME_SEED")) SeedRandom(std::strtoull(seed, nullptr, 10));
+}
+
 // Prints what the user would see each time it changes.
 class Watcher {
  public:
@@ -456,6 +464,7 @@ class Watcher {
         for (int row = 0; row < list->count(); ++row) {
           if (!list->item(row)->text().endsWith(QString::fromStdString(rest))) continue;
           if (!list->isVisible() || !list->isEnabled()) break;
+          if (window == "RESUMECHOICES") SeedForTheResumedGame();
           Say("press " + what + " " + list->item(row)->text().toStdString());
           list->scrollToItem(list->item(row));
           DoubleClick(list->viewport(), list->visualItemRect(list->item(row)).center());
@@ -1026,6 +1035,7 @@ class Player {
     for (int row = 0; row < list->count(); ++row) {
       if (!list->item(row)->text().endsWith(QString::fromStdString(ending))) continue;
       resumed_ = true;
+      SeedForTheResumedGame();
       Say("resume " + list->item(row)->text().toStdString());
       list->scrollToItem(list->item(row));
       DoubleClick(list->viewport(), list->visualItemRect(list->item(row)).center());
