@@ -13,11 +13,12 @@
 #
 # The figures the documents give are then checked against what the programs print now
 # (tools/check_documented_figures.py): the season signature of docs/performance.md against
-# bench_season's, and the README's replay table against gridvane_replay_report's. A figure that
-# drifted fails the command, naming both values; the document is what to update.
+# bench_season's, its instructions of a headless game against a count under callgrind (valgrind),
+# and the README's replay table against gridvane_replay_report's. A figure that drifted fails
+# the command, naming both values; the document is what to update.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/install-deps.sh
+tools/install-deps.sh valgrind
 jobs="${GRIDVANE_JOBS:-$(nproc)}"
 common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DGRIDVANE_TESTS=OFF -DGRIDVANE_BENCHMARKS=ON
         -DGRIDVANE_SANITIZE=OFF -DGRIDVANE_LTO_JOBS="$jobs")
@@ -58,5 +59,12 @@ figures=(--replay-report build-bench/gridvane_replay_report)
 # The signature is printed by the whole season's benchmark, which a filter may leave out.
 if grep -q "^season signature (weeks 1-17)" "$season_output" 2>/dev/null; then
   figures+=(--season-output "$season_output")
+fi
+# The instructions of one headless game, counted as docs/performance.md says to count them.
+if [ -x build-bench/bench/bench_game ]; then
+  valgrind --tool=callgrind --callgrind-out-file=build-bench/game.callgrind build-bench/bench/bench_game \
+      --benchmark_filter=SimulationOnly --benchmark_min_time=0.01 >/dev/null 2>&1
+  callgrind_annotate --inclusive=yes build-bench/game.callgrind > build-bench/game-instructions.txt
+  figures+=(--game-instructions build-bench/game-instructions.txt)
 fi
 python3 tools/check_documented_figures.py "${figures[@]}"

@@ -10,6 +10,9 @@ and compared with what the program prints now; a figure that drifted is named wi
                             correlations with the figures printed
   --season-output FILE      the printed output of bench_season (./bench.sh keeps it): the
                             season signature it prints against docs/performance.md's
+  --game-instructions FILE  callgrind_annotate --inclusive=yes output of bench_game's
+                            SimulationOnly benchmark: the play loop's count, in millions to the
+                            tenth, against the instructions docs/performance.md gives a game
   --self-test               runs the parsers on made-up texts
 
 Exit status: 0 when every figure agrees, 1 when one does not, 2 when a document or an output
@@ -149,6 +152,30 @@ def CompareSignature(doc, output):
     return [], False
 
 
+# The play loop's line of the annotated count: a function object that PlayOneGame calls.
+PLAY_LOOP = "(), void (*)()>::_M_invoke(std::_Any_data const&) ["
+
+
+def DocumentedInstructions(doc):
+    m = re.search(r"a headless game takes\s+([\d.]+)\s+million", doc)
+    return m.group(1) if m else None
+
+
+def CompareInstructions(doc, annotated):
+    documented = DocumentedInstructions(doc)
+    if documented is None:
+        return ["docs/performance.md gives no instructions of a game"], True
+    for line in annotated.splitlines():
+        if PLAY_LOOP in line:
+            m = re.match(r"\s*([\d,]+)", line)
+            if m:
+                counted = "%.1f" % (int(m.group(1).replace(",", "")) / 1e6)
+                if counted != documented:
+                    return [f"a headless game: docs/performance.md says {documented} million instructions; callgrind counts {counted} million"], False
+                return [], False
+    return ["the annotated count holds no line of the game's play loop"], True
+
+
 def SelfTest():
     readme = """x
 ## Replay against real
@@ -190,6 +217,13 @@ Completion %                      32     0.95
     assert CompareSignature(doc, "season signature (weeks 1-17): 8a3934fdff8e8828\n") == ([], False)
     assert CompareSignature(doc, "season signature (weeks 1-17): 1ff088f2195a6e64\n")[0], "a drift passed"
     assert CompareSignature(doc, "season signature (weeks 1-2): 8a3934fdff8e8828\n")[1], "no figure passed"
+    doc = "In instructions (callgrind, which the machine's load does not move) a headless game takes 21.4\nmillion (the"
+    loop = " 21,952,384 (11.65%)  ???:std::_Function_handler<void (), void (*)()>::_M_invoke(std::_Any_data const&) [bench_game]\n"
+    assert CompareInstructions(doc, "x\n" + loop.replace("21,952,384", "21,351,002")) == ([], False)
+    drifted, nothing = CompareInstructions(doc, loop)
+    assert drifted == ["a headless game: docs/performance.md says 21.4 million instructions; callgrind counts 22.0 million"] and not nothing, drifted
+    assert CompareInstructions(doc, " 21,352 (0.1%) ???:main [bench_game]\n")[1], "no count passed"
+    assert CompareInstructions("no figure", loop)[1], "no documented figure passed"
     print("check_documented_figures.py: self-test passed")
     return 0
 
@@ -225,6 +259,15 @@ def main(argv):
                 status = max(status, 2 if nothing else 1)
             else:
                 print("docs/performance.md: the season signature is what bench_season prints")
+            i += 2
+        elif args[i] == "--game-instructions" and i + 1 < len(args):
+            drifted, nothing = CompareInstructions(Read(os.path.join(SOURCE_FOLDER, "docs", "performance.md")), Read(args[i + 1]))
+            for line in drifted:
+                print("docs/performance.md: " + line)
+            if drifted:
+                status = max(status, 2 if nothing else 1)
+            else:
+                print("docs/performance.md: the instructions of a headless game are what callgrind counts")
             i += 2
         else:
             print(f"check_documented_figures.py: unknown argument {args[i]}", file=sys.stderr)

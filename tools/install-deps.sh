@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing.
+# Installs the Debian packages the build needs, and any named on its command line (bench.sh's
+# own), only those that are missing.
 # The windows are laid out for Arial, Times New Roman and Courier New; fonts-liberation gives
 # fonts of the same widths under those names, where DejaVu alone sets every caption wider.
 # desktop-file-utils checks the installed desktop entry (a test) and updates the desktop's index.
@@ -12,7 +13,7 @@ packages=(cmake ninja-build ccache g++ clang libclang-rt-14-dev lld llvm pkg-con
           qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-speech-dev libqt6opengl6-dev libgl-dev
           libzip-dev libgtest-dev libgmock-dev libbenchmark-dev
           sox libsox-fmt-mp3 espeak-ng libespeak-ng-dev fonts-dejavu-core fonts-liberation gstreamer1.0-plugins-good
-          poppler-utils desktop-file-utils xvfb openbox)
+          poppler-utils desktop-file-utils xvfb openbox "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
