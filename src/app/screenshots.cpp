@@ -81,6 +81,14 @@ bool ChooseTeams(QWidget& window) {
   return lists;
 }
 
+// Whether the window has its size and the manager's frame, title bar included, round it.
+bool FrameSettled(const QWidget& window) {
+  const QRect inside = window.geometry();
+  const QRect frame = WindowFrame(window);
+  if (inside.width() <= 1 || !frame.contains(inside)) return false;
+  return (window.windowFlags() & Qt::FramelessWindowHint) != 0 || frame.top() < inside.top();
+}
+
 // Saves every window as it shows and then closes it, unless a step of the tour handles it.
 class Photographer final : public QObject {
  public:
@@ -96,18 +104,20 @@ class Photographer final : public QObject {
 
   void Shoot(QWidget& window, const QString& name) {
     Wait(700);
-    // On a busy machine a box may not have taken its shape yet (its layout not run, 1x1):
-    // it is shot once it has, as the user sees it.
-    for (int k = 0; k < 50 && window.isVisible() && window.frameGeometry().width() <= 1; ++k) Wait(100);
+    // On a busy machine the window manager may not have framed the window yet: it is shot once
+    // its frame stands round it, as the user sees it.
+    for (int k = 0; k < 100 && window.isVisible() && !FrameSettled(window); ++k) Wait(100);
     const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
     const QString file = QString("%1/%2-%3.png").arg(folder_).arg(++count_, 2, 10, QChar('0')).arg(name);
     screen.save(file);
-    const QRect frame = window.frameGeometry();
+    const QRect frame = WindowFrame(window);
     const QRect area = ScreenArea();
     const bool inside = area.contains(frame);
     // Labels, buttons, tab captions, grid cells, column headers and list items in sight that
     // do not show whole.
     std::vector<std::string> cut = test::CutTexts(window);
+    if (window.isVisible() && !FrameSettled(window))
+      cut.push_back("frame: the window manager's frame did not come round the window within ten seconds");
     // And every text as it is drawn, by the style or the window's own painter: whole, apart
     // from the others, not shrunk below the readable size.
     if (window.isVisible()) {

@@ -1311,7 +1311,7 @@ void GAMEFORM::closeEvent(QCloseEvent* event) {
 void GAMEFORM::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   // The layout works in twips of the window's outer size.
-  const QSize outer = frameGeometry().size();
+  const QSize outer = WindowFrame(*this).size();
   GameWindow.GameFormWidthTwips = outer.width() * TwipsPerPixel;
   GameWindow.GameFormHeightTwips = isMinimized() ? 0 : outer.height() * TwipsPerPixel;
   if (!GameWindow.GameFormLoaded) return;

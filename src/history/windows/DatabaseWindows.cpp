@@ -23,6 +23,7 @@
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "platform/qt/GridTable.h"
+#include "platform/qt/ScreenFit.h"
 #include "platform/qt/TextFit.h"
 
 namespace gv {
@@ -287,7 +288,7 @@ void FBDATABASE::Redraw() {
     const QRect free = screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), ScreenPixels());
     // The grid takes what the lists leave: the window takes the screen's width.
     resize(free.width(), height());
-    const QRect frame = frameGeometry();
+    const QRect frame = WindowFrame(*this);
     if (frame.right() > free.right()) move(std::max(free.left(), x() - (frame.right() - free.right())), y());
   }
   for (int k = 0; k < 10; ++k) checks_[k]->setChecked(CheckValue(k));

@@ -26,6 +26,7 @@
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
+#include "platform/qt/ScreenFit.h"
 #include "season/PlayoffFolder.h"
 #include "league/SettingsHooks.h"
 
@@ -212,8 +213,8 @@ void MAINMENU::ResizeMainMenu() {
   MainWindowFrame frame;
   frame.WidthTwips = central->width() * TwipsPerPixel;
   frame.HeightTwips = central->height() * TwipsPerPixel;
-  frame.OuterWidthTwips = frameGeometry().width() * TwipsPerPixel;
-  frame.OuterHeightTwips = frameGeometry().height() * TwipsPerPixel;
+  frame.OuterWidthTwips = WindowFrame(*this).width() * TwipsPerPixel;
+  frame.OuterHeightTwips = WindowFrame(*this).height() * TwipsPerPixel;
   frame.Maximised = isMaximized();
   frame.Minimised = isMinimized();
   if (!gv::ResizeMainMenu(frame)) return;

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +66,7 @@ class ScreenFitFilter final : public QObject {
 
  private:
   static bool FrameOutsideScreenArea(const QWidget& widget) {
-    return widget.isVisible() && !ScreenArea().isEmpty() && !ScreenArea().contains(widget.frameGeometry());
+    return widget.isVisible() && !ScreenArea().isEmpty() && !ScreenArea().contains(WindowFrame(widget));
   }
   static void Refit(QWidget& widget) {
     if (fitting_) return;
@@ -89,11 +90,18 @@ QRect ScreenArea() { return QRect(g_origin, QSize(Px(ScreenMetrics.WidthTwips), 
 
 void SetScreenAreaOrigin(QPoint topLeft) { g_origin = topLeft; }
 
+QRect WindowFrame(const QWidget& window) {
+  const QWindow* handle =
+      window.isWindow() && window.windowType() != Qt::Popup ? window.windowHandle() : nullptr;
+  if (handle == nullptr) return window.frameGeometry();
+  return window.geometry().marginsAdded(handle->frameMargins());
+}
+
 QMargins WindowFrameMargins(const QWidget& window) {
   if (window.windowFlags() & Qt::FramelessWindowHint) return QMargins();
   // A window is framed only once the desktop has mapped it, and a later frame may be thicker
   // than the first: keep at least the allowance on every side.
-  const QRect frame = window.frameGeometry();
+  const QRect frame = WindowFrame(window);
   const QRect inner = window.geometry();
   return QMargins(std::max(UnframedAllowance.left(), inner.left() - frame.left()),
                   std::max(UnframedAllowance.top(), inner.top() - frame.top()),
@@ -161,7 +169,7 @@ void FitWindowOnScreen(QWidget& window) {
   // Qt places a created window's frame only once it knows the frame; before the desktop has
   // framed it, move() places the client area, and the title bar is added above it.
   const bool clientCornerMoves = window.testAttribute(Qt::WA_WState_Created) && !frame.isNull() &&
-                                 window.frameGeometry().topLeft() == window.geometry().topLeft();
+                                 WindowFrame(window).topLeft() == window.geometry().topLeft();
   const WindowPlacement placement = PlaceWindowInArea(area, window.size(), frame, window.testAttribute(Qt::WA_Moved),
                                                       window.pos(), clientCornerMoves);
   if (placement.size != window.size()) {

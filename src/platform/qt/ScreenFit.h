@@ -16,6 +16,12 @@ namespace gv {
 QRect ScreenArea();
 void SetScreenAreaOrigin(QPoint topLeft);
 
+// The window's outer rectangle, frame and title bar included, as the desktop has drawn it.
+// QWidget::frameGeometry() keeps the frame it read when the window last moved or changed size,
+// which on a busy desktop can be while the desktop's frame was still 1x1 (margins of minus the
+// window's width), and stays so: the margins are read again from the window's handle.
+QRect WindowFrame(const QWidget& window);
+
 // The frame the desktop draws around `window`: room for a title bar of 32 pixels, a border of
 // 4 and a bottom edge of 8, or the real frame where that is thicker. None for a frameless window.
 QMargins WindowFrameMargins(const QWidget& window);
