@@ -228,6 +228,18 @@ Completion %                      32     0.95
     return 0
 
 
+def CheckPerformanceFigure(compare, output_file, agreed):
+    """Compares a figure of docs/performance.md with a program's output and says which way it
+    went: 0 when they agree, 1 when the figure drifted, 2 when the output holds no figure."""
+    drifted, nothing = compare(Read(os.path.join(SOURCE_FOLDER, "docs", "performance.md")), Read(output_file))
+    for line in drifted:
+        print("docs/performance.md: " + line)
+    if not drifted:
+        print("docs/performance.md: " + agreed)
+        return 0
+    return 2 if nothing else 1
+
+
 def main(argv):
     args = argv[1:]
     if not args or args[0] in ("-h", "--help"):
@@ -252,22 +264,12 @@ def main(argv):
                 print(f"README.md: the replay table and its correlations are what the report prints (--seeds={seeds})")
             i += 2
         elif args[i] == "--season-output" and i + 1 < len(args):
-            drifted, nothing = CompareSignature(Read(os.path.join(SOURCE_FOLDER, "docs", "performance.md")), Read(args[i + 1]))
-            for line in drifted:
-                print("docs/performance.md: " + line)
-            if drifted:
-                status = max(status, 2 if nothing else 1)
-            else:
-                print("docs/performance.md: the season signature is what bench_season prints")
+            status = max(status, CheckPerformanceFigure(CompareSignature, args[i + 1],
+                                                        "the season signature is what bench_season prints"))
             i += 2
         elif args[i] == "--game-instructions" and i + 1 < len(args):
-            drifted, nothing = CompareInstructions(Read(os.path.join(SOURCE_FOLDER, "docs", "performance.md")), Read(args[i + 1]))
-            for line in drifted:
-                print("docs/performance.md: " + line)
-            if drifted:
-                status = max(status, 2 if nothing else 1)
-            else:
-                print("docs/performance.md: the instructions of a headless game are what callgrind counts")
+            status = max(status, CheckPerformanceFigure(CompareInstructions, args[i + 1],
+                                                        "the instructions of a headless game are what callgrind counts"))
             i += 2
         else:
             print(f"check_documented_figures.py: unknown argument {args[i]}", file=sys.stderr)
