@@ -50,14 +50,32 @@ class FirstStartWatch final : public QObject {
   MAINMENU& main_;
 };
 
-TEST(FirstStart, TheSeasonInstallationOpensOnlyOverAMainScreenAlreadyDrawn) {
-  RegisterLeaguePackageWindows();
-  StartProgram(test::DriveC() / "none");
-  ASSERT_NE(ProgramSettings.SeasonInstallPromptMarker, 27);
+// The program started on a drive without a league; its windows go with it.
+struct ProgramStartedWithoutALeague {
+  ProgramStartedWithoutALeague() {
+    RegisterLeaguePackageWindows();
+    StartProgram(test::DriveC() / "none");
+  }
+  ~ProgramStartedWithoutALeague() { ClearRegisteredWindows(); }
+};
+
+// The main window, its paints and the offer of a season watched from before it shows.
+struct WatchedMainWindow {
   MAINMENU window;
-  FirstStartWatch watch(window);
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  FirstStartWatch watch{window};
+  bool Shown() {
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+  }
+};
+
+TEST(FirstStart, TheSeasonInstallationOpensOnlyOverAMainScreenAlreadyDrawn) {
+  ProgramStartedWithoutALeague program;
+  ASSERT_NE(ProgramSettings.SeasonInstallPromptMarker, 27);
+  WatchedMainWindow main;
+  ASSERT_TRUE(main.Shown());
+  MAINMENU& window = main.window;
+  FirstStartWatch& watch = main.watch;
   const bool offered = QTest::qWaitFor([&] { return watch.paintsWhenOffered >= 0; }, 5000);
   ASSERT_TRUE(offered);
   EXPECT_TRUE(watch.mainVisibleWhenOffered);
@@ -68,20 +86,17 @@ TEST(FirstStart, TheSeasonInstallationOpensOnlyOverAMainScreenAlreadyDrawn) {
   window.Activate();
   QTest::qWait(50);
   EXPECT_EQ(watch.paintsWhenOffered, -1);
-  ClearRegisteredWindows();
 }
 
 // A window the user opens before the offer comes (here at once, and kept up past the wait for
 // the news page) is not covered by it: the offer comes when he is back at the main window.
 TEST(FirstStart, TheSeasonInstallationWaitsForTheUserToComeBackFromAWindowHeOpened) {
-  RegisterLeaguePackageWindows();
-  StartProgram(test::DriveC() / "none");
+  ProgramStartedWithoutALeague program;
   ASSERT_NE(ProgramSettings.SeasonInstallPromptMarker, 27);
-  MAINMENU window;
-  FirstStartWatch watch(window);
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QDialog opened(&window);
+  WatchedMainWindow main;
+  ASSERT_TRUE(main.Shown());
+  FirstStartWatch& watch = main.watch;
+  QDialog opened(&main.window);
   opened.setWindowTitle(QStringLiteral("Opened By The User"));
   bool offeredWhileOpen = true;
   QTimer::singleShot(1500, &opened, [&] {
@@ -93,30 +108,26 @@ TEST(FirstStart, TheSeasonInstallationWaitsForTheUserToComeBackFromAWindowHeOpen
   ASSERT_TRUE(QTest::qWaitFor([&] { return watch.paintsWhenOffered >= 0; }, 5000)) << "never offered";
   EXPECT_TRUE(watch.mainVisibleWhenOffered);
   ASSERT_TRUE(QTest::qWaitFor([] { return ProgramSettings.SeasonInstallPromptMarker == 27; }, 2000));
-  ClearRegisteredWindows();
 }
 
 // A first start that has a league to open (the demo league, for one) shows that league: no
 // installation window covers the main window, and the offer counts as made.
 TEST(FirstStart, AFirstStartWithALeagueLeavesTheMainWindowUncovered) {
-  RegisterLeaguePackageWindows();
-  StartProgram(test::DriveC() / "none");
+  ProgramStartedWithoutALeague program;
   ASSERT_NO_FATAL_FAILURE(test::WriteFixtureLeague());
   // The league opens at the start, as the demo league does: it is first in the recent list.
   LoadRecentFolderList();
   ASSERT_TRUE(PromoteRecentFolder(test::FixtureLeagueFolder));
   ASSERT_NE(ProgramSettings.SeasonInstallPromptMarker, 27);
-  MAINMENU window;
-  FirstStartWatch watch(window);
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  WatchedMainWindow main;
+  ASSERT_TRUE(main.Shown());
+  const FirstStartWatch& watch = main.watch;
   ASSERT_TRUE(QTest::qWaitFor([&] { return watch.paints > 0 && ProgramSettings.SeasonInstallPromptMarker == 27; },
                               5000));
   QTest::qWait(300);
   EXPECT_EQ(watch.paintsWhenOffered, -1) << "the season installation window covered the main window";
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  EXPECT_TRUE(window.isVisible());
-  ClearRegisteredWindows();
+  EXPECT_TRUE(main.window.isVisible());
 }
 
 }  // namespace
