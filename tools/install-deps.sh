@@ -7,7 +7,10 @@
 # llvm gives llvm-profdata, which merges the profile counts of a clang optimised build (bench.sh).
 # xvfb and openbox give the screenshot tours their virtual screen and window manager: the test
 # command runs two tours at once, and two installs started by the tours themselves would meet at
-# the package manager's lock and fail one of them.
+# the package manager's lock and fail one of them. For the same reason an install waits for
+# another one this script started (./run.sh and ./bench.sh started together on a fresh machine,
+# from one clone or two) and then looks again at what is missing; the package step also waits
+# for the lock the system's own upgrades hold rather than failing at once.
 set -euo pipefail
 packages=(cmake ninja-build ccache g++ clang libclang-rt-14-dev lld llvm pkg-config
           qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-speech-dev libqt6opengl6-dev libgl-dev
@@ -21,10 +24,14 @@ done
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
+if [ -z "${GRIDVANE_DEPS_LOCKED:-}" ]; then
+  GRIDVANE_DEPS_LOCKED=1 exec flock /tmp/gridvane-install-deps.lock "$0" "$@"
+fi
 echo "Installing: ${missing[*]}"
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then
   SUDO="sudo"
 fi
-$SUDO env DEBIAN_FRONTEND=noninteractive apt-get update -q
-$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+wait_for_lock=(-o DPkg::Lock::Timeout=900)
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get "${wait_for_lock[@]}" update -q
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get "${wait_for_lock[@]}" install -y -q --no-install-recommends "${missing[@]}"
