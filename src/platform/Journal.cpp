@@ -223,7 +223,12 @@ class KeyedHash {
 // RollBackJournalFile for how the pair is decided after a kill).
 struct FolderJournal {
   fs::path folder;
+  // The folder as the program names it (no trailing backslash), for what the user is told.
+  std::string shownFolder;
   fs::path journalPath;
+  // The file (relative to the folder) whose change the journal's latest entry keeps: a journal
+  // write that fails is told as that file's, the file the user knows, not the journal's.
+  std::string protecting;
   int journal = -1;  // the journal file, open while the save runs
   // Entries not handed to the file yet: they go in one write when the journal is put on the
   // disk, instead of a write per few kilobytes.
@@ -322,13 +327,34 @@ FolderJournal* JournalFor(const std::string& hostFile, std::string& rel);
 
 // Notes that the write or sync of `hostFile` failed with `error`, for the save's FailedFiles:
 // named as the save's folders hold it (the last part of its path when none does).
-void NoteFailure(const std::string& hostFile, int error) {
+std::string ShownPathInFolder(const FolderJournal& j, std::string rel) {
+  std::replace(rel.begin(), rel.end(), '/', '\\');
+  return j.shownFolder + "\\" + rel;
+}
+
+// How a failed write or sync of `hostFile` is named to the user: its program path (folder and
+// file). A failure of a save's journal is the failure of the change it was keeping, so it is
+// named by that file; a journal that kept no change yet (or failed to go at the commit) is
+// named as the save's journal in its folder.
+std::string FailureName(const std::string& hostFile, bool ownJournal = false) {
+  TransactionState& s = State();
+  for (const FolderJournal& j : s.journals) {
+    if (j.journalPath.native() != hostFile) continue;
+    if (!j.protecting.empty() && !ownJournal) return ShownPathInFolder(j, j.protecting);
+    return ShownPathInFolder(j, JournalFileName) + ", the save's journal";
+  }
+  std::string rel;
+  if (const FolderJournal* j = JournalFor(hostFile, rel)) return ShownPathInFolder(*j, rel);
+  return hostFile;
+}
+
+// `ownJournal`: the failure is the journal's own (its deletion at the commit), not a change's.
+void NoteFailure(const std::string& hostFile, int error, bool ownJournal = false) {
   // A step the user takes as one (a season's roll) names its first failed write from here.
   NoteFailedWrite(hostFile, error);
   TransactionState& s = State();
   if (s.depth == 0 || hostFile.empty()) return;
-  std::string name;
-  if (!JournalFor(hostFile, name)) name = fs::path(hostFile).filename().string();
+  const std::string name = FailureName(hostFile, ownJournal);
   for (const auto& [known, e] : s.failures)
     if (known == name) return;
   s.failures.emplace_back(name, error);
@@ -552,6 +578,7 @@ bool OpenJournal(FolderJournal& j) {
 }
 
 bool AppendEntry(FolderJournal& j, uint8_t kind, const std::string& path, int64_t offset, std::string_view data) {
+  if (kind != kSecondary) j.protecting = path;
   if (j.journal < 0 && !OpenJournal(j)) return false;
   // The entry is laid out in place at the end of the entries held: its head, then (unless
   // they are large) its old bytes, so that one pass of the check's hash takes both at once.
@@ -1339,7 +1366,7 @@ bool EndWithCommit() {
     // after a power loss names a primary that is gone, so it is deleted unapplied.
     FolderJournal& primary = s.journals.front();
     if (g_commitFault.Here() || (::unlink(primary.journalPath.c_str()) != 0 && errno != ENOENT)) {
-      NoteFailure(primary.journalPath.native(), errno);
+      NoteFailure(primary.journalPath.native(), errno, true);
       return false;
     }
     SyncPath(primary.folder, true);
@@ -1364,6 +1391,8 @@ void IncludeFolder(std::string_view folderWinPath) {
     if (j.folder == folder) return;
   FolderJournal j;
   j.folder = folder;
+  j.shownFolder = std::string(folderWinPath);
+  while (j.shownFolder.size() > 3 && j.shownFolder.back() == '\\') j.shownFolder.pop_back();
   j.journalPath = folder / JournalFileName;
   // A journal a killed save of this folder left behind is settled before this save keeps one
   // there (its primary decides it). One of the save's own first folder is never settled here:
@@ -1407,7 +1436,7 @@ bool FinishOwnRollback(const fs::path& folder) {
   TransactionState& s = State();
   s.failed = true;
   s.earlierUnfinished = true;
-  s.failures.emplace_back(std::string(JournalFileName) + kEarlierSaveMark, it->error);
+  s.failures.emplace_back(FailureName(s.journals.front().journalPath.native(), true) + kEarlierSaveMark, it->error);
   return false;
 }
 
@@ -1454,6 +1483,7 @@ std::string SaveErrorText(int error) {
     case EACCES:
     case EPERM: return "the program may not write there";
     case EEXIST: return "the journal of a save not finished yet is in its place";
+    case EISDIR: return "is a folder";
     case EFBIG: return "the file would grow too large";
     default: {
       std::string text = std::strerror(error);

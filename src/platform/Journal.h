@@ -71,9 +71,10 @@ class SaveTransaction {
   // in its folder and could not finish it either.
   bool LeftAsBefore() const { return leftAsBefore_; }
   // After a Commit that returned false, or a Rollback, of the outer transaction: what failed,
-  // as the user is told: the files whose write or sync failed, by their names in the save's
-  // folders, each with why ("SKED (no space is left on the disk)"); empty when no write or
-  // sync failed (the caller ended the save for a reason of its own).
+  // as the user is told: the files whose write or sync failed, each by its program path (its
+  // folder and name) with why ("C:\...\Demo League\SKED (no space is left on the disk)"); a
+  // failure of the save's journal is named by the file whose change it was keeping. Empty when
+  // no write or sync failed (the caller ended the save for a reason of its own).
   const std::string& FailedFiles() const { return failedFiles_; }
 
  private:

@@ -1042,7 +1042,7 @@ TEST_F(JournalTest, ASyncOrTheCommitFailingAfterTheWritesRollsBackAndNamesTheFil
   SetCommitFaultPoint(0, 0);
   EXPECT_FALSE(commit.committed);
   EXPECT_TRUE(commit.asBefore);
-  EXPECT_EQ(commit.failed, std::string(JournalFileName) + " (the disk reported an error)");
+  EXPECT_EQ(commit.failed, std::string(kFolder) + "\\" + JournalFileName + ", the save's journal (the disk reported an error)");
   EXPECT_EQ(FolderFiles(), before) << "a commit that failed left the save's changes";
 
   int syncs = 0;
@@ -1100,7 +1100,7 @@ TEST_F(JournalTest, AFileThatFailsTwiceInOneSaveIsNamedOnce) {
       at = next == std::string::npos ? failed.size() : next + 3;
     }
     for (const auto& [name, times] : named) EXPECT_EQ(times, 1) << "sync " << k << ": " << failed;
-    if (!asBefore && named.count("OLD")) ++twice;
+    if (!asBefore && named.count(std::string(kFolder) + "\\OLD")) ++twice;
   }
   ResetSaveJournal();
   EXPECT_GE(twice, 1) << "no save failed at a file's sync and again at its rollback";
@@ -1137,8 +1137,9 @@ TEST_F(JournalTest, TheNextSaveFinishesARollbackThisRunLeftUnfinishedOnAFullDisk
   // Still full: the save fails before any change, and says why.
   const auto [whileFull, whyFull] = saveTeams();
   EXPECT_FALSE(whileFull);
-  EXPECT_EQ(whyFull, std::string(JournalFileName) +
-                         " (an earlier save could not be rolled back yet: no space is left on the disk)");
+  EXPECT_EQ(whyFull, std::string(kFolder) + "\\" + JournalFileName +
+                         ", the save's journal (an earlier save could not be rolled back yet: no space is left on "
+                         "the disk)");
   EXPECT_EQ(FolderFiles().at("TEAMS").substr(0, 16), std::string(16, '\x01'));
   // Room again: the save puts the folder back as before the first, then saves.
   ASSERT_TRUE(disk.LeaveFree(4 << 20)) << disk.problem;

@@ -137,7 +137,10 @@ TEST_F(LeagueGamePosting, ASyncOrTheCommitFailingAfterItsWritesLeavesTheLeagueAs
   };
 
   const std::string commitFailed = postWith([] { SetCommitFaultPoint(1, EIO); });
-  expectNotPostedAndAsBefore(commitFailed, std::string(JournalFileName) + " (the disk reported an error)", "the commit");
+  expectNotPostedAndAsBefore(commitFailed,
+                             Folders.LeagueFolder + JournalFileName +
+                                 ", the save's journal (the disk reported an error)",
+                             "the commit");
 
   // Each of the posting's syncs in turn, until the fault point lies past the last of them.
   int syncs = 0;

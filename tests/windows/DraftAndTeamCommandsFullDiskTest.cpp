@@ -594,6 +594,9 @@ TEST_P(DraftAndTeamCommandsFullDisk, FilledAtAnyWriteTheCommandSavesWholeOrLeave
     EXPECT_EQ(failures, 1) << when << ": the failure was not told once:\n" << p.told;
     EXPECT_EQ(p.messages, c.questions + 1) << when << ": not one message beside the questions\n" << p.told;
     EXPECT_NE(p.told.find(NoSpaceLeft), std::string::npos) << when << ": not said which file and why:\n" << p.told;
+    // The file the user would look for, not the save's journal that was keeping its change.
+    EXPECT_EQ(p.told.find(std::string(JournalFileName) + " " + NoSpaceLeft), std::string::npos)
+        << when << ": the journal is named, not the league's file:\n" << p.told;
     if (c.doneText != nullptr)
       EXPECT_EQ(p.told.find(c.doneText), std::string::npos) << when << ": not done, and told so\n" << p.told;
     if (reportMissing && left == Without(after, c.scratch)) {
