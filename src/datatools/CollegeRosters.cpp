@@ -63,7 +63,7 @@ std::optional<std::vector<RosterRow>> ReadRosterFile(const std::string& path, in
                                                     int rowBase) {
   const std::optional<std::string> text = FolderExists(path) ? std::nullopt : ReadFileBytes(path);
   if (!text) {
-    TellDataTool("The roster file " + path + " could not be read.");
+    TellDataTool("The roster file " + path + " could not be read" + WhyNotRead(path) + ".");
     return std::nullopt;
   }
   const ProviderFile file = ReadProviderText(*text, fields);

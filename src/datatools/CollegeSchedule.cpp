@@ -56,7 +56,7 @@ void ImportCollegeSchedule() {
   std::optional<std::string> text;
   if (!FolderExists(path)) text = ReadFileBytes(path);
   if (!text) {
-    TellDataTool("The college schedule file " + path + " could not be read; the schedule was not changed.");
+    TellDataTool("The college schedule file " + path + " could not be read" + WhyNotRead(path) + "; the schedule was not changed.");
     return;
   }
   const ProviderFile file = ReadProviderText(*text, 4);

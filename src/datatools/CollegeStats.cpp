@@ -58,7 +58,7 @@ std::optional<ProviderFile> ReadStatisticsFile(const std::string& path, int fiel
                                                std::size_t firstChecked) {
   const std::optional<std::string> text = FolderExists(path) ? std::nullopt : ReadFileBytes(path);
   if (!text) {
-    TellDataTool("The statistics file " + path + " could not be read.");
+    TellDataTool("The statistics file " + path + " could not be read" + WhyNotRead(path) + ".");
     return std::nullopt;
   }
   ProviderFile file = ReadProviderText(*text, fields);

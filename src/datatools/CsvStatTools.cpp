@@ -63,7 +63,7 @@ bool AskTitled(const std::string& text, const std::string& title) {
 std::optional<std::vector<CsvRow>> ReadCategoryFile(const std::string& path, const Category* category) {
   const std::optional<std::string> text = FolderExists(path) ? std::nullopt : ReadFileBytes(path);
   if (!text) {
-    TellDataTool("The statistics file " + path + " could not be read.");
+    TellDataTool("The statistics file " + path + " could not be read" + WhyNotRead(path) + ".");
     return std::nullopt;
   }
   const ProviderFile file = ReadProviderText(*text, CsvFields);

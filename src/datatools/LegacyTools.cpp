@@ -88,7 +88,7 @@ void CreateLegacyRookies() {
     for (int64_t k = 1; k <= count; ++k) {
       CatalogSeason& s = seasons[static_cast<std::size_t>(k - 1)];
       if (!ReadCatalogSeason(catalog, k, s.Records)) {
-        TellDataTool("The player catalog " + catalogPath + " could not be read.");
+        TellDataTool("The player catalog " + catalogPath + " could not be read" + WhyNotRead(catalogPath) + ".");
         return;
       }
       s.Year = s.Records.Real.SeasonYearOffset + 1850;

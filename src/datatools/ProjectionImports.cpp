@@ -57,7 +57,7 @@ void ProjectionScheduleImportCommand() {
   const std::string path = Folders.LeagueFolder + "FB" + std::to_string(EditionYear) + "ProjectionSked.csv";
   const std::optional<std::string> text = FolderExists(path) ? std::nullopt : ReadFileBytes(path);
   if (!text) {
-    TellDataTool("The schedule list " + path + " could not be read.");
+    TellDataTool("The schedule list " + path + " could not be read" + WhyNotRead(path) + ".");
     return;
   }
   const ProviderFile list = ReadProviderText(*text, 6);
@@ -131,7 +131,7 @@ void ProjectionRosterDetailsCommand() {
     }
     const std::optional<std::string> text = ReadFileBytes(path);
     if (!text) {
-      TellDataTool("The roster file " + path + " could not be read.");
+      TellDataTool("The roster file " + path + " could not be read" + WhyNotRead(path) + ".");
       return;
     }
     for (ProjectionRosterBlock& b : ReadProjectionRosterText(*text)) table.push_back(std::move(b));

@@ -261,7 +261,7 @@ bool ReadProjectionRosterFile(const std::string& location, std::vector<Projectio
   }
   const std::optional<std::string> text = ReadFileBytes(path);
   if (!text) {
-    TellDataTool("The roster file " + path + " could not be read.");
+    TellDataTool("The roster file " + path + " could not be read" + WhyNotRead(path) + ".");
     return false;
   }
   blocks = ReadProjectionRosterText(*text);

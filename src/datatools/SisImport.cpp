@@ -258,7 +258,7 @@ bool ReadSisPlayerFile(const std::string& path) {
   DataTools.ImportRowCount = 0;
   const std::optional<std::string> text = FolderExists(path) ? std::nullopt : ReadFileBytes(path);
   if (!text) {
-    StopWith("The SIS player file " + path + " could not be read.");
+    StopWith("The SIS player file " + path + " could not be read" + WhyNotRead(path) + ".");
     return false;
   }
   ProviderFile file = ReadProviderText(*text, SisPlayerFields);

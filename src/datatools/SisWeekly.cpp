@@ -39,7 +39,7 @@ void ImportSisWeekly() {
   DataTools.ImportRowCount = 0;
   const std::optional<std::string> text = FolderExists(path) ? std::nullopt : ReadFileBytes(path);
   if (!text) {
-    ShowMessage("The SIS weekly file " + path + " could not be read.", "", MsgButtons::Ok, MsgIcon::Exclamation);
+    ShowMessage("The SIS weekly file " + path + " could not be read" + WhyNotRead(path) + ".", "", MsgButtons::Ok, MsgIcon::Exclamation);
     return;
   }
   const ProviderFile file = ReadProviderText(*text, WeeklyFields);

@@ -318,7 +318,7 @@ void RunLeagueStatCheck() {
   if (!DeveloperToolsShown()) return;
   const std::string scoresPath = LeagueFilePath("SCORES");
   if (FolderExists(scoresPath)) {
-    ShowMessage("The file " + scoresPath + " could not be read.", "SCORES", MsgButtons::Ok, MsgIcon::Critical);
+    ShowMessage("The file " + scoresPath + " could not be read" + WhyNotRead(scoresPath) + ".", "SCORES", MsgButtons::Ok, MsgIcon::Critical);
     return;
   }
   // Opening the score file for records makes an empty one where there was none.

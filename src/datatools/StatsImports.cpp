@@ -240,7 +240,7 @@ void StatsDefaultColours(int t) {
 bool ReadStatsConversionFile(const std::string& path, std::vector<StatsRow>& rows) {
   const std::optional<std::string> text = FolderExists(path) ? std::nullopt : ReadFileBytes(path);
   if (!text) {
-    TellDataTool("The STATS file " + path + " could not be read.");
+    TellDataTool("The STATS file " + path + " could not be read" + WhyNotRead(path) + ".");
     return false;
   }
   const ProviderFile file = ReadProviderText(*text, StatsConversionFields);
@@ -279,7 +279,7 @@ std::optional<ProviderFile> ReadStatsPlayerFile(const std::string& name, int fie
   const std::string path = ProviderFolder(StatsFolderName) + name;
   const std::optional<std::string> text = FolderExists(path) ? std::nullopt : ReadFileBytes(path);
   if (!text) {
-    TellDataTool("The STATS file " + path + " could not be read.");
+    TellDataTool("The STATS file " + path + " could not be read" + WhyNotRead(path) + ".");
     return std::nullopt;
   }
   ProviderFile file = ReadProviderText(*text, fields);

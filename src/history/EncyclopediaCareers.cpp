@@ -9,6 +9,7 @@
 #include "league/LeagueState.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
+#include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "players/CareerTotals.h"
@@ -272,7 +273,7 @@ bool LoadCareerData() {
   if (!path.empty()) {
     RecordFile file(path, EncyclopediaCareerRecordLength);
     if (!file.IsOpen()) {
-      ShowMessage("The career file could not be read:\n" + path, "Encyclopedia");
+      ShowMessage("The career file could not be read" + WhyNotRead(path) + ":\n" + path, "Encyclopedia");
       return false;
     }
     count = EncyclopediaCareerCount(file.LengthBytes());

@@ -16,6 +16,7 @@
 #include "league/PasserRating.h"
 #include "league/ProgramSettings.h"
 #include "platform/Numbers.h"
+#include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 
@@ -462,7 +463,7 @@ void DisplayPlayerRecords() {
   if (!path.empty()) {
     RecordFile file(path, PlayerRecordLength);
     if (!file.IsOpen()) {
-      ShowMessage("The encyclopedia's player file could not be read:\n" + path, "Encyclopedia");
+      ShowMessage("The encyclopedia's player file could not be read" + WhyNotRead(path) + ":\n" + path, "Encyclopedia");
       e.MatchesLabelRed = false;
       e.MatchesLabel.clear();
       return;

@@ -10,6 +10,7 @@
 #include "league/PasserRating.h"
 #include "league/ProgramSettings.h"
 #include "platform/Numbers.h"
+#include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 
@@ -288,7 +289,7 @@ void DisplayPlayerSingleSeason() {
   if (!path.empty()) {
     RecordFile file(path, PlayerRecordLength);
     if (!file.IsOpen()) {
-      ShowMessage("The encyclopedia's player file could not be read:\n" + path, "Encyclopedia");
+      ShowMessage("The encyclopedia's player file could not be read" + WhyNotRead(path) + ":\n" + path, "Encyclopedia");
       return;
     }
     e.EncyclopediaRecordTotal = EncyclopediaGroupCount(file.LengthBytes());

@@ -43,7 +43,7 @@ void LoadAddressBook() {
   }
   if (!readable && !AddressBooks.ReadFailureShown) {
     AddressBooks.ReadFailureShown = true;
-    ShowMessage("The address book " + path + " could not be read. An empty address book is used.", "Address Book",
+    ShowMessage("The address book " + path + " could not be read" + WhyNotRead(path) + ". An empty address book is used.", "Address Book",
                 MsgButtons::Ok, MsgIcon::Exclamation);
   }
   ChDir(Folders.ProgramFolder);

@@ -36,6 +36,7 @@
 #include "platform/Journal.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
+#include "league/TeamLoad.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/QuotedItems.h"
@@ -1027,6 +1028,8 @@ void LoadLeague() {
   }
   League.TeamNamesLeagueFolder = Folders.LeagueFolder;
   ListLoadedTeamNames();
+  // The user learns at the opening that nothing he changes will be kept, not at the end of a game.
+  TellReadOnlyLeagueOnce();
   // Schedule changes asked for by a team loaded before these names were read.
   ApplyPendingScheduleChanges();
   if (NameTablesAreEnough()) return;

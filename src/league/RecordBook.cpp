@@ -133,7 +133,7 @@ bool LoadRecordBook(RecordBookBytes* asRead) {
     std::optional<RecordFile>& held = asRead != nullptr ? asRead->File : opened;
     RecordFile& file = held.emplace(path, RecordBookRecords * RecordBookEntry::RecordLength);
     if (!file.IsOpen()) {
-      ShowMessage("The record book " + path + " could not be read. The records were left as they were.",
+      ShowMessage("The record book " + path + " could not be read" + WhyNotRead(path) + ". The records were left as they were.",
                   "Record Book", MsgButtons::Ok, MsgIcon::Exclamation);
       held.reset();
       ChDir(Folders.ProgramFolder);

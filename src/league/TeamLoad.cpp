@@ -17,6 +17,7 @@
 #include "league/TeamFiles.h"
 #include "league/TeamLoadRules.h"
 #include "league/TeamLoadServices.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -25,6 +26,17 @@
 namespace gv {
 
 TeamLoadObserverState TeamLoadObserver;
+
+bool TellReadOnlyLeagueOnce() {
+  if (FolderWritable(Folders.LeagueFolder)) return false;
+  if (Session.ReadOnlyLeagueTold == Folders.LeagueFolder) return true;
+  Session.ReadOnlyLeagueTold = Folders.LeagueFolder;
+  ShowMessage("The league folder " + Folders.LeagueFolder + " cannot be written (" +
+                  SaveErrorText(FolderWriteRefusal()) +
+                  "). The league is open, but changes to it will not be saved.",
+              "League Read-Only", MsgButtons::Ok, MsgIcon::Exclamation);
+  return true;
+}
 
 namespace {
 
@@ -40,11 +52,7 @@ void ReportLoadedPlanNotWritten() {
     ReportTeamFileNotWritten("FbGameplan");
     return;
   }
-  if (Session.ReadOnlyLeagueTold == Folders.LeagueFolder) return;
-  Session.ReadOnlyLeagueTold = Folders.LeagueFolder;
-  ShowMessage("The league folder " + Folders.LeagueFolder +
-                  " cannot be written. The league is open, but changes to it will not be saved.",
-              "League Read-Only", MsgButtons::Ok, MsgIcon::Exclamation);
+  TellReadOnlyLeagueOnce();
 }
 
 // One load of team t into slot s. Every routine runs with the team's selectors set: a
@@ -156,6 +164,12 @@ bool RosterFits(int t, CheckedTeamRecord& checked) {
   const std::string path = LeagueFilePath(RosterFileName(t));
   const int64_t bytes = FileLength(path);
   if (bytes < 0 && !FolderExists(path)) return true;  // a team without players yet
+  if (bytes < 0) {
+    ShowMessage("The roster file " + path + " is a folder, not a file.\r\n" +
+                    "The team was not loaded. Move the folder away or restore the file from a backup.",
+                "Damaged Roster", MsgButtons::Ok, MsgIcon::Exclamation);
+    return false;
+  }
   TeamRecord team;
   {
     RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);

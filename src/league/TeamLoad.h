@@ -43,6 +43,10 @@ bool SaveTeamsTogether(const std::function<bool()>& saveEach, const std::string&
 
 // Tells the user that a team file could not be written.
 void ReportTeamFileNotWritten(const std::string& fileName);
+// A league folder the program may not write is told once a session for that folder, naming it
+// and why ("the disk is read-only"): at its opening, before any change the user could lose.
+// True when the folder may not be written.
+bool TellReadOnlyLeagueOnce();
 
 // An observer of the team load: told the name of each step or rule group as the load
 // reaches it ("step 8", "T1-T3", "R17-R45" ...). Empty in the program; tests use it to

@@ -17,7 +17,7 @@ bool ShowLegacyLog(const std::string& fileName) {
   if (!FolderExists(path) && !FileExists(path)) WriteFileBytes(path, "");
   const std::optional<std::string> bytes = FolderExists(path) ? std::nullopt : ReadFileBytes(path);
   if (!bytes) {
-    ShowMessage("The file " + path + " could not be read.", fileName, MsgButtons::Ok, MsgIcon::Critical);
+    ShowMessage("The file " + path + " could not be read" + WhyNotRead(path) + ".", fileName, MsgButtons::Ok, MsgIcon::Critical);
     return false;
   }
   if (bytes->empty()) {

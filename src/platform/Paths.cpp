@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -688,6 +689,7 @@ std::optional<FolderWriteRights>& LastWritableFolder() {
 }
 
 int WriteProbes = 0;
+int LastWriteRefusal = 0;
 
 // Whether a file can be made in the folder at a host path, found by making one.
 bool ProbeFolderWrite(const fs::path& folder) {
@@ -700,10 +702,16 @@ bool ProbeFolderWrite(const fs::path& folder) {
     ::close(unnamed);
     return true;
   }
-  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return false;
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+    LastWriteRefusal = errno;
+    return false;
+  }
   const fs::path probe = folder / (".gridvane-write-probe-" + std::to_string(::getpid()));
   const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    LastWriteRefusal = errno;
+    return false;
+  }
   ::close(fd);
   ::unlink(probe.c_str());
   return true;
@@ -713,11 +721,15 @@ bool ProbeFolderWrite(const fs::path& folder) {
 
 int FolderWriteProbesForTests() { return WriteProbes; }
 
+int FolderWriteRefusal() { return LastWriteRefusal; }
+
 bool FolderWritable(std::string_view winPath) {
+  LastWriteRefusal = ENOENT;
   auto p = MapPath(winPath);
   if (!p) return false;
   std::optional<FolderWriteRights> rights = LookAtFolderRights(*p);
   if (!rights) return false;
+  LastWriteRefusal = 0;
   std::optional<FolderWriteRights>& last = LastWritableFolder();
   if (last && *last == *rights) return true;
   // The rights are taken before the probe: a change while it runs shows at the next look.
@@ -844,6 +856,33 @@ std::vector<std::string> ListFiles(std::string_view folderWinPath, std::string_v
 
 std::vector<std::string> ListFolders(std::string_view folderWinPath) {
   return ListEntries(folderWinPath, "*", true);
+}
+
+namespace {
+std::string SystemWords(int error) {
+  std::string text = std::strerror(error);
+  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return " (" + text + ")";
+}
+}  // namespace
+
+std::string WhyNotRead(std::string_view winPath) {
+  const auto host = MapPath(winPath);
+  if (!host) return " (its drive is not ready)";
+  struct stat st {};
+  if (::stat(host->c_str(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return " (it is not there)";
+    return SystemWords(errno);
+  }
+  if (S_ISDIR(st.st_mode)) return " (is a folder)";
+  if (!S_ISREG(st.st_mode)) return " (is not a file)";
+  const int fd = ::open(host->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == EACCES || errno == EPERM) return " (the program may not read it)";
+    return SystemWords(errno);
+  }
+  ::close(fd);
+  return {};
 }
 
 std::optional<std::string> ReadFileBytes(std::string_view winPath) {

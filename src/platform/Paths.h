@@ -40,6 +40,10 @@ bool FolderExists(std::string_view winPath);
 // Whether the program may make files in the folder (a read-only disk or a folder the user may
 // not write answers false); found by making and removing a probe file.
 bool FolderWritable(std::string_view winPath);
+// Why the last look of FolderWritable found the folder not writable: the system's error
+// number (EROFS for a read-only disk, EACCES where the user may not write); 0 after a look that
+// found it writable.
+int FolderWriteRefusal();
 // Creates one folder (not its parents); false when it could not be created or exists.
 bool MakeFolder(std::string_view winPath);
 bool DeleteFile(std::string_view winPath);
@@ -59,6 +63,10 @@ std::vector<std::string> ListFolders(std::string_view folderWinPath);
 
 // Whole text files, bytes as stored. Reading a missing file gives nothing.
 std::optional<std::string> ReadFileBytes(std::string_view winPath);
+// Why a file the program could not read is not readable, as the user is told after its path:
+// " (is a folder)", " (it is not there)", " (the program may not read it)", or the system's
+// words; empty when nothing is wrong with the file itself (its contents are what failed).
+std::string WhyNotRead(std::string_view winPath);
 // Writes a whole file through a temporary beside it and a rename, so a failed write never
 // leaves half a file in place of the old one.
 bool WriteFileBytes(std::string_view winPath, std::string_view bytes);

@@ -170,6 +170,8 @@ RecordFile::RecordFile(std::string_view winPath, int recordLength) : path_(winPa
     readOnly_ = false;
     fd_ = ::open(p.c_str(), O_RDWR | O_CLOEXEC);
     if (fd_ < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+      // Why it may not be written, told as such at a write (a read-only disk, or rights).
+      readOnlyError_ = errno;
       fd_ = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
       readOnly_ = fd_ >= 0;
     }
@@ -310,7 +312,7 @@ void RecordFile::Fail() {
   if (host_.empty()) {
     MarkSaveFailed();
   } else {
-    MarkSaveFailedAt(host_, readOnly_ ? EACCES : error);
+    MarkSaveFailedAt(host_, readOnly_ ? readOnlyError_ : error);
   }
 }
 

@@ -11,6 +11,7 @@
 // latest when Flush, WriteFailed or the destructor runs, so a save of many records costs a
 // few system calls. What the file holds in the end is exactly what record-by-record writes
 // would have left.
+#include <cerrno>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -96,6 +97,7 @@ class RecordFile final : private PendingWrites {
   int fd_ = -1;
   bool creatable_ = false;  // missing, with its folder in place: created at the first write
   bool readOnly_ = false;   // the program may read the file but not write it
+  int readOnlyError_ = EACCES;  // why not (the system's error of the opening for writing)
   bool writeFailed_ = false;
   int64_t fileBytes_ = 0;  // length of the file itself, without the gathered bytes
   // Gathered writes: one run of bytes starting at pendingStart_.

@@ -18,6 +18,7 @@
 #include "league/SessionFlags.h"
 #include "platform/Journal.h"
 #include "platform/Numbers.h"
+#include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
@@ -36,7 +37,7 @@ std::string LeaderBoardsPath() { return Folders.LeagueFolder + LeaderBoardsFileN
 namespace {
 
 void CannotRead(const std::string& path) {
-  ShowMessage("The leader boards " + path + " could not be read. The boards were left as they were.",
+  ShowMessage("The leader boards " + path + " could not be read" + WhyNotRead(path) + ". The boards were left as they were.",
               "Leader Boards", MsgButtons::Ok, MsgIcon::Exclamation);
 }
 

@@ -96,7 +96,7 @@ TEST_F(ProjectionImports, AnUnknownTeamStopsTheImportWithTheScheduleFilesUntouch
 TEST_F(ProjectionImports, AMissingOrCutShortListIsReportedByName) {
   const auto before = test::LeagueFolderFiles();
   ProjectionScheduleImportCommand();
-  EXPECT_EQ(LastMessage(), "The schedule list " + ListPath() + " could not be read.");
+  EXPECT_EQ(LastMessage(), "The schedule list " + ListPath() + " could not be read (it is not there).");
   WriteFileBytes(ListPath(), "a,b,c,d,e,f\r\n1,Sun,9/10,New York Jets\r\n");
   ProjectionScheduleImportCommand();
   EXPECT_EQ(LastMessage(), "The schedule list " + ListPath() + " ends within a game of six items.");

@@ -162,7 +162,7 @@ TEST_F(StatsTools, TheBaseValueTable) {
 TEST_F(StatsTools, ADamagedConversionFileChangesNothing) {
   const auto before = test::LeagueFolderFiles();
   StatsConversionCommand();
-  EXPECT_EQ(LastMessage(), "The STATS file " + Folders.LeagueFolder + "TAMSELBREVICKFB.TXT could not be read.");
+  EXPECT_EQ(LastMessage(), "The STATS file " + Folders.LeagueFolder + "TAMSELBREVICKFB.TXT could not be read (it is not there).");
   const std::string path = Folders.LeagueFolder + "TAMSELBREVICKFB.TXT";
   WriteFileBytes(path, test::CrLf({ConversionRow("AAA", "End", "Ed", "DE", 10, 5, {{13, "lots"}})}));
   StatsConversionCommand();
@@ -245,7 +245,7 @@ TEST_F(StatsPlayerImports, OneSalaryRowServesBothPlayersOfTheName) {
 TEST_F(StatsPlayerImports, AMissingOrCutShortSalaryFileWritesNothing) {
   const auto before = test::LeagueFolderFiles();
   StatsSalaryCommand();
-  EXPECT_EQ(LastMessage(), "The STATS file " + StatsFile("NFL-SALARY-2020.csv") + " could not be read.");
+  EXPECT_EQ(LastMessage(), "The STATS file " + StatsFile("NFL-SALARY-2020.csv") + " could not be read (it is not there).");
   WriteStatsFile("NFL-SALARY-2020.csv", {StatsLine(31, {{19, "Tom"}, {20, "Twin"}, {31, "5"}}), "1,2,3"});
   StatsSalaryCommand();
   EXPECT_EQ(LastMessage(), "The STATS file " + StatsFile("NFL-SALARY-2020.csv") + " ends within a row of 31 fields.");
@@ -263,7 +263,7 @@ TEST_F(StatsPlayerImports, AMissingPlayOrRosterFileIsReportedAndChangesNothing) 
   for (const auto& tool : tools) {
     SCOPED_TRACE(tool.control);
     DataToolClicked(tool.control);
-    EXPECT_EQ(LastMessage(), "The STATS file " + StatsFile(tool.file) + " could not be read.");
+    EXPECT_EQ(LastMessage(), "The STATS file " + StatsFile(tool.file) + " could not be read (it is not there).");
   }
   EXPECT_EQ(test::LeagueFolderFiles(), before);
 }

@@ -161,6 +161,21 @@ TEST_F(DamagedLeague, ARosterOfTheWrongLengthIsNotLoadedNorOverwritten) {
   }
 }
 
+TEST_F(DamagedLeague, ARosterThatIsAFolderIsToldAsAFolderAndNothingIsWritten) {
+  fs::remove(LeagueHost() / "FB3.1");
+  fs::create_directory(LeagueHost() / "FB3.1");
+  const auto before = test::LeagueFolderFiles();
+  test::Messages().log.clear();
+  test::LoadTeamInto(1, 1);
+  ASSERT_EQ(test::Messages().log.size(), 1u);
+  const std::string& text = test::Messages().log[0].text;
+  EXPECT_NE(text.find(Folders.LeagueFolder + "FB3.1 is a folder"), std::string::npos) << text;
+  EXPECT_EQ(text.find("length"), std::string::npos) << text;
+  test::SaveTeamFrom(1, 1);
+  EXPECT_EQ(test::LeagueFolderFiles(), before);
+  EXPECT_TRUE(fs::is_directory(LeagueHost() / "FB3.1"));
+}
+
 // ---- The league's other files of whole records, at the open ----
 
 // Bytes no program wrote: a fixed stream of random bytes, of a length no record divides.
@@ -496,7 +511,10 @@ TEST_F(DamagedLeague, AnAddressBookThatCannotBeReadIsNamedOnceAndKept) {
     LoadAddressBook();  // each activation reads it again
     if (c.named) {
       ASSERT_EQ(test::Messages().log.size(), 1u) << c.what;
-      EXPECT_EQ(test::Messages().log[0].text, "The address book " + path + " could not be read. An empty address book is used.")
+      // A folder is said to be one; a file of the wrong bytes is simply named.
+      const std::string why = fs::is_directory(host) ? " (is a folder)" : "";
+      EXPECT_EQ(test::Messages().log[0].text,
+                "The address book " + path + " could not be read" + why + ". An empty address book is used.")
           << c.what;
       EXPECT_EQ(AddressBooks.LeagueAddressBook.MemberInUse[0], 0) << c.what;
     } else {

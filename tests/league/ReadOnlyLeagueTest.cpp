@@ -8,6 +8,7 @@
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/TeamLoad.h"
+#include "platform/Journal.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "support/LeagueFixture.h"
@@ -32,7 +33,7 @@ class ReadOnlyLeague : public test::LeagueFixture {
   }
 };
 
-TEST_F(ReadOnlyLeague, ALeagueOpenedBeforeOpensReadOnlyWithoutAWordAndUnchanged) {
+TEST_F(ReadOnlyLeague, ALeagueOpenedReadOnlyIsToldOnceAtItsOpeningNamingTheFolderAndWhyAndIsUnchanged) {
   OpenLeagueAndEveryTeam();
   const auto before = test::LeagueFolderFiles();
   test::Messages().log.clear();
@@ -40,10 +41,41 @@ TEST_F(ReadOnlyLeague, ALeagueOpenedBeforeOpensReadOnlyWithoutAWordAndUnchanged)
     test::ReadOnlyFolderScope readOnly(*MapPath(Folders.LeagueFolder));
     ASSERT_FALSE(FolderWritable(Folders.LeagueFolder));
     OpenLeagueAndEveryTeam();
+    // The main window reads the league again each time it comes back to the front.
+    OpenLeagueAndEveryTeam();
   }
-  EXPECT_TRUE(test::Messages().log.empty()) << test::Messages().log[0].text;
+  ASSERT_EQ(test::Messages().log.size(), 1u);
+  const auto& told = test::Messages().log[0];
+  EXPECT_EQ(told.title, "League Read-Only");
+  EXPECT_NE(told.text.find("The league folder " + Folders.LeagueFolder + " cannot be written (the program may not "
+                           "write there)."),
+            std::string::npos)
+      << told.text;
+  EXPECT_NE(told.text.find("changes to it will not be saved"), std::string::npos) << told.text;
   EXPECT_EQ(test::LeagueFolderFiles(), before);
   EXPECT_TRUE(FolderWritable(Folders.LeagueFolder));
+}
+
+// A change tried on the read-only league afterwards fails for the reason the opening gave, and
+// names the league's own file in its folder, not the save's journal.
+TEST_F(ReadOnlyLeague, ALaterChangeThatCannotBeSavedGivesTheOpeningsReasonAndNamesTheLeagueFile) {
+  OpenLeagueAndEveryTeam();
+  const auto before = test::LeagueFolderFiles();
+  test::Messages().log.clear();
+  {
+    test::ReadOnlyFolderScope readOnly(*MapPath(Folders.LeagueFolder));
+    OpenLeagueAndEveryTeam();
+    ASSERT_EQ(test::Messages().log.size(), 1u);
+    test::LoadTeamInto(2, 1);
+    League.SlotTeam[1].Nickname = "Renamed";
+    EXPECT_FALSE(SaveTeamsTogether([] { return SaveTeam(); }, "The team was not changed: ", "File Not Saved"));
+  }
+  ASSERT_EQ(test::Messages().log.size(), 2u);
+  const std::string& text = test::Messages().log[1].text;
+  EXPECT_NE(text.find("(the program may not write there)"), std::string::npos) << text;
+  EXPECT_NE(text.find(Folders.LeagueFolder), std::string::npos) << "the folder is not named: " << text;
+  EXPECT_EQ(text.find(JournalFileName), std::string::npos) << "the journal is named: " << text;
+  EXPECT_EQ(test::LeagueFolderFiles(), before);
 }
 
 TEST_F(ReadOnlyLeague, APlanUpgradeThatCannotBeWrittenIsToldOnceNamingTheFolder) {

@@ -204,7 +204,7 @@ TEST_F(CsvSave, AFolderWhereTheFileShouldBeIsNotReportedAsSaved) {
   test::Messages().answers.push_back(MsgAnswer::Yes);
   EXPECT_EQ(SaveCsvExport(), CsvSaveResult::WriteFailed);
   ASSERT_FALSE(test::Messages().log.empty());
-  EXPECT_EQ(test::Messages().log.back().text, "Unable to write " + Path("clash.csv") + " (is a directory)");
+  EXPECT_EQ(test::Messages().log.back().text, "Unable to write " + Path("clash.csv") + " (is a folder)");
   EXPECT_TRUE(FolderExists(Path("clash.csv")));
   EXPECT_EQ(Report.ReportFilePath, "");
 }

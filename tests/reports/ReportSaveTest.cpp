@@ -135,7 +135,7 @@ TEST_F(ReportSaveTest, AFolderInTheWayIsAFailedWriteNotASave) {
   fs::create_directories(test::DriveC() / "Out" / "Week1.txt");
   EXPECT_EQ(SaveReportToDisk(), ReportSaveResult::WriteFailed);
   ASSERT_EQ(test::Messages().log.size(), 1u);
-  EXPECT_EQ(test::Messages().log[0].text, "Unable to write C:\\Out\\Week1.txt (is a directory)");
+  EXPECT_EQ(test::Messages().log[0].text, "Unable to write C:\\Out\\Week1.txt (is a folder)");
 }
 
 TEST(ReportSavePathTest, KeepsTheCaseAndAppendsAMissingExtensionOnly) {

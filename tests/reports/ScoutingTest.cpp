@@ -473,7 +473,7 @@ TEST_F(ScoutWindowStateTest, ViewPrintNamesAReportFileThatCannotBeWrittenAndShow
   ClearOpenedWindowRequests();
   ScoutViewPrint(w);
   ASSERT_EQ(test::Messages().log.size(), 1u);
-  EXPECT_EQ(test::Messages().log[0].text, "Unable to write C:\\League\\TEMPGRV.TXT (is a directory)");
+  EXPECT_EQ(test::Messages().log[0].text, "Unable to write C:\\League\\TEMPGRV.TXT (is a folder)");
   EXPECT_TRUE(OpenedWindowRequests().empty());
 
   // Once the place is free the report is written and shown.

@@ -350,7 +350,7 @@ TEST_F(DispatchTest, AReportFileThatCannotBeWrittenIsNamedAndNotShown) {
   ClearOpenedWindowRequests();
   EXPECT_FALSE(ViewPrintCommand());
   ASSERT_EQ(test::Messages().log.size(), 1u);
-  EXPECT_EQ(test::Messages().log[0].text, "Unable to write " + Folders.LeagueFolder + ReportFileName + " (is a directory)");
+  EXPECT_EQ(test::Messages().log[0].text, "Unable to write " + Folders.LeagueFolder + ReportFileName + " (is a folder)");
   EXPECT_TRUE(OpenedWindowRequests().empty());
   EXPECT_EQ(TeamReportsWindow.ReturningFromViewer, 0);
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <random>
@@ -92,6 +93,33 @@ TEST_P(DamagedDataTreeFileAtPosting, IsNamedWhenAGameIsPostedAndKeptByteForByte)
 
 INSTANTIATE_TEST_SUITE_P(EachFile, DamagedDataTreeFileAtPosting, ::testing::ValuesIn(DamagedDataTreeFiles),
                          [](const ::testing::TestParamInfo<DamagedDataTreeFile>& info) { return std::string(info.param.name); });
+
+// A folder where the all-time record book belongs: the posting names it as a folder (not only
+// "could not be read"), the games are still posted, and the folder is left where it is.
+TEST(DamagedDataTreeFolder, AFolderWhereTheAllTimeRecordBookBelongsIsNamedAsAFolderAtPosting) {
+  test::WriteFixtureLeague(4);
+  LoadLeague();
+  ASSERT_TRUE(LoadLeagueRules());
+  Folders.ProgramFolder = DefaultProgramFolder();
+  LeagueRules.AllTimeRecords = 1;
+  ASSERT_TRUE(SaveLeagueRules());
+  const std::string path = AllTimeRecordBookFolderOfData() + RecordBookFileName;
+  const auto host = MapPath(path);
+  ASSERT_TRUE(host);
+  std::filesystem::remove_all(*host);
+  std::filesystem::create_directories(*host);
+  ASSERT_NO_FATAL_FAILURE(test::OpenLeagueAtTheScheduledGames());
+  test::Messages().log.clear();
+  test::PlayThroughWeek(1, 20261229);
+  LoadSchedule();
+  int played = 0;
+  for (long k = 1; k <= Schedule.ScheduleGameCount; ++k) played += Schedule.ScheduleGames[k].Status == "P" ? 1 : 0;
+  EXPECT_GT(played, 0);
+  std::string told;
+  for (const auto& m : test::Messages().log) told += m.text + "\n";
+  EXPECT_NE(told.find(path + " could not be read (is a folder)"), std::string::npos) << told;
+  EXPECT_TRUE(std::filesystem::is_directory(*host));
+}
 
 // A box file of random bytes of its own length, in a league whose games were played: the league
 // check names it once as damaged (not figure by figure), and it keeps every byte.
