@@ -39,6 +39,12 @@
 #include "platform/RecordCodec.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "gamewindow/GameReports.h"
+#include "internet/PlayUpdates.h"
+#include "session/GameFormModel.h"
+#include "platform/Paths.h"
+#include "platform/ReportText.h"
+#include "stats/FinishGame.h"
 #include "stats/GameDone.h"
 #include "support/LeagueFixture.h"
 #include "support/SnapFixture.h"
@@ -524,6 +530,98 @@ TEST_F(ClientMessagesTest, AChallengeHeldByTheVideoShowsWhenItEnds) {
   EXPECT_EQ(ChallengeWindow.Label, "Challenge the spot?");
   // What arrived behind it was handled after it, in order.
   EXPECT_FALSE(CoinTossWindow.Visible);
+}
+
+// The game-over window as the client's user meets it: he presses "Box Score" and reads the
+// box the report shows, then leaves.
+class BoxScoreReader final : public GameDoneWindows {
+ public:
+  void ShowGameDoneForm() override {
+    ActivateGameDoneForm();
+    ViewGameDoneBoxScore();
+    box = ReadFileBytes(Report.ReportFilePath).value_or("");
+    ExitGameDoneForm();
+  }
+  void ShowQuickBox() override {}
+  std::string box;
+};
+
+// The host's league game ends and the host sends its final box, then Game Over. What the
+// client's user reads of each team's record, in the game window's box (the pointer over it)
+// and in the box the game-over window shows, is the host's league's: this game counted once
+// when the host posted it, and in no record when it did not (the user is told so first), for
+// a win of either side and a tie.
+TEST_F(ClientMessagesTest, TheCallersBoxesCountTheGameInTheRecordsOnlyWhenTheHostPostedIt) {
+  struct Case {
+    const char* what;
+    int visitors, home;
+    bool posted;
+    const char* visitorsRecord;
+    const char* homeRecord;
+  };
+  const Case cases[] = {
+      {"the visitors win, posted", 21, 14, true, "(4-2)", "(1-5)"},
+      {"the visitors win, not posted", 21, 14, false, "(3-2)", "(1-4)"},
+      {"the home team wins, not posted", 10, 17, false, "(3-2)", "(1-4)"},
+      {"a tie, posted", 14, 14, true, "(3-2-1)", "(1-4-1)"},
+      {"a tie, not posted", 14, 14, false, "(3-2)", "(1-4)"},
+  };
+  const std::string visitors = RTrim(League.SlotTeam[1].LocationName), home = RTrim(League.SlotTeam[2].LocationName);
+  ProgramSettings.ShowMouseOverBoxScore = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The host's side: a league game of teams 3-2 and 1-4 before it, ended at the case's score;
+    // a posting puts the game in the records, one that fails leaves them as they were.
+    Session.GameType = "L";
+    Game.GameQuarter = 4;
+    Game.TeamScore[1] = c.visitors;
+    Game.TeamScore[2] = c.home;
+    const int before[3][2] = {{0, 0}, {3, 2}, {1, 4}};
+    for (int s = 1; s <= 2; ++s) {
+      EndOfGame.RecordsBeforeGame[s][1] = before[s][0];
+      EndOfGame.RecordsBeforeGame[s][2] = before[s][1];
+      EndOfGame.RecordsBeforeGame[s][3] = 0;
+      const int own = Game.TeamScore[s], opp = Game.TeamScore[3 - s];
+      const int counted = c.posted ? 1 : 0;
+      League.SlotTeam[s].Wins = static_cast<uint8_t>(before[s][0] + (own > opp ? counted : 0));
+      League.SlotTeam[s].Losses = static_cast<uint8_t>(before[s][1] + (own < opp ? counted : 0));
+      League.SlotTeam[s].Ties = static_cast<uint8_t>(own == opp ? counted : 0);
+    }
+    EndOfGame.RecordsBeforeKept = true;
+    EndOfGame.PeerPostingNote = c.posted ? "" : "The game could not be posted: the disk is full.";
+    const std::string finalBox = BuildFinalBoxMessage();
+    EndOfGame.PeerPostingNote.clear();
+    EndOfGame.RecordsBeforeKept = false;
+    // The client's side, an exhibition of its own: the records it shows are the host's.
+    Session.GameType = "E";
+    for (int s = 1; s <= 2; ++s) League.SlotTeam[s].Wins = League.SlotTeam[s].Losses = League.SlotTeam[s].Ties = 9;
+    InGame();
+    Game.LocalTurnToAct = "Y";
+    sock->Receive(finalBox);
+    // The pointer over the game window's box.
+    GameForm.At("MouseOverBoxPicture").Visible = false;
+    MouseOverBoxScore();
+    const std::string onScreen = GameForm.At("MouseOverBoxPicture").Caption;
+    ASSERT_FALSE(onScreen.empty()) << "the game window shows no box";
+    EXPECT_NE(onScreen.find(visitors + " " + c.visitorsRecord), std::string::npos) << onScreen.substr(0, 400);
+    EXPECT_NE(onScreen.find(home + " " + c.homeRecord), std::string::npos) << onScreen.substr(0, 400);
+    HideMouseOverBoxPicture();
+    // Game Over, and the game-over window's "Box Score".
+    auto reader = std::make_shared<BoxScoreReader>();
+    SetGameDoneWindows(reader);
+    test::Messages().log.clear();
+    sock->Receive(KindOnlyMessage("GAMEDONE"));
+    SetGameDoneWindows(nullptr);
+    bool told = false;
+    for (const auto& m : test::Messages().log)
+      told = told || m.text.find("Your opponent's league did not post this game: it counts in no record.") == 0;
+    EXPECT_EQ(told, !c.posted);
+    ASSERT_FALSE(reader->box.empty()) << "no box was shown";
+    EXPECT_NE(reader->box.find(visitors + " " + c.visitorsRecord), std::string::npos) << reader->box.substr(0, 600);
+    EXPECT_NE(reader->box.find(home + " " + c.homeRecord), std::string::npos) << reader->box.substr(0, 600);
+    // The client's own league is back for the next case.
+    ASSERT_NO_FATAL_FAILURE(test::LoadFixtureGameTeams());
+  }
 }
 
 TEST_F(ClientMessagesTest, ASecondGameDoneOpensNoSecondGameOverWindow) {
