@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/CoinToss.h"
+#include "engine/GamePreparation.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
@@ -622,6 +624,49 @@ TEST_F(ClientMessagesTest, TheCallersBoxesCountTheGameInTheRecordsOnlyWhenTheHos
     // The client's own league is back for the next case.
     ASSERT_NO_FATAL_FAILURE(test::LoadFixtureGameTeams());
   }
+}
+
+// The line score's period headings of the game window's box (the pointer over it): "1 2".
+std::string BoxPeriods() {
+  ProgramSettings.ShowMouseOverBoxScore = 1;
+  GameForm.At("MouseOverBoxPicture").Visible = false;
+  MouseOverBoxScore();
+  const std::string box = GameForm.At("MouseOverBoxPicture").Caption;
+  HideMouseOverBoxPicture();
+  std::string periods;
+  std::stringstream lines(box);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("Tot") == std::string::npos) continue;
+    std::stringstream words(line);
+    for (std::string w; words >> w && w != "Tot";) periods += (periods.empty() ? "" : " ") + w;
+    break;
+  }
+  return periods;
+}
+
+// Two games in one run: the host's game ends (its final box, of an overtime, reaches the
+// client) and the host leaves before Game Over. The user's next game, set up and at its
+// start, is a game of its own: its box shows its first period, none of the first game's.
+TEST_F(ClientMessagesTest, AfterAHostLeavesAtTheEndOfItsGameTheNextGamesBoxShowsOnlyItsOwnPeriods) {
+  InGame();
+  Game.LocalTurnToAct = "Y";
+  Game.GameQuarter = 5;
+  Game.TeamScore[1] = 24;
+  Game.TeamScore[2] = 21;
+  Game.QuarterScores[1][5] = 3;
+  const std::string finalBox = BuildFinalBoxMessage();
+  sock->Receive(finalBox);
+  ASSERT_EQ(BoxPeriods(), "1 2 3 4 5") << "the first game's box shows its overtime";
+  sock->PeerCloses();
+  EXPECT_NE(Game.InternetClientActive, "Y");
+
+  // The next game: the schedule's first game, set up as a game is, at its start.
+  test::Messages().log.clear();
+  ASSERT_NO_FATAL_FAILURE(test::LoadFixtureGameTeams());
+  test::PrepareScheduledComputerGame(1);
+  PrepareGameTeams();
+  ASSERT_EQ(Game.GameQuarter, 1);
+  EXPECT_EQ(BoxPeriods(), "1");
 }
 
 TEST_F(ClientMessagesTest, ASecondGameDoneOpensNoSecondGameOverWindow) {
