@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/CoinToss.h"
+#include "display/sideviews/DualMonitor.h"
 #include "engine/GamePreparation.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
@@ -626,16 +627,11 @@ TEST_F(ClientMessagesTest, TheCallersBoxesCountTheGameInTheRecordsOnlyWhenTheHos
   }
 }
 
-// The line score's period headings of the game window's box (the pointer over it): "1 2".
+// The line score's period headings of the box the game's second window shows: "1 2".
 std::string BoxPeriods() {
-  ProgramSettings.ShowMouseOverBoxScore = 1;
-  GameForm.At("MouseOverBoxPicture").Visible = false;
-  MouseOverBoxScore();
-  const std::string box = GameForm.At("MouseOverBoxPicture").Caption;
-  HideMouseOverBoxPicture();
+  DualDisplay();
   std::string periods;
-  std::stringstream lines(box);
-  for (std::string line; std::getline(lines, line);) {
+  for (const std::string& line : DualMonitor.BoxLines) {
     if (line.find("Tot") == std::string::npos) continue;
     std::stringstream words(line);
     for (std::string w; words >> w && w != "Tot";) periods += (periods.empty() ? "" : " ") + w;
@@ -644,29 +640,63 @@ std::string BoxPeriods() {
   return periods;
 }
 
-// Two games in one run: the host's game ends (its final box, of an overtime, reaches the
-// client) and the host leaves before Game Over. The user's next game, set up and at its
-// start, is a game of its own: its box shows its first period, none of the first game's.
-TEST_F(ClientMessagesTest, AfterAHostLeavesAtTheEndOfItsGameTheNextGamesBoxShowsOnlyItsOwnPeriods) {
-  InGame();
-  Game.LocalTurnToAct = "Y";
-  Game.GameQuarter = 5;
-  Game.TeamScore[1] = 24;
-  Game.TeamScore[2] = 21;
-  Game.QuarterScores[1][5] = 3;
-  const std::string finalBox = BuildFinalBoxMessage();
-  sock->Receive(finalBox);
-  ASSERT_EQ(BoxPeriods(), "1 2 3 4 5") << "the first game's box shows its overtime";
-  sock->PeerCloses();
-  EXPECT_NE(Game.InternetClientActive, "Y");
-
-  // The next game: the schedule's first game, set up as a game is, at its start.
-  test::Messages().log.clear();
-  ASSERT_NO_FATAL_FAILURE(test::LoadFixtureGameTeams());
-  test::PrepareScheduledComputerGame(1);
-  PrepareGameTeams();
-  ASSERT_EQ(Game.GameQuarter, 1);
-  EXPECT_EQ(BoxPeriods(), "1");
+// Two games in one run: the host's game ends, an overtime, and its final box reaches the
+// client; then Game Over comes and the host sends its next game in the same session, or the
+// host leaves before Game Over and the user sets up a game of his own. The second game, at
+// its start, is a game of its own: its box shows its first period, none of the first game's.
+TEST_F(ClientMessagesTest, TheSecondGameOfARunsBoxShowsOnlyItsOwnPeriods) {
+  struct Case {
+    const char* what;
+    std::function<void(FakePeerSocket&)> next;
+  };
+  const Case cases[] = {
+      {"Game Over, and the host's next game comes in the same session",
+       [](FakePeerSocket& host) {
+         host.Receive(KindOnlyMessage("GAMEDONE"));
+         // The host's next game, at its kickoff.
+         ASSERT_NO_FATAL_FAILURE(test::LoadFixtureGameTeams());
+         Game.InternetClientActive = "N";
+         Game.InternetHostActive = "Y";
+         Game.InternetClientTeamSide = 2;
+         Game.InternetHostTeamSide = 1;
+         Game.PlayboxState = "GAMESTART-1";
+         Game.GameQuarter = 1;
+         for (int s = 1; s <= 2; ++s) {
+           Game.TeamScore[s] = 0;
+           for (int q = 1; q <= 7; ++q) Game.QuarterScores[s][q] = 0;
+         }
+         const std::string next = BuildGameComingMessage();
+         Game.InternetHostActive = "N";
+         Game.InternetClientActive = "Y";
+         Game.PlayboxState.clear();
+         Game.GameQuarter = 4;  // what the client's own tables last held
+         host.Receive(next);
+         ASSERT_EQ(Game.InternetSetupDone, "Y");
+       }},
+      {"the host leaves before Game Over, and the user sets up a game of his own",
+       [](FakePeerSocket& host) {
+         host.PeerCloses();
+         EXPECT_NE(Game.InternetClientActive, "Y");
+         ASSERT_NO_FATAL_FAILURE(test::LoadFixtureGameTeams());
+         test::PrepareScheduledComputerGame(1);
+         PrepareGameTeams();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InGame();
+    Game.InternetClientActive = "Y";
+    Game.GameQuarter = 5;
+    Game.TeamScore[1] = 24;
+    Game.TeamScore[2] = 21;
+    Game.QuarterScores[1][5] = 3;
+    sock->Receive(BuildFinalBoxMessage());
+    ASSERT_EQ(BoxPeriods(), "1 2 3 4 5") << "the first game's box shows its overtime";
+    test::Messages().log.clear();
+    ASSERT_NO_FATAL_FAILURE(c.next(*sock));
+    ASSERT_EQ(Game.GameQuarter, 1);
+    EXPECT_EQ(BoxPeriods(), "1");
+  }
 }
 
 TEST_F(ClientMessagesTest, ASecondGameDoneOpensNoSecondGameOverWindow) {
