@@ -10,6 +10,7 @@
 #include "draft/DraftOrderWindow.h"
 #include "draft/DraftSettings.h"
 #include "draft/DraftWindow.h"
+#include "engine/lineups/Lineups.h"
 #include "league/DataTree.h"
 #include "league/DraftLog.h"
 #include "league/LeagueLoad.h"
@@ -17,12 +18,14 @@
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
+#include "leaguetools/LeagueTools.h"
 #include "platform/Dice.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
+#include "roster/RosterWindow.h"
 #include "support/AgentRecords.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -109,6 +112,38 @@ class DraftRunningTest : public ::testing::Test {
     for (const auto& m : test::Messages().log) texts.push_back(m.text);
     return texts;
   }
+  // Team t's lineups as its files hold them: each formation's eleven places, offence then
+  // defence, built as a game builds them.
+  static std::vector<int> SavedLineups(int t) {
+    LoadLeague();
+    LoadLeagueTeamIntoSlotOne(t);
+    BuildTeamLineups();
+    std::vector<int> places;
+    for (int f = 1; f <= OffenseFormationCount; ++f)
+      for (int k = 1; k <= LineupSlotCount; ++k) places.push_back(League.OffenseLineups[1][f][k]);
+    for (int f = 1; f <= DefenseFormationCount; ++f)
+      for (int k = 1; k <= LineupSlotCount; ++k) places.push_back(League.DefenseLineups[1][f][k]);
+    return places;
+  }
+  static bool NoLineups(const std::vector<int>& places) {
+    for (int p : places)
+      if (p != 0) return false;
+    return true;
+  }
+  // Team t left with `players` of its players and its lineups emptied, as a team whose roster
+  // the draft is to fill.
+  static void KeepPlayersWithoutLineups(int t, int players) {
+    LoadLeague();
+    test::LoadTeamInto(t, 1);
+    int kept = 0;
+    for (int p = 1; p <= RosterSize; ++p) {
+      League.DepthCharts[1][p].Fill(0);
+      League.DefenseDepthCharts[1][p].Fill(0);
+      if (League.SlotPlayerIds[1][p].TeamNumber == t && ++kept > players) League.SlotPlayerIds[1][p].TeamNumber = 0;
+    }
+    ASSERT_GE(kept, players);
+    test::SaveTeamFrom(t, 1);
+  }
 };
 
 TEST_F(DraftRunningTest, TheOpeningBuildsTheTeamListTheModeAndTheGrid) {
@@ -174,6 +209,74 @@ TEST_F(DraftRunningTest, AfterEachPickMakesOnePickPerClickAndAfterDraftRunsToThe
   ContinueDraft();
   EXPECT_EQ(PicksMade(), Rounds * Teams);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Round-By-Round Draft Is Complete!"});
+}
+
+// A finished draft sets the lineups of every team it left with 40 players or more whose
+// lineups were empty; a team left short of 40 keeps its lineups empty and is named, with its
+// players, in the one message that tells so.
+TEST_F(DraftRunningTest, AFinishedDraftSetsTheLineupsOfTeamsOfFortyOrMoreAndNamesTheTeamsShortOfForty) {
+  // Three picks a team: teams 1, 2 and 3 end at 39, 40 and 41 players.
+  const int after[] = {0, 39, 40, 41};
+  for (int t = 1; t <= 3; ++t) ASSERT_NO_FATAL_FAILURE(KeepPlayersWithoutLineups(t, after[t] - Rounds));
+  for (int t = 1; t <= 3; ++t) ASSERT_TRUE(NoLineups(SavedLineups(t))) << "team " << t;
+  LoadLeague();
+  DraftActivate();
+  DraftChoosePause(3);
+  test::Messages().log.clear();
+  ContinueDraft();
+  ASSERT_EQ(PicksMade(), Rounds * Teams);
+  for (int t = 1; t <= 3; ++t) EXPECT_EQ(RosterCount(t), after[t]) << "team " << t;
+  LoadLeague();
+  const std::string shortTeam = Trim(League.TeamCityNames[1]);
+  EXPECT_EQ(MessageTexts(),
+            (std::vector<std::string>{"Round-By-Round Draft Is Complete!",
+                                      "These teams have fewer than 40 players, so their lineups are empty until "
+                                      "their rosters are filled: " +
+                                          shortTeam + " (39)."}));
+  EXPECT_TRUE(NoLineups(SavedLineups(1)));
+  for (int t = 2; t <= 3; ++t) {
+    const std::vector<int> lineups = SavedLineups(t);
+    EXPECT_FALSE(NoLineups(lineups)) << "team " << t;
+    // The first formation's quarterback and centre are in place.
+    EXPECT_NE(lineups[5], 0) << "team " << t;
+    EXPECT_NE(lineups[8], 0) << "team " << t;
+  }
+}
+
+// Lineups the user set in the roster window before the draft are his: finishing the draft
+// leaves them as he set them, the drafted players beside them.
+TEST_F(DraftRunningTest, AFinishedDraftKeepsTheLineupsTheUserSet) {
+  // In team 4's roster window the user puts his second quarterback at the first formation's
+  // quarterback place, and leaves the window (which saves the team).
+  LoadLeague();
+  ASSERT_TRUE(OpenRosterForTeam(4));
+  RosterWindow.Shown = true;
+  RosterWindowLoad();
+  RosterWindowActivate();
+  BuildTeamLineups();
+  const int starter = League.OffenseLineups[1][1][6];
+  ASSERT_GT(starter, 0);
+  int second = 0;
+  for (int p = 1; p <= RosterSize && second == 0; ++p)
+    if (p != starter && League.SlotPlayerIds[1][p].TeamNumber == 4 && Trim(League.SlotPlayerIds[1][p].OffensePosition) == "QB")
+      second = p;
+  ASSERT_GT(second, 0) << "team 4 has a second quarterback";
+  RosterWindow.SelectedPlayerSlot = second;
+  OffenseListClick(0);
+  List9DoubleClick(5);
+  LeaveRosterWindow();
+  RosterWindow.Shown = false;
+  const std::vector<int> set = SavedLineups(4);
+  ASSERT_EQ(set[5], second) << "the user's quarterback is saved";
+
+  LoadLeague();
+  DraftActivate();
+  DraftChoosePause(3);
+  test::Messages().log.clear();
+  ContinueDraft();
+  ASSERT_EQ(PicksMade(), Rounds * Teams);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Round-By-Round Draft Is Complete!"});
+  EXPECT_EQ(SavedLineups(4), set);
 }
 
 // A draft without rounds or without a draft order says what it lacks, drafts nobody and is

@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/CoinToss.h"
+#include "display/sideviews/DualMonitor.h"
+#include "engine/GamePreparation.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
@@ -39,6 +42,12 @@
 #include "platform/RecordCodec.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "gamewindow/GameReports.h"
+#include "internet/PlayUpdates.h"
+#include "session/GameFormModel.h"
+#include "platform/Paths.h"
+#include "platform/ReportText.h"
+#include "stats/FinishGame.h"
 #include "stats/GameDone.h"
 #include "support/LeagueFixture.h"
 #include "support/SnapFixture.h"
@@ -524,6 +533,170 @@ TEST_F(ClientMessagesTest, AChallengeHeldByTheVideoShowsWhenItEnds) {
   EXPECT_EQ(ChallengeWindow.Label, "Challenge the spot?");
   // What arrived behind it was handled after it, in order.
   EXPECT_FALSE(CoinTossWindow.Visible);
+}
+
+// The game-over window as the client's user meets it: he presses "Box Score" and reads the
+// box the report shows, then leaves.
+class BoxScoreReader final : public GameDoneWindows {
+ public:
+  void ShowGameDoneForm() override {
+    ActivateGameDoneForm();
+    ViewGameDoneBoxScore();
+    box = ReadFileBytes(Report.ReportFilePath).value_or("");
+    ExitGameDoneForm();
+  }
+  void ShowQuickBox() override {}
+  std::string box;
+};
+
+// The host's league game ends and the host sends its final box, then Game Over. What the
+// client's user reads of each team's record, in the game window's box (the pointer over it)
+// and in the box the game-over window shows, is the host's league's: this game counted once
+// when the host posted it, and in no record when it did not (the user is told so first), for
+// a win of either side and a tie.
+TEST_F(ClientMessagesTest, TheCallersBoxesCountTheGameInTheRecordsOnlyWhenTheHostPostedIt) {
+  struct Case {
+    const char* what;
+    int visitors, home;
+    bool posted;
+    const char* visitorsRecord;
+    const char* homeRecord;
+  };
+  const Case cases[] = {
+      {"the visitors win, posted", 21, 14, true, "(4-2)", "(1-5)"},
+      {"the visitors win, not posted", 21, 14, false, "(3-2)", "(1-4)"},
+      {"the home team wins, not posted", 10, 17, false, "(3-2)", "(1-4)"},
+      {"a tie, posted", 14, 14, true, "(3-2-1)", "(1-4-1)"},
+      {"a tie, not posted", 14, 14, false, "(3-2)", "(1-4)"},
+  };
+  const std::string visitors = RTrim(League.SlotTeam[1].LocationName), home = RTrim(League.SlotTeam[2].LocationName);
+  ProgramSettings.ShowMouseOverBoxScore = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The host's side: a league game of teams 3-2 and 1-4 before it, ended at the case's score;
+    // a posting puts the game in the records, one that fails leaves them as they were.
+    Session.GameType = "L";
+    Game.GameQuarter = 4;
+    Game.TeamScore[1] = c.visitors;
+    Game.TeamScore[2] = c.home;
+    const int before[3][2] = {{0, 0}, {3, 2}, {1, 4}};
+    for (int s = 1; s <= 2; ++s) {
+      EndOfGame.RecordsBeforeGame[s][1] = before[s][0];
+      EndOfGame.RecordsBeforeGame[s][2] = before[s][1];
+      EndOfGame.RecordsBeforeGame[s][3] = 0;
+      const int own = Game.TeamScore[s], opp = Game.TeamScore[3 - s];
+      const int counted = c.posted ? 1 : 0;
+      League.SlotTeam[s].Wins = static_cast<uint8_t>(before[s][0] + (own > opp ? counted : 0));
+      League.SlotTeam[s].Losses = static_cast<uint8_t>(before[s][1] + (own < opp ? counted : 0));
+      League.SlotTeam[s].Ties = static_cast<uint8_t>(own == opp ? counted : 0);
+    }
+    EndOfGame.RecordsBeforeKept = true;
+    EndOfGame.PeerPostingNote = c.posted ? "" : "The game could not be posted: the disk is full.";
+    const std::string finalBox = BuildFinalBoxMessage();
+    EndOfGame.PeerPostingNote.clear();
+    EndOfGame.RecordsBeforeKept = false;
+    // The client's side, an exhibition of its own: the records it shows are the host's.
+    Session.GameType = "E";
+    for (int s = 1; s <= 2; ++s) League.SlotTeam[s].Wins = League.SlotTeam[s].Losses = League.SlotTeam[s].Ties = 9;
+    InGame();
+    Game.LocalTurnToAct = "Y";
+    sock->Receive(finalBox);
+    // The pointer over the game window's box.
+    GameForm.At("MouseOverBoxPicture").Visible = false;
+    MouseOverBoxScore();
+    const std::string onScreen = GameForm.At("MouseOverBoxPicture").Caption;
+    ASSERT_FALSE(onScreen.empty()) << "the game window shows no box";
+    EXPECT_NE(onScreen.find(visitors + " " + c.visitorsRecord), std::string::npos) << onScreen.substr(0, 400);
+    EXPECT_NE(onScreen.find(home + " " + c.homeRecord), std::string::npos) << onScreen.substr(0, 400);
+    HideMouseOverBoxPicture();
+    // Game Over, and the game-over window's "Box Score".
+    auto reader = std::make_shared<BoxScoreReader>();
+    SetGameDoneWindows(reader);
+    test::Messages().log.clear();
+    sock->Receive(KindOnlyMessage("GAMEDONE"));
+    SetGameDoneWindows(nullptr);
+    bool told = false;
+    for (const auto& m : test::Messages().log)
+      told = told || m.text.find("Your opponent's league did not post this game: it counts in no record.") == 0;
+    EXPECT_EQ(told, !c.posted);
+    ASSERT_FALSE(reader->box.empty()) << "no box was shown";
+    EXPECT_NE(reader->box.find(visitors + " " + c.visitorsRecord), std::string::npos) << reader->box.substr(0, 600);
+    EXPECT_NE(reader->box.find(home + " " + c.homeRecord), std::string::npos) << reader->box.substr(0, 600);
+    // The client's own league is back for the next case.
+    ASSERT_NO_FATAL_FAILURE(test::LoadFixtureGameTeams());
+  }
+}
+
+// The line score's period headings of the box the game's second window shows: "1 2".
+std::string BoxPeriods() {
+  DualDisplay();
+  std::string periods;
+  for (const std::string& line : DualMonitor.BoxLines) {
+    if (line.find("Tot") == std::string::npos) continue;
+    std::stringstream words(line);
+    for (std::string w; words >> w && w != "Tot";) periods += (periods.empty() ? "" : " ") + w;
+    break;
+  }
+  return periods;
+}
+
+// Two games in one run: the host's game ends, an overtime, and its final box reaches the
+// client; then Game Over comes and the host sends its next game in the same session, or the
+// host leaves before Game Over and the user sets up a game of his own. The second game, at
+// its start, is a game of its own: its box shows its first period, none of the first game's.
+TEST_F(ClientMessagesTest, TheSecondGameOfARunsBoxShowsOnlyItsOwnPeriods) {
+  struct Case {
+    const char* what;
+    std::function<void(FakePeerSocket&)> next;
+  };
+  const Case cases[] = {
+      {"Game Over, and the host's next game comes in the same session",
+       [](FakePeerSocket& host) {
+         host.Receive(KindOnlyMessage("GAMEDONE"));
+         // The host's next game, at its kickoff.
+         ASSERT_NO_FATAL_FAILURE(test::LoadFixtureGameTeams());
+         Game.InternetClientActive = "N";
+         Game.InternetHostActive = "Y";
+         Game.InternetClientTeamSide = 2;
+         Game.InternetHostTeamSide = 1;
+         Game.PlayboxState = "GAMESTART-1";
+         Game.GameQuarter = 1;
+         for (int s = 1; s <= 2; ++s) {
+           Game.TeamScore[s] = 0;
+           for (int q = 1; q <= 7; ++q) Game.QuarterScores[s][q] = 0;
+         }
+         const std::string next = BuildGameComingMessage();
+         Game.InternetHostActive = "N";
+         Game.InternetClientActive = "Y";
+         Game.PlayboxState.clear();
+         Game.GameQuarter = 4;  // what the client's own tables last held
+         host.Receive(next);
+         ASSERT_EQ(Game.InternetSetupDone, "Y");
+       }},
+      {"the host leaves before Game Over, and the user sets up a game of his own",
+       [](FakePeerSocket& host) {
+         host.PeerCloses();
+         EXPECT_NE(Game.InternetClientActive, "Y");
+         ASSERT_NO_FATAL_FAILURE(test::LoadFixtureGameTeams());
+         test::PrepareScheduledComputerGame(1);
+         PrepareGameTeams();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InGame();
+    Game.InternetClientActive = "Y";
+    Game.GameQuarter = 5;
+    Game.TeamScore[1] = 24;
+    Game.TeamScore[2] = 21;
+    Game.QuarterScores[1][5] = 3;
+    sock->Receive(BuildFinalBoxMessage());
+    ASSERT_EQ(BoxPeriods(), "1 2 3 4 5") << "the first game's box shows its overtime";
+    test::Messages().log.clear();
+    ASSERT_NO_FATAL_FAILURE(c.next(*sock));
+    ASSERT_EQ(Game.GameQuarter, 1);
+    EXPECT_EQ(BoxPeriods(), "1");
+  }
 }
 
 TEST_F(ClientMessagesTest, ASecondGameDoneOpensNoSecondGameOverWindow) {

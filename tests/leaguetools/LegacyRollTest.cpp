@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <set>
@@ -25,6 +26,7 @@
 #include "leaguetools/LegacyRollWindow.h"
 #include "platform/WindowOpener.h"
 #include "platform/Dice.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "reports/ReportDispatch.h"
@@ -506,6 +508,78 @@ TEST_F(LegacyRollTest, DuplicatesWithFewerGamesAndRetireesLeaveTheNewRosters) {
   // Retirements come before aging: the veterans retire at 45.
   EXPECT_NE(lines.find(" 45 "), std::string::npos) << lines;
   EXPECT_EQ(lines.substr(36, 1), " ");
+}
+
+// Two players of one name on two teams at a roll, by their games and their ages: a copy with
+// fewer games than its twin leaves the new rosters, named with the team that keeps the twin;
+// copies with as many games, or two players of one name and different ages, are both kept.
+TEST_F(LegacyRollTest, OfTwoPlayersOfOneNameOnlyTheCopyWithFewerGamesLeavesTheNewRosters) {
+  struct Case {
+    const char* what;
+    int games2, games3;  // the games of the copy on team 2 and of the one on team 3
+    int olderOn3;        // years the copy on team 3 is older than the one on team 2
+    int keptBy;          // the team whose copy stays when the other leaves (0: both stay)
+  };
+  const Case cases[] = {
+      {"fewer games on team 3", 12, 5, 0, 2},
+      {"fewer games on team 2", 4, 11, 0, 3},
+      {"as many games on both", 9, 9, 0, 0},
+      {"one name, two ages, fewer games on team 3", 12, 5, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* folder : {ProFolder, Pro2Folder})
+      if (const auto host = MapPath(folder)) std::filesystem::remove_all(*host);
+    ASSERT_NO_FATAL_FAILURE(SetUp());
+    Folders.LeagueFolder = ProFolder;
+    LoadLeague();
+    // The first player of team 2 and the first of team 3 made one name, with the case's games
+    // and ages.
+    int place[4] = {0, 0, 0, 0};
+    std::string name;
+    int age = 0;
+    for (int t = 2; t <= 3; ++t) {
+      test::LoadTeamInto(t, 1);
+      for (int p = 1; p <= RosterSize && place[t] == 0; ++p)
+        if (League.SlotPlayerIds[1][p].TeamNumber == t) place[t] = p;
+      ASSERT_GT(place[t], 0);
+      PlayerIdentity& id = League.SlotPlayerIds[1][place[t]];
+      if (t == 2) {
+        name = id.FullName;
+        age = id.Age;
+      } else {
+        id.FullName = name;
+        id.Age = static_cast<uint8_t>(age + c.olderOn3);
+      }
+      League.SlotPlayerStats[RealStatSet][1][place[t]].Games = static_cast<uint8_t>(t == 2 ? c.games2 : c.games3);
+      test::SaveTeamFrom(t, 1);
+    }
+    LoadLeagueRules();
+    test::Messages().log.clear();
+    ASSERT_TRUE(RollToNewYear());
+
+    for (int t = 2; t <= 3; ++t) {
+      RecordFile roster(std::string(Pro2Folder) + RosterFileName(t), PlayerRecordLength);
+      PlayerIdentity id;
+      roster.ReadRecord(RosterRecordNumber(RosterFormat2004, place[t], PlayerRecordKind::Identity), id);
+      const bool leaves = c.keptBy != 0 && c.keptBy != t;
+      EXPECT_EQ(static_cast<int>(id.TeamNumber), leaves ? 0 : t) << "the copy on team " << t;
+    }
+    const std::string removed = c.keptBy == 0 ? "0" : "1";
+    EXPECT_NE(test::Messages().log.back().text.find("Players removed as duplicates: " + removed + ". "), std::string::npos)
+        << test::Messages().log.back().text;
+    const std::string retirements = Bytes(std::string(Pro2Folder) + RetirementsFileName);
+    const std::size_t dupes = retirements.find(std::string("\r\n\r\n") + DuplicatesHeading + "\r\n");
+    if (c.keptBy == 0) {
+      EXPECT_EQ(dupes, std::string::npos) << retirements;
+      continue;
+    }
+    ASSERT_NE(dupes, std::string::npos) << retirements;
+    Folders.LeagueFolder = ProFolder;
+    LoadLeague();
+    EXPECT_NE(retirements.find("  kept by " + Trim(League.TeamCityNames[c.keptBy]) + "\r\n", dupes), std::string::npos)
+        << retirements;
+  }
 }
 
 TEST_F(LegacyRollTest, PlayoffWinsMoveATeamToTheEndOfTheDraftOrder) {

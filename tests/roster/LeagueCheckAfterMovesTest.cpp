@@ -202,6 +202,47 @@ TEST_F(LeagueCheckAfterMoves, APlayersSeasonLineShortOfHisGamesIsStillFound) {
       << found;
 }
 
+// A player traded or released after he played keeps his old place (marked 255) for the
+// statistics he made there: that line made short of his games' box scores is found at the
+// old place, with both figures, whichever move left it.
+TEST_F(LeagueCheckAfterMoves, AMovedPlayersOldLineShortOfHisGamesIsStillFound) {
+  const Move moves[] = {
+      {"traded, his statistics reset with his new team", [] { TradeToTeam2(MsgAnswer::Yes); }},
+      {"traded with his statistics", [] { TradeToTeam2(MsgAnswer::No); }},
+      {"released",
+       [] {
+         test::Messages().answers = {MsgAnswer::Yes};
+         RunRosterMenuItem("ReleasePlayerMENU");
+       }},
+  };
+  for (const Move& m : moves) {
+    SCOPED_TRACE(m.what);
+    PutThePlayedLeagueBack();
+    const int p = ChooseTheQuarterback();
+    ASSERT_GT(p, 0);
+    const int passes = League.SlotPlayerStats[ReplayStatSet][1][p].PassAttempts;
+    const std::string name = Trim(League.SlotPlayerIds[1][p].FullName);
+    m.make();
+    ASSERT_TRUE(CheckLeagueIntegrity().Differences.empty()) << MoveJoined(CheckLeagueIntegrity().Differences);
+    RecordFile roster(LeagueFilePath(RosterFileName(1)), PlayerRecordLength);
+    PlayerIdentity id;
+    roster.ReadRecord(RosterRecordNumber(RosterFormat2004, p, PlayerRecordKind::Identity), id);
+    ASSERT_EQ(static_cast<int>(id.TeamNumber), 255) << "his old place is kept for his statistics";
+    PlayerSeasonStats line;
+    const int64_t lineAt = RosterRecordNumber(RosterFormat2004, p, PlayerRecordKind::ReplayStats);
+    roster.ReadRecord(lineAt, line);
+    ASSERT_EQ(line.PassAttempts, passes);
+    line.PassAttempts = static_cast<int16_t>(passes - 1);
+    ASSERT_TRUE(roster.WriteRecord(lineAt, line));
+    ASSERT_TRUE(roster.Flush());
+    const std::string found = MoveJoined(CheckLeagueIntegrity().Differences);
+    EXPECT_NE(found.find("FB3.1 place " + std::to_string(p) + " (" + name + ") pass attempts: season " +
+                         std::to_string(passes - 1) + ", box scores " + std::to_string(passes)),
+              std::string::npos)
+        << found;
+  }
+}
+
 // A hand-made league where team 1's quarterback is also on team 2's roster, at its first
 // opening, as a trade saved only half would leave him.
 TEST_F(LeagueCheckAfterMoves, APlayerOnTwoRostersIsFound) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "leaguetools/LeagueIntegrity.h"
 #include "platform/HostPaths.h"
 #include "platform/Journal.h"
+#include "platform/Texts.h"
 #include "roster/TeamBoardState.h"
 #include "roster/TeamChanges.h"
 #include "roster/OrganizeTeams.h"
@@ -82,8 +84,18 @@ const std::vector<TeamChange>& Changes() {
   return changes;
 }
 
+// The league's teams as the program holds them in memory, which the team windows list and the
+// next save writes: each number with its location.
+std::string HeldTeams() {
+  std::string held;
+  for (int t = 1; t <= MaxTeamNumber; ++t)
+    if (!Trim(League.TeamCityNames[t]).empty()) held += std::to_string(t) + " " + Trim(League.TeamCityNames[t]) + "; ";
+  return held;
+}
+
 // Each change given on the small disk filled at its writes in turn: the league holds all of the
-// change or none of it, and the user is told once which, and why.
+// change or none of it, and the user is told once which, and why; a change the league does not
+// hold leaves the teams in memory as the files have them.
 void WalkChanges(const std::vector<TeamChange>& changes) {
   SetDiskSync(false);
   test::WriteFixtureLeague();
@@ -100,6 +112,7 @@ void WalkChanges(const std::vector<TeamChange>& changes) {
     SCOPED_TRACE(change.name);
     ASSERT_TRUE(test::PutFilesBack(disk, pristine, int64_t{16} << 20)) << disk.problem;
     open();
+    const std::string teamsBefore = HeldTeams();
     const int64_t writes = test::CountWritesInChild(change.give);
     ASSERT_GE(writes, 3);
     const auto after = test::LeagueFolderFiles();
@@ -112,10 +125,15 @@ void WalkChanges(const std::vector<TeamChange>& changes) {
       const std::string when = std::string(change.name) + ", full from write " + std::to_string(n) + " of " + std::to_string(writes);
       ASSERT_TRUE(test::PutFilesBack(disk, pristine, int64_t{16} << 20)) << disk.problem;
       open();
+      const fs::path heldFile = test::DriveC() / "teams-held";
+      fs::remove(heldFile);
       const test::ChildTold run = test::RunInChildTelling([&] {
         test::FillAtWrite(disk, n);
         change.give();
+        test::FillAtWrite(disk, 0);
+        std::ofstream(heldFile) << HeldTeams();
       });
+      const std::string held = test::ReadWholeHostFile(heldFile);
       ASSERT_TRUE(run.finished) << when;
       const auto left = test::LeagueFolderFiles();
       if (change.addsUp) EXPECT_EQ(CheckLeagueIntegrity().Differences, std::vector<std::string>{}) << when;
@@ -132,6 +150,7 @@ void WalkChanges(const std::vector<TeamChange>& changes) {
       EXPECT_EQ(failures, 1u) << when << ": the failure was not told once:\n" << run.told;
       EXPECT_NE(run.told.find("(no space is left on the disk)"), std::string::npos) << when << ": not said why:\n" << run.told;
       for (const char* says : change.refusedSays) EXPECT_NE(run.told.find(says), std::string::npos) << when << ":\n" << run.told;
+      EXPECT_EQ(held, teamsBefore) << when << ": the teams in memory are not as the files have them";
       if (left == before) {
         EXPECT_NE(run.told.find(": the league is as it was."), std::string::npos) << when << ":\n" << run.told;
       } else {

@@ -12,9 +12,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -52,6 +54,7 @@
 #include "roster/windows/ROSTERFORM.h"
 #include "roster/windows/TeamEditingWindows.h"
 #include "roster/OrganizeTeams.h"
+#include "roster/PlayerGroupTools.h"
 #include "support/AgentRecords.h"
 #include "support/LeagueFixture.h"
 #include "support/SmallDisk.h"
@@ -160,10 +163,12 @@ struct Pressed {
 };
 
 // The press itself, run by a command's walk at the moment the user gives it: the disk fills at
-// write `fillAt` (0: room enough, the writes counted instead).
+// write `fillAt` (0: room enough, the writes counted instead); with `syncFailsAt`, the disk
+// reports no space left when the press's saves put their writes down for the syncFailsAt-th time.
 class Press {
  public:
-  Press(test::SmallDisk& disk, int64_t fillAt, Pressed& out) : disk_(disk), fillAt_(fillAt), out_(out) {}
+  Press(test::SmallDisk& disk, int64_t fillAt, Pressed& out, int64_t syncFailsAt = 0)
+      : disk_(disk), fillAt_(fillAt), syncFailsAt_(syncFailsAt), out_(out) {}
   void operator()(const std::function<void()>& press) {
     const std::size_t first = test::Messages().log.size();
     out_.opened = test::LeagueFolderFiles();
@@ -173,7 +178,9 @@ class Press {
       g_writes = 0;
       SetWriteFaultPoint(1, CountAWrite);
     }
+    if (syncFailsAt_ > 0) SetSyncFaultPoint(syncFailsAt_, ENOSPC);
     press();
+    SetSyncFaultPoint(0, 0);
     if (fillAt_ > 0) test::FillAtWrite(disk_, 0);
     SetWriteFaultPoint(0, nullptr);
     out_.writes = g_writes;
@@ -189,6 +196,7 @@ class Press {
  private:
   test::SmallDisk& disk_;
   int64_t fillAt_;
+  int64_t syncFailsAt_;
   Pressed& out_;
 };
 
@@ -358,6 +366,20 @@ const DiskCommand DraftCommands[] = {
 
 // ---- The roster window and the team board ----
 
+// What the roster window shows of team 2's players at `places` once a command on them is done,
+// and what the team it holds in memory (the one its next save writes) holds of them: a command
+// refused leaves both as the files are.
+std::string RosterShows(QWidget& w, const std::vector<int>& places) {
+  auto* grid = w.findChild<QTableWidget*>(QStringLiteral("Grid"));
+  int listed = 0, held = 0;
+  for (const int p : places) {
+    for (int r = 0; grid != nullptr && r < grid->rowCount(); ++r)
+      if (grid->item(r, 0) != nullptr && grid->item(r, 0)->text() == QString::number(p)) ++listed;
+    if (League.SlotPlayerIds[League.CurrentTeamSlot][p].TeamNumber == 2) ++held;
+  }
+  return "listed " + std::to_string(listed) + ", held " + std::to_string(held);
+}
+
 void InTheRosterWindow(const std::function<void(ROSTERFORM&)>& act) {
   const bool shown = test::ActWhenShown<ROSTERFORM>(act, [] { OpenRosterForTeam(2); });
   ASSERT_TRUE(shown) << "the roster window was not shown";
@@ -425,9 +447,10 @@ const DiskCommand TeamCommands[] = {
                [&] { Trigger(w, "TradePlayerMENU"); });
            EXPECT_TRUE(chosen) << "the single-team window was not shown";
          });
+         press.Shown(RosterShows(w, {player}));
        });
      },
-     "both teams are as they were", nullptr, 2},
+     "both teams are as they were", nullptr, 2, nullptr, "listed 0, held 0", "listed 1, held 1"},
     {"the roster window's \"Release Player\" answered Yes",
      [](Press& press) {
        LeagueRules.RosterWarningEdition = EditionYear;
@@ -440,18 +463,22 @@ const DiskCommand TeamCommands[] = {
          RosterWindow.SelectedPlayerSlot = player;
          test::Messages().answers = {MsgAnswer::Yes};
          press([&] { Trigger(w, "ReleasePlayerMENU"); });
+         press.Shown(RosterShows(w, {player}));
        });
      },
-     "the team and the free agents are as they were", nullptr, 1},
+     "the team and the free agents are as they were", nullptr, 1, nullptr, "listed 0, held 0", "listed 1, held 1"},
     {"the move window's \"Release\" of two players",
      [](Press& press) {
        InTheRosterWindow([&](ROSTERFORM& w) {
+         std::vector<int> chosen;
          press([&] {
            const bool shown = test::ActWhenShown<FBMoveMultiplePlayers>(
-               [](FBMoveMultiplePlayers& m) {
+               [&chosen](FBMoveMultiplePlayers& m) {
                  auto* list = m.findChild<QListWidget*>(QStringLiteral("PlayerList"));
                  ASSERT_NE(list, nullptr);
                  ASSERT_GE(list->count(), 2);
+                 ASSERT_GE(MultiplePlayers.ListedPlayerSlots.size(), 2u);
+                 chosen = {MultiplePlayers.ListedPlayerSlots[0], MultiplePlayers.ListedPlayerSlots[1]};
                  list->item(0)->setSelected(true);
                  list->item(1)->setSelected(true);
                  test::Messages().answers = {MsgAnswer::Yes};  // "Release 2 Players To The Free Agent Pool?"
@@ -461,9 +488,10 @@ const DiskCommand TeamCommands[] = {
                [&] { Trigger(w, "MoveMultiplePlayersMenu0"); });
            EXPECT_TRUE(shown) << "the move window was not shown";
          });
+         press.Shown(RosterShows(w, chosen));
        });
      },
-     "The team and the free agents are as they were.", nullptr, 1},
+     "The team and the free agents are as they were.", nullptr, 1, nullptr, "listed 0, held 0", "listed 2, held 2"},
     {"the roster window's \"View/Print Roster\"",
      [](Press& press) { InTheRosterWindow([&](ROSTERFORM& w) { press([&] { Trigger(w, "ViewPrintRosterMenu"); }); }); },
      "The report is not shown.", nullptr, 0, ReportFileName},
@@ -530,7 +558,7 @@ class DraftAndTeamCommandsFullDisk : public ::testing::TestWithParam<const DiskC
   }
 
   // The league as the user opens it, then the command on a disk filling at `fillAt`.
-  Pressed Run(const DiskCommand& c, test::SmallDisk& disk, int64_t fillAt) {
+  Pressed Run(const DiskCommand& c, test::SmallDisk& disk, int64_t fillAt, int64_t syncFailsAt = 0) {
     Session.GameSessionActive = "N";
     LoadLeague();
     EXPECT_TRUE(LoadLeagueRules());
@@ -539,7 +567,7 @@ class DraftAndTeamCommandsFullDisk : public ::testing::TestWithParam<const DiskC
     test::Messages().log.clear();
     test::Messages().answers.clear();
     Pressed out;
-    Press press(disk, fillAt, out);
+    Press press(disk, fillAt, out, syncFailsAt);
     c.run(press);
     EXPECT_TRUE(out.pressed) << c.what << ": the command was not given";
     return out;
@@ -618,6 +646,45 @@ TEST_P(DraftAndTeamCommandsFullDisk, FilledAtAnyWriteTheCommandSavesWholeOrLeave
   }
   EXPECT_TRUE(firstRefused) << c.what << ": a command whose disk is full from its first write should stop";
   EXPECT_GE(refused, 1) << c.what;
+}
+
+// A roster move of a team's players refused when its save meets a full disk late (the disk
+// reports no space left as the save puts down writes it had taken, after the players were
+// moved in memory): the files are as they were, and the roster window lists the players and
+// the team it holds in memory (the one its next save writes) still has them, so that no later
+// save loses them.
+TEST_F(DraftAndTeamCommandsFullDisk, RefusedAsItsSaveIsPutDownARosterMoveLeavesTheWindowAndTheTeamInMemoryAsTheFilesAre) {
+  const fs::path pristine = test::DriveC() / "league-before-the-command";
+  test::SmallDisk disk;
+  ASSERT_TRUE(test::MountOverFolder(disk, *MapPath(Folders.LeagueFolder), pristine))
+      << "the small disk cannot be made: " << disk.problem;
+  for (const DiskCommand& c : TeamCommands) {
+    if (c.shownRefused == nullptr) continue;
+    int refused = 0;
+    bool saved = false;
+    // Each time the press's saves put their writes down, until the press saves whole.
+    for (int64_t k = 1; k <= 12 && !saved; ++k) {
+      const std::string when = std::string(c.what) + ", no space reported at put-down " + std::to_string(k);
+      ASSERT_TRUE(test::PutFilesBack(disk, pristine, int64_t{16} << 20)) << disk.problem;
+      const Pressed p = Run(c, disk, 0, k);
+      ASSERT_TRUE(p.pressed) << when;
+      if (Count(p.told, NotWritten) == 0) {
+        saved = true;
+        EXPECT_EQ(p.shown, c.shownSaved) << when;
+        continue;
+      }
+      ++refused;
+      EXPECT_EQ(p.shown, c.shownRefused) << when << ": the window and the team in memory are not as the files are";
+      EXPECT_NE(p.told.find(NoSpaceLeft), std::string::npos) << when << ":\n" << p.told;
+      ASSERT_TRUE(disk.LeaveFree(int64_t{16} << 20)) << disk.problem;
+      LoadLeague();
+      EXPECT_TRUE(test::LeagueFolderFiles() == p.opened) << when << ": the league opened again is not as before: "
+                                                         << Differing(test::LeagueFolderFiles(), p.opened);
+      if (::testing::Test::HasFailure()) return;
+    }
+    EXPECT_TRUE(saved) << c.what;
+    EXPECT_GE(refused, 1) << c.what;
+  }
 }
 
 // The draft window only shows the pool when it opens: on a disk full from the first write it

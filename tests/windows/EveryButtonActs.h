@@ -38,6 +38,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "platform/Services.h"
 #include "platform/WindowOpener.h"
 #include "DrawnTextCheck.h"
@@ -46,23 +48,34 @@
 
 namespace gv::test {
 
-// A file's size and the time it was last written.
+// A file's size, the time it was last written, and the file itself (its inode) with the time
+// its inode last changed: a file written again or put in its place by another is told apart
+// from the one it was, even within one tick of the clock that stamps the writes.
 struct FileStamp {
   std::uintmax_t size = 0;
   std::filesystem::file_time_type::rep written = 0;
+  std::uint64_t inode = 0;
+  std::int64_t changedSeconds = 0, changedNanoseconds = 0;
   bool operator==(const FileStamp&) const = default;
 };
 
-// Every file of the drive with its size and the time it was last written.
+// Every file of the drive with its size, when it was last written and which file it is.
 inline std::map<std::string, FileStamp> DriveFiles() {
   std::map<std::string, FileStamp> files;
   std::error_code ec;
   for (auto it = std::filesystem::recursive_directory_iterator(DriveC(), ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
     if (!it->is_regular_file()) continue;
-    const auto size = it->file_size(ec);
-    const auto written = it->last_write_time(ec).time_since_epoch().count();
-    files.insert_or_assign(it->path().string(), FileStamp{size, written});
+    FileStamp stamp;
+    stamp.size = it->file_size(ec);
+    stamp.written = it->last_write_time(ec).time_since_epoch().count();
+    struct stat st {};
+    if (::stat(it->path().c_str(), &st) == 0) {
+      stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+      stamp.changedSeconds = static_cast<std::int64_t>(st.st_ctim.tv_sec);
+      stamp.changedNanoseconds = static_cast<std::int64_t>(st.st_ctim.tv_nsec);
+    }
+    files.insert_or_assign(it->path().string(), stamp);
   }
   return files;
 }

@@ -550,6 +550,52 @@ TEST_F(EveryWindowButtons, AWindowOpenedAndClosedWithoutAPressWritesNothingOnThe
   EXPECT_EQ(closers, writingOnClosing) << ::testing::PrintToString(closers);
 }
 
+// The league already open, opened again as the user opens a league: from the main window's
+// list of recent seasons, and by a double-click on it in the list of the season choice
+// window. The league is read again and every file of its folder keeps its bytes and its time:
+// nothing the league already holds is written again (the list of recent seasons is the one
+// file the opening saves).
+TEST_F(EveryWindowButtons, TheLeagueOpenedAgainWritesNoneOfItsFiles) {
+  const auto settle = [] {
+    for (auto files = test::DriveFiles(); QTest::qWait(50), test::DriveFiles() != files;) files = test::DriveFiles();
+  };
+  const auto leagueFiles = [] {
+    auto files = DriveAsShown();
+    std::erase_if(files, [](const auto& f) { return f.first.rfind("tolvenmark-data/football/Seasons/Demo League/", 0) != 0; });
+    return files;
+  };
+  {
+    SCOPED_TRACE("the main window's recent seasons");
+    auto* recent = main_->findChild<QListWidget*>(QStringLiteral("RecentList"));
+    ASSERT_NE(recent, nullptr);
+    ASSERT_GE(recent->count(), 1);
+    ASSERT_TRUE(recent->isVisible());
+    const auto before = leagueFiles();
+    recent->scrollToItem(recent->item(0));
+    QTest::mouseClick(recent->viewport(), Qt::LeftButton, {}, recent->visualItemRect(recent->item(0)).center());
+    settle();
+    EXPECT_EQ(Folders.LeagueFolder, WalkDemoFolder);
+    EXPECT_EQ(ShownDifferences(before, leagueFiles()), "");
+    EXPECT_TRUE(test::Messages().log.empty()) << test::Messages().log.front().text;
+  }
+  {
+    SCOPED_TRACE("the season choice window's recent seasons");
+    const auto before = leagueFiles();
+    ASSERT_NO_FATAL_FAILURE(ActInWindow("SetupSubMenu(3)", "SETUPFORM", [](QWidget& w) {
+      auto* recent = w.findChild<QListWidget*>(QStringLiteral("RecentList"));
+      ASSERT_NE(recent, nullptr);
+      ASSERT_GE(recent->count(), 1);
+      const QPoint at = recent->visualItemRect(recent->item(0)).center();
+      QTest::mouseClick(recent->viewport(), Qt::LeftButton, {}, at);
+      QTest::mouseDClick(recent->viewport(), Qt::LeftButton, {}, at);
+    }));
+    settle();
+    EXPECT_EQ(Folders.LeagueFolder, WalkDemoFolder);
+    EXPECT_EQ(ShownDifferences(before, leagueFiles()), "");
+    EXPECT_TRUE(test::Messages().log.empty()) << test::Messages().log.front().text;
+  }
+}
+
 // The windows that write as they open only to remember a first-use tip: the first opening
 // shows the tip once and saves the settings; the next opening shows no tip and writes nothing.
 TEST_F(EveryWindowButtons, AFirstUseTipIsSavedOnceAndASecondOpeningWritesNothing) {
