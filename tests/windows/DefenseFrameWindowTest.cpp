@@ -248,6 +248,27 @@ TEST_F(DefenseFrameWindow, TheShowCoverLabelsOfferOnlyADepthOtherThanTheCoverage
   }
 }
 
+// A receiver the user leaves uncovered in the match-up box, his preference chosen with the
+// keys: the box names him uncovered.
+TEST_F(DefenseFrameWindow, AReceiverLeftUncoveredInTheMatchUpBoxIsShownUncovered) {
+  GAMEFORM& window = ShowPanel(QSize(1024, 768));
+  ClickRow(List(window, "CoverageList"), 0);  // "Man"
+  QWidget* match = window.Control("MatchCommandLabel");
+  ASSERT_NE(match, nullptr);
+  QTest::mouseClick(match, Qt::LeftButton, {}, match->rect().center());
+  QApplication::processEvents();
+  ASSERT_TRUE(window.Control("MatchupPicture")->isVisible());
+  EXPECT_EQ(Caption(window, "MatchUpLabel", 3).left(8).toStdString(), "WR   Al ");
+  EXPECT_FALSE(Caption(window, "MatchUpLabel", 13).contains("UNCOVERED")) << Caption(window, "MatchUpLabel", 13).toStdString();
+  auto* preference = qobject_cast<QComboBox*>(window.Control("CoverPrefList", 3));
+  ASSERT_NE(preference, nullptr);
+  ASSERT_TRUE(preference->isVisible());
+  QTest::keyClick(preference, Qt::Key_End);
+  QApplication::processEvents();
+  EXPECT_EQ(preference->currentText(), "Don't Cover");
+  EXPECT_EQ(Caption(window, "MatchUpLabel", 13).toStdString(), "*** UNCOVERED ***");
+}
+
 // At the drawing areas of the game window on a 1280 x 800 laptop, a 1600 x 1000 screen and a
 // 1024 x 768 one, the defence's lists and check boxes show their texts whole ("Tight Man",
 // "Run Support").
