@@ -149,6 +149,8 @@ TEST_F(RosterOperationsTest, AReleaseThatCannotBeWrittenChangesNothing) {
   DeleteFile(LeagueFilePath(AgentsFileName));
   ASSERT_TRUE(MakeFolder(LeagueFilePath(AgentsFileName)));
   const int64_t usageBefore = LengthOf(AgentsUsageFileName);
+  // An earlier write of the run that failed for its own reason is no reason of this release.
+  ASSERT_FALSE(WriteFileBytes("C:\\gone\\report.txt", "text"));
   Select(p);
   Answer({MsgAnswer::Yes});
   RosterReleasePlayerCommand();
