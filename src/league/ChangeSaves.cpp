@@ -8,6 +8,8 @@
 namespace gv {
 
 OneSaveOutcome SaveAsOne(const std::function<bool()>& writes) {
+  // A write that failed before this save (another command's) is no reason of its failure.
+  ForgetFailedWrite();
   OneSaveOutcome outcome;
   MessagesHeld held;
   SaveTransaction save(Folders.LeagueFolder);

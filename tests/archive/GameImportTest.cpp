@@ -18,6 +18,7 @@
 #include "league/ProgramState.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
+#include "leaguetools/LeagueIntegrity.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
@@ -353,6 +354,22 @@ TEST_F(GameImporting, AnIndexAtAnotherPairingAsksBeforePosting) {
   EXPECT_EQ(Schedule.ScheduleGames[1].Status, "U");
 }
 
+// Games from other leagues name the scheduled game they were there: two of them may name the
+// same one, a game this league's schedule does not hold. Both are posted, and the league
+// check finds nothing wrong with two results of another league's scheduled game.
+TEST_F(GameImporting, TwoGamesNamingTheSameScheduledGameOfTheirLeaguesLeaveTheLeagueCheckClean) {
+  ASSERT_NO_FATAL_FAILURE(WriteSchedule({Sked(1, 2, 3)}));
+  ASSERT_NO_FATAL_FAILURE(WriteExportFile("a.XBX", {.visitor = 1, .home = 2, .scheduleIndex = 9}));
+  ASSERT_EQ(Import("a.XBX"), ImportOutcome::Posted);
+  ASSERT_NO_FATAL_FAILURE(
+      WriteExportFile("b.XBX", {.visitor = 3, .home = 4, .visitorPoints = 6, .homePoints = 3, .scheduleIndex = 9}));
+  ASSERT_EQ(Import("b.XBX"), ImportOutcome::Posted);
+  ASSERT_EQ(Scores().size(), 160u);
+  const IntegrityReport report = CheckLeagueIntegrity();
+  EXPECT_EQ(report.BoxesChecked, 2);
+  for (const std::string& line : report.Differences) ADD_FAILURE() << line;
+}
+
 TEST_F(GameImporting, PlayoffWinnersMeetInTheNextGameFirstAtHome) {
   Playoffs.PlayoffBrackets[2].HomeTeams[3] = 2;
   Playoffs.PlayoffBrackets[2].VisitingTeams[3] = 1;
@@ -380,6 +397,45 @@ TEST_F(GameImporting, PlayoffWinnersMeetInTheNextGameFirstAtHome) {
   EXPECT_EQ(static_cast<uint8_t>(file[b + 81 + 3]), 3);
   EXPECT_EQ(static_cast<uint8_t>(file[b + 98 + 6]), 1);  // game number of game 3
   EXPECT_EQ(static_cast<uint8_t>(file[b + 98 + 8]), 2);  // and of game 4
+}
+
+// The bracket's games are numbered 1 to 15, the last the final: the final is posted like any
+// other, a number outside them is refused by name and the league is left as it was.
+TEST_F(GameImporting, TheFinalIsPostedAndAPlayoffGameNumberOutsideTheBracketIsRefused) {
+  Playoffs.PlayoffBrackets[2].HomeTeams[15] = 2;
+  Playoffs.PlayoffBrackets[2].VisitingTeams[15] = 1;
+  Playoffs.CurrentPlayoffIndex = 2;
+  ASSERT_TRUE(SavePlayoffs());
+  const struct {
+    int number;
+    bool posted;
+  } cases[] = {{0, false}, {16, false}, {15, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.number);
+    const std::string name = "g" + std::to_string(c.number) + ".XBX";
+    ASSERT_NO_FATAL_FAILURE(
+        WriteExportFile(name, {.visitorPoints = 20, .homePoints = 13, .playoff = "Y", .playoffGame = c.number}));
+    const auto before = test::LeagueFolderFiles();
+    test::Messages().log.clear();
+    const ImportOutcome outcome = Import(name);
+    if (!c.posted) {
+      EXPECT_EQ(outcome, ImportOutcome::Invalid);
+      ASSERT_EQ(test::Messages().log.size(), 1u);
+      EXPECT_EQ(test::Messages().log[0].text, name + " is an invalid file: its playoff game number " +
+                                                  std::to_string(c.number) +
+                                                  " is not one of the 15 playoff games. Nothing of it was imported, "
+                                                  "and it stays in its folder.");
+      EXPECT_EQ(test::LeagueFolderFiles(), before);
+      continue;
+    }
+    EXPECT_EQ(outcome, ImportOutcome::Posted);
+    for (const auto& m : test::Messages().log) ADD_FAILURE() << "told: " << m.text;
+    const std::string file = test::LeagueFolderFiles().at(PlayoffsFileName);
+    const std::size_t b = 5000;  // bracket 2
+    EXPECT_EQ(static_cast<uint8_t>(file[b + 49 + 15]), 1);  // the final's winner, the visitor
+    EXPECT_EQ(static_cast<uint8_t>(file[b + 65 + 15]), 20);
+    EXPECT_EQ(static_cast<uint8_t>(file[b + 81 + 15]), 13);
+  }
 }
 
 TEST_F(GameImporting, AnInternetGameIsMarkedAndTallied) {

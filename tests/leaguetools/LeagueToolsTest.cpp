@@ -442,6 +442,26 @@ TEST_F(LeagueToolsTest, DefaultCoachesLeaveAPasswordGuardedPlanAndSayHowMany) {
   EXPECT_NE(test::Messages().log.back().text.find("1 game plan"), std::string::npos);
 }
 
+// Through the window's button the tools run as one save: the word on the guarded plan comes
+// once the save is made, before "Reset Complete!".
+TEST_F(LeagueToolsTest, TheDefaultCoachesButtonTellsOfAGuardedPlanOnceTheSaveIsMade) {
+  test::LoadTeamInto(2, 1);
+  CoachRecord& coach = League.CoachRecords[2];
+  coach.PasswordProtected = 1;
+  for (auto& c : coach.CoachPassword) c = 'k';
+  test::SaveTeamFrom(2, 1);
+  LoadLeagueToolsWindow();
+  LeagueToolsWindow.Form.At("DEFAULTCOACHCheck").Checked = true;
+  test::Messages().log.clear();
+  LeagueToolsClicked("Command3");
+  EXPECT_TRUE(LeagueToolsWindow.Hidden);
+  std::vector<std::string> told;
+  for (const auto& m : test::Messages().log) told.push_back(m.text);
+  EXPECT_EQ(told, (std::vector<std::string>{ResetRostersQuestion(),
+                                            "1 game plan is protected by a coach password and kept as it was.",
+                                            "Reset Complete!"}));
+}
+
 TEST_F(LeagueToolsTest, SalariesAreRenewedForEverySlotAndEveryFreeAgent) {
   // One free agent without a salary, taken from a team's roster.
   test::LoadTeamInto(4, 1);

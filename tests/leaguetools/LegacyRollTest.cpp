@@ -33,7 +33,9 @@
 #include "platform/ReportText.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
+#include "platform/HostPaths.h"
 #include "support/LeagueFixture.h"
+#include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -950,6 +952,30 @@ TEST_F(OwnCatalogTest, AProgramFolderThatCannotBeWrittenIsToldAndNothingRolls) {
             "The rookie catalog " + LegacyCatalogPath() + " could not be written: the program folder " +
                 Folders.ProgramFolder + " cannot be written to or is full.");
   EXPECT_FALSE(FileExists(LegacyCatalogPath()));
+  EXPECT_FALSE(FolderExists(Pro2Folder));
+  EXPECT_EQ(test::LeagueFolderFiles(), before);
+}
+
+// A program folder whose disk fills while the catalog is written: the user is told, and neither
+// the catalog nor the part of it already written stays in the folder.
+TEST_F(OwnCatalogTest, AProgramFolderFullWhileTheCatalogIsWrittenIsToldAndKeepsNoPartOfIt) {
+  Folders.LeagueFolder = ProFolder;
+  LoadLeagueRules();
+  const auto before = test::LeagueFolderFiles();
+  const std::filesystem::path program = *MapPath(Folders.ProgramFolder);
+  const std::filesystem::path pristine = test::DriveC() / "program-folder-before";
+  test::SmallDisk disk;
+  ASSERT_TRUE(test::MountOverFolder(disk, program, pristine)) << "the small disk cannot be made: " << disk.problem;
+  // Room for the first records of the catalog, not for all of it.
+  ASSERT_TRUE(disk.LeaveFree(64 << 10)) << disk.problem;
+  const test::HostTree programBefore = test::ReadHostTree(program);
+  test::Messages().log.clear();
+  EXPECT_FALSE(RollToNewYear());
+  ASSERT_FALSE(test::Messages().log.empty());
+  EXPECT_EQ(test::Messages().log.front().text,
+            "The rookie catalog " + LegacyCatalogPath() + " could not be written: the program folder " +
+                Folders.ProgramFolder + " cannot be written to or is full.");
+  EXPECT_EQ(test::TreeDifferences(programBefore, test::ReadHostTree(program)), "");
   EXPECT_FALSE(FolderExists(Pro2Folder));
   EXPECT_EQ(test::LeagueFolderFiles(), before);
 }

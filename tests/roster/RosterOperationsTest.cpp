@@ -149,6 +149,8 @@ TEST_F(RosterOperationsTest, AReleaseThatCannotBeWrittenChangesNothing) {
   DeleteFile(LeagueFilePath(AgentsFileName));
   ASSERT_TRUE(MakeFolder(LeagueFilePath(AgentsFileName)));
   const int64_t usageBefore = LengthOf(AgentsUsageFileName);
+  // An earlier write of the run that failed for its own reason is no reason of this release.
+  ASSERT_FALSE(WriteFileBytes("C:\\gone\\report.txt", "text"));
   Select(p);
   Answer({MsgAnswer::Yes});
   RosterReleasePlayerCommand();
@@ -156,6 +158,13 @@ TEST_F(RosterOperationsTest, AReleaseThatCannotBeWrittenChangesNothing) {
   EXPECT_EQ(League.OffenseLineups[Slot][3][2], p);
   EXPECT_EQ(Traits(p).QbDepth(), 10);
   EXPECT_EQ(LengthOf(AgentsUsageFileName), usageBefore);
+  // Told once, after the question: the pool's own word on its file, and that nothing changed.
+  const std::string name = RTrim(Id(p).ShortName);
+  ASSERT_EQ(Messages().log.size(), 2u) << LastText();
+  EXPECT_EQ(Messages().log[1].title, "File Not Saved");
+  EXPECT_EQ(LastText(), "The player was not released: The free-agent file " + LeagueFilePath(AgentsFileName) +
+                            " could not be written. The free agents are as they were.\r\n\r\n" + name +
+                            " is still on the team: the team and the free agents are as they were.");
 }
 
 TEST_F(RosterOperationsTest, ReleaseAndDeleteRefusedInAGameAndWithoutASelection) {

@@ -135,6 +135,7 @@ TEST(CommandLineTools, AnUnknownOptionOrAMissingPathIsToldNamedWithAFailingStatu
       {"gridvane_replay_report", {"--seeds=five"}, "--seeds"},
       {"gridvane_replay_report", {gone}, gone},
       {"gridvane_replay_report", {"--csv", gone}, gone},
+      {"gridvane_replay_report", {"--csv=no"}, "--csv takes no value"},
       {"gridvane_phrases", {"--version"}, "--version"},
       {"gridvane_phrases", {"-x"}, "-x"},
       {"gridvane_phrases", {gone + "/FBpbp.FBp"}, gone},

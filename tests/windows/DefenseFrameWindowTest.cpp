@@ -4,6 +4,7 @@
 // their lists at two screen sizes, and the new-player alert as a message box.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QLabel>
@@ -166,6 +167,106 @@ TEST_F(DefenseFrameWindow, ChoosingThe34RedrawsTheBlitzListWithEightEntries) {
   QListWidget* blitz = List(window, "BlitzList");
   ASSERT_EQ(blitz->count(), 8);
   EXPECT_TRUE(blitz->item(0)->text().startsWith("OLB Nose"));
+}
+
+// The three labels that show a fake coverage depth before the snap ("S" tight or short, "N"
+// normal, "L" loose or deep), at each depth of the coverage list: a depth can only be shown as
+// another one, so a normal coverage offers "S" and "L" and any other offers "N" (a custom man
+// coverage is a normal one until a receiver is given a depth of his own in the match-up box).
+// A press on one offered lights it alone; then every label answers, and a second press on it,
+// or a press on one not offered, puts all three out and the offer back as it was.
+TEST_F(DefenseFrameWindow, TheShowCoverLabelsOfferOnlyADepthOtherThanTheCoverages) {
+  GAMEFORM& window = ShowPanel(QSize(1024, 768));
+  QListWidget* coverage = List(window, "CoverageList");
+  ASSERT_NE(coverage, nullptr);
+  ASSERT_EQ(coverage->count(), 7);
+  QWidget* labels[4] = {nullptr};
+  const char* captions[] = {"", "S", "N", "L"};
+  for (int k = 1; k <= 3; ++k) {
+    labels[k] = window.Control("ShowCoverLabel", k);
+    ASSERT_NE(labels[k], nullptr) << k;
+    EXPECT_EQ(Caption(window, "ShowCoverLabel", k), captions[k]);
+  }
+  const auto drawn = [&](int k) { return labels[k]->grab().toImage().pixelColor(2, 2); };
+  const auto press = [&](QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    QApplication::processEvents();
+  };
+  // Which label is lit (0: none) and which answer a press.
+  const auto expectShown = [&](int lit, const bool answers[4], const std::string& when) {
+    const QColor unlit = drawn(lit == 1 ? 2 : 1);
+    for (int k = 1; k <= 3; ++k) {
+      EXPECT_TRUE(labels[k]->isVisible()) << when << ", " << captions[k];
+      EXPECT_EQ(labels[k]->isEnabled(), answers[k]) << when << ", " << captions[k];
+      if (k == lit) EXPECT_NE(drawn(k), unlit) << when << ", " << captions[k] << " is not lit";
+      else EXPECT_EQ(drawn(k), unlit) << when << ", " << captions[k] << " is lit";
+    }
+  };
+  const bool all[4] = {false, true, true, true};
+  for (int row = 0; row < coverage->count(); ++row) {
+    const std::string depth = coverage->item(row)->text().toStdString();
+    SCOPED_TRACE(depth);
+    ClickRow(coverage, row);
+    bool normal = depth == "Man" || depth == "Zone" || depth == "Custom Man";
+    bool offered[4] = {false, normal, !normal, normal};
+    expectShown(0, offered, "chosen");
+    if (depth == "Custom Man") {
+      // The first receiver played tight: the match-up box opened, his depth chosen with the
+      // keys, the box closed.
+      QWidget* match = window.Control("MatchCommandLabel");
+      ASSERT_NE(match, nullptr);
+      press(match);
+      ASSERT_TRUE(window.Control("MatchupPicture")->isVisible());
+      auto* receiverDepth = qobject_cast<QComboBox*>(window.Control("CustomDepthList", 1));
+      ASSERT_NE(receiverDepth, nullptr);
+      ASSERT_TRUE(receiverDepth->isVisible());
+      while (receiverDepth->currentText() != "Tight" && receiverDepth->currentIndex() < receiverDepth->count() - 1) {
+        QTest::keyClick(receiverDepth, Qt::Key_Down);
+        QApplication::processEvents();
+      }
+      EXPECT_EQ(receiverDepth->currentText(), "Tight");
+      press(match);
+      EXPECT_FALSE(window.Control("MatchupPicture")->isVisible());
+      normal = false;
+      offered[1] = offered[3] = false;
+      offered[2] = true;
+      expectShown(0, offered, "a receiver played tight");
+    }
+    for (int k = 1; k <= 3; ++k) {
+      if (!offered[k]) continue;
+      press(labels[k]);
+      expectShown(k, all, std::string(captions[k]) + " pressed");
+      press(labels[k]);
+      expectShown(0, offered, std::string(captions[k]) + " pressed again");
+    }
+    // A label not offered, pressed while another is lit, puts it out.
+    const int lit = normal ? 1 : 2;
+    const int other = normal ? 2 : 1;
+    press(labels[lit]);
+    press(labels[other]);
+    expectShown(0, offered, std::string(captions[other]) + " pressed while " + captions[lit] + " is lit");
+  }
+}
+
+// A receiver the user leaves uncovered in the match-up box, his preference chosen with the
+// keys: the box names him uncovered.
+TEST_F(DefenseFrameWindow, AReceiverLeftUncoveredInTheMatchUpBoxIsShownUncovered) {
+  GAMEFORM& window = ShowPanel(QSize(1024, 768));
+  ClickRow(List(window, "CoverageList"), 0);  // "Man"
+  QWidget* match = window.Control("MatchCommandLabel");
+  ASSERT_NE(match, nullptr);
+  QTest::mouseClick(match, Qt::LeftButton, {}, match->rect().center());
+  QApplication::processEvents();
+  ASSERT_TRUE(window.Control("MatchupPicture")->isVisible());
+  EXPECT_EQ(Caption(window, "MatchUpLabel", 3).left(8).toStdString(), "WR   Al ");
+  EXPECT_FALSE(Caption(window, "MatchUpLabel", 13).contains("UNCOVERED")) << Caption(window, "MatchUpLabel", 13).toStdString();
+  auto* preference = qobject_cast<QComboBox*>(window.Control("CoverPrefList", 3));
+  ASSERT_NE(preference, nullptr);
+  ASSERT_TRUE(preference->isVisible());
+  QTest::keyClick(preference, Qt::Key_End);
+  QApplication::processEvents();
+  EXPECT_EQ(preference->currentText(), "Don't Cover");
+  EXPECT_EQ(Caption(window, "MatchUpLabel", 13).toStdString(), "*** UNCOVERED ***");
 }
 
 // At the drawing areas of the game window on a 1280 x 800 laptop, a 1600 x 1000 screen and a

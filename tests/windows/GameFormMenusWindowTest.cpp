@@ -13,6 +13,7 @@
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
 #include "session/GameFormModel.h"
+#include "gamewindow/GameMenus.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "session/GameWindowState.h"
 #include "gamewindow/windows/GAMEFORM.h"
@@ -165,6 +166,36 @@ TEST_F(GameFormMenusWindow, ARightClickOnTheFieldPopsUpTheQuickMenu) {
   ASSERT_NE(quick, nullptr);
   EXPECT_TRUE(quick->isVisible());
   quick->hide();
+}
+
+// Once the game is over, or finished and posted, going back a play would play and post it
+// again: Delete Last Play is refused and its item turned off, and the previous play stays as
+// it was.
+TEST_F(GameFormMenusWindow, DeleteLastPlayIsRefusedOnceTheGameIsOverOrFinished) {
+  const std::string snapshot = PreviousPlaySnapshotPath();
+  WriteFileBytes(snapshot, std::string(510000, 'x'));
+  const struct {
+    const char* over;
+    const char* finished;
+  } cases[] = {{"Y", "N"}, {"N", "Y"}, {"Y", "Y"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("over ") + c.over + ", finished " + c.finished);
+    Game.GameOver = c.over;
+    Game.GameFinished = c.finished;
+    test::Messages().log.clear();
+    GameForm.At("GameMenuOptionsSUB", 7).Enabled = true;
+    window->Repaint();
+    QAction* item = ActionNamed(window->Menu("GameMenuOptions"), "Delete Last Play");
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    ASSERT_FALSE(test::Messages().log.empty());
+    EXPECT_EQ(test::Messages().log[0].text, "The game is over: its last play can no longer be deleted.");
+    EXPECT_EQ(test::Messages().log.size(), 1u);
+    window->Repaint();
+    EXPECT_FALSE(item->isEnabled());
+    EXPECT_EQ(FileLength(snapshot), 510000);
+  }
 }
 
 }  // namespace

@@ -119,5 +119,53 @@ TEST(GridTableShown, ARefillKeepsTheScrollAndShowsOnlyAChosenRowBelowTheHeadings
   EXPECT_EQ(table->currentRow(), 2);
 }
 
+// A click on a heading is a press and a release on the same heading cell, in a list at its top
+// and in one scrolled down beneath its headings: a release on another heading clicks nothing,
+// not the one let go on.
+TEST(GridTableShown, AHeadingIsClickedOnlyWhenPressedAndReleasedOnTheSameCell) {
+  GridData data(1, 3);
+  data.FixedRows = 1;
+  data.FixedCols = 0;
+  data.SetText(0, 0, "Name");
+  data.SetText(0, 1, "Yards");
+  data.SetText(0, 2, "Points");
+  for (int r = 1; r <= 80; ++r) data.AddItem("Row" + std::to_string(r) + "\t1\t2");
+  std::unique_ptr<QTableWidget> table(MakeGridTable(nullptr));
+  table->resize(300, 200);
+  table->show();
+  ShowGridData(*table, data);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+  std::vector<std::pair<int, int>> clicked;
+  QObject::connect(table.get(), &QTableWidget::cellClicked, [&](int row, int col) { clicked.push_back({row, col}); });
+  struct Case {
+    bool scrolled;
+    int pressCol, releaseCol;
+    bool clicks;
+  };
+  const Case cases[] = {{false, 0, 1, false}, {false, 2, 2, true}, {true, 0, 1, false}, {true, 1, 2, false},
+                        {true, 2, 2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scrolled ? "scrolled" : "at the top") + ", pressed on " + std::to_string(c.pressCol) +
+                 ", released on " + std::to_string(c.releaseCol));
+    table->verticalScrollBar()->setValue(c.scrolled ? 30 : 0);
+    QApplication::processEvents();
+    // Scrolled, the headings are the pane drawn over the rows; at the top, the table's own row.
+    QWidget* headings = table->viewport();
+    if (c.scrolled) {
+      headings = table->findChild<QWidget*>(QStringLiteral("FixedRows"));
+      ASSERT_NE(headings, nullptr);
+      ASSERT_TRUE(headings->isVisible());
+    }
+    const int y = table->rowHeight(0) / 2;
+    const auto at = [&](int col) { return QPoint(table->columnViewportPosition(col) + table->columnWidth(col) / 2, y); };
+    clicked.clear();
+    QTest::mousePress(headings, Qt::LeftButton, Qt::NoModifier, at(c.pressCol));
+    QTest::mouseRelease(headings, Qt::LeftButton, Qt::NoModifier, at(c.releaseCol));
+    const std::vector<std::pair<int, int>> expected =
+        c.clicks ? std::vector<std::pair<int, int>>{{0, c.releaseCol}} : std::vector<std::pair<int, int>>{};
+    EXPECT_EQ(clicked, expected);
+  }
+}
+
 }  // namespace
 }  // namespace gv

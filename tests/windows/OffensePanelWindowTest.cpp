@@ -1,6 +1,7 @@
 // The offence's panel on screen: the game window shows the three headings and the six play
 // lists inside the play-label picture at any window size, a click on a play opens its box,
 // and a click on a row makes the call.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -174,6 +175,71 @@ TEST_F(OffensePanelWindow, WithDoubleClickPickingASingleClickOnlyChoosesTheRow) 
   QApplication::processEvents();
   EXPECT_EQ(Game.OffensePlayCall, "DIVE");
   EXPECT_EQ(Game.PlayboxState, "DEFENSE");
+}
+
+// "No Play", pressed with the mouse while the clock runs out the quarter: an offence that
+// trails is asked first and "No" leaves its panel waiting for a call; otherwise the call is
+// made and the (human) defence's panel tells that no play is coming. With the clock stopped
+// the button does not answer.
+TEST_F(OffensePanelWindow, NoPlayPressedAsksATrailingOffenceAndTellsTheDefenceNoPlayIsComing) {
+  const struct {
+    const char* what;
+    int offence, defence;
+    bool clockRunning;
+    MsgAnswer answer;
+    bool asked, called;
+  } cases[] = {{"trailing, No", 7, 10, true, MsgAnswer::No, true, false},
+               {"trailing, Yes", 7, 10, true, MsgAnswer::Yes, true, true},
+               {"level", 10, 10, true, MsgAnswer::No, false, true},
+               {"clock stopped", 7, 10, false, MsgAnswer::Yes, false, false}};
+  // The snap's sequencer hands a human side's call to its panel, shown in the window.
+  struct KeptHooks {
+    EngineHooks kept = Engine;
+    ~KeptHooks() { Engine = kept; }
+  } keptHooks;
+  Engine.SetPlaybox = [] {
+    SetFbPlayCallingBox();
+    LoadedGameForm()->Repaint();
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    delete LoadedGameForm();
+    Game.GameQuarter = 4;
+    Game.QuarterSecondsLeft = 30;
+    Game.PreSnapRunoff[3] = 30;  // a slow snap runs the quarter out
+    Game.ClockStopped = c.clockRunning ? "N" : "Y";
+    Game.TeamScore[1] = c.offence;
+    Game.TeamScore[2] = c.defence;
+    Game.OffensePlayCall = "";
+    GAMEFORM& window = ShowPanel(QSize(1024, 768));
+    auto* button = qobject_cast<QAbstractButton*>(window.Control("NoPlayCommand"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    EXPECT_EQ(button->text(), "No Play");
+    EXPECT_EQ(button->isEnabled(), c.clockRunning);
+    messages->log.clear();
+    messages->answers = {c.answer};
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    QApplication::processEvents();
+    ASSERT_EQ(messages->log.size(), c.asked ? 1u : 0u);
+    if (c.asked) {
+      EXPECT_EQ(messages->log[0].text, "Do not call a play? Please confirm.");
+      EXPECT_EQ(messages->log[0].title, "No Play Call?");
+    }
+    QWidget* notRunning = window.Control("OffenseNotRunningPlayLabel");
+    ASSERT_NE(notRunning, nullptr);
+    EXPECT_EQ(window.Control("OffenseFrame")->isVisible(), !c.called);
+    EXPECT_EQ(notRunning->isVisible(), c.called);
+    if (c.called) {
+      EXPECT_EQ(Game.PlayboxState, "DEFENSE");
+      EXPECT_TRUE(window.Control("DefenseFrame")->isVisible());
+      auto* label = qobject_cast<QLabel*>(notRunning);
+      ASSERT_NE(label, nullptr);
+      EXPECT_TRUE(label->text().startsWith("The Offense Is Not Running A Play")) << label->text().toStdString();
+    } else {
+      EXPECT_EQ(Game.PlayboxState, "OFFENSE");
+    }
+  }
 }
 
 // This computer is the internet client; `ownTurn` gives it the offence that calls now,

@@ -606,6 +606,13 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
         Repaint();
       });
     }
+    // The match-up box's drop-downs (a receiver's cover preference and custom depth): the
+    // pick goes to the defence's panel, which handles it as it does its lists' clicks.
+    if (name == "CoverPrefList" || name == "CustomDepthList") {
+      connect(combo, qOverload<int>(&QComboBox::activated), this, [this, name, index](int row) {
+        if (DefensePanelFormListClick(name, index, row)) Repaint();
+      });
+    }
     if (name == "MECombo") {
       connect(combo, qOverload<int>(&QComboBox::activated), this, [this, index](int row) {
         if (MECombo(index).ListIndex == row) {
