@@ -464,12 +464,22 @@ void CheckRecordBook(Reporter& out) {
   const std::string path = LeagueFilePath(RecordBookFileName);
   if (!FileExists(path)) return;
   RecordFile book(path, RecordBookEntry::RecordLength);
+  // The team categories every game is offered to, the team's own and its opponents'.
+  const auto keptForGames = [](int category) {
+    const int c = category >= 250 ? category - 47 : category;
+    return c >= 203 && c <= 238 && c != 211 && c != 218 && (c < 221 || c > 223) && c != 232 && c != 235;
+  };
   for (int c = 203; c <= 285; ++c) {
-    const int limit = SingleGameRecordLimit(c);
-    if (limit == 0) continue;
+    if (!keptForGames(c)) continue;
+    const int limit = SingleGameRecordLimit(c) == 0 ? INT16_MAX : SingleGameRecordLimit(c);
     for (int rank = 1; rank <= RecordRanks; ++rank) {
       RecordBookEntry e;
       book.ReadRecord(RecordBookRecordNumber(c, rank), e);
+      // Only a figure above zero enters the book.
+      if (e.Value < 0)
+        out.Add(std::string(RecordBookFileName) + " category " + std::to_string(c) + " entry " + std::to_string(rank) +
+                " holds " + std::to_string(e.Value) + " (" + Trim(e.Holder) + " " + Trim(e.Date) +
+                "), below what any game enters");
       if (e.Value > limit)
         out.Add(std::string(RecordBookFileName) + " category " + std::to_string(c) + " entry " + std::to_string(rank) +
                 " holds " + std::to_string(e.Value) + " (" + Trim(e.Holder) + " " + Trim(e.Date) +
@@ -491,23 +501,26 @@ std::vector<std::string> CheckBoxScoreImage(const std::string& name, const std::
 int SingleGameRecordLimit(int category) {
   // Own figures 203 to 238; the opponents' twins lie 47 higher.
   const int c = category >= 250 && category <= 285 ? category - 47 : category;
+  // What one posted game can hold: a count the game's box keeps in a byte of its team line
+  // (and the score, which "SCORES" keeps in a byte too) reaches at most 255; every touchdown
+  // is six of those points, every field goal three, and every try follows a touchdown. A
+  // figure kept in 16 bits (the yards) has no bound a game sets below what the book holds.
+  constexpr int ByteField = 255;
+  constexpr int Touchdowns = ByteField / 6;
+  constexpr int FieldGoals = ByteField / 3;
   switch (c) {
-    case 203: return 150;  // points
-    case 204: case 210: return 99;  // pass and rush attempts
-    case 205: return 80;   // completions
-    case 209: case 212: return 999;  // passing and rushing yards
-    case 206: case 207: case 213: case 226: case 228: return 15;
-    case 208: return 25;   // times sacked
-    case 214: case 229: return 20;  // turnovers, fumbles
-    case 215: return 60;   // first downs
-    case 216: case 219: case 224: return 25;  // punt returns, kick returns, punts
-    case 217: case 220: case 227: return 600;  // return yards
-    case 225: return 1500;  // punt yards
-    case 230: case 231: return 15;  // field goals
-    case 233: case 234: case 236: return 20;  // tries, touchdowns
-    case 237: return 40;   // penalties
-    case 238: return 400;  // penalty yards
-    default: return 0;
+    case 203:  // points
+    case 204: case 205: case 206: case 208: case 210:  // passes, completions, interceptions, sacks, runs
+    case 214: case 215:  // turnovers, first downs
+    case 216: case 219: case 224:  // punt returns, kick returns, punts
+    case 226: case 229: case 230:  // interceptions made, fumbles, field goal attempts
+    case 237: case 238:  // penalties and their yards
+      return ByteField;
+    case 207: case 213: case 228: case 236:  // touchdowns
+    case 233: case 234:  // tries
+      return Touchdowns;
+    case 231: return FieldGoals;
+    default: return 0;  // yards, and the categories not kept for games
   }
 }
 

@@ -46,7 +46,9 @@ std::vector<std::string> CheckBoxScoreImage(const std::string& name, const std::
                                             int overtimeMinutes);
 
 // The most one game can hold in a team single-game record category of the record book
-// (203 to 238 for the team, 250 to 285 for its opponents); 0 for a category not checked.
+// (203 to 238 for the team, 250 to 285 for its opponents), as the posting keeps the game's
+// figures: 0 where no game sets a bound below what the book's 16-bit entry holds (the yards),
+// and for a category not kept for games.
 int SingleGameRecordLimit(int category);
 
 }  // namespace gv

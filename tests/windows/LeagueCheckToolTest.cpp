@@ -21,6 +21,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/PlayerRecords.h"
+#include "league/RecordBook.h"
 #include "league/Schedule.h"
 #include "league/TeamFiles.h"
 #include "platform/HostPaths.h"
@@ -313,6 +314,47 @@ TEST_F(LeagueCheckTool, TheScheduleRowOfAResultWithAnotherBoxWeekOrScoreIsFound)
       EXPECT_NE(run.out.find(named), std::string::npos) << run.out;
       fs::remove_all(folder);
     }
+}
+
+// A team single-game entry of the record book at the most one posted game can hold, and one
+// either side: a real game's figures (604 kick return yards, 26 punts, for the team and for its
+// opponents) pass, a figure no posting writes is named with the category and the bound.
+TEST_F(LeagueCheckTool, ARecordBookEntryIsHeldAgainstWhatOnePostedGameCanHold) {
+  const std::string book = FileBytes(played_ / RecordBookFileName);
+  ASSERT_GE(book.size(), static_cast<std::size_t>(RecordBookRecordNumber(285, RecordRanks)) * RecordBookEntry::RecordLength);
+  struct Case {
+    int category, value, limit;  // limit 0: none below the entry's 16 bits
+  };
+  const Case cases[] = {
+      {220, 604, 0},    {267, 604, 0},   {220, 32767, 0},  {212, 1200, 0},  {224, 26, 255},  {271, 26, 255},
+      {224, 254, 255},  {224, 255, 255}, {224, 256, 255},  {203, 254, 255}, {203, 255, 255}, {250, 256, 255},
+      {236, 41, 42},    {236, 42, 42},   {283, 43, 42},    {234, 43, 42},   {231, 84, 85},   {231, 85, 85},
+      {278, 86, 85},    {238, 256, 255}, {220, -1, 0},     {224, -1, 255},
+  };
+  int runs = 0;
+  for (const Case& c : cases) {
+    const std::string what = "category " + std::to_string(c.category) + " holding " + std::to_string(c.value);
+    SCOPED_TRACE(what);
+    const fs::path folder = Copy("book-" + std::to_string(runs++));
+    std::string bytes = book;
+    const std::size_t at = static_cast<std::size_t>(RecordBookRecordNumber(c.category, 1) - 1) * RecordBookEntry::RecordLength;
+    bytes[at] = static_cast<char>(c.value & 0xFF);
+    bytes[at + 1] = static_cast<char>((c.value >> 8) & 0xFF);
+    PutBytes(folder / RecordBookFileName, bytes);
+    const CheckRun run = Check(folder);
+    const std::string named = "RECORDS category " + std::to_string(c.category) + " entry 1 holds " + std::to_string(c.value);
+    const bool impossible = c.value < 0 || (c.limit > 0 && c.value > c.limit);
+    if (!impossible) {
+      EXPECT_EQ(run.status, 0) << run.out << run.err;
+      EXPECT_EQ(run.out.find(named), std::string::npos) << run.out;
+    } else {
+      EXPECT_EQ(run.status, 1) << run.out << run.err;
+      EXPECT_NE(run.out.find(named), std::string::npos) << run.out;
+      if (c.value > 0)
+        EXPECT_NE(run.out.find("more than one game can hold (" + std::to_string(c.limit) + ")"), std::string::npos) << run.out;
+    }
+    fs::remove_all(folder);
+  }
 }
 
 // The first game's result posted a second time, with its box score: two results for one
