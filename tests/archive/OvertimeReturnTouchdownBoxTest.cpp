@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "WholeExportedGame.h"
+#include "archive/WholeExportedGame.h"
 #include "engine/GameState.h"
 #include "engine/LineScore.h"
 #include "engine/Quarters.h"
@@ -20,6 +20,7 @@
 #include "league/SessionFlags.h"
 #include "leaguetools/LeagueIntegrity.h"
 #include "platform/Paths.h"
+#include "platform/Texts.h"
 #include "reports/BoxScoreFile.h"
 #include "stats/FinishGame.h"
 #include "support/LeagueFixture.h"
