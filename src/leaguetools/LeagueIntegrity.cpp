@@ -740,6 +740,23 @@ void CheckResults(const std::vector<ResultLine>& lines, const std::set<int>& tea
     const std::string score = std::to_string(side[1]->r.Points) + "-" + std::to_string(side[2]->r.Points);
     if (Trim(row.FinalScore) != score)
       out.Add(where + " final score " + Trim(row.FinalScore) + ", SCORES game " + std::to_string(game) + " " + score);
+    // Its teams, and each team's record after the game as the posting stored it.
+    const int rowTeams[3] = {0, row.VisitorTeam, row.HomeTeam};
+    for (int s = 1; s <= 2; ++s) {
+      const ScoreRecord& r = side[s]->r;
+      const std::string team = s == 1 ? "visitor" : "home team";
+      if (rowTeams[s] != r.TeamNumber)
+        out.Add(where + " " + team + " " + std::to_string(rowTeams[s]) + ", " + line(game, s) + " team " +
+                std::to_string(r.TeamNumber));
+      if (row.RecordsStoredMarker != 99) continue;
+      const std::pair<const char*, std::pair<int, int>> record[] = {{"wins", {row.WinsBefore[s], r.WinsAfter}},
+                                                                    {"losses", {row.LossesBefore[s], r.LossesAfter}},
+                                                                    {"ties", {row.TiesBefore[s], r.TiesAfter}}};
+      for (const auto& [what, figures] : record)
+        if (figures.first != figures.second)
+          out.Add(where + " " + team + " " + what + " " + std::to_string(figures.first) + ", " + line(game, s) + " " +
+                  what + " after " + std::to_string(figures.second));
+    }
   }
 }
 

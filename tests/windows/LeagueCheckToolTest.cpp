@@ -282,9 +282,9 @@ TEST_F(LeagueCheckTool, EachFieldOfAResultChangedByOneIsFoundAndNamed) {
   EXPECT_EQ(whole.status, 0) << whole.out;
 }
 
-// The schedule's row of the first game names its box, its week and its score as SCORES does:
-// each changed by one is found and named.
-TEST_F(LeagueCheckTool, TheScheduleRowOfAResultWithAnotherBoxWeekOrScoreIsFound) {
+// The schedule's row of the first game names its box, its week, its score, its teams and their
+// records after it as SCORES does: each changed by one is found and named.
+TEST_F(LeagueCheckTool, EachFieldOfAResultsScheduleRowChangedByOneIsFoundAndNamed) {
   const std::string sked = FileBytes(played_ / "SKED");
   constexpr std::size_t Row = ScheduleGame::RecordLength;
   // The played row whose box is game 1's.
@@ -298,7 +298,8 @@ TEST_F(LeagueCheckTool, TheScheduleRowOfAResultWithAnotherBoxWeekOrScoreIsFound)
   const struct {
     const char* what;
     int at;
-  } fields[] = {{"box number", 213}, {"week", 1}, {"final score", 6}};
+  } fields[] = {{"box number", 213}, {"week", 1},        {"final score", 6},     {"visitor", 2},
+                {"home team", 4},   {"visitor wins", 218}, {"home team losses", 221}, {"visitor ties", 222}};
   int runs = 0;
   for (const auto& f : fields)
     for (int by : {1, -1}) {
