@@ -1,6 +1,7 @@
 // gridvane_check <league folder>: reads a league folder and prints what does not add up (box
 // scores against their players, team totals against their games' box scores, team records
-// against the results, a player on two rosters, record book entries no game can hold). It
+// against the results, every field of the results against their games, box scores and schedule
+// rows, a player on two rosters, record book entries no game can hold). It
 // changes nothing. The folder is a Linux folder, or a
 // folder in the program's form ("C:\...", drive C: being GRIDVANE_DRIVE or the user's data folder).
 // Exit status: 0 when everything adds up, 1 when something differs, 2 when the folder

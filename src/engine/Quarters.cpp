@@ -277,6 +277,20 @@ bool EndPeriod() {
   return false;
 }
 
+// Whether a scoring line begins with the time it was made at: a period number, blanks and a
+// clock "m:ss" (as the period's clock text writes it).
+bool StartsWithPeriodClock(const std::string& line) {
+  std::size_t i = 0;
+  while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
+  if (i == 0 || i > 2) return false;
+  while (i < line.size() && line[i] == ' ') ++i;
+  const std::size_t colon = line.find(':', i);
+  if (colon == std::string::npos || colon == i || colon - i > 2 || colon + 2 >= line.size()) return false;
+  for (std::size_t k = i; k < colon + 3; ++k)
+    if (k != colon && (line[k] < '0' || line[k] > '9')) return false;
+  return true;
+}
+
 // A game ended by a touchdown whose try is not played: the scoring line gets its time and
 // the final score. The line may already carry its time (the period's end work puts it there
 // first on a return touchdown), and it gets it only once.
@@ -287,9 +301,27 @@ void FinishScoringLineWithoutTry() {
   const int n = g.ScoringLineCount;
   if (n < 1 || n > MaxScoringLines) return;
   const std::string trimmed = Trim(g.ScoringLines[n]);
-  const std::string line = trimmed.rfind(Trim(g.PlayTimeText), 0) == 0 ? trimmed : g.PlayTimeText + trimmed;
+  // A line timed already keeps its time: a touchdown made as an overtime period's clock ran out
+  // carries that period's time, which the clock no longer shows once the period has ended.
+  const std::string line =
+      trimmed.rfind(Trim(g.PlayTimeText), 0) == 0 || StartsWithPeriodClock(trimmed) ? trimmed : g.PlayTimeText + trimmed;
   const std::string score = RightJustify(std::to_string(Score(1)), 2) + "-" + std::to_string(Score(2));
   g.ScoringLines[n] = PadField(Left(line, 82), 82) + " " + score;
+}
+
+// An overtime touchdown as the period's clock runs out (a return touchdown on the period's last
+// play): its scoring line takes the period's time now, before the period's end moves the clock
+// on to the next period; when the game ends on it, the end of the game puts the final score on
+// the line, as no try is played.
+void TimeOvertimeTouchdownAtPeriodEnd() {
+  GameState& g = Game;
+  if (g.GameQuarter <= 4 || ScoresEqual() || g.PlayboxState != "EXTRAPOINT") return;
+  const int n = g.ScoringLineCount;
+  if (n < 1 || n > MaxScoringLines) return;
+  if (StartsWithPeriodClock(Trim(g.ScoringLines[n]))) return;
+  const std::string time =
+      PadField(std::to_string(g.GameQuarter) + RightJustify(ClockText(std::max(0, g.QuarterSecondsLeft)), 6), 8) + " ";
+  g.ScoringLines[n] = time + Trim(g.ScoringLines[n]);
 }
 
 // Returns true when the routine ends here.
@@ -384,7 +416,10 @@ void AdvanceQuarter() {
     g.QuarterSecondsLeft = 1;
     ShowClockOnPlay(1);
   }
-  if (g.QuarterSecondsLeft < 1 && EndPeriod()) return;
+  if (g.QuarterSecondsLeft < 1) {
+    TimeOvertimeTouchdownAtPeriodEnd();
+    if (EndPeriod()) return;
+  }
   if (OvertimeWithScoresApart()) return;
   if (g.ScheduledGame == "Y" && LeagueRules.TenMinuteTicker == "Y") Engine.WriteTickerSnapshot();
   g.TimeoutWanted.Fill("");

@@ -16,6 +16,7 @@
 #include "league/LeagueState.h"
 #include "league/PlayerRecords.h"
 #include "league/RecordBook.h"
+#include "league/Schedule.h"
 #include "league/TeamFiles.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
@@ -463,12 +464,22 @@ void CheckRecordBook(Reporter& out) {
   const std::string path = LeagueFilePath(RecordBookFileName);
   if (!FileExists(path)) return;
   RecordFile book(path, RecordBookEntry::RecordLength);
+  // The team categories every game is offered to, the team's own and its opponents'.
+  const auto keptForGames = [](int category) {
+    const int c = category >= 250 ? category - 47 : category;
+    return c >= 203 && c <= 238 && c != 211 && c != 218 && (c < 221 || c > 223) && c != 232 && c != 235;
+  };
   for (int c = 203; c <= 285; ++c) {
-    const int limit = SingleGameRecordLimit(c);
-    if (limit == 0) continue;
+    if (!keptForGames(c)) continue;
+    const int limit = SingleGameRecordLimit(c) == 0 ? INT16_MAX : SingleGameRecordLimit(c);
     for (int rank = 1; rank <= RecordRanks; ++rank) {
       RecordBookEntry e;
       book.ReadRecord(RecordBookRecordNumber(c, rank), e);
+      // Only a figure above zero enters the book.
+      if (e.Value < 0)
+        out.Add(std::string(RecordBookFileName) + " category " + std::to_string(c) + " entry " + std::to_string(rank) +
+                " holds " + std::to_string(e.Value) + " (" + Trim(e.Holder) + " " + Trim(e.Date) +
+                "), below what any game enters");
       if (e.Value > limit)
         out.Add(std::string(RecordBookFileName) + " category " + std::to_string(c) + " entry " + std::to_string(rank) +
                 " holds " + std::to_string(e.Value) + " (" + Trim(e.Holder) + " " + Trim(e.Date) +
@@ -490,23 +501,26 @@ std::vector<std::string> CheckBoxScoreImage(const std::string& name, const std::
 int SingleGameRecordLimit(int category) {
   // Own figures 203 to 238; the opponents' twins lie 47 higher.
   const int c = category >= 250 && category <= 285 ? category - 47 : category;
+  // What one posted game can hold: a count the game's box keeps in a byte of its team line
+  // (and the score, which "SCORES" keeps in a byte too) reaches at most 255; every touchdown
+  // is six of those points, every field goal three, and every try follows a touchdown. A
+  // figure kept in 16 bits (the yards) has no bound a game sets below what the book holds.
+  constexpr int ByteField = 255;
+  constexpr int Touchdowns = ByteField / 6;
+  constexpr int FieldGoals = ByteField / 3;
   switch (c) {
-    case 203: return 150;  // points
-    case 204: case 210: return 99;  // pass and rush attempts
-    case 205: return 80;   // completions
-    case 209: case 212: return 999;  // passing and rushing yards
-    case 206: case 207: case 213: case 226: case 228: return 15;
-    case 208: return 25;   // times sacked
-    case 214: case 229: return 20;  // turnovers, fumbles
-    case 215: return 60;   // first downs
-    case 216: case 219: case 224: return 25;  // punt returns, kick returns, punts
-    case 217: case 220: case 227: return 600;  // return yards
-    case 225: return 1500;  // punt yards
-    case 230: case 231: return 15;  // field goals
-    case 233: case 234: case 236: return 20;  // tries, touchdowns
-    case 237: return 40;   // penalties
-    case 238: return 400;  // penalty yards
-    default: return 0;
+    case 203:  // points
+    case 204: case 205: case 206: case 208: case 210:  // passes, completions, interceptions, sacks, runs
+    case 214: case 215:  // turnovers, first downs
+    case 216: case 219: case 224:  // punt returns, kick returns, punts
+    case 226: case 229: case 230:  // interceptions made, fumbles, field goal attempts
+    case 237: case 238:  // penalties and their yards
+      return ByteField;
+    case 207: case 213: case 228: case 236:  // touchdowns
+    case 233: case 234:  // tries
+      return Touchdowns;
+    case 231: return FieldGoals;
+    default: return 0;  // yards, and the categories not kept for games
   }
 }
 
@@ -548,6 +562,11 @@ std::string WhyUnreadableLeague() {
   // Results no posting writes are what this check reports line by line; the opening names them
   // only after every other file was found whole.
   if (damaged && *damaged != "SCORES") return why();
+  // Every posting writes whole lines: a file that ends inside one was cut, and what its last
+  // line held is not there to check.
+  if (const int64_t bytes = FileLength(LeagueFilePath("SCORES")); bytes > 0 && bytes % ScoreRecord::RecordLength != 0)
+    return "the league file SCORES is cut (" + std::to_string(bytes) + " bytes, not whole lines of " +
+           std::to_string(ScoreRecord::RecordLength) + " bytes)";
   RecordFile file(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
   for (int t : teams) {
     TeamRecord team;
@@ -571,58 +590,172 @@ std::string WhyUnreadableLeague() {
 
 // ---- The results of "SCORES" ----
 
+// One line of "SCORES": its fields, and its bytes as they are on the disk (the marks a decoded
+// text does not tell apart: a zero byte from a blank).
+struct ResultLine {
+  ScoreRecord r;
+  std::vector<uint8_t> bytes;
+};
+
+// A text field of a line as the box keeps it: trimmed, cut to the box's width.
+std::string KeptText(const std::string& text, std::size_t width) { return Trim(text.substr(0, std::min(width, text.size()))); }
+
 // The two lines of each game: the teams, the home team and the points of one line mirror the
-// other's, every team is one of the league's, and the game's box score holds the same teams
-// (visitors on side 1) and the same points. A scheduled game's result is held once.
-void CheckResults(const std::vector<ScoreRecord>& lines, const std::set<int>& teams, Reporter& out) {
+// other's, every team is one of the league's; each line names its own game's box (game g is
+// lines 2g - 1 and 2g, its box "BOX" g), and that box holds the same teams (visitors on side 1),
+// points, week, weather and internet mark; each line's record after the game is its team's
+// running record over the lines before it; the marks are the ones a posting or an import
+// writes. A scheduled game's result is held once, and its row of "SKED" names the same box,
+// week and score.
+void CheckResults(const std::vector<ResultLine>& lines, const std::set<int>& teams, Reporter& out) {
   const auto line = [](int game, int side) { return "SCORES game " + std::to_string(game) + " line " + std::to_string(side); };
   std::map<int, int> scheduled;  // schedule row -> the first game of SCORES posted for it
+  std::map<int, Standing> running;  // each team's record over the lines read so far
+  std::map<int, std::optional<std::string>> boxes;  // box number -> its bytes, when usable
+  const auto box = [&](int number) -> const std::optional<std::string>& {
+    auto found = boxes.find(number);
+    if (found != boxes.end()) return found->second;
+    std::optional<std::string> bytes;
+    if (number > 0) bytes = ReadFileBytes(LeagueFilePath(BoxFileName(number, "L")));
+    if (bytes && (bytes->size() < static_cast<std::size_t>(BoxFileMinimumBytes) || !BoxHeaderAsWritten(*bytes)))
+      bytes.reset();  // told by the box check
+    return boxes.emplace(number, std::move(bytes)).first->second;
+  };
+  RecordFile sked(LeagueFilePath("SKED"), ScheduleGame::RecordLength);
+  const int64_t skedRows = sked.LengthBytes() / ScheduleGame::RecordLength;
   for (std::size_t g = 0; g + 1 < lines.size(); g += 2) {
     const int game = static_cast<int>(g / 2) + 1;
-    const ScoreRecord* side[3] = {nullptr, &lines[g], &lines[g + 1]};
+    const ResultLine* side[3] = {nullptr, &lines[g], &lines[g + 1]};
+    const bool imported = side[1]->bytes[32] == 'Y';
     for (int s = 1; s <= 2; ++s) {
-      const ScoreRecord& r = *side[s];
-      const ScoreRecord& o = *side[3 - s];
+      const ScoreRecord& r = side[s]->r;
+      const ScoreRecord& o = side[3 - s]->r;
+      const std::vector<uint8_t>& raw = side[s]->bytes;
+      const std::string where = line(game, s);
       const std::pair<const char*, int> numbers[] = {
           {"team", r.TeamNumber}, {"opponent", r.OpponentNumber}, {"home team", r.HomeTeamNumber}};
       for (const auto& [what, number] : numbers)
         if (teams.count(number) == 0)
-          out.Add(line(game, s) + " " + what + " " + std::to_string(number) + " is no team of " + TeamsFileName);
+          out.Add(where + " " + what + " " + std::to_string(number) + " is no team of " + TeamsFileName);
       if (r.OpponentNumber != o.TeamNumber)
-        out.Add(line(game, s) + " opponent " + std::to_string(r.OpponentNumber) + ", the other line's team " +
+        out.Add(where + " opponent " + std::to_string(r.OpponentNumber) + ", the other line's team " +
                 std::to_string(o.TeamNumber));
       if (r.OpponentPoints != o.Points)
-        out.Add(line(game, s) + " opponent points " + std::to_string(r.OpponentPoints) + ", the other line's points " +
+        out.Add(where + " opponent points " + std::to_string(r.OpponentPoints) + ", the other line's points " +
                 std::to_string(o.Points));
       const int home = s == 2 ? r.TeamNumber : r.OpponentNumber;
       if (r.HomeTeamNumber != home)
-        out.Add(line(game, s) + " home team " + std::to_string(r.HomeTeamNumber) + ", the game's home team " +
+        out.Add(where + " home team " + std::to_string(r.HomeTeamNumber) + ", the game's home team " +
                 std::to_string(home));
-      if (r.Side != s) out.Add(line(game, s) + " side " + std::to_string(r.Side) + ", written as side " + std::to_string(s));
+      if (r.Side != s) out.Add(where + " side " + std::to_string(r.Side) + ", written as side " + std::to_string(s));
+
+      // The record after the game: the team's results over its lines up to this one.
+      Standing& st = running[r.TeamNumber];
+      if (r.Points > r.OpponentPoints) ++st.wins;
+      else if (r.Points < r.OpponentPoints) ++st.losses;
+      else ++st.ties;
+      const std::pair<const char*, std::pair<int, int>> record[] = {{"wins after", {r.WinsAfter, st.wins}},
+                                                                    {"losses after", {r.LossesAfter, st.losses}},
+                                                                    {"ties after", {r.TiesAfter, st.ties}}};
+      for (const auto& [what, figures] : record)
+        if (figures.first != figures.second)
+          out.Add(where + " " + what + " " + std::to_string(figures.first) + ", the team's results up to this game " +
+                  std::to_string(figures.second));
+
+      // The marks: the format of the box, import and internet marks, and the padding.
+      if (r.FormatMarker != ScoreRecord::CurrentFormat)
+        out.Add(where + " format mark " + std::to_string(r.FormatMarker) + ", its box score is of format " +
+                std::to_string(ScoreRecord::CurrentFormat));
+      if (raw[32] != 0 && raw[32] != 'Y')
+        out.Add(where + " import mark " + std::to_string(raw[32]) + ", neither a played game's nor an import's");
+      else if (raw[32] != side[1]->bytes[32])
+        out.Add(where + " import mark " + std::to_string(raw[32]) + ", the other line's " + std::to_string(side[1]->bytes[32]));
+      if (raw[37] != 'Y' && raw[37] != 'N')
+        out.Add(where + " internet mark " + std::to_string(raw[37]) + ", neither Y nor N");
+      if (raw[38] != 0 || raw[39] != 0) out.Add(where + " padding " + std::to_string(raw[38]) + " " + std::to_string(raw[39]) + ", not zero");
+
+      // Every reader opens the game's box by the line's box number.
+      if (r.BoxNumber != game)
+        out.Add(where + " box number " + std::to_string(r.BoxNumber) + ", the game's box " + std::to_string(game));
+      const std::optional<std::string>& bytes = box(r.BoxNumber);
+      if (!bytes) continue;
+      const std::string name = BoxFileName(r.BoxNumber, "L");
+      const auto team = Decode<BoxTeamStateRecord>(*bytes, At(BoxHeaderLength, 1 + s));
+      if (team.TeamNumber != r.TeamNumber)
+        out.Add(where + " team " + std::to_string(r.TeamNumber) + ", " + name + " side " + std::to_string(s) + " team " +
+                std::to_string(team.TeamNumber));
+      if (team.TeamScore != r.Points)
+        out.Add(where + " points " + std::to_string(r.Points) + ", " + name + " side " + std::to_string(s) + " score " +
+                std::to_string(team.TeamScore));
+      const auto extra = Decode<BoxExtraStateRecord>(*bytes, At(BoxHeaderLength, 4));
+      // An imported game's week is the week of the league it was played in, which the box the
+      // import writes does not keep: its two lines hold the same week.
+      if (imported && r.Week != o.Week)
+        out.Add(where + " week " + std::to_string(r.Week) + ", the other line's week " + std::to_string(o.Week));
+      if (!imported && extra.Week != r.Week)
+        out.Add(where + " week " + std::to_string(r.Week) + ", " + name + " week " + std::to_string(extra.Week));
+      if (extra.GameTemperature != r.Temperature)
+        out.Add(where + " temperature " + std::to_string(r.Temperature) + ", " + name + " temperature " +
+                std::to_string(extra.GameTemperature));
+      if (KeptText(r.WindText, 6) != KeptText(extra.WindText, 6))
+        out.Add(where + " wind \"" + Trim(r.WindText) + "\", " + name + " wind \"" + Trim(extra.WindText) + "\"");
+      if (KeptText(r.PrecipitationText, 12) != KeptText(extra.PrecipitationText, 12))
+        out.Add(where + " precipitation \"" + Trim(r.PrecipitationText) + "\", " + name + " precipitation \"" +
+                Trim(extra.PrecipitationText) + "\"");
+      if (raw[37] == 'Y' && Trim(extra.InternetMark) != "Y")
+        out.Add(where + " internet mark Y, " + name + " internet mark \"" + Trim(extra.InternetMark) + "\"");
     }
 
-    const std::string name = BoxFileName(game, "L");
-    const auto bytes = ReadFileBytes(LeagueFilePath(name));
-    if (!bytes || bytes->size() < static_cast<std::size_t>(BoxFileMinimumBytes) || !BoxHeaderAsWritten(*bytes))
-      continue;  // told by the box check
-    for (int s = 1; s <= 2; ++s) {
-      const auto box = Decode<BoxTeamStateRecord>(*bytes, At(BoxHeaderLength, 1 + s));
-      if (box.TeamNumber != side[s]->TeamNumber)
-        out.Add(line(game, s) + " team " + std::to_string(side[s]->TeamNumber) + ", " + name + " side " +
-                std::to_string(s) + " team " + std::to_string(box.TeamNumber));
-      if (box.TeamScore != side[s]->Points)
-        out.Add(line(game, s) + " points " + std::to_string(side[s]->Points) + ", " + name + " side " +
-                std::to_string(s) + " score " + std::to_string(box.TeamScore));
-    }
-    // An imported game's schedule row is the row of the league it was played in.
+    // A game of the league's own: its week is its schedule row's, or without one the home
+    // team's games after it.
+    const std::optional<std::string>& bytes = box(game);
+    if (!bytes || imported) continue;
     const auto header = Decode<BoxHeaderRecord>(*bytes, At(BoxHeaderLength, 1));
-    const bool imported = Trim(side[1]->ImportedMarker) == "Y";
-    if (!imported && header.ScheduledGame == "Y" && header.SelectedScheduleGame > 0) {
-      const auto [first, added] = scheduled.emplace(header.SelectedScheduleGame, game);
-      if (!added)
-        out.Add("SCORES games " + std::to_string(first->second) + " and " + std::to_string(game) +
-                " are both results of scheduled game " + std::to_string(header.SelectedScheduleGame) + " (team " +
-                std::to_string(side[1]->TeamNumber) + " at team " + std::to_string(side[2]->TeamNumber) + ")");
+    const int k = header.SelectedScheduleGame;
+    const ScoreRecord& homeLine = side[2]->r;
+    if (header.ScheduledGame != "Y" || k <= 0) {
+      const int homeGames = homeLine.WinsAfter + homeLine.LossesAfter + homeLine.TiesAfter;
+      for (int s = 1; s <= 2; ++s)
+        if (side[s]->r.Week != homeGames)
+          out.Add(line(game, s) + " week " + std::to_string(side[s]->r.Week) + ", the home team's games after it " +
+                  std::to_string(homeGames));
+      continue;
+    }
+    const auto [first, added] = scheduled.emplace(k, game);
+    if (!added)
+      out.Add("SCORES games " + std::to_string(first->second) + " and " + std::to_string(game) +
+              " are both results of scheduled game " + std::to_string(k) + " (team " +
+              std::to_string(side[1]->r.TeamNumber) + " at team " + std::to_string(side[2]->r.TeamNumber) + ")");
+    if (k > skedRows) continue;
+    ScheduleGame row;
+    sked.ReadRecord(k, row);
+    if (Trim(row.Status) != "P" || !added) continue;
+    const std::string where = "SKED game " + std::to_string(k);
+    if (row.BoxNumber != game)
+      out.Add(where + " box number " + std::to_string(row.BoxNumber) + ", its result is SCORES game " + std::to_string(game));
+    for (int s = 1; s <= 2; ++s)
+      if (row.Week != side[s]->r.Week)
+        out.Add(line(game, s) + " week " + std::to_string(side[s]->r.Week) + ", " + where + " week " +
+                std::to_string(row.Week));
+    const std::string score = std::to_string(side[1]->r.Points) + "-" + std::to_string(side[2]->r.Points);
+    if (Trim(row.FinalScore) != score)
+      out.Add(where + " final score " + Trim(row.FinalScore) + ", SCORES game " + std::to_string(game) + " " + score);
+    // Its teams, and each team's record after the game as the posting stored it.
+    const int rowTeams[3] = {0, row.VisitorTeam, row.HomeTeam};
+    for (int s = 1; s <= 2; ++s) {
+      const ScoreRecord& r = side[s]->r;
+      const std::string team = s == 1 ? "visitor" : "home team";
+      if (rowTeams[s] != r.TeamNumber)
+        out.Add(where + " " + team + " " + std::to_string(rowTeams[s]) + ", " + line(game, s) + " team " +
+                std::to_string(r.TeamNumber));
+      if (row.RecordsStoredMarker != 99) continue;
+      const std::pair<const char*, std::pair<int, int>> record[] = {{"wins", {row.WinsBefore[s], r.WinsAfter}},
+                                                                    {"losses", {row.LossesBefore[s], r.LossesAfter}},
+                                                                    {"ties", {row.TiesBefore[s], r.TiesAfter}}};
+      for (const auto& [what, figures] : record)
+        if (figures.first != figures.second)
+          out.Add(where + " " + team + " " + what + " " + std::to_string(figures.first) + ", " + line(game, s) + " " +
+                  what + " after " + std::to_string(figures.second));
     }
   }
 }
@@ -658,11 +791,14 @@ IntegrityReport CheckLeagueIntegrity() {
   report.GamesInScores = static_cast<int>(lines / 2);
   if (lines % 2 != 0)
     out.Add("SCORES holds " + std::to_string(lines) + " lines, not two for each game: its last line has no other");
-  std::vector<ScoreRecord> results;
+  std::vector<ResultLine> results;
   for (int64_t n = 1; n <= lines; ++n) {
-    ScoreRecord r;
-    scores.ReadRecord(n, r);
-    results.push_back(r);
+    ResultLine line;
+    line.bytes = scores.Read(n);
+    line.bytes.resize(ScoreRecord::RecordLength, 0);
+    DecodeRecord(line.bytes.data(), line.r);
+    results.push_back(line);
+    const ScoreRecord& r = line.r;
     Standing& st = standings[r.TeamNumber];
     if (r.Points > r.OpponentPoints) ++st.wins;
     else if (r.Points < r.OpponentPoints) ++st.losses;

@@ -6,9 +6,10 @@
 // season totals of "TEAMS" against the sums of the team lines of their games' box scores (as
 // each posting makes them, so they hold after a trade, a release or a signing) and the team
 // records against the results in "SCORES"; each roster player's season line against what his
-// place's box lines hold (at least that); no player on two rosters; every team number of
-// "SCORES" against "TEAMS", the other line of its
-// game and the game's box score; no scheduled game posted twice; and the team single-game
+// place's box lines hold (at least that); no player on two rosters; every field of each line
+// of "SCORES" against "TEAMS", the other line of its game, its team's running record, the box
+// score the line names (which is its game's), and the game's row of "SKED"; a "SCORES" cut
+// inside a line is named as cut; no scheduled game posted twice; and the team single-game
 // records of "RECORDS" against what one game can hold. It only reads: no file is created or
 // changed.
 #include <string>
@@ -45,7 +46,9 @@ std::vector<std::string> CheckBoxScoreImage(const std::string& name, const std::
                                             int overtimeMinutes);
 
 // The most one game can hold in a team single-game record category of the record book
-// (203 to 238 for the team, 250 to 285 for its opponents); 0 for a category not checked.
+// (203 to 238 for the team, 250 to 285 for its opponents), as the posting keeps the game's
+// figures: 0 where no game sets a bound below what the book's 16-bit entry holds (the yards),
+// and for a category not kept for games.
 int SingleGameRecordLimit(int category);
 
 }  // namespace gv

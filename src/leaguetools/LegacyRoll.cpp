@@ -495,10 +495,9 @@ bool BuildNewSeason(const RollPlan& plan) {
     return false;
   }
   ForgetFolderMappings();
-  // A folder written over keeps what the roll does not write.
-  std::string failed;
-  if (FolderExists(plan.NewFolder) && !CopyFolderFiles(plan.NewFolder, plan.Build, failed)) return false;
-  DeleteFile(plan.Build + UnfinishedRollFileName);
+  // The build starts empty, also over a season folder that is there: the new season holds what
+  // a roll into an empty folder writes, and nothing of the games, films, record book or other
+  // files of the season it replaces (that one stays whole aside until the new one is final).
   RollPart("Copying the league's files", 0);
   if (!CopyLeagueFiles(plan.OldFolder, plan.Build)) return false;
   // The rules as the user had them when the roll started.

@@ -113,6 +113,22 @@ std::string BoxFileName(int gameNumber, const std::string& gameType) {
   return (UCase(Trim(gameType)) == "S" ? "BOXS" : "BOX") + std::to_string(gameNumber) + ".BOX";
 }
 
+namespace {
+// Whether a scoring line begins with the time it was made at: a period number, blanks and a
+// clock "m:ss".
+bool StartsWithPeriodClock(const std::string& line) {
+  std::size_t i = 0;
+  while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
+  if (i == 0 || i > 2) return false;
+  while (i < line.size() && line[i] == ' ') ++i;
+  const std::size_t colon = line.find(':', i);
+  if (colon == std::string::npos || colon == i || colon - i > 2 || colon + 2 >= line.size()) return false;
+  for (std::size_t k = i; k < colon + 3; ++k)
+    if (k != colon && (line[k] < '0' || line[k] > '9')) return false;
+  return true;
+}
+}  // namespace
+
 void CompleteOvertimeTouchdownLines() {
   GameState& g = Game;
   if (g.GameQuarter <= 4 || std::abs(g.TeamScore[1] - g.TeamScore[2]) != 6) return;
@@ -123,7 +139,14 @@ void CompleteOvertimeTouchdownLines() {
   if (!g.DriveResultText.empty()) CloseDriveLine();
   if (g.OvertimeGame == "Y") {
     const int n = std::clamp(g.ScoringLineCount, 1, MaxScoringLines);
-    g.ScoringLines[n] = g.PlayTimeText + Trim(g.ScoringLines[n]);
+    const std::string line = Trim(g.ScoringLines[n]);
+    const std::string score = RightJustify(std::to_string(g.TeamScore[1]), 2) + "-" + std::to_string(g.TeamScore[2]);
+    // A line timed at another moment than the clock shows now keeps its time: a touchdown made
+    // as an overtime period's clock ran out, whose period's end moved the clock on.
+    const bool timedElsewhere = StartsWithPeriodClock(line) && line.rfind(Trim(g.PlayTimeText), 0) != 0;
+    const std::string timed = timedElsewhere ? line : g.PlayTimeText + line;
+    // The line ends at the final score: one no try closed gets it here.
+    g.ScoringLines[n] = EndsWith(line, " " + Trim(score)) ? timed : PadField(Left(timed, 82), 82) + " " + score;
   }
 }
 

@@ -347,9 +347,13 @@ class RollOverASeason : public RollAllOrNothing {
   void SetUp() override {
     RollAllOrNothing::SetUp();
     if (HasFatalFailure()) return;
+    // The season before, played: its film, box score, a temporary file and the user's
+    // own notes, none of which a new season's roll writes.
     const fs::path season = seasonsHost_ / RollNewName;
     fs::create_directory(season);
     std::ofstream(season / "NOTES.TXT", std::ios::binary) << "the user's notes on the season before";
+    for (const char* name : {"01 Team1 at Team2.flm", "BOX1.BOX", "TEMPGRV.TXT"})
+      std::ofstream(season / name, std::ios::binary) << "the season before's " << name;
     fs::remove_all(pristine_);
     test::CopyTree(seasonsHost_, pristine_);
     before_ = test::ReadHostTree(pristine_);
@@ -358,6 +362,25 @@ class RollOverASeason : public RollAllOrNothing {
     SetRenameFaultPoint(0, 0);
     SetFolderSyncFaultPoint(0, 0);
     RollAllOrNothing::TearDown();
+  }
+  // The seasons folder a roll into an empty season folder leaves (the roll's choices and dice
+  // as every roll here), and what the program's next start makes of it.
+  void RollIntoAnEmptyFolder(RollTree& rolled, RollTree* started = nullptr) {
+    ASSERT_NO_FATAL_FAILURE(PutSeasonsBack());
+    fs::remove_all(seasonsHost_ / RollNewName);
+    std::string told;
+    ASSERT_TRUE(RollInChild(0, nullptr, told));
+    ASSERT_NE(told.find(RollReadyText), std::string::npos) << told;
+    rolled = test::ReadHostTree(seasonsHost_);
+    if (started == nullptr) return;
+    StartTheProgramAgain();
+    *started = test::ReadHostTree(seasonsHost_);
+  }
+  // The files of a season folder, by name.
+  static std::vector<std::string> FileNames(const RollTree& tree, const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : Under(tree, folder)) names.push_back(name);
+    return names;
   }
   // No season folder is set aside or half built beside the seasons.
   static void ExpectNoneAside(const RollTree& tree, const std::string& when) {
@@ -413,10 +436,60 @@ TEST_F(RollOverASeason, ARenameOrSyncFailingLeavesTheReplacedSeasonInItsPlaceOrS
   }
 }
 
+// The roll over a played season, Yes to writing over it: the season folder holds what a roll
+// into an empty folder writes, file for file, and nothing of the season it replaced.
+TEST_F(RollOverASeason, TheSeasonRolledOverHoldsWhatARollIntoAnEmptyFolderWritesAndNothingOfTheSeasonBefore) {
+  RollTree intoEmpty;
+  ASSERT_NO_FATAL_FAILURE(RollIntoAnEmptyFolder(intoEmpty));
+  ASSERT_NO_FATAL_FAILURE(PutSeasonsBack());
+  std::string told;
+  ASSERT_TRUE(RollInChild(0, nullptr, told));
+  EXPECT_NE(told.find(RollReadyText), std::string::npos) << told;
+  const RollTree over = test::ReadHostTree(seasonsHost_);
+  ExpectNoneAside(over, "the roll over the season");
+  EXPECT_EQ(FileNames(over, RollNewName), FileNames(intoEmpty, RollNewName));
+  for (const auto& [name, bytes] : Under(intoEmpty, RollNewName)) {
+    const RollTree season = Under(over, RollNewName);
+    EXPECT_TRUE(season.count(name) && season.at(name) == bytes) << name << " differs from a roll into an empty folder";
+  }
+  EXPECT_TRUE(Under(over, RollOldName) == Under(intoEmpty, RollOldName)) << "the old league's marks differ";
+}
+
+// Killed at its writes, the roll over a season leaves, after the next start, the season before
+// whole in its place, or the new season whole and as a roll into an empty folder writes it.
+TEST_F(RollOverASeason, KilledAtItsWritesTheNextStartLeavesTheSeasonBeforeWholeOrOnlyTheNewSeason) {
+  RollTree intoEmpty, startedAfter;
+  ASSERT_NO_FATAL_FAILURE(RollIntoAnEmptyFolder(intoEmpty, &startedAfter));
+  ASSERT_NO_FATAL_FAILURE(PutSeasonsBack());
+  StartTheProgramAgain();
+  const RollTree startedBefore = test::ReadHostTree(seasonsHost_);
+  ASSERT_TRUE(Under(startedBefore, RollNewName) == Under(before_, RollNewName)) << "the start changed the season";
+  ASSERT_NO_FATAL_FAILURE(PutSeasonsBack());
+  RollTree rolled;
+  const int64_t writes = CountTheRollsWrites(rolled);
+  ASSERT_GT(writes, 20);
+  // The writes where the build starts and where the new season takes the old one's place,
+  // and a few between, which are a roll into an empty folder's.
+  int asBefore = 0, whole = 0;
+  for (const int64_t k : test::FillPoints(writes + 1, 12, 6)) {
+    const std::string when = "killed at write " + std::to_string(k) + " of " + std::to_string(writes);
+    ASSERT_NO_FATAL_FAILURE(PutSeasonsBack());
+    std::string told;
+    RollInChild(k, EndTheRollNow, told);
+    StartTheProgramAgain();
+    const RollTree left = test::ReadHostTree(seasonsHost_);
+    ExpectNoneAside(left, when);
+    (ExpectAsBeforeOrWhole(left, startedBefore, startedAfter, when) ? whole : asBefore) += 1;
+    if (::testing::Test::HasFailure()) return;
+  }
+  EXPECT_GE(asBefore, 12);
+  EXPECT_GE(whole, 1);
+}
+
 // Killed between its two renames, the roll leaves the season before set aside with no season
 // folder in its place: the next start puts it back, and so does the next roll over that name
-// (which then asks before writing over it, and keeps what the roll does not write); neither
-// deletes it.
+// (which then asks before writing over it, and leaves what a roll into an empty folder
+// writes); neither deletes it before the new season is in place.
 TEST_F(RollOverASeason, ASeasonLeftAsideByAKillBetweenTheTwoRenamesIsPutBackNeverDeleted) {
   for (const bool byTheStart : {true, false}) {
     const std::string when = byTheStart ? "the next start" : "the next roll";
@@ -441,9 +514,10 @@ TEST_F(RollOverASeason, ASeasonLeftAsideByAKillBetweenTheTwoRenamesIsPutBackNeve
     EXPECT_NE(told.find(RollReadyText), std::string::npos) << when << ": the user was told\n" << told;
     const RollTree rolled = test::ReadHostTree(seasonsHost_);
     ExpectNoneAside(rolled, when);
-    const RollTree season = Under(rolled, RollNewName);
-    ASSERT_TRUE(season.count("NOTES.TXT")) << when << ": the season written over lost the user's file";
-    EXPECT_EQ(season.at("NOTES.TXT"), "the user's notes on the season before");
+    RollTree intoEmpty;
+    ASSERT_NO_FATAL_FAILURE(RollIntoAnEmptyFolder(intoEmpty));
+    EXPECT_EQ(FileNames(rolled, RollNewName), FileNames(intoEmpty, RollNewName))
+        << when << ": the season written over is not what a roll into an empty folder writes";
   }
 }
 

@@ -764,8 +764,9 @@ TEST(SingleGameRecordLimits, OwnAndOpponentCategoriesShareTheirLimitsAndOthersAr
   struct Case {
     int category, limit;
   };
-  const Case cases[] = {{203, 150}, {250, 150}, {224, 25}, {271, 25}, {225, 1500}, {230, 15},
-                        {277, 15},  {238, 400}, {285, 400}, {202, 0},  {211, 0},   {292, 0}};
+  const Case cases[] = {{203, 255}, {250, 255}, {224, 255}, {271, 255}, {225, 0},  {230, 255}, {277, 255},
+                        {236, 42},  {283, 42},  {231, 85},  {278, 85},  {238, 255}, {285, 255}, {202, 0},
+                        {211, 0},   {292, 0}};
   for (const Case& c : cases) EXPECT_EQ(SingleGameRecordLimit(c.category), c.limit) << c.category;
 }
 

@@ -132,7 +132,8 @@ TEST_F(EndOfGameTest, AnOvertimeTouchdownHeadsTheLastScoringLineWithItsTime) {
   Game.DriveLines[2] = std::string(" 5 Elm Ridge       ELM 25  3 plays  42 yards ");
   Game.DriveClockText = "4:12";
   CompleteOvertimeTouchdownLines();
-  EXPECT_EQ(Game.ScoringLines[3], "5  3:05  Elm Ridge       TD Brown 1 run");
+  // No try closed the line: it ends at the final score.
+  EXPECT_EQ(Game.ScoringLines[3], "5  3:05  Elm Ridge       TD Brown 1 run" + std::string(82 - 39, ' ') + " 27-21");
   EXPECT_EQ(Game.DriveResultText, "Touchdown, ELM 27 BRX 21");
   ASSERT_EQ(Game.DriveLines[2].size(), 44u + 1 + 7 + 1 + 35);
   EXPECT_EQ(Game.DriveLines[2].substr(45, 8), "4:12    ");

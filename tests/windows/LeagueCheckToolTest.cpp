@@ -1,7 +1,8 @@
 // The league check run as the user runs it, a program of its own on a league folder: a week the
 // league played adds up; a folder that holds no league, or one whose files are cut or missing,
-// is named with the reason and status 2; every figure of a result in "SCORES" is held against
-// the other line of its game, the teams of "TEAMS" and the game's box score; and a scheduled
+// is named with the reason and status 2, a "SCORES" cut inside a line too; every field of a
+// result in "SCORES" is held against the other line of its game, the teams of "TEAMS", the
+// team's running record, the box the line names and the game's row of "SKED"; and a scheduled
 // game posted twice is found. The check writes nothing in the folder it reads.
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/PlayerRecords.h"
+#include "league/RecordBook.h"
+#include "league/Schedule.h"
 #include "league/TeamFiles.h"
 #include "platform/HostPaths.h"
 #include "stats/FinishGame.h"
@@ -208,6 +211,20 @@ TEST_F(LeagueCheckTool, AFolderWithoutAWholeLeagueIsNamedWithTheReasonAndStatusT
          return f;
        },
        "is cut or damaged"},
+      {"SCORES cut one byte into its last line",
+       [&] {
+         const fs::path f = Copy("scores-cut");
+         fs::resize_file(f / "SCORES", fs::file_size(f / "SCORES") - ScoreRecord::RecordLength + 1);
+         return f;
+       },
+       "the league file SCORES is cut"},
+      {"SCORES cut in the middle of its last line",
+       [&] {
+         const fs::path f = Copy("scores-cut-middle");
+         fs::resize_file(f / "SCORES", fs::file_size(f / "SCORES") - ScoreRecord::RecordLength / 2);
+         return f;
+       },
+       "the league file SCORES is cut"},
       {"the league as the week left it", [&] { return Copy("whole"); }, ""},
   };
   for (const Case& c : cases) {
@@ -231,20 +248,25 @@ TEST_F(LeagueCheckTool, AFolderWithoutAWholeLeagueIsNamedWithTheReasonAndStatusT
   }
 }
 
-// Each figure of the first game's two lines, one higher and one lower: the check names the
-// game, and the league as played has no difference.
-TEST_F(LeagueCheckTool, EachFigureOfAResultChangedByOneIsFound) {
+// Each field of the first game's two lines, its first byte one higher and one lower: the check
+// names the game, the line and the field, and the league as played has no difference.
+TEST_F(LeagueCheckTool, EachFieldOfAResultChangedByOneIsFoundAndNamed) {
   const std::string scores = FileBytes(played_ / "SCORES");
   ASSERT_EQ(scores.size(), static_cast<std::size_t>(2 * games_ * ScoreRecord::RecordLength));
   const struct {
     const char* field;
     int at;
-  } fields[] = {{"team", 0}, {"opponent", 1}, {"home team", 2}, {"points", 3}, {"opponent points", 4}, {"side", 5}};
+  } fields[] = {{"team", 0},         {"opponent", 1},      {"home team", 2},     {"points", 3},
+                {"opponent points", 4}, {"side", 5},      {"temperature", 6},   {"wind", 8},
+                {"precipitation", 14}, {"wins after", 29}, {"losses after", 30}, {"ties after", 31},
+                {"import mark", 32},  {"box number", 33}, {"format mark", 35},  {"week", 36},
+                {"internet mark", 37}, {"padding", 38},   {"padding", 39}};
   int runs = 0;
   for (int line = 1; line <= 2; ++line)
     for (const auto& f : fields)
       for (int by : {1, -1}) {
-        SCOPED_TRACE(std::string(f.field) + " of line " + std::to_string(line) + " by " + std::to_string(by));
+        SCOPED_TRACE(std::string(f.field) + " (byte " + std::to_string(f.at) + ") of line " + std::to_string(line) +
+                     " by " + std::to_string(by));
         const fs::path folder = Copy("changed-" + std::to_string(runs++));
         std::string bytes = scores;
         const std::size_t at = static_cast<std::size_t>((line - 1) * ScoreRecord::RecordLength + f.at);
@@ -252,11 +274,88 @@ TEST_F(LeagueCheckTool, EachFigureOfAResultChangedByOneIsFound) {
         PutBytes(folder / "SCORES", bytes);
         const CheckRun run = Check(folder);
         EXPECT_EQ(run.status, 1) << run.out << run.err;
-        EXPECT_NE(run.out.find("SCORES game 1 line "), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("SCORES game 1 line " + std::to_string(line) + " " + f.field), std::string::npos)
+            << run.out;
         fs::remove_all(folder);
       }
   const CheckRun whole = Check(Copy("whole"));
   EXPECT_EQ(whole.status, 0) << whole.out;
+}
+
+// The schedule's row of the first game names its box, its week, its score, its teams and their
+// records after it as SCORES does: each changed by one is found and named.
+TEST_F(LeagueCheckTool, EachFieldOfAResultsScheduleRowChangedByOneIsFoundAndNamed) {
+  const std::string sked = FileBytes(played_ / "SKED");
+  constexpr std::size_t Row = ScheduleGame::RecordLength;
+  // The played row whose box is game 1's.
+  std::size_t row = 0;
+  for (std::size_t k = 1; k * Row <= sked.size() && row == 0; ++k) {
+    const std::size_t at = (k - 1) * Row;
+    const int box = static_cast<unsigned char>(sked[at + 213]) | (static_cast<unsigned char>(sked[at + 214]) << 8);
+    if (sked[at] == 'P' && box == 1) row = k;
+  }
+  ASSERT_GT(row, 0u) << "no played row of SKED names box 1";
+  const struct {
+    const char* what;
+    int at;
+  } fields[] = {{"box number", 213}, {"week", 1},        {"final score", 6},     {"visitor", 2},
+                {"home team", 4},   {"visitor wins", 218}, {"home team losses", 221}, {"visitor ties", 222}};
+  int runs = 0;
+  for (const auto& f : fields)
+    for (int by : {1, -1}) {
+      SCOPED_TRACE(std::string(f.what) + " by " + std::to_string(by));
+      const fs::path folder = Copy("sked-" + std::to_string(runs++));
+      std::string bytes = sked;
+      const std::size_t at = (row - 1) * Row + static_cast<std::size_t>(f.at);
+      bytes[at] = static_cast<char>(static_cast<unsigned char>(bytes[at]) + by);
+      PutBytes(folder / "SKED", bytes);
+      const CheckRun run = Check(folder);
+      EXPECT_EQ(run.status, 1) << run.out << run.err;
+      const std::string named = std::string(f.what) == "week" ? "SCORES game 1 line 1 week" : "SKED game " + std::to_string(row) + " " + f.what;
+      EXPECT_NE(run.out.find(named), std::string::npos) << run.out;
+      fs::remove_all(folder);
+    }
+}
+
+// A team single-game entry of the record book at the most one posted game can hold, and one
+// either side: a real game's figures (604 kick return yards, 26 punts, for the team and for its
+// opponents) pass, a figure no posting writes is named with the category and the bound.
+TEST_F(LeagueCheckTool, ARecordBookEntryIsHeldAgainstWhatOnePostedGameCanHold) {
+  const std::string book = FileBytes(played_ / RecordBookFileName);
+  ASSERT_GE(book.size(), static_cast<std::size_t>(RecordBookRecordNumber(285, RecordRanks)) * RecordBookEntry::RecordLength);
+  struct Case {
+    int category, value, limit;  // limit 0: none below the entry's 16 bits
+  };
+  const Case cases[] = {
+      {220, 604, 0},    {267, 604, 0},   {220, 32767, 0},  {212, 1200, 0},  {224, 26, 255},  {271, 26, 255},
+      {224, 254, 255},  {224, 255, 255}, {224, 256, 255},  {203, 254, 255}, {203, 255, 255}, {250, 256, 255},
+      {236, 41, 42},    {236, 42, 42},   {283, 43, 42},    {234, 43, 42},   {231, 84, 85},   {231, 85, 85},
+      {278, 86, 85},    {238, 256, 255}, {220, -1, 0},     {224, -1, 255},
+  };
+  int runs = 0;
+  for (const Case& c : cases) {
+    const std::string what = "category " + std::to_string(c.category) + " holding " + std::to_string(c.value);
+    SCOPED_TRACE(what);
+    const fs::path folder = Copy("book-" + std::to_string(runs++));
+    std::string bytes = book;
+    const std::size_t at = static_cast<std::size_t>(RecordBookRecordNumber(c.category, 1) - 1) * RecordBookEntry::RecordLength;
+    bytes[at] = static_cast<char>(c.value & 0xFF);
+    bytes[at + 1] = static_cast<char>((c.value >> 8) & 0xFF);
+    PutBytes(folder / RecordBookFileName, bytes);
+    const CheckRun run = Check(folder);
+    const std::string named = "RECORDS category " + std::to_string(c.category) + " entry 1 holds " + std::to_string(c.value);
+    const bool impossible = c.value < 0 || (c.limit > 0 && c.value > c.limit);
+    if (!impossible) {
+      EXPECT_EQ(run.status, 0) << run.out << run.err;
+      EXPECT_EQ(run.out.find(named), std::string::npos) << run.out;
+    } else {
+      EXPECT_EQ(run.status, 1) << run.out << run.err;
+      EXPECT_NE(run.out.find(named), std::string::npos) << run.out;
+      if (c.value > 0)
+        EXPECT_NE(run.out.find("more than one game can hold (" + std::to_string(c.limit) + ")"), std::string::npos) << run.out;
+    }
+    fs::remove_all(folder);
+  }
 }
 
 // The first game's result posted a second time, with its box score: two results for one
