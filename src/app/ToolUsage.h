@@ -4,7 +4,9 @@
 // know, an option without its value, or a path that is not there is told on standard error,
 // naming it, with status 2, before the tool reads or writes anything.
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -114,6 +116,15 @@ inline bool FolderIsThere(const char* tool, const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return true;
   std::fprintf(stderr, "%s: %s is not a folder\n", tool, path.c_str());
+  return false;
+}
+
+// Whether `path` is a folder that is there and takes new files (not on a read-only disk, nor one
+// the user may not write); when not, it is told on standard error.
+inline bool FolderIsWritable(const char* tool, const std::string& path) {
+  if (!FolderIsThere(tool, path)) return false;
+  if (::access(path.c_str(), W_OK | X_OK) == 0) return true;
+  std::fprintf(stderr, "%s: the folder %s cannot be written (%s)\n", tool, path.c_str(), std::strerror(errno));
   return false;
 }
 
