@@ -135,4 +135,22 @@ inline bool FolderOfFileIsThere(const char* tool, const std::string& file) {
   return FolderIsThere(tool, slash == 0 ? std::string("/") : file.substr(0, slash));
 }
 
+// Whether a file can be written at `file`: its folder is there and takes new files, and the
+// name is no folder (the file itself may be new); when not, it is told on standard error.
+inline bool FileCanBeWritten(const char* tool, const std::string& file) {
+  const std::size_t slash = file.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : file.substr(0, slash);
+  if (slash != std::string::npos && !FolderIsWritable(tool, folder)) return false;
+  if (slash == std::string::npos && ::access(".", W_OK | X_OK) != 0) {
+    std::fprintf(stderr, "%s: %s cannot be written in this folder (%s)\n", tool, file.c_str(), std::strerror(errno));
+    return false;
+  }
+  struct stat info {};
+  if (::stat(file.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    std::fprintf(stderr, "%s: %s is a folder\n", tool, file.c_str());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace gv

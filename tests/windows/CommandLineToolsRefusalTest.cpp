@@ -12,6 +12,10 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <thread>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -373,6 +377,43 @@ TEST(CommandLineTools, TheDemoWriterOnAFullDiskLeavesNoLeagueOrTheOldOneWhole) {
   EXPECT_NE(first.err.find(league.string()), std::string::npos) << first.err;
   EXPECT_EQ(first.out, "");
   EXPECT_TRUE(fs::is_empty(root.Root() / SeasonsFolder)) << Names(FilesUnder(root, SeasonsFolder));
+}
+
+// ---- A tool stopped ----
+
+// The replay report plays its seasons on drives in the temporary folder; stopped by Ctrl-C or
+// SIGTERM part-way, it leaves nothing there.
+TEST(CommandLineTools, TheReplayReportStoppedPartWayLeavesNothingInTheTemporaryFolder) {
+  for (const int stop : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(stop == SIGINT ? "SIGINT" : "SIGTERM");
+    ToolRoot root("replay-stopped");
+    const fs::path temporary = root.Root() / "tmp";
+    fs::create_directories(temporary);
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TMPDIR", QString::fromStdString(temporary.string()));
+    env.insert("HOME", QString::fromStdString((root.Root() / "home").string()));
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(QString::fromStdString(root.Work().string()));
+    process.start(QString::fromStdString(ToolPath("gridvane_replay_report").string()), {});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    // Stopped once its season is under way: a league written on its drive.
+    bool playing = false;
+    for (int i = 0; i < 600 && !playing && process.state() == QProcess::Running; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      std::error_code ec;
+      for (const auto& entry : fs::recursive_directory_iterator(temporary, ec))
+        if (entry.path().filename() == "SKED2") playing = true;
+    }
+    ASSERT_TRUE(playing) << "no season was started in " << temporary;
+    ::kill(static_cast<pid_t>(process.processId()), stop);
+    ASSERT_TRUE(process.waitForFinished(30000)) << "it went on after the signal";
+    EXPECT_TRUE(process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0) << "a stopped run ended as a success";
+    EXPECT_EQ(process.readAllStandardOutput().toStdString(), "") << "a report of a season not played";
+    std::string left;
+    for (const auto& entry : fs::directory_iterator(temporary)) left += entry.path().filename().string() + " ";
+    EXPECT_EQ(left, "") << "left in the temporary folder";
+  }
 }
 
 // ---- Every path a tool writes into ----
