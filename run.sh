@@ -14,7 +14,9 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
 if [ "${1:-}" = "--install" ]; then
   prefix="${2:-$HOME/.local}"
-  cmake --install build --prefix "$prefix"
+  # The build is optimised; the installed programs go without their debugging information,
+  # which stays in build/ (a few MB each instead of hundreds).
+  cmake --install build --prefix "$prefix" --strip
   # Desktops that keep an index of the entries' file types see the new one at once.
   if command -v update-desktop-database >/dev/null; then
     update-desktop-database -q "$prefix/share/applications" || true
