@@ -379,6 +379,31 @@ TEST(CommandLineTools, TheDemoWriterOnAFullDiskLeavesNoLeagueOrTheOldOneWhole) {
   EXPECT_TRUE(fs::is_empty(root.Root() / SeasonsFolder)) << Names(FilesUnder(root, SeasonsFolder));
 }
 
+// The media maker draws a league's pictures into two folders of its data tree: one that takes
+// no files is told before either gets a picture.
+TEST(CommandLineTools, TheMediaMakerOnALeagueWhosePictureFolderCannotBeWrittenDrawsNothing) {
+  for (const char* unwritable : {"TeamLogos", "Uniforms"}) {
+    SCOPED_TRACE(unwritable);
+    ToolRoot root(std::string("media-") + unwritable);
+    ASSERT_EQ(root.Start("gridvane_demo", {}).status, 0);
+    const fs::path tree = root.Drive() / "tolvenmark-data/football";
+    for (const char* pictures : {"TeamLogos", "Uniforms"}) {
+      fs::remove_all(tree / pictures);
+      fs::create_directories(tree / pictures);
+    }
+    test::SmallDisk readOnly;
+    if (!readOnly.Mount(tree / unwritable, 1 << 20)) GTEST_SKIP() << readOnly.problem;
+    ASSERT_EQ(::mount("gvtest", (tree / unwritable).c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0)
+        << std::strerror(errno);
+    const auto before = root.Contents();
+    const ToolRun run = root.Start("mediagen", {"--league", (root.Drive() / LeagueFolder).string()});
+    EXPECT_EQ(run.status, 2) << run.out << run.err;
+    EXPECT_NE(run.err.find((tree / unwritable).string()), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(Changed(before, root.Contents()), "");
+  }
+}
+
 // ---- A tool stopped ----
 
 // The replay report plays its seasons on drives in the temporary folder; stopped by Ctrl-C or

@@ -100,6 +100,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "mediagen: %s cannot be read: %s\n", folder.c_str(), unreadable.c_str());
       return gv::ToolUsageStatus;
     }
+    const std::string unwritable = mediagen::WhyPicturesCannotBeWritten(folder);
+    if (!unwritable.empty()) {
+      std::fprintf(stderr, "mediagen: the pictures of %s cannot be drawn: %s\n", folder.c_str(), unwritable.c_str());
+      return gv::ToolUsageStatus;
+    }
   }
   // The pictures are drawn off screen; no display is needed.
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
