@@ -158,7 +158,14 @@ cmp -s "$work/report.txt" "$work/build-report.txt" ||
 mv "$resources/FBPARKS" "$work/FBPARKS"
 status=0
 as_user "$prefix/bin/gridvane_replay_report" "${report_args[@]}" >"$work/report.txt" 2>"$work/report.err" || status=$?
+# The program itself does not start on defaults either, and writes nothing.
+program_status=0
+timeout 60 env -i PATH="$PATH" HOME="$home" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+  "$prefix/bin/gridvane" >"$work/program.txt" 2>"$work/program.err" || program_status=$?
 mv "$work/FBPARKS" "$resources/FBPARKS"
+[ "$program_status" = 1 ] && grep -q "FBPARKS" "$work/program.err" ||
+  { cat "$work/program.err"; fail "without the installed stadiums the program ended with status $program_status, naming no FBPARKS"; }
+[ -z "$(cd "$home" && find . -mindepth 1)" ] || fail "the program without its data wrote into the home folder: $(cd "$home" && find . -mindepth 1 | head -5)"
 [ "$status" = 2 ] || { cat "$work/report.txt" "$work/report.err"; fail "without the installed stadiums the report ended with status $status, not 2"; }
 grep -q "FBPARKS" "$work/report.err" && grep -qF "$resources" "$work/report.err" ||
   { cat "$work/report.err"; fail "the report does not name the missing stadiums file in $resources"; }
