@@ -125,10 +125,6 @@ long long NumberValue(const std::string& flag, const std::string& text, long lon
   return v;
 }
 
-}  // namespace
-
-namespace {
-
 namespace fs = std::filesystem;
 
 // The shipped resources of this program, the first of them that holds the stadiums: beside it
@@ -139,7 +135,10 @@ namespace fs = std::filesystem;
 fs::path ShippedResources(std::string& looked) {
   std::error_code ec;
   const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return {};
+  if (ec) {
+    looked = "the folder of this program (/proc/self/exe cannot be read)";
+    return {};
+  }
   const fs::path binary = self.parent_path();
   std::vector<fs::path> folders = {binary / "resources", binary.parent_path() / "share" / "gridvane" / "resources"};
   if (fs::equivalent(binary, GRIDVANE_BUILD_FOLDER, ec)) folders.push_back(GRIDVANE_SOURCE_RESOURCES);
