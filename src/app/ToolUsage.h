@@ -135,6 +135,18 @@ inline bool FolderOfFileIsThere(const char* tool, const std::string& file) {
   return FolderIsThere(tool, slash == 0 ? std::string("/") : file.substr(0, slash));
 }
 
+// Whether a folder to be written into can be had at `folder`: a folder there that takes files,
+// or none yet in a folder that does (it is made then); when not, it is told on standard error.
+inline bool FolderCanBeWritten(const char* tool, const std::string& folder) {
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) == 0) return FolderIsWritable(tool, folder);
+  const std::size_t slash = folder.find_last_of('/', folder.size() > 1 ? folder.size() - 2 : 0);
+  const std::string parent = slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : folder.substr(0, slash);
+  if (FolderIsWritable(tool, parent)) return true;
+  std::fprintf(stderr, "%s: so the folder %s cannot be made\n", tool, folder.c_str());
+  return false;
+}
+
 // Whether a file can be written at `file`: its folder is there and takes new files, and the
 // name is no folder (the file itself may be new); when not, it is told on standard error.
 inline bool FileCanBeWritten(const char* tool, const std::string& file) {

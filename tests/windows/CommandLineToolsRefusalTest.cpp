@@ -450,6 +450,7 @@ struct PathCase {
   const char* tool;
   std::vector<std::string> arguments;  // "{bad}" is the wrong path, "{dir}" and "{dir2}" folders that take files
   std::map<std::string, std::string> variables;
+  bool onlyRead = false;  // a league folder the tool reads: one that takes no files is no fault
 };
 
 TEST(CommandLineTools, EveryPathAToolWritesIntoIsCheckedBeforeAnythingIsWritten) {
@@ -463,9 +464,15 @@ TEST(CommandLineTools, EveryPathAToolWritesIntoIsCheckedBeforeAnythingIsWritten)
       {"gridvane_phrases", {"{dir}/FBpbp.FBp", "{bad}/FBpbp"}, {}},
       {"gridvane_replay_report", {"--teams=2", "--weeks=1"}, {{"TMPDIR", "{bad}"}}},
       {"manualpdf", {"{bad}/manual.pdf", "Manual", "2026", "chapter.md"}, {}},
+      {"gridvane_screenshots", {"{bad}"}, {}},
+      {"gridvane_screenshots", {"{bad}/shots"}, {}},
+      {"gridvane_check", {"{bad}"}, {}, true},
+      {"gridvane_replay_report", {"{bad}"}, {}, true},
+      {"mediagen", {"--league", "{bad}"}, {}, true},
   };
   for (const PathFault fault : {PathFault::Missing, PathFault::File, PathFault::Unwritable}) {
     for (const PathCase& c : cases) {
+      if (c.onlyRead && fault == PathFault::Unwritable) continue;
       const char* faultName = fault == PathFault::Missing ? "missing" : fault == PathFault::File ? "a file" : "read-only";
       std::string line = std::string(c.tool) + " (" + faultName + ")";
       for (const std::string& a : c.arguments) line += " " + a;
