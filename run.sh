@@ -14,7 +14,9 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
 if [ "${1:-}" = "--install" ]; then
   prefix="${2:-$HOME/.local}"
-  cmake --install build --prefix "$prefix"
+  # The build is optimised; the installed programs go without their debugging information,
+  # which stays in build/ (a few MB each instead of hundreds).
+  cmake --install build --prefix "$prefix" --strip
   # Desktops that keep an index of the entries' file types see the new one at once.
   if command -v update-desktop-database >/dev/null; then
     update-desktop-database -q "$prefix/share/applications" || true
@@ -24,10 +26,9 @@ if [ "${1:-}" = "--install" ]; then
 fi
 export GRIDVANE_DRIVE="${GRIDVANE_DRIVE:-$PWD/build/demo-drive}"
 mkdir -p "$GRIDVANE_DRIVE"
-# The demo league is written once; a league the user has changed is never overwritten.
-if [ ! -d "$GRIDVANE_DRIVE/tolvenmark-data/football/Seasons/Demo League" ]; then
-  build/gridvane_demo
-fi
+# The demo league is written once: over a league that is there (one the user has played),
+# gridvane_demo writes nothing and says so with status 2.
+build/gridvane_demo || [ $? -eq 2 ]
 # The demo teams' logos and uniform plates; pictures already there are kept.
 build/tools/mediagen/mediagen --league "$GRIDVANE_DRIVE/tolvenmark-data/football/Seasons/Demo League"
 exec build/gridvane "$@"

@@ -16,7 +16,8 @@ and compared with what the program prints now; a figure that drifted is named wi
   --self-test               runs the parsers on made-up texts
 
 Exit status: 0 when every figure agrees, 1 when one does not, 2 when a document or an output
-holds no figure to compare (the check would prove nothing).
+holds no figure to compare (the check would prove nothing), or the README's replay table or
+correlations miss a row or hold a figure that is no plain number (named).
 """
 
 import os
@@ -40,9 +41,14 @@ TABLE_ROWS = {
     "touchdown passes per 100 attempts": "TD passes per 100 att",
     "rushing touchdowns per 100 carries": "Rushing TDs per 100 car",
 }
+# Every one of them must be there: a row or a correlation the README lost, or one whose figure
+# is no plain number ("64,9", "64.9%"), would otherwise drop out of the comparison unseen.
 REGULARS = {"carries": "Carries", "receptions": "Receptions", "receiving yards": "Receiving yards",
-            "targets": "Targets", "rushing yards": "Rushing yards", "pass attempts": "Pass attempts"}
+            "targets": "Targets"}
 TEAMS = {"points per game": "Points per game", "completion %": "Completion %", "yards per attempt": "Yards per attempt"}
+
+# A figure as the report prints it: digits with a point, a minus sign before them at most.
+NUMBER = re.compile(r"-?\d+(?:\.\d+)?")
 
 
 def Read(path):
@@ -52,25 +58,62 @@ def Read(path):
 
 def ReadmeReplay(readme):
     """The README's replay section: seeds, the table {row: (real, replay)}, the correlations
-    {("regulars"|"teams", name): value}."""
+    {("regulars"|"teams", name): value}, and what of them could not be read ("unreadable", each
+    naming its row or correlation). None when the README has no replay section."""
     section = readme.split("## Replay against real", 1)
     if len(section) < 2:
         return None
     text = section[1].split("\n## ", 1)[0]
     seeds = re.search(r"--seeds=(\d+)", text)
-    table = {}
-    for m in re.finditer(r"^\|\s*([^|]+?)\s*\|\s*(-?[\d.]+)\s*\|\s*(-?[\d.]+)\s*\|\s*$", text, re.M):
-        table[m.group(1)] = (m.group(2), m.group(3))
+    table, unreadable = {}, []
+    for line in text.splitlines():
+        if not line.strip().startswith("|"):
+            continue
+        cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
+        if cells == ["figure", "real", "replay"] or all(re.fullmatch(r":?-+:?", cell) for cell in cells):
+            continue
+        row = cells[0]
+        if len(cells) != 3:
+            unreadable.append(f"the README's row \"{row}\" has {len(cells)} cells, not a name, a real and a replay figure")
+            continue
+        bad = [cell for cell in cells[1:] if not NUMBER.fullmatch(cell)]
+        if bad:
+            unreadable.append(f"the README's row \"{row}\" holds \"{bad[0]}\", which is no figure")
+            continue
+        if row in table:
+            unreadable.append(f"the README's row \"{row}\" is there twice")
+        table[row] = (cells[1], cells[2])
+    for row in TABLE_ROWS:
+        if row not in table and not any(f"\"{row}\"" in line for line in unreadable):
+            unreadable.append(f"the README's table has no row \"{row}\"")
     correlations = {}
     m = re.search(r"Correlation of replay with real:(.*?)(?:\n\n|$)", text, re.S)
-    if m:
-        sentence = " ".join(m.group(1).split())
-        regulars, _, teams = sentence.partition(";")
-        for part, kind in ((regulars, "regulars"), (teams, "teams")):
-            for name, value in re.findall(r"([A-Za-z' %-]+?)\s+(-?\d+\.\d+)", part):
-                name = re.sub(r"^(regulars' |team by team, )", "", name.strip(" ,"))
-                correlations[(kind, name)] = value
-    return {"seeds": int(seeds.group(1)) if seeds else None, "table": table, "correlations": correlations}
+    if not m:
+        unreadable.append("the README gives no correlations (\"Correlation of replay with real:\")")
+    else:
+        sentence = " ".join(m.group(1).split()).rstrip(".")
+        parts = sentence.split(";")
+        if len(parts) != 2:
+            unreadable.append("the README's correlations are not the regulars' and the teams' parted by one \";\"")
+            parts = (parts + [""])[:2]
+        for part, kind, lead, names in ((parts[0], "regulars", "regulars' ", REGULARS),
+                                        (parts[1], "teams", "team by team, ", TEAMS)):
+            part = part.strip()
+            if not part.startswith(lead):
+                unreadable.append(f"the README's {kind}' correlations do not start with \"{lead.strip()}\"")
+            part = part[len(lead):] if part.startswith(lead) else part
+            for item in part.split(","):
+                item = item.strip()
+                found = re.fullmatch(r"([A-Za-z' %-]+?)\s+(-?\d+\.\d+)", item)
+                if not found:
+                    unreadable.append(f"the README's {kind}' correlation \"{item}\" is no name and figure")
+                    continue
+                correlations[(kind, found.group(1))] = found.group(2)
+            for name in names:
+                if (kind, name) not in correlations and not any(f"\"{name} " in line for line in unreadable):
+                    unreadable.append(f"the README gives no {kind}' correlation \"{name}\"")
+    return {"seeds": int(seeds.group(1)) if seeds else None, "table": table, "correlations": correlations,
+            "unreadable": unreadable}
 
 
 def ReportFigures(output):
@@ -103,12 +146,16 @@ def ReportFigures(output):
 
 
 def CompareReplay(readme_text, output):
+    """(documented, lines, unreadable): the README's figures, what drifted or could not be read,
+    and whether a figure could not be read at all (the check then proves nothing)."""
     documented = ReadmeReplay(readme_text)
     if documented is None or not documented["table"]:
-        return None, ["the README has no replay table"]
+        return None, ["the README has no replay table"], True
+    if documented["unreadable"]:
+        return documented, documented["unreadable"], True
     league, regulars, teams = ReportFigures(output)
     if not league:
-        return None, ["the report printed no league figures"]
+        return None, ["the report printed no league figures"], True
     drifted = []
     for row, (real, replay) in documented["table"].items():
         name = TABLE_ROWS.get(row)
@@ -129,9 +176,7 @@ def CompareReplay(readme_text, output):
             drifted.append(f"the README's correlation \"{row}\" ({kind}) is not in the report")
         elif printed != value:
             drifted.append(f"correlation of {kind}' {row}: the README says {value}; the report prints {printed}")
-    if not documented["correlations"]:
-        drifted.append("the README gives no correlations")
-    return documented, drifted
+    return documented, drifted, False
 
 
 def DocumentedSignature(doc):
@@ -177,6 +222,10 @@ def CompareInstructions(doc, annotated):
 
 
 def SelfTest():
+    figures = {row: ("1.00", "1.00") for row in TABLE_ROWS}
+    figures["completion %"] = ("64.3", "64.7")
+    figures["punt average"] = ("47.1", "47.1")
+    rows = "".join(f"| {row} | {real} | {replay} |\n" for row, (real, replay) in figures.items())
     readme = """x
 ## Replay against real
 
@@ -184,35 +233,42 @@ def SelfTest():
 
 | figure | real | replay |
 |---|---|---|
-| completion % | 64.3 | 64.7 |
-| punt average | 47.1 | 47.1 |
-
-Correlation of replay with real: regulars' carries 0.98, receptions 0.94; team by team, points
-per game 0.83, completion % 0.95.
+""" + rows + """
+Correlation of replay with real: regulars' carries 0.98, receptions 0.94, receiving yards 0.95,
+targets 0.90; team by team, points per game 0.83, completion % 0.95, yards per attempt 0.95.
 
 ## The manual
 """
+    printed = dict(figures)
+    printed["punt average"] = ("47.1", "47.0")
+    league = "".join(f"{TABLE_ROWS[row]:<28}{real:>8}{replay:>9}     +0.0\n" for row, (real, replay) in printed.items())
     report = """Replay vs Real (replay: the mean of 2 seasons)
 
 League (32 teams)               Real   Replay   Diff %
-Completion %                    64.3     64.7     +0.6
-Punt average                    47.1     47.0     -0.2
-
+""" + league + """
 Regulars, per game           Players     Corr Rep/Real
 Carries                           90     0.98     1.00
 Receptions                       200     0.94     1.00
+Receiving yards                  200     0.95     1.00
+Targets                          200     0.90     1.00
 
 Teams, replay against real     Teams     Corr
 Points per game                   32     0.83
 Completion %                      32     0.95
+Yards per attempt                 32     0.95
 """
-    documented, drifted = CompareReplay(readme, report)
+    documented, drifted, unreadable = CompareReplay(readme, report)
     assert documented["seeds"] == 2, documented
     assert drifted == ["punt average: the README says real 47.1, replay 47.1; the report prints real 47.1, replay 47.0"], drifted
-    _, drifted = CompareReplay(readme, report.replace("47.0", "47.1"))
+    assert not unreadable
+    _, drifted, _ = CompareReplay(readme, report.replace("47.0", "47.1"))
     assert drifted == [], drifted
-    _, drifted = CompareReplay(readme, report.replace("47.0", "47.1").replace("0.83", "0.87"))
+    _, drifted, _ = CompareReplay(readme, report.replace("47.0", "47.1").replace("0.83", "0.87"))
     assert drifted == ["correlation of teams' points per game: the README says 0.83; the report prints 0.87"], drifted
+    _, drifted, unreadable = CompareReplay(readme.replace("| 64.7 |", "| 64,7 |"), report.replace("47.0", "47.1"))
+    assert drifted == ["the README's row \"completion %\" holds \"64,7\", which is no figure"] and unreadable, drifted
+    _, drifted, unreadable = CompareReplay(readme.replace("receptions 0.94, ", ""), report.replace("47.0", "47.1"))
+    assert drifted == ["the README gives no regulars' correlation \"receptions\""] and unreadable, drifted
     doc = "prints a signature of the files the season writes (weeks 1-17:\n`8a3934fdff8e8828`); it"
     assert CompareSignature(doc, "season signature (weeks 1-17): 8a3934fdff8e8828\n") == ([], False)
     assert CompareSignature(doc, "season signature (weeks 1-17): 1ff088f2195a6e64\n")[0], "a drift passed"
@@ -255,11 +311,11 @@ def main(argv):
             documented = ReadmeReplay(readme)
             seeds = documented["seeds"] if documented and documented["seeds"] else 1
             output = subprocess.run([args[i + 1], f"--seeds={seeds}"], stdout=subprocess.PIPE, text=True, check=True).stdout
-            _, drifted = CompareReplay(readme, output)
+            _, drifted, unreadable = CompareReplay(readme, output)
             for line in drifted:
                 print("README.md, replay against real: " + line)
             if drifted:
-                status = max(status, 1)
+                status = max(status, 2 if unreadable else 1)
             else:
                 print(f"README.md: the replay table and its correlations are what the report prints (--seeds={seeds})")
             i += 2

@@ -182,20 +182,14 @@ void RegisterProgramWindows() {
   RegisterInternetChatWindows();
 }
 
-namespace {
-
-// The data the program ships: beside the binary in a build folder, or where an installation
-// puts it (share/gridvane/resources of the prefix whose bin/ holds the binary).
 std::filesystem::path ShippedResourcesFolder() {
-  const std::filesystem::path binary = QCoreApplication::applicationDirPath().toStdString();
   std::error_code ec;
+  const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
   if (std::filesystem::is_directory(binary / "resources", ec)) return binary / "resources";
   const std::filesystem::path installed = binary.parent_path() / "share" / "gridvane" / "resources";
   if (std::filesystem::is_directory(installed, ec)) return installed;
   return binary / "resources";
 }
-
-}  // namespace
 
 void StartProgramWithWindows() {
   InstallProgramServices();

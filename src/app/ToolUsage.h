@@ -4,7 +4,9 @@
 // know, an option without its value, or a path that is not there is told on standard error,
 // naming it, with status 2, before the tool reads or writes anything.
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -117,11 +119,50 @@ inline bool FolderIsThere(const char* tool, const std::string& path) {
   return false;
 }
 
+// Whether `path` is a folder that is there and takes new files (not on a read-only disk, nor one
+// the user may not write); when not, it is told on standard error.
+inline bool FolderIsWritable(const char* tool, const std::string& path) {
+  if (!FolderIsThere(tool, path)) return false;
+  if (::access(path.c_str(), W_OK | X_OK) == 0) return true;
+  std::fprintf(stderr, "%s: the folder %s cannot be written (%s)\n", tool, path.c_str(), std::strerror(errno));
+  return false;
+}
+
 // Whether the folder a file is to be written into is there (the file itself may be new).
 inline bool FolderOfFileIsThere(const char* tool, const std::string& file) {
   const std::size_t slash = file.find_last_of('/');
   if (slash == std::string::npos) return true;
   return FolderIsThere(tool, slash == 0 ? std::string("/") : file.substr(0, slash));
+}
+
+// Whether a folder to be written into can be had at `folder`: a folder there that takes files,
+// or none yet in a folder that does (it is made then); when not, it is told on standard error.
+inline bool FolderCanBeWritten(const char* tool, const std::string& folder) {
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) == 0) return FolderIsWritable(tool, folder);
+  const std::size_t slash = folder.find_last_of('/', folder.size() > 1 ? folder.size() - 2 : 0);
+  const std::string parent = slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : folder.substr(0, slash);
+  if (FolderIsWritable(tool, parent)) return true;
+  std::fprintf(stderr, "%s: so the folder %s cannot be made\n", tool, folder.c_str());
+  return false;
+}
+
+// Whether a file can be written at `file`: its folder is there and takes new files, and the
+// name is no folder (the file itself may be new); when not, it is told on standard error.
+inline bool FileCanBeWritten(const char* tool, const std::string& file) {
+  const std::size_t slash = file.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : file.substr(0, slash);
+  if (slash != std::string::npos && !FolderIsWritable(tool, folder)) return false;
+  if (slash == std::string::npos && ::access(".", W_OK | X_OK) != 0) {
+    std::fprintf(stderr, "%s: %s cannot be written in this folder (%s)\n", tool, file.c_str(), std::strerror(errno));
+    return false;
+  }
+  struct stat info {};
+  if (::stat(file.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    std::fprintf(stderr, "%s: %s is a folder\n", tool, file.c_str());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace gv

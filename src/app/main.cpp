@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,21 @@ int main(int argc, char** argv) {
                  "The program's windows need a graphical desktop; start it from one, or over ssh -X.\n"
                  "Nothing was changed.\n");
     return 1;
+  }
+  // The games are played in the shipped stadiums: without them every game would be played at
+  // 0 degrees with no wind. A program missing its data says so instead of starting on defaults.
+  {
+    const std::filesystem::path shipped = gv::ShippedResourcesFolder();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(shipped / "FBPARKS", ec)) {
+      const std::string why = "The program's shipped data is missing: " + (shipped / "FBPARKS").string() +
+                              " is not there. Install the program again.";
+      std::fprintf(stderr, "gridvane: %s\nNothing was changed.\n", why.c_str());
+      QApplication app(argc, argv);
+      if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QMessageBox::warning(nullptr, QString::fromUtf8(gv::ProductName), QString::fromStdString(why));
+      return 1;
+    }
   }
   // Before anything is written: a second program on the same data folder would write the same
   // league as the first.

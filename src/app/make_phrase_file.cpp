@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   if (!arguments.Usable) return gv::ToolUsageStatus;
   // Every file's folder is there before the first is written: a fault leaves nothing half done.
   for (const std::string& file : arguments.Operands)
-    if (!gv::FolderOfFileIsThere("gridvane_phrases", file)) return gv::ToolUsageStatus;
+    if (!gv::FileCanBeWritten("gridvane_phrases", file)) return gv::ToolUsageStatus;
   gv::SetDefaultPlayByPlayPhrases();
   const std::string bytes = gv::PhraseFileBytes();
   for (const std::string& file : arguments.Operands) {

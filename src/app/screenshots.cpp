@@ -428,7 +428,7 @@ int main(int argc, char** argv) {
   if (gv::AnsweredHelp(argc, argv, Usage)) return 0;
   const gv::ToolArguments arguments = gv::ReadToolArguments("gridvane_screenshots", argc, argv, {}, 1, 1, Usage);
   if (!arguments.Usable) return gv::ToolUsageStatus;
-  if (!gv::FolderOfFileIsThere("gridvane_screenshots", arguments.Operands.front())) return gv::ToolUsageStatus;
+  if (!gv::FolderCanBeWritten("gridvane_screenshots", arguments.Operands.front())) return gv::ToolUsageStatus;
   const QString folder = QString::fromStdString(arguments.Operands.front());
   QApplication app(argc, argv);
   gv::StartProgramWithWindows();

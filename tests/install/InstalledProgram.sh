@@ -28,13 +28,25 @@ fail() {
 }
 
 prefix="$work/installed programs"
-"$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "cmake --install"; }
+# As ./run.sh --install installs it: stripped, the debugging information left in the build folder.
+"$cmake" --install "$build" --prefix "$prefix" --strip >"$work/install.log" || { cat "$work/install.log"; fail "cmake --install"; }
 
 # ---- What is installed ----
 for tool in gridvane gridvane_demo gridvane_check gridvane_replay_report; do
   [ -x "$prefix/bin/$tool" ] || fail "bin/$tool is not installed"
 done
 [ ! -e "$prefix/bin/resources" ] || fail "the shipped data lies beside the binary, so the installed layout is not what is tested"
+# A user's install: no debugging information in the programs or their libraries, and, from an
+# optimised build, all of it in a size a user downloads.
+for binary in "$prefix"/bin/* "$prefix"/lib/gridvane/*; do
+  [ -f "$binary" ] || continue
+  if readelf -S -W "$binary" | grep -q ' \.debug_'; then fail "$(basename "$binary") is installed with its debugging information"; fi
+done
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+if [ "$build_type" != "Debug" ]; then
+  size=$(du -sm "$prefix" | cut -f1)
+  [ "$size" -lt 150 ] || fail "the install takes $size MB"
+fi
 resources="$prefix/share/gridvane/resources"
 for file in FBPARKS FBpbp.FBp FootballSoundPackage.zip FootballStadiumPackage.zip \
             "2026 Gridvane Football Manual.pdf" "GridvaneZO Daredizo Strategy Guide.pdf"; do
@@ -97,6 +109,10 @@ run_as_user() {
   # The demo league goes into the data folder's tree.
   as_user "$prefix/bin/gridvane_demo" >"$work/demo.log" 2>&1 || { cat "$work/demo.log"; fail "$what: gridvane_demo"; }
   [ -d "$data/tolvenmark-data/football/Seasons/Demo League" ] || fail "$what: the demo league is not in $data"
+  # With its teams' pictures: each team's logo and its road and home uniforms.
+  logos=$(find "$data/tolvenmark-data/football/TeamLogos" -type f -size +0 | wc -l)
+  uniforms=$(find "$data/tolvenmark-data/football/Uniforms" -type f -name 'Uni-*.jpg' -size +0 | wc -l)
+  [ "$logos $uniforms" = "8 16" ] || fail "$what: the demo league has $logos logos and $uniforms uniforms, not 8 and 16"
 
   # The installed program starts on it, its program folder filled from the installed data.
   (AS_USER_EXEC=1 as_user "$prefix/bin/gridvane" >"$work/program.log" 2>&1) &
@@ -126,6 +142,35 @@ run_as_user() {
   [ -z "$stray" ] || fail "$what: written into the home folder outside $data: $stray"
   echo "$what: the program's files are all in $data"
 }
+
+# ---- The installed replay report plays with the installed stadiums ----
+# It never reads the tree it was built from: without the installed stadiums file it says so and
+# plays nothing, and with it its figures are those of the build's report.
+home="$work/home-report"
+mkdir -p "$home"
+report_args=(--teams=2 --weeks=2)
+as_user "$prefix/bin/gridvane_replay_report" "${report_args[@]}" >"$work/report.txt" 2>"$work/report.err" ||
+  { cat "$work/report.err"; fail "the installed gridvane_replay_report"; }
+env ASAN_OPTIONS=detect_leaks=0 "$build/gridvane_replay_report" "${report_args[@]}" >"$work/build-report.txt" 2>&1 ||
+  { cat "$work/build-report.txt"; fail "the build's gridvane_replay_report"; }
+cmp -s "$work/report.txt" "$work/build-report.txt" ||
+  { diff "$work/report.txt" "$work/build-report.txt" | head -20; fail "the installed report's figures are not the build's"; }
+mv "$resources/FBPARKS" "$work/FBPARKS"
+status=0
+as_user "$prefix/bin/gridvane_replay_report" "${report_args[@]}" >"$work/report.txt" 2>"$work/report.err" || status=$?
+# The program itself does not start on defaults either, and writes nothing.
+program_status=0
+timeout 60 env -i PATH="$PATH" HOME="$home" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+  "$prefix/bin/gridvane" >"$work/program.txt" 2>"$work/program.err" || program_status=$?
+mv "$work/FBPARKS" "$resources/FBPARKS"
+[ "$program_status" = 1 ] && grep -q "FBPARKS" "$work/program.err" ||
+  { cat "$work/program.err"; fail "without the installed stadiums the program ended with status $program_status, naming no FBPARKS"; }
+[ -z "$(cd "$home" && find . -mindepth 1)" ] || fail "the program without its data wrote into the home folder: $(cd "$home" && find . -mindepth 1 | head -5)"
+[ "$status" = 2 ] || { cat "$work/report.txt" "$work/report.err"; fail "without the installed stadiums the report ended with status $status, not 2"; }
+grep -q "FBPARKS" "$work/report.err" && grep -qF "$resources" "$work/report.err" ||
+  { cat "$work/report.err"; fail "the report does not name the missing stadiums file in $resources"; }
+[ ! -s "$work/report.txt" ] || fail "a report was printed without the stadiums"
+echo "report: the installed report plays with the installed stadiums, and without them says so"
 
 XDG_DATA_HOME_FOR_TEST="" run_as_user "default"
 XDG_DATA_HOME_FOR_TEST="$work/xdg data" run_as_user "xdg"

@@ -72,7 +72,8 @@ TEST(MediaSet, ASecondRunGivesTheSameBytes) {
   const std::string command = std::string("QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 '") + MediaMakerProgram() +
                               "' '" + (again / "resources").string() + "' '" + (again / "compiled").string() + "' '" +
                               (again / "work").string() + "' > '" + (again.string() + ".log") + "' 2>&1";
-  fs::create_directories(again);
+  // The maker writes into folders that are there, as the build step makes them.
+  for (const char* folder : {"resources", "compiled", "work"}) fs::create_directories(again / folder);
   ASSERT_EQ(std::system(command.c_str()), 0) << ReadAll(again.string() + ".log");
   for (const char* archive : {SoundPackageName, StadiumPackageName, LogosPackageName, PlayDiagramsPackageName})
     EXPECT_TRUE(ReadAll(again / "resources" / archive) == ReadAll(BuiltResources() / archive)) << archive;

@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
   const gv::ToolArguments arguments = gv::ReadToolArguments("manualpdf", argc, argv, {}, 4, 1 << 20, Usage);
   if (!arguments.Usable) return gv::ToolUsageStatus;
   // Every chapter and the output's folder are there before anything is made.
-  if (!gv::FolderOfFileIsThere("manualpdf", arguments.Operands[0])) return gv::ToolUsageStatus;
+  if (!gv::FileCanBeWritten("manualpdf", arguments.Operands[0])) return gv::ToolUsageStatus;
   for (std::size_t i = 3; i < arguments.Operands.size(); ++i)
     if (!gv::PathIsThere("manualpdf", arguments.Operands[i])) return gv::ToolUsageStatus;
   qputenv("QT_QPA_PLATFORM", "offscreen");

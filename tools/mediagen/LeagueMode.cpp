@@ -1,8 +1,12 @@
 // League mode: the pictures a league's teams name but the data tree lacks, drawn from each
 // team's colours. Reads the league's TEAMS and TEAMMISC files through the program's own
 // readers; writes only new files, inside the tree's TeamLogos and Uniforms folders.
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -121,6 +125,26 @@ std::string WhyLeagueCannotBeDrawn(const fs::path& leagueFolder) {
   const fs::path folder = fs::weakly_canonical(fs::absolute(leagueFolder, ec), ec);
   if (!fs::is_regular_file(EntryIgnoringCase(folder, gv::TeamMiscFileName), ec))
     return std::string("the league file ") + gv::TeamMiscFileName + " is missing";
+  return {};
+}
+
+std::string WhyPicturesCannotBeWritten(const fs::path& leagueFolder) {
+  fs::path tree;
+  try {
+    tree = OpenLeagueFolder(leagueFolder);
+  } catch (const std::runtime_error& e) {
+    const std::string why = e.what();
+    return why.rfind("mediagen: ", 0) == 0 ? why.substr(10) : why;
+  }
+  // Each picture folder that is there must take files; one that is not is made in the tree.
+  std::error_code ec;
+  for (const char* name : {"TeamLogos", "Uniforms"}) {
+    const fs::path folder = EntryIgnoringCase(tree, name);
+    const fs::path written = fs::exists(folder, ec) ? folder : tree;
+    if (!fs::is_directory(written, ec)) return written.string() + " is not a folder";
+    if (::access(written.c_str(), W_OK | X_OK) != 0)
+      return "the folder " + written.string() + " cannot be written (" + std::strerror(errno) + ")";
+  }
   return {};
 }
 

@@ -79,5 +79,8 @@ LeagueModeReport DrawLeaguePictures(const std::filesystem::path& leagueFolder);
 // it, or a league file missing or damaged, named as gridvane_check names it), or empty when it
 // can. It only reads.
 std::string WhyLeagueCannotBeDrawn(const std::filesystem::path& leagueFolder);
+// Why the league's pictures cannot be written into its data tree's TeamLogos and Uniforms
+// folders (one is no folder, or does not take files), or empty when they can. It only reads.
+std::string WhyPicturesCannotBeWritten(const std::filesystem::path& leagueFolder);
 
 }  // namespace mediagen

@@ -2,13 +2,13 @@
 // team pictures.
 //
 //   mediagen <resources folder> <resource-file folder> <work folder>
-//       the four archives and the program folder's pictures into <resources folder>, the
+//       (three folders that are there) the four archives and the program folder's pictures into <resources folder>, the
 //       pictures compiled into the program and their "media.qrc" into <resource-file folder>;
 //   mediagen --league <league folder>
 //       each team's missing logo and uniform plates into the data tree's TeamLogos and
 //       Uniforms folders; an existing file is never replaced.
 //   mediagen --icons <folder>
-//       the program's icon in each size of the desktop's icon theme, as
+//       (a folder that is there) the program's icon in each size of the desktop's icon theme, as
 //       <folder>/hicolor/<N>x<N>/apps/gridvane.png (what an installation puts in share/icons).
 #include <QGuiApplication>
 
@@ -86,6 +86,11 @@ int main(int argc, char** argv) {
     return gv::ToolUsageStatus;
   }
   const auto& [option, folder] = options == 1 ? arguments.Options.front() : std::pair<std::string, std::string>{};
+  // The folders written into are the user's: each must be there and take files before the first
+  // is written (none is made, so a mistyped path is told instead of filled).
+  if (option == "--icons" && !gv::FolderIsWritable("mediagen", folder)) return gv::ToolUsageStatus;
+  for (const std::string& operand : arguments.Operands)
+    if (!gv::FolderIsWritable("mediagen", operand)) return gv::ToolUsageStatus;
   // A league is read only when it is whole, as gridvane_check reads it: nothing is drawn or
   // made for a league folder that is not there or holds a damaged file.
   if (option == "--league") {
@@ -93,6 +98,11 @@ int main(int argc, char** argv) {
     const std::string unreadable = mediagen::WhyLeagueCannotBeDrawn(folder);
     if (!unreadable.empty()) {
       std::fprintf(stderr, "mediagen: %s cannot be read: %s\n", folder.c_str(), unreadable.c_str());
+      return gv::ToolUsageStatus;
+    }
+    const std::string unwritable = mediagen::WhyPicturesCannotBeWritten(folder);
+    if (!unwritable.empty()) {
+      std::fprintf(stderr, "mediagen: the pictures of %s cannot be drawn: %s\n", folder.c_str(), unwritable.c_str());
       return gv::ToolUsageStatus;
     }
   }
