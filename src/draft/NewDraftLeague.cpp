@@ -307,7 +307,7 @@ bool CreateNewDraftLeague() {
   });
   progress.reset();
   if (!made) return false;
-  MakeNewLeagueActive(folder);
+  if (!MakeNewLeagueActive(folder)) return false;
   League.CurrentStatSet = ReplayStatSet;
   SharedScreen.SkipNewsRebuild = false;
   // Step 8.

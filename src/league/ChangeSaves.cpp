@@ -8,7 +8,10 @@
 namespace gv {
 
 OneSaveOutcome SaveAsOne(const std::function<bool()>& writes) {
-  // A write that failed before this save (another command's) is no reason of its failure.
+  // A write that failed before this save (another command's) is no reason of its failure; but
+  // a step this save is part of (a league being built) still finds its earlier failure after a
+  // save that succeeded, so the step is not taken for whole.
+  const FailedWrite earlier = FirstFailedWrite();
   ForgetFailedWrite();
   OneSaveOutcome outcome;
   MessagesHeld held;
@@ -23,6 +26,7 @@ OneSaveOutcome SaveAsOne(const std::function<bool()>& writes) {
   held.Release();
   if (outcome.saved) {
     held.Held().ShowHeld();
+    if (!earlier.hostPath.empty() && FirstFailedWrite().hostPath.empty()) NoteFailedWrite(earlier.hostPath, earlier.error);
   } else {
     outcome.heldWarning = held.Held().LastWarning();
   }

@@ -428,7 +428,7 @@ bool CreateBlankLeague() {
     return true;
   });
   if (!made) return false;
-  MakeNewLeagueActive(folder);
+  if (!MakeNewLeagueActive(folder)) return false;
   ShowMessage(UCase(B.FolderName) + " Created!", "Blank Folder Created!");
   return true;
 }

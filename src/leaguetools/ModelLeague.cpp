@@ -482,7 +482,7 @@ bool RunModelLeague() {
   });
   if (!made) return false;
   // 15. The new league becomes the active one.
-  MakeNewLeagueActive(newFolder);
+  if (!MakeNewLeagueActive(newFolder)) return false;
   Report.ReportKind = "DATA";
   StatReportXXX();
   return true;

@@ -35,6 +35,7 @@ bool BuildNewLeagueFolder(const std::string& finalFolder, bool keepFiles,
   const std::string buildFolder = FolderBuildPath(finalFolder);
 
   ForgetFailedWrite();
+  const int64_t failedBefore = FailedWritesNoted();
   bool made = false;
   std::string error, stepSaid;
   bool leftAside = false;
@@ -52,8 +53,9 @@ bool BuildNewLeagueFolder(const std::string& finalFolder, bool keepFiles,
           Folders.LeagueFolder = buildPath;
           LoadLeague();
           LoadLeagueRules();
-          // A write that failed fails the league, whether or not its step stopped there.
-          return FirstFailedWrite().hostPath.empty();
+          // A write that failed fails the league, whether or not its step stopped there, and
+          // whatever later saves of the build said of their own writes.
+          return FailedWritesNoted() == failedBefore;
         },
         error, &leftAside);
     held.Release();
@@ -66,7 +68,8 @@ bool BuildNewLeagueFolder(const std::string& finalFolder, bool keepFiles,
     return true;
   }
 
-  const FailedWrite failure = FirstFailedWrite();
+  FailedWrite failure = FirstFailedWrite();
+  if (failure.hostPath.empty() && FailedWritesNoted() != failedBefore) failure = LatestFailedWrite();
   // Memory follows the files: the league that was open, as it was.
   Folders = folders;
   ProgramSettings = settings;
@@ -95,17 +98,62 @@ bool BuildNewLeagueFolder(const std::string& finalFolder, bool keepFiles,
   return false;
 }
 
-void MakeNewLeagueActive(const std::string& folder) {
-  Folders.LeagueFolder = folder;
-  PromoteRecentFolder(folder);
-  ProgramSettings.SavedLeagueFolder = folder;
-  SaveProgramSettings();
-  // The settings read again, as at start, for the league they now name.
-  InitializeProgramSettings();
+bool MakeNewLeagueActive(const std::string& folder) {
+  // What the league that is open has in memory, for an activation that is not kept.
+  const FolderState folders = Folders;
+  const ProgramSettingsRecord settings = ProgramSettings;
+  const bool settingsFailureTold = SettingsSave.FailureReported;
+  bool saved = false, leftAsBefore = true;
+  std::string failedFiles;
+  {
+    // The recent list (in the data tree) and the settings (in the program folder) name the new
+    // league together or not at all: a failure, or a kill, between the two would leave the
+    // next start on the league that was open while the list names the new one first.
+    MessagesHeld held;
+    ForgetFailedWrite();
+    const int64_t failedBefore = FailedWritesNoted();
+    SaveTransaction save(Folders.DataDrive + DataTreeRoot + "\\");
+    save.Include(Folders.ProgramFolder);
+    Folders.LeagueFolder = folder;
+    PromoteRecentFolder(folder);
+    ProgramSettings.SavedLeagueFolder = folder;
+    SaveProgramSettings();
+    // The settings read again, as at start, for the league they now name: what that start
+    // repairs in them is saved with the rest.
+    InitializeProgramSettings();
+    saved = FailedWritesNoted() == failedBefore ? save.Commit() : (save.Rollback(), false);
+    if (!saved) {
+      leftAsBefore = save.LeftAsBefore();
+      failedFiles = save.FailedFiles();
+      if (failedFiles.empty()) failedFiles = FailedWriteText(Folders.ProgramFolder);
+    }
+    held.Release();
+    if (saved) held.Held().ShowHeld();
+  }
+  if (!saved) {
+    // The list and the settings are as they were: so is memory, on the league that was open
+    // (the one the list still names first).
+    Folders = folders;
+    Folders.LeagueFolder = folders.RecentLeagueFolders[1];
+    ProgramSettings = settings;
+    SettingsSave.FailureReported = settingsFailureTold;
+    LoadLeague();
+    LoadLeagueRules();
+    AgentPool.AgentsLoaded = "N";
+    ShowMessage("The league " + folder + " was made, but it could not be made the active league: " +
+                    FailedSaveTale(failedFiles, leftAsBefore, "",
+                                   "The list of recent seasons and the settings are as they were: " +
+                                       Folders.LeagueFolder +
+                                       " is still the active league. Open the new league with the Season button.",
+                                   "The list of recent seasons and the settings"),
+                "League Not Opened", MsgButtons::Ok, MsgIcon::Exclamation);
+    return false;
+  }
   Folders.LeagueFolder = folder;
   LoadLeague();
   LoadLeagueRules();
   AgentPool.AgentsLoaded = "N";
+  return true;
 }
 
 }  // namespace gv

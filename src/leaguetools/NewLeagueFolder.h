@@ -23,7 +23,10 @@ bool BuildNewLeagueFolder(const std::string& finalFolder, bool keepFiles,
                           const std::function<bool(const std::string& buildFolder)>& build);
 
 // Makes a league folder BuildNewLeagueFolder made the active league: first in the recent list,
-// the league folder of the saved settings (read again), its league and rules loaded.
-void MakeNewLeagueActive(const std::string& folder);
+// the league folder of the saved settings (read again), its league and rules loaded. The list
+// and the settings are one save: true when both name the new league; false when neither could
+// be kept, after one message saying which file could not be written and why, with the league
+// that was open still the active one (the new league stays in its folder).
+[[nodiscard]] bool MakeNewLeagueActive(const std::string& folder);
 
 }  // namespace gv

@@ -307,6 +307,7 @@ WriteFaultHandler g_faultHandler = nullptr;
 struct ErrorFaultPoint {
   int64_t countdown = 0;
   int error = 0;
+  int64_t passed = 0;  // how often the point was passed, armed or not
 
   void Set(int64_t n, int e) {
     countdown = n;
@@ -314,6 +315,7 @@ struct ErrorFaultPoint {
   }
   // True (with errno set) when the point is reached at this call.
   bool Here() {
+    ++passed;
     if (countdown <= 0 || --countdown != 0) return false;
     errno = error;
     return true;
@@ -1253,9 +1255,16 @@ Rollback RollBackJournalFile(const fs::path& folder) {
 bool SyncTouchedFiles() {
   if (g_syncFault.Here()) {
     const int error = errno;
+    bool named = false;
     for (const FolderJournal& j : State().journals)
       for (const auto& [rel, touched] : j.files)
-        if (touched.changed) NoteFailure((j.folder / rel).native(), error);
+        if (touched.changed) {
+          NoteFailure((j.folder / rel).native(), error);
+          named = true;
+        }
+    // A save that changed no file still failed: it is named by its journal, so that no step
+    // takes it for a save that succeeded.
+    if (!named && !State().journals.empty()) NoteFailure(State().journals.front().journalPath.native(), error, true);
     return false;
   }
   if (!g_journalDiskSync) return true;
@@ -1583,7 +1592,20 @@ FailedWrite& FirstFailure() {
 }
 }  // namespace
 
+namespace {
+int64_t g_failedWritesNoted = 0;
+FailedWrite g_latestFailure;
+}  // namespace
+
+int64_t FailedWritesNoted() { return g_failedWritesNoted; }
+
+FailedWrite LatestFailedWrite() { return g_latestFailure; }
+
 void NoteFailedWrite(std::string_view hostPath, int error) {
+  if (!hostPath.empty()) {
+    ++g_failedWritesNoted;
+    g_latestFailure = FailedWrite{std::string(hostPath), error};
+  }
   FailedWrite& f = FirstFailure();
   if (!f.hostPath.empty() || hostPath.empty()) return;
   f.hostPath = std::string(hostPath);
@@ -1937,6 +1959,8 @@ void ResetSaveJournal() {
 void SetDiskSync(bool on) { g_journalDiskSync = on; }
 
 void SetSyncFaultPoint(int64_t n, int error) { g_syncFault.Set(n, error); }
+
+int64_t SyncFaultPointsPassed() { return g_syncFault.passed; }
 
 void SetCommitFaultPoint(int64_t n, int error) { g_commitFault.Set(n, error); }
 

@@ -127,6 +127,12 @@ void NoteFailedWrite(std::string_view hostPath, int error);
 // The first failed write noted; an empty hostPath when none was.
 FailedWrite FirstFailedWrite();
 void ForgetFailedWrite();
+// How many failed writes were noted in this run, whatever forgot them since: a step made of many
+// saves (a league built) compares it before and after to know that one of them failed, even
+// where a save inside it has started its own tale afresh (ForgetFailedWrite).
+int64_t FailedWritesNoted();
+// The failed write noted last (an empty hostPath when none was).
+FailedWrite LatestFailedWrite();
 // The first failed write as the user reads it: "the file <path> could not be written (<why>)",
 // the path a program path under `folderWinPath` when the file lies in that folder (else the
 // host path); empty when no write failed.
@@ -215,6 +221,8 @@ void SetWriteFaultPoint(int64_t n, WriteFaultHandler handler);
 // system's error `error`, as a disk reporting a lost write would. Counted whether or not the
 // flush itself is on (SetDiskSync). 0 turns it off.
 void SetSyncFaultPoint(int64_t n, int error);
+// How many of those syncs this process has made so far (a test walks them from the last).
+int64_t SyncFaultPointsPassed();
 // The same for the commit itself: the n-th commit from now whose files have all reached the
 // disk fails to delete its first folder's journal (the step that makes the save final).
 void SetCommitFaultPoint(int64_t n, int error);

@@ -17,6 +17,7 @@
 #include "platform/HostPaths.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
+#include "platform/RecordCodec.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "program/ProgramState.h"
@@ -52,6 +53,14 @@ void RunTheStartsClearing() {
 }
 
 std::string FixtureFirstTeam;
+
+// The league folder a settings file's bytes name.
+std::string SavedLeagueFolderOf(const std::string& bytes) {
+  if (bytes.size() < static_cast<std::size_t>(ProgramSettingsRecord::RecordLength)) return {};
+  ProgramSettingsRecord record;
+  DecodeRecord(reinterpret_cast<const uint8_t*>(bytes.data()), record);
+  return Trim(record.SavedLeagueFolder);
+}
 
 }  // namespace
 
@@ -95,6 +104,10 @@ void NewLeagueDisk::TearDown() {
   SetDiskSync(true);
 }
 
+std::string NewLeagueDisk::SettingsNow() const { return ReadFileBytes(settingsPath_).value_or(""); }
+
+std::string NewLeagueDisk::RecentNow() { return ReadFileBytes(RecentListPath()).value_or(""); }
+
 void NewLeagueDisk::PutEverythingBack() {
   ASSERT_TRUE(PutFilesBack(disk_, pristine_)) << disk_.problem;
   ASSERT_TRUE(WriteFileBytes(settingsPath_, settingsBefore_));
@@ -103,15 +116,21 @@ void NewLeagueDisk::PutEverythingBack() {
 }
 
 NewLeagueRun NewLeagueDisk::RunInChildAt(const NewLeagueCommand& command, int64_t at, bool kill) {
+  return RunInChildWith(command, [&] {
+    if (at > 0) {
+      if (kill) SetWriteFaultPoint(at, EndTheProgramNow);
+      else FillAtWrite(disk_, at);
+    }
+  });
+}
+
+NewLeagueRun NewLeagueDisk::RunInChildWith(const NewLeagueCommand& command, const std::function<void()>& arm) {
   const fs::path out = DriveC() / "new-league-run";
   fs::remove(out);
   NewLeagueRun r;
   r.finished = RunInChild([&] {
     Messages().log.clear();
-    if (at > 0) {
-      if (kill) SetWriteFaultPoint(at, EndTheProgramNow);
-      else FillAtWrite(disk_, at);
-    }
+    arm();
     command.run();
     SetWriteFaultPoint(0, nullptr);
     std::ofstream o(out);
@@ -201,6 +220,9 @@ void NewLeagueDisk::WalkTheKills(const NewLeagueCommand& command) {
   ASSERT_TRUE(RunInChildAt(command, 0, false).finished);
   const HostTree whole = ReadHostTree(seasonsHost_);
   ASSERT_EQ(whole.count(command.name + "/"), 1u) << command.name << " was not made";
+  const std::string settingsAfter = ReadFileBytes(settingsPath_).value_or("");
+  const std::string recentAfter = ReadFileBytes(RecentListPath()).value_or("");
+  ASSERT_NE(recentAfter, recentBefore_);
   ASSERT_NO_FATAL_FAILURE(PutEverythingBack());
   const int64_t writes = CountWritesInChild(command.run);
   ASSERT_GT(writes, 5) << command.name;
@@ -211,10 +233,22 @@ void NewLeagueDisk::WalkTheKills(const NewLeagueCommand& command) {
     const NewLeagueRun r = RunInChildAt(command, k, true);
     if (!r.finished && ReadHostTree(seasonsHost_) != before_) ++leftovers;
     RunTheStartsClearing();
+    // The next start settles what a killed save left in the data tree and the program folder.
+    EXPECT_TRUE(RecoverFolder(std::string("C:") + DataTreeRoot + "\\")) << when;
+    EXPECT_TRUE(RecoverFolder(Folders.ProgramFolder)) << when;
     const HostTree left = ReadHostTree(seasonsHost_);
     EXPECT_TRUE(left == before_ || left == whole)
         << when << ": the next start left a half-made league:\n"
         << TreeDifferences(left.count(command.name + "/") ? whole : before_, left);
+    // The recent list and the settings name the same league at the next start: the new one,
+    // whole, or the one that was open.
+    const std::string recent = ReadFileBytes(RecentListPath()).value_or("");
+    const std::string settings = ReadFileBytes(settingsPath_).value_or("");
+    const bool asBefore = recent == recentBefore_ && settings == settingsBefore_;
+    const bool active = recent == recentAfter && SavedLeagueFolderOf(settings) == SavedLeagueFolderOf(settingsAfter) &&
+                        left == whole;
+    EXPECT_TRUE(asBefore || active) << when << ": the recent list " << (recent == recentBefore_ ? "as before" : "changed")
+                                    << ", the settings " << (settings == settingsBefore_ ? "as before" : "changed");
     if (::testing::Test::HasFailure()) return;
   }
   EXPECT_GT(leftovers, 0) << command.name << ": no kill left anything for the start to clear";

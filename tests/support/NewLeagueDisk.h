@@ -47,6 +47,11 @@ class NewLeagueDisk : public ::testing::Test {
   // Runs `command` in a child; when `at` > 0 the disk fills (or, with `kill`, the program ends)
   // at its `at`-th write.
   NewLeagueRun RunInChildAt(const NewLeagueCommand& command, int64_t at, bool kill);
+  // Runs `command` in a child after `arm` has set its faults.
+  NewLeagueRun RunInChildWith(const NewLeagueCommand& command, const std::function<void()>& arm);
+  // The settings file and the recent list as the files hold them now.
+  std::string SettingsNow() const;
+  static std::string RecentNow();
   // Fills the disk at every write point of the command in turn: the seasons folder holds the
   // whole new league, which is active and said made, or nothing new, with the old league
   // active, everything as before and one true message.
