@@ -50,11 +50,16 @@ void Say(const std::string& text) { ShowMessage(text, text, MsgButtons::Ok); }
 
 constexpr int LineupPlayers = 40;
 
-// A finished draft leaves its teams ready to play: a team whose roster the draft filled and whose
-// lineups are still empty gets the depth charts and lineups a computer general manager sets,
-// whoever manages it. A team left short of the players its lineups need is named to the user.
+// A finished draft leaves its teams ready to play, in their files: a team whose lineups the
+// load rebuilt from its new roster is saved with them; one whose lineups nobody set gets the
+// depth charts and lineups a computer general manager sets, whoever manages it; one with
+// places or kicking roles left empty has them filled, the places its coach set staying. A team
+// left short of the players its lineups need is named to the user.
 void SetLineupsOfDraftedTeams() {
   std::vector<std::string> shortTeams;
+  // Outside a game the team's save writes its lineups into its players' records.
+  const std::string session = Session.GameSessionActive;
+  Session.GameSessionActive = "N";
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     if (!LeagueTeamInUse(t)) continue;
     LoadLeagueTeamIntoSlotOne(t);
@@ -66,18 +71,13 @@ void SetLineupsOfDraftedTeams() {
       continue;
     }
     League.CurrentTeamSlot = 1;
-    BuildTeamLineups();
-    bool empty = true;
-    for (int f = 1; f <= OffenseFormationCount && empty; ++f)
-      for (int k = 1; k <= LineupSlotCount && empty; ++k)
-        if (League.OffenseLineups[1][f][k] != 0) empty = false;
-    if (!empty) continue;
-    ClearDepthCharts();
-    ClearLineups();
-    GenerateDefaultDepthCharts();
-    AutofillTeamLineups();
-    if (!SaveTeamFiles()) return;  // the save has told the user which file failed
+    const bool rebuiltAtLoad = LineupsDifferFromRecords(1);
+    const bool filled = CompleteTeamLineups();
+    if (!rebuiltAtLoad && !filled) continue;
+    League.CurrentTeamSlot = 1;
+    if (!SaveTeamFiles()) break;  // the save has told the user which file failed
   }
+  Session.GameSessionActive = session;
   if (shortTeams.empty()) return;
   std::string list;
   for (const std::string& team : shortTeams) list += (list.empty() ? "" : ", ") + team;
