@@ -2,6 +2,7 @@
 // the computer general managers, the round-by-round run with its pauses, the player view,
 // the reports and the removal of pool players.
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,13 @@
 #include "draft/DraftChoice.h"
 #include "draft/DraftSettings.h"
 #include "draft/DraftWindow.h"
+#include "draft/GeneralManagerDashboard.h"
 #include "draft/PlayerPlacement.h"
 #include "league/DataTree.h"
 #include "league/DraftLog.h"
+#include "league/ChangeSaves.h"
 #include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
@@ -50,40 +54,92 @@ void Say(const std::string& text) { ShowMessage(text, text, MsgButtons::Ok); }
 
 constexpr int LineupPlayers = 40;
 
-// A finished draft leaves its teams ready to play, in their files: a team whose lineups the
-// load rebuilt from its new roster is saved with them; one whose lineups nobody set gets the
-// depth charts and lineups a computer general manager sets, whoever manages it; one with
-// places or kicking roles left empty has them filled, the places its coach set staying. A team
-// left short of the players its lineups need is named to the user.
+// The most players the league lets a team keep once its draft is over: the league's maximum
+// roster when one is set, else the number it may dress for a game.
+int KeptPlayersLimit(int slot) {
+  const int full = LeagueRules.RosterLimitFull;
+  if (full >= 20 && full < RosterSize) return full;
+  int limit = LeagueRules.RosterLimit;
+  if (limit == 14) {
+    const int year = League.SlotTeam[slot].SeasonYear;
+    limit = year < 1990 ? 45 : year <= 2002 ? 50 : 53;
+  }
+  return limit;
+}
+
+// A finished draft leaves its teams ready to play, in their files. In a rolled league a computer
+// general manager whose roster the draft took past the league's limit releases his weakest
+// players to the pool, as the dashboard's reduction does. A team whose lineups the load rebuilt from its new roster
+// is saved with them; one whose lineups nobody set gets the depth charts and lineups a computer
+// general manager sets, whoever manages it; one with places or kicking roles left empty has
+// them filled, the places its coach set staying. A team left short of the players its lineups
+// need, and a human general manager's roster past the league's maximum, are named to the user.
 void SetLineupsOfDraftedTeams() {
-  std::vector<std::string> shortTeams;
+  std::vector<std::string> shortTeams, fullTeams;
   // Outside a game the team's save writes its lineups into its players' records.
   const std::string session = Session.GameSessionActive;
   Session.GameSessionActive = "N";
+  bool released = false;
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     if (!LeagueTeamInUse(t)) continue;
     LoadLeagueTeamIntoSlotOne(t);
-    int players = 0;
-    for (int p = 1; p <= RosterSize; ++p)
-      if (League.SlotPlayerIds[1][p].TeamNumber == t) ++players;
+    const auto count = [t] {
+      int players = 0;
+      for (int p = 1; p <= RosterSize; ++p)
+        if (League.SlotPlayerIds[1][p].TeamNumber == t) ++players;
+      return players;
+    };
+    const int players = count();
     if (players < LineupPlayers) {
       shortTeams.push_back(Trim(League.TeamCityNames[t]) + " (" + std::to_string(players) + ")");
       continue;
     }
+    const int limit = KeptPlayersLimit(1);
+    const bool computer = League.GamePlans[t].ComputerGeneralManager == 1;
+    if (!computer && players > limit && LeagueRules.RosterLimitFull >= 20 && LeagueRules.RosterLimitFull < RosterSize)
+      fullTeams.push_back(Trim(League.TeamCityNames[t]) + " (" + std::to_string(players) + ")");
+    // A rolled league's rookie draft comes on top of a whole roster: its computer general
+    // managers make the cuts a season needs.
+    const bool reduce = computer && players > limit && LeagueRules.LegacySeason > 0;
     League.CurrentTeamSlot = 1;
     const bool rebuiltAtLoad = LineupsDifferFromRecords(1);
-    const bool filled = CompleteTeamLineups();
-    if (!rebuiltAtLoad && !filled) continue;
-    League.CurrentTeamSlot = 1;
-    if (!SaveTeamFiles()) break;  // the save has told the user which file failed
+    if (!reduce && !CompleteTeamLineups() && !rebuiltAtLoad) continue;
+    // The released players reach the pool in the same save as the team that lets them go.
+    const bool saved = SaveAsOneOrTell(
+        [&](std::string&) {
+          if (reduce) {
+            if (!ReduceRosterInSlotOne(t, limit)) return false;
+            League.CurrentTeamSlot = 1;
+            CompleteTeamLineups();
+          }
+          League.CurrentTeamSlot = 1;
+          return SaveTeamFiles();
+        },
+        {.lead = "The lineups of " + Trim(League.TeamCityNames[t]) + " were not saved: ",
+         .asBefore = "The team and the free agents are as they were.",
+         .whoseFiles = "The files of the team and the free agents",
+         .title = "File Not Saved",
+         .icon = MsgIcon::Exclamation});
+    if (!saved) break;
+    released = released || (reduce && count() < players);
   }
   Session.GameSessionActive = session;
-  if (shortTeams.empty()) return;
-  std::string list;
-  for (const std::string& team : shortTeams) list += (list.empty() ? "" : ", ") + team;
-  ShowMessage("These teams have fewer than " + std::to_string(LineupPlayers) +
-                  " players, so their lineups are empty until their rosters are filled: " + list + ".",
-              "Lineups Not Set!", MsgButtons::Ok);
+  if (released) AgentPool.AgentsLoaded = "N";
+  const auto join = [](const std::vector<std::string>& teams) {
+    std::string list;
+    for (const std::string& team : teams) list += (list.empty() ? "" : ", ") + team;
+    return list;
+  };
+  if (!shortTeams.empty())
+    ShowMessage("These teams have fewer than " + std::to_string(LineupPlayers) +
+                    " players, so their lineups are empty until their rosters are filled: " + join(shortTeams) + ".",
+                "Lineups Not Set!", MsgButtons::Ok);
+  if (!fullTeams.empty())
+    ShowMessage("These teams have more players than the league's maximum of " +
+                    std::to_string(LeagueRules.RosterLimitFull) + ": " + join(fullTeams) +
+                    ". Release players in their roster windows, or use \"Reduce Rosters To MAX League Limit\" "
+                    "on the Coach/GM dashboard.",
+                "Roster Limit!", MsgButtons::Ok);
 }
 
 std::string Location(int team) {
@@ -184,6 +240,44 @@ class BusyGuard {
 };
 
 void RunDraft();
+bool AnyAgentAvailable();
+
+// The picks computer general managers passed because their rosters were full, by team, since
+// the draft window opened.
+std::map<int, int> PassedForFullRoster;
+
+// Marks the current pick made without a player ("<location>: pass" in the picks report) and
+// saves the draft log; false when the save failed (it has told the user).
+bool PassPick(int team) {
+  const int s = DraftRun.CurrentPickSlot, r = DraftRun.CurrentDraftRound;
+  if (s < 1 || s > DraftSlotLimit || r < 1 || r > DraftRoundLimit) return false;
+  DraftFields::DraftPicksMade(s, r) = 1;
+  SetPickText(s, r, (Location(team) + ": pass").substr(0, 25));
+  return SaveDraftLog();
+}
+
+// Every open pick of the draft passed, for a pool that has nobody left.
+bool PassOpenPicks() {
+  const int rounds = DraftFields::RoundsInUse();
+  for (int r = 1; r <= rounds; ++r)
+    for (int s = 1; s <= DraftSlotLimit; ++s) {
+      const int owner = DraftFields::PickOwner(s, r);
+      if (owner == 0 || DraftFields::DraftPicksMade(s, r) == 1) continue;
+      DraftFields::DraftPicksMade(s, r) = 1;
+      SetPickText(s, r, (Location(owner) + ": pass").substr(0, 25));
+    }
+  return SaveDraftLog();
+}
+
+void TellPicksPassedForFullRosters() {
+  if (PassedForFullRoster.empty()) return;
+  std::string list;
+  for (const auto& [team, picks] : PassedForFullRoster)
+    list += (list.empty() ? "" : ", ") + Location(team) + " (" + std::to_string(picks) + (picks == 1 ? " pick)" : " picks)");
+  PassedForFullRoster.clear();
+  ShowMessage("These teams' rosters were full, so their general managers passed their picks: " + list + ".",
+              FullRosterTitle, MsgButtons::Ok);
+}
 
 // The pool's grid drawn again from the pool file, so players the run put on teams leave it.
 void RebuildPoolGrid() {
@@ -246,6 +340,7 @@ void DraftActivate() {
   W.GridHeaderFore = White;
   if (Session.DraftFirstPassDone == 1) return;
   Session.DraftFirstPassDone = 1;
+  PassedForFullRoster.clear();
   W.Hidden = false;
   W.ClockHint.clear();
   // 2.
@@ -501,6 +596,7 @@ void RunDraft() {
       W.ClockHint.clear();
       W.DraftPlayerEnabled = false;
       Say("Round-By-Round Draft Is Complete!");
+      TellPicksPassedForFullRosters();
       SetLineupsOfDraftedTeams();
       RebuildPoolGrid();
       return;
@@ -524,15 +620,28 @@ void RunDraft() {
     League.CurrentTeamSlot = 1;
     FindFreeAgent();
     if (D.ChosenAgentIndex == 0) {
-      Say(NoMoreAgents);
-      return;
-    }
-    // 5. A pick that could not be placed stays open and ends the run.
-    const int k = D.ChosenAgentIndex;
-    D.SelectedPlayerSlot = k;
-    if (!PutPlayerOnTeam([&] { RecordPick(team, k); })) {
-      SortAgents();
-      return;
+      // A pool with nobody left to draft ends the draft: no later pick could be made either.
+      if (!AnyAgentAvailable()) {
+        Say(NoMoreAgents);
+        if (!PassOpenPicks()) return;
+        continue;
+      }
+      // Nobody left in the pool this general manager would take: he passes the pick.
+      if (!PassPick(team)) return;
+    } else {
+      // 5. A pick that could not be saved stays open and ends the run; a computer general
+      // manager whose roster is full passes the pick, told once when the draft is over.
+      const int k = D.ChosenAgentIndex;
+      D.SelectedPlayerSlot = k;
+      if (!PutPlayerOnTeam([&] { RecordPick(team, k); }, false)) {
+        const bool full = D.SavedPlayerIndex == 0;
+        D.SelectedPlayerSlot = 0;
+        if (!full || !PassPick(team)) {
+          SortAgents();
+          return;
+        }
+        ++PassedForFullRoster[team];
+      }
     }
     // 6.
     if (W.PauseChoice == 1) {

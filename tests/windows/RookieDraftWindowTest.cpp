@@ -23,6 +23,7 @@
 
 #include "app/ProgramWindows.h"
 #include "draft/AgentPool.h"
+#include "draft/windows/FBDRAFTORDER.h"
 #include "draft/windows/FBGeneralManagerDashboard.h"
 #include "draft/windows/FBdraft.h"
 #include "engine/lineups/Lineups.h"
@@ -147,6 +148,15 @@ void ExpectFiledLineupsWhole(const std::string& stage) {
   }
 }
 
+// Every team keeps no more players than the league lets it dress for a game (the demo league
+// sets no maximum roster): its computer general manager has released the others.
+void ExpectRostersWithinTheLimit(const std::string& stage) {
+  for (int t : TeamsInUse()) {
+    const FiledTeam f = ReadTeamFiles(t);
+    EXPECT_LE(f.players, 53) << stage << ": team " << t;
+  }
+}
+
 void ExpectTheLeagueAddsUp(const std::string& stage) {
   const IntegrityReport report = CheckLeagueIntegrity();
   EXPECT_TRUE(report.Differences.empty()) << stage << ": " << report.Differences.size() << " differences, first "
@@ -225,6 +235,39 @@ TEST_F(RookieDraft, TheComputerGeneralManagersDraftLeavesEveryTeamsFilesWithWhol
   EXPECT_EQ(Said(Complete), 1) << Messages();
   EXPECT_EQ(continues, 1) << Messages();
   ExpectFiledLineupsWhole("after the rookie draft");
+  ExpectRostersWithinTheLimit("after the rookie draft");
+  ExpectTheLeagueAddsUp("after the rookie draft");
+}
+
+// "Draft Order/Picks" asks for more rounds than the roll made rookies for: the draft takes the
+// pool to its last rookie, says once that none is left, and is complete.
+TEST_F(RookieDraft, ADraftOfMorePicksThanRookiesEndsWhenThePoolIsEmpty) {
+  int rookies = 0;
+  const auto moreRounds = [&](FBdraft& w) {
+    RecordFile agents(LeagueFilePath(AgentsFileName), PlayerRecordLength);
+    for (int k = 1; k <= AgentCountOfLength(agents.LengthBytes()); ++k) {
+      PlayerIdentity id;
+      agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::Identity), id);
+      rookies += id.TeamNumber == AvailableAgentTeam;
+    }
+    const QString rounds = QString::number(rookies / 8 + 3);
+    const bool ordered = test::ActWhenShown<FBDRAFTORDER>(
+        [&](FBDRAFTORDER& order) {
+          ChooseText(Child<QComboBox>(order, "RoundsList"), rounds);
+          test::Messages().answers.push_back(MsgAnswer::Yes);
+          Child<QAction>(order, "RandomDraftOrderMenu")->trigger();
+          Click(order, "OkCommand");
+        },
+        [&] { Click(w, "Command2"); });
+    EXPECT_TRUE(ordered) << "no draft order window";
+  };
+  ASSERT_NO_FATAL_FAILURE(RollAndDraft("roll to season 2", moreRounds));
+  ASSERT_GT(rookies, 0);
+  EXPECT_EQ(Said(Complete), 1) << Messages();
+  EXPECT_EQ(Said("There are no more available free agents!"), 1) << Messages();
+  EXPECT_EQ(continues, 1) << Messages();
+  ExpectFiledLineupsWhole("after the rookie draft");
+  ExpectRostersWithinTheLimit("after the rookie draft");
   ExpectTheLeagueAddsUp("after the rookie draft");
 }
 
