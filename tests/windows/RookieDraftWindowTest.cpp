@@ -23,7 +23,12 @@
 
 #include "app/ProgramWindows.h"
 #include "draft/AgentPool.h"
+#include "draft/DraftSettings.h"
+#include "draft/DraftWindow.h"
+#include "draft/windows/FBDRAFTGENERALMANAGERS.h"
 #include "draft/windows/FBDRAFTORDER.h"
+#include <QListWidget>
+#include <map>
 #include "draft/windows/FBGeneralManagerDashboard.h"
 #include "draft/windows/FBdraft.h"
 #include "engine/lineups/Lineups.h"
@@ -90,70 +95,20 @@ int Said(const std::string& text) {
   return times;
 }
 
-// What team t's files hold, read as they are written (a raw load: no step of the loader that
-// mends or rebuilds lineups runs): its players, the lineup places of its offensive and defensive
-// formations no player holds, its kickers and punter, and the charts without a ranked player.
-struct FiledTeam {
-  int players = 0, emptyPlaces = 0, kickers = 0, punters = 0, emptyCharts = 0;
-};
-FiledTeam ReadTeamFiles(int t) {
-  FiledTeam f;
-  const std::string raw = Session.RawModelLoad;
-  Session.RawModelLoad = "Y";
-  test::LoadTeamInto(t, 1);
-  Session.RawModelLoad = raw;
-  std::array<std::array<bool, LineupSlotCount + 1>, OffenseFormationCount + 1> offense{};
-  std::array<std::array<bool, LineupSlotCount + 1>, DefenseFormationCount + 1> defense{};
-  std::array<bool, 14> charted{};
-  for (int p = 1; p <= RosterSize; ++p) {
-    const PlayerIdentity& id = League.SlotPlayerIds[1][p];
-    if (id.TeamNumber != t) continue;
-    ++f.players;
-    const PlayerRatings& r = League.SlotPlayerRatings[1][p];
-    for (int fo = 1; fo <= OffenseFormationCount; ++fo) {
-      const int at = fo == 13 ? r.OffenseFormation13Position : r.OffenseFormationPositions[fo];
-      if (at >= 1 && at <= LineupSlotCount) offense[fo][at] = true;
-    }
-    for (int fo = 1; fo <= DefenseFormationCount; ++fo) {
-      const int at = fo == 16 ? r.DefenseFormation16Position : r.DefenseFormationPositions[fo];
-      if (at >= 1 && at <= LineupSlotCount) defense[fo][at] = true;
-    }
-    f.kickers += id.PlaceKickerRole == 1;
-    f.punters += id.PunterRole == 1;
-    PlayerTraits traits = League.SlotPlayerTraits[1][p];
-    const int ranks[14] = {traits.QbDepth(),  traits.RbDepth(),  traits.BlockingBackDepth(), traits.WrDepth(),
-                           traits.TeDepth(),  traits.GuardDepth(), traits.CenterDepth(),    traits.TackleDepth(),
-                           traits.DeDepth(),  traits.DtDepth(),  traits.IlbDepth(),         traits.OlbDepth(),
-                           traits.CbDepth(),  traits.SafetyDepth()};
-    for (int c = 0; c < 14; ++c) charted[c] = charted[c] || ranks[c] != 0;
-  }
-  for (int fo = 1; fo <= OffenseFormationCount; ++fo)
-    for (int k = 1; k <= LineupSlotCount; ++k) f.emptyPlaces += !offense[fo][k];
-  for (int fo = 1; fo <= DefenseFormationCount; ++fo)
-    for (int k = 1; k <= LineupSlotCount; ++k) f.emptyPlaces += !defense[fo][k];
-  for (bool c : charted) f.emptyCharts += !c;
-  return f;
-}
-
 // Every team's files hold its depth charts and lineups whole.
 void ExpectFiledLineupsWhole(const std::string& stage) {
   for (int t : TeamsInUse()) {
-    const FiledTeam f = ReadTeamFiles(t);
-    EXPECT_GE(f.players, 40) << stage << ": team " << t;
-    EXPECT_EQ(f.emptyPlaces, 0) << stage << ": team " << t << " (" << f.players << " players) has " << f.emptyPlaces
-                                << " empty lineup places in its files";
-    EXPECT_EQ(f.kickers, 1) << stage << ": team " << t;
-    EXPECT_EQ(f.punters, 1) << stage << ": team " << t;
-    EXPECT_EQ(f.emptyCharts, 0) << stage << ": team " << t << " has " << f.emptyCharts << " depth charts empty";
+    EXPECT_GE(test::ReadFiledLineups(t).players, 40) << stage << ": team " << t;
+    EXPECT_TRUE(test::FiledLineupsWhole(t)) << stage;
   }
 }
 
 // Every team keeps no more players than the league lets it dress for a game (the demo league
 // sets no maximum roster): its computer general manager has released the others.
-void ExpectRostersWithinTheLimit(const std::string& stage) {
+void ExpectRostersWithinTheLimit(const std::string& stage, int humanTeam = 0) {
   for (int t : TeamsInUse()) {
-    const FiledTeam f = ReadTeamFiles(t);
-    EXPECT_LE(f.players, 53) << stage << ": team " << t;
+    if (t == humanTeam) continue;
+    EXPECT_LE(test::ReadFiledLineups(t).players, 53) << stage << ": team " << t;
   }
 }
 
@@ -180,18 +135,32 @@ class RookieDraft : public ::testing::Test {
   // The draft window opened by `open`, round by round with the pause after the draft: "Continue
   // Draft" as often as a user would press it again, until the draft says it is complete.
   // `inWindow` runs in the window first. The number of presses.
-  int continues = 0;
-  std::string onTheClockAtOpening, pickAtOpening;
+  // Every player of the pool listed, as the last view of the list shows them.
+  static void ShowEveryPlayer(FBdraft& w) {
+    auto* views = Child<QComboBox>(w, "DraftOptionList");
+    views->setFocus();
+    QTest::keyClick(views, Qt::Key_End);
+  }
+
+  int continues = 0, humanPicks = 0;
   void RunTheDraft(const std::function<void()>& open, const std::function<void(FBdraft&)>& inWindow = {}) {
-    continues = 0;
+    continues = humanPicks = 0;
     const bool acted = test::ActWhenShown<FBdraft>(
         [&](FBdraft& w) {
-          onTheClockAtOpening = Child<QLabel>(w, "TeamLabel")->text().toStdString();
-          pickAtOpening = Child<QLabel>(w, "PickLabel")->text().toStdString();
           if (inWindow) inWindow(w);
+          ShowEveryPlayer(w);
           Click(w, "DraftOption(2)");
           Click(w, "PauseOption(3)");
-          while (continues < 5 && Said(Complete) == 0) {
+          // A human general manager on the clock takes the first player of the list.
+          auto* draft = Child<QPushButton>(w, "DraftCommand");
+          auto* grid = Child<QTableWidget>(w, "Grid");
+          while (Said(Complete) == 0 && continues < 5 && humanPicks < 100) {
+            if (draft->isEnabled() && grid->rowCount() > 1) {
+              QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 0)).center());
+              Click(w, "DraftCommand");
+              ++humanPicks;
+              continue;
+            }
             ++continues;
             Click(w, "ContinueCommand");
           }
@@ -237,6 +206,116 @@ TEST_F(RookieDraft, TheComputerGeneralManagersDraftLeavesEveryTeamsFilesWithWhol
   ExpectFiledLineupsWhole("after the rookie draft");
   ExpectRostersWithinTheLimit("after the rookie draft");
   ExpectTheLeagueAddsUp("after the rookie draft");
+}
+
+// One team keeps a human general manager ("General Managers" in the draft window): he makes his
+// picks by hand, his team's lineups as the roll set them stay as they are, and every team's files
+// hold whole lineups after the draft and after a free agent is signed by a computer manager's
+// team ("Manual Draft" on the main window's "Draft").
+TEST_F(RookieDraft, WithAHumanGeneralManagerHisLineupsStayAndEveryTeamsFilesAreWholeAfterTheDraftAndASigning) {
+  int human = 0;
+  std::map<int, std::vector<int>> humanPlaces;  // roster slot: his offensive and defensive home slots
+  const auto oneHuman = [&](FBdraft& w) {
+    const bool set = test::ActWhenShown<FBDRAFTGENERALMANAGERS>(
+        [&](FBDRAFTGENERALMANAGERS& g) {
+          auto* list = Child<QListWidget>(g, "TeamList");
+          ASSERT_NE(list, nullptr);
+          QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+          auto* option = Child<QRadioButton>(g, "GMOption(1)");
+          QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+          human = DraftRun.PickedTeam;
+          Click(g, "OkCommand");
+        },
+        [&] { Click(w, "Command3"); });
+    EXPECT_TRUE(set) << "no general managers window";
+    ASSERT_NE(human, 0);
+    const int current = League.CurrentTeamNumber;
+    test::ReadFiledLineups(human);
+    League.CurrentTeamNumber = current;
+    for (int p = 1; p <= RosterSize; ++p) {
+      if (League.SlotPlayerIds[1][p].TeamNumber != human) continue;
+      const PlayerRatings& r = League.SlotPlayerRatings[1][p];
+      std::vector<int> places;
+      for (int f = 1; f <= 12; ++f) places.push_back(r.OffenseFormationPositions[f]);
+      for (int f = 1; f <= 15; ++f) places.push_back(r.DefenseFormationPositions[f]);
+      humanPlaces[p] = places;
+    }
+  };
+  ASSERT_NO_FATAL_FAILURE(RollAndDraft("roll to season 2", oneHuman));
+  EXPECT_EQ(Said(Complete), 1) << Messages();
+  EXPECT_GT(humanPicks, 0);
+  ASSERT_FALSE(humanPlaces.empty());
+  ExpectFiledLineupsWhole("after the rookie draft");
+  ExpectRostersWithinTheLimit("after the rookie draft", human);
+  test::ReadFiledLineups(human);
+  int kept = 0;
+  for (const auto& [p, places] : humanPlaces) {
+    ASSERT_EQ(League.SlotPlayerIds[1][p].TeamNumber, human) << p;
+    const PlayerRatings& r = League.SlotPlayerRatings[1][p];
+    std::vector<int> now;
+    for (int f = 1; f <= 12; ++f) now.push_back(r.OffenseFormationPositions[f]);
+    for (int f = 1; f <= 15; ++f) now.push_back(r.DefenseFormationPositions[f]);
+    kept += now == places;
+  }
+  EXPECT_EQ(kept, static_cast<int>(humanPlaces.size())) << "players of the human manager's team moved in its lineups";
+  ExpectTheLeagueAddsUp("after the rookie draft");
+
+  // A computer manager's team signs the first free agent of the list.
+  int signer = 0;
+  const bool signedOne = test::ActWhenShown<FBdraft>(
+      [&](FBdraft& w) {
+        ShowEveryPlayer(w);
+        Click(w, "DraftOption(1)");
+        auto* teams = Child<QComboBox>(w, "TeamList");
+        for (int row = 0; row < 2; ++row) {
+          teams->setCurrentIndex(row);
+          emit teams->activated(row);
+          signer = DraftRun.DraftPickTeam;
+          if (signer != human) break;
+        }
+        auto* grid = Child<QTableWidget>(w, "Grid");
+        ASSERT_GT(grid->rowCount(), 1) << "no free agent listed";
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 0)).center());
+        Click(w, "DraftCommand");
+        Click(w, "Command1");
+      },
+      [] { RunMainCaption("Draft"); });
+  ASSERT_TRUE(signedOne) << "no draft window";
+  ASSERT_NE(signer, 0);
+  ASSERT_NE(signer, human);
+  LoadLeague();
+  EXPECT_TRUE(test::FiledLineupsWhole(signer)) << "after the signing";
+  ExpectTheLeagueAddsUp("after the signing");
+}
+
+// A draft left after its first round ("After Each Round", then "Exit") leaves every team with
+// whole lineups in its files as well: the season may be played before the draft goes on.
+TEST_F(RookieDraft, ADraftLeftAfterItsFirstRoundLeavesEveryTeamsFilesWithWholeLineups) {
+  test::Messages().log.clear();
+  const bool rolled = test::ActWhenShown<FbLegacyLeague>(
+      [&](FbLegacyLeague& w) {
+        const bool dashboard = test::ActWhenShown<FBGeneralManagerDashboard>(
+            [&](FBGeneralManagerDashboard& d) {
+              const bool drafted = test::ActWhenShown<FBdraft>(
+                  [&](FBdraft& dw) {
+                    Click(dw, "DraftOption(2)");
+                    Click(dw, "PauseOption(2)");
+                    Click(dw, "ContinueCommand");
+                    Click(dw, "Command1");
+                  },
+                  [&] { Click(d, "DraftCommand"); });
+              EXPECT_TRUE(drafted) << "no draft window";
+              Click(d, "ExitCommand");
+            },
+            [&] { Click(w, "RollCommand"); });
+        EXPECT_TRUE(dashboard);
+      },
+      [] { RunMainCaption("Legacy"); });
+  ASSERT_TRUE(rolled);
+  EXPECT_EQ(Said("Round 1 is complete!"), 1) << Messages();
+  EXPECT_EQ(Said(Complete), 0) << Messages();
+  LoadLeague();
+  ExpectFiledLineupsWhole("after the first round");
 }
 
 // "Draft Order/Picks" asks for more rounds than the roll made rookies for: the draft takes the
