@@ -313,6 +313,19 @@ bool DraftStateRefused() {
   return true;
 }
 
+// Whether the draft log holds a draft with picks, all of them made.
+bool DraftOnFileComplete() {
+  const int rounds = DraftFields::RoundsInUse();
+  bool owned = false;
+  for (int r = 1; r <= rounds; ++r)
+    for (int s = 1; s <= DraftSlotLimit; ++s) {
+      if (DraftFields::PickOwner(s, r) == 0) continue;
+      if (DraftFields::DraftPicksMade(s, r) != 1) return false;
+      owned = true;
+    }
+  return owned;
+}
+
 bool AnyAgentAvailable() {
   for (int k = 1; k <= AgentPool.AgentIdentities.Size(); ++k)
     if (AgentPool.AgentIdentities[k].TeamNumber == AvailableAgentTeam) return true;
@@ -387,6 +400,9 @@ void DraftActivate() {
     Session.DraftFirstPassDone = 0;
     return;
   }
+  // The pick shown is the draft's on file, not the one an earlier opening ended on: a draft
+  // whose every pick is made is complete, any other waits for its next pick.
+  W.PickLabel = DraftOnFileComplete() ? "Draft Complete" : "Pick";
   W.ModeChoice = DraftFields::DraftMode() == ManualDraftMode ? ManualDraftMode : RoundByRoundDraftMode;
   if (W.RosterContext) W.ModeChoice = ManualDraftMode;
   KeepDraftMode(W.ModeChoice);

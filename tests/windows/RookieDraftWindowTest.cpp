@@ -318,6 +318,39 @@ TEST_F(RookieDraft, ADraftLeftAfterItsFirstRoundLeavesEveryTeamsFilesWithWholeLi
   ExpectFiledLineupsWhole("after the first round");
 }
 
+// The draft window shows the draft it opens on: the demo league's own draft run to its end says
+// "Draft Complete" when the window opens on it again, and the rolled league's rookie draft,
+// with no pick made yet, opens on the window's "Pick" and nobody on the clock.
+TEST_F(RookieDraft, TheDraftWindowShowsTheDraftItOpensOn) {
+  test::Messages().log.clear();
+  RunTheDraft([] { RunMainCaption("Draft"); });
+  ASSERT_EQ(Said(Complete), 1) << Messages();
+  std::string pick, clock;
+  const auto opening = [&](FBdraft& w) {
+    pick = Child<QLabel>(w, "PickLabel")->text().toStdString();
+    clock = Child<QLabel>(w, "TeamLabel")->text().toStdString();
+    Click(w, "Command1");
+  };
+  ASSERT_TRUE(test::ActWhenShown<FBdraft>(opening, [] { RunMainCaption("Draft"); })) << "no draft window";
+  EXPECT_EQ(pick, "Draft Complete");
+  EXPECT_EQ(clock, "");
+  test::Messages().log.clear();
+  const bool rolled = test::ActWhenShown<FbLegacyLeague>(
+      [&](FbLegacyLeague& w) {
+        const bool dashboard = test::ActWhenShown<FBGeneralManagerDashboard>(
+            [&](FBGeneralManagerDashboard& d) {
+              EXPECT_TRUE(test::ActWhenShown<FBdraft>(opening, [&] { Click(d, "DraftCommand"); })) << "no draft window";
+              Click(d, "ExitCommand");
+            },
+            [&] { Click(w, "RollCommand"); });
+        EXPECT_TRUE(dashboard);
+      },
+      [] { RunMainCaption("Legacy"); });
+  ASSERT_TRUE(rolled);
+  EXPECT_EQ(pick, "Pick");
+  EXPECT_EQ(clock, "");
+}
+
 // "Draft Order/Picks" asks for more rounds than the roll made rookies for: the draft takes the
 // pool to its last rookie, says once that none is left, and is complete.
 TEST_F(RookieDraft, ADraftOfMorePicksThanRookiesEndsWhenThePoolIsEmpty) {
