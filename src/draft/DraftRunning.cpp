@@ -53,6 +53,7 @@ constexpr const char* NoMoreAgents = "There are no more available free agents!";
 void Say(const std::string& text) { ShowMessage(text, text, MsgButtons::Ok); }
 
 constexpr int LineupPlayers = 40;
+constexpr uint8_t RebuildPendingMark = 123;
 
 // The most players the league lets a team keep once its draft is over: the league's maximum
 // roster when one is set, else the number it may dress for a game.
@@ -140,6 +141,22 @@ void SetLineupsOfDraftedTeams() {
                     ". Release players in their roster windows, or use \"Reduce Rosters To MAX League Limit\" "
                     "on the Coach/GM dashboard.",
                 "Roster Limit!", MsgButtons::Ok);
+}
+
+// A draft left before its end: a computer general manager's team its picks left to have its
+// lineups rebuilt at its next load (one that holds the players its lineups need) is loaded and
+// saved with them now, so that its files hold them for the games played before the draft goes on.
+void SaveLineupsRebuiltAtLoad() {
+  const std::string session = Session.GameSessionActive;
+  Session.GameSessionActive = "N";
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    if (!LeagueTeamInUse(t) || League.GamePlans[t].RebuildLineupsPending != RebuildPendingMark) continue;
+    LoadLeagueTeamIntoSlotOne(t);
+    League.CurrentTeamSlot = 1;
+    if (!LineupsDifferFromRecords(1)) continue;
+    if (!SaveTeamFiles()) break;  // the save has told the user which file failed
+  }
+  Session.GameSessionActive = session;
 }
 
 std::string Location(int team) {
@@ -453,6 +470,7 @@ void DraftLogNotSaved() {
 
 void DraftExit() {
   DraftWindowState& W = DraftWindow;
+  SaveLineupsRebuiltAtLoad();
   Session.DraftFirstPassDone = 0;
   AgentPool.AgentsLoaded = "N";
   KeepDraftMode(W.ModeChoice);

@@ -30,7 +30,6 @@ constexpr int16_t PlacedRatingsMarker = RatingsConvertedValue;
 constexpr uint8_t PlacedTraitsMarker = 22;
 constexpr uint8_t HeightKnownMarker = 123;
 constexpr uint8_t RebuildLineupsMarker = 123;
-constexpr int LineupRebuildPlayers = 40;
 
 // The lowest roster slot of the team in slot 2 a new player may take, 0 when none.
 int FreeRosterSlot(int team) {
@@ -173,17 +172,6 @@ bool PutPlayerOnTeam(const std::function<void()>& recordPick, bool tellFullRoste
     ClearDepthCharts();
     ClearLineups();
     League.GamePlans[team].RebuildLineupsPending = RebuildLineupsMarker;
-    // A roster that holds the players its lineups need gets them now, as the loader would at
-    // the team's next load, so that the team's files hold them too.
-    int players = 0;
-    for (int q = 1; q <= RosterSize; ++q) players += League.SlotPlayerIds[PlacementSlot][q].TeamNumber == team;
-    if (players >= LineupRebuildPlayers) {
-      League.GamePlans[team].RebuildLineupsPending = 0;
-      GenerateDefaultDepthCharts();
-      AutofillOffenseLineups();
-      AutofillDefenseLineups();
-      AutofillSpecialTeams();
-    }
   }
 
   // The team, the pool and the draft log are one save; the saves it runs tell nothing
