@@ -22,6 +22,15 @@
 #include <vector>
 
 #include "app/ProgramWindows.h"
+#include "display/sideviews/NowPlayingBox.h"
+#include "engine/GameState.h"
+#include "league/Schedule.h"
+#include "mainwindow/windows/GAMESETUP.h"
+#include "platform/HostPaths.h"
+#include "season/windows/AUTOPLAYSKED.h"
+#include <QElapsedTimer>
+#include <filesystem>
+#include <set>
 #include "draft/AgentPool.h"
 #include "draft/DraftSettings.h"
 #include "draft/DraftWindow.h"
@@ -41,6 +50,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "leaguetools/LeagueIntegrity.h"
+#include "leaguetools/LegacyRoll.h"
 #include "leaguetools/windows/FbLegacyLeague.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/ProgramStart.h"
@@ -381,6 +391,119 @@ TEST_F(RookieDraft, ADraftOfMorePicksThanRookiesEndsWhenThePoolIsEmpty) {
   ExpectFiledLineupsWhole("after the rookie draft");
   ExpectRostersWithinTheLimit("after the rookie draft");
   ExpectTheLeagueAddsUp("after the rookie draft");
+}
+
+// ---- Three seasons, unattended ----
+
+// Every rostered player is named by his own short name: the name before the comma of his full
+// name, as far as a short name holds it. The first player named otherwise, or empty.
+std::string PlayerNamedByAnother() {
+  for (int t : TeamsInUse()) {
+    test::LoadTeamInto(t, 1);
+    for (int p = 1; p <= RosterSize; ++p) {
+      const PlayerIdentity& id = League.SlotPlayerIds[1][p];
+      if (id.TeamNumber != t) continue;
+      const std::string full = Trim(id.FullName);
+      const std::string last = Trim(full.substr(0, full.find(',')));
+      const std::string shortName = Trim(id.ShortName);
+      if (shortName.empty() || last.compare(0, shortName.size(), shortName) != 0)
+        return full + " is named " + shortName + " (team " + std::to_string(t) + ")";
+    }
+  }
+  return {};
+}
+
+// The names of the files of a league folder.
+std::set<std::string> FileNames(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(*MapPath(folder)))
+    if (entry.is_regular_file()) names.insert(entry.path().filename().string());
+  return names;
+}
+
+class RookieDraftSeasons : public RookieDraft {
+ protected:
+  // "Play", then in the scheduled-games window "Play All" until the run ends; a halt at a key
+  // play is let go, and a game that opens its set-up window is given to the computer there.
+  void PlayTheSeason(const std::string& stage) {
+    QTimer letGo;
+    letGo.setInterval(50);
+    QObject::connect(&letGo, &QTimer::timeout, [] {
+      if (NowPlayingBox.HighlightPauseOn == 1) NowPlayingContinue();
+      if (GAMESETUP* setup = test::Shown<GAMESETUP>()) {
+        for (const char* name : {"VISITORCOMPUTER", "HOMECOMPUTER", "InstantOption"})
+          if (auto* option = setup->findChild<QRadioButton*>(QString::fromLatin1(name))) option->click();
+        Click(*setup, "Command2");
+      }
+    });
+    letGo.start();
+    ASSERT_TRUE(test::ActWhenShown<AUTOPLAYSKED>(
+        [](AUTOPLAYSKED& w) {
+          auto* previous = Child<QPushButton>(w, "Command5");
+          while (Game.CurrentScheduleWeek > 1 && previous != nullptr) QTest::mouseClick(previous, Qt::LeftButton);
+          QTest::mouseClick(Child<QPushButton>(w, "PlayAllCommand"), Qt::LeftButton);
+          QTRY_VERIFY_WITH_TIMEOUT(Session.AutoplayNextPending == "N" && Session.GameSessionActive == "N", 600000);
+        },
+        [] { RunMainCaption("Play"); }))
+        << stage;
+    LoadSchedule();
+    for (long g = 1; g <= Schedule.ScheduleGameCount; ++g)
+      EXPECT_EQ(Schedule.ScheduleGames[g].Status, "P") << stage << ": game " << g;
+  }
+
+  // The checks after a roll and its rookie draft: the draft complete, whole lineups in every
+  // team's files, each player named by his own short name, a league that adds up.
+  void ExpectASoundNewSeason(const std::string& stage) {
+    EXPECT_EQ(Said(Complete), 1) << stage << Messages();
+    ExpectFiledLineupsWhole(stage);
+    ExpectRostersWithinTheLimit(stage);
+    EXPECT_EQ(PlayerNamedByAnother(), "") << stage;
+    ExpectTheLeagueAddsUp(stage);
+  }
+};
+
+// The shipped demo league through three rolls as a user who leaves it to the computer lives
+// them: each roll ("Legacy", fictional rookies, the program's rookie rounds), the rookie draft
+// by the computer general managers on the dashboard the roll opens, and the season played by
+// "Play All". The second roll starts again from the demo league and writes over the season the
+// first made and played: the new season holds no file of the one it replaced.
+TEST_F(RookieDraftSeasons, TheDemoLeagueRolledThreeTimesDraftsAndPlaysEachSeasonWhole) {
+  const std::string demo = DemoFolder;
+  const std::string second = "C:\\tolvenmark-data\\football\\Seasons\\Demo League-002\\";
+  const std::string third = "C:\\tolvenmark-data\\football\\Seasons\\Demo League-003\\";
+  ExpectTheLeagueAddsUp("the demo league");
+  QElapsedTimer clock;
+  clock.start();
+
+  ASSERT_NO_FATAL_FAILURE(RollAndDraft("first roll"));
+  ASSERT_EQ(Folders.LeagueFolder, second);
+  ExpectASoundNewSeason("first roll");
+  const std::set<std::string> rollWrites = FileNames(second);
+  ASSERT_NO_FATAL_FAILURE(PlayTheSeason("season 2"));
+  ExpectTheLeagueAddsUp("season 2 played");
+  std::fprintf(stderr, "first roll, draft and season: %lld ms\n", static_cast<long long>(clock.elapsed()));
+
+  // The demo league again, rolled over the season it was rolled to.
+  Folders.LeagueFolder = demo;
+  LoadLeague();
+  ASSERT_TRUE(LoadLeagueRules());
+  ASSERT_NO_FATAL_FAILURE(RollAndDraft("second roll, over season 2"));
+  ASSERT_EQ(Folders.LeagueFolder, second);
+  EXPECT_TRUE(Said("This league has already been rolled to the next season!\r\n\r\nOverwrite existing league?") == 1)
+      << Messages();
+  for (const std::string& name : FileNames(second))
+    EXPECT_TRUE(rollWrites.count(name) == 1 || name == RookiesFileName || name == RetirementsFileName)
+        << "second roll: " << name << " is left of the season it replaced";
+  ExpectASoundNewSeason("second roll");
+  ASSERT_NO_FATAL_FAILURE(PlayTheSeason("season 2 again"));
+  ExpectTheLeagueAddsUp("season 2 played again");
+
+  ASSERT_NO_FATAL_FAILURE(RollAndDraft("third roll"));
+  ASSERT_EQ(Folders.LeagueFolder, third);
+  ExpectASoundNewSeason("third roll");
+  ASSERT_NO_FATAL_FAILURE(PlayTheSeason("season 3"));
+  ExpectTheLeagueAddsUp("season 3 played");
+  std::fprintf(stderr, "three rolls, drafts and seasons: %lld ms\n", static_cast<long long>(clock.elapsed()));
 }
 
 }  // namespace
