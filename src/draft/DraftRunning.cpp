@@ -55,28 +55,33 @@ void Say(const std::string& text) { ShowMessage(text, text, MsgButtons::Ok); }
 constexpr int LineupPlayers = 40;
 constexpr uint8_t RebuildPendingMark = 123;
 
-// The most players the league lets a team keep once its draft is over: the league's maximum
-// roster when one is set, else the number it may dress for a game.
-int KeptPlayersLimit(int slot) {
+// The league's maximum roster, 0 when it sets none ("No Limit").
+int MaximumRoster() {
   const int full = LeagueRules.RosterLimitFull;
-  if (full >= 20 && full < RosterSize) return full;
-  int limit = LeagueRules.RosterLimit;
-  if (limit == 14) {
-    const int year = League.SlotTeam[slot].SeasonYear;
-    limit = year < 1990 ? 45 : year <= 2002 ? 50 : 53;
-  }
-  return limit;
+  return full >= 20 && full < RosterSize ? full : 0;
 }
 
-// A finished draft leaves its teams ready to play, in their files. In a rolled league a computer
-// general manager whose roster the draft took past the league's limit releases his weakest
-// players to the pool, as the dashboard's reduction does. A team whose lineups the load rebuilt from its new roster
-// is saved with them; one whose lineups nobody set gets the depth charts and lineups a computer
-// general manager sets, whoever manages it; one with places or kicking roles left empty has
-// them filled, the places its coach set staying. A team left short of the players its lineups
-// need, and a human general manager's roster past the league's maximum, are named to the user.
+// The players a team of slot `slot` may dress for a game.
+int GameDayLimit(int slot) {
+  const int limit = LeagueRules.RosterLimit;
+  if (limit != 14) return limit;
+  const int year = League.SlotTeam[slot].SeasonYear;
+  return year < 1990 ? 45 : year <= 2002 ? 50 : 53;
+}
+
+// A finished draft leaves its teams ready to play, in their files. In a rolled league, whose
+// rookie draft comes on top of whole rosters, a computer general manager whose roster the draft
+// took past the league's maximum releases his weakest players to the pool, as the dashboard's
+// reduction does. A team whose lineups the load rebuilt from its new roster is saved with them;
+// one whose lineups nobody set gets the depth charts and lineups a computer general manager
+// sets, whoever manages it; one with places or kicking roles left empty has them filled, the
+// places its coach set staying. The user is told, once, of the teams left short of the players
+// their lineups need, and in a rolled league of the rosters past what the league lets a team
+// keep, with what to do.
 void SetLineupsOfDraftedTeams() {
-  std::vector<std::string> shortTeams, fullTeams;
+  std::vector<std::string> shortTeams, largeTeams;
+  int largeLimit = 0;
+  const int maximum = MaximumRoster();
   // Outside a game the team's save writes its lineups into its players' records.
   const std::string session = Session.GameSessionActive;
   Session.GameSessionActive = "N";
@@ -95,13 +100,14 @@ void SetLineupsOfDraftedTeams() {
       shortTeams.push_back(Trim(League.TeamCityNames[t]) + " (" + std::to_string(players) + ")");
       continue;
     }
-    const int limit = KeptPlayersLimit(1);
+    const bool rolled = LeagueRules.LegacySeason > 0;
     const bool computer = League.GamePlans[t].ComputerGeneralManager == 1;
-    if (!computer && players > limit && LeagueRules.RosterLimitFull >= 20 && LeagueRules.RosterLimitFull < RosterSize)
-      fullTeams.push_back(Trim(League.TeamCityNames[t]) + " (" + std::to_string(players) + ")");
-    // A rolled league's rookie draft comes on top of a whole roster: its computer general
-    // managers make the cuts a season needs.
-    const bool reduce = computer && players > limit && LeagueRules.LegacySeason > 0;
+    const bool reduce = rolled && computer && maximum > 0 && players > maximum;
+    const int kept = maximum > 0 ? maximum : GameDayLimit(1);
+    if (rolled && !reduce && players > kept) {
+      largeTeams.push_back(Trim(League.TeamCityNames[t]) + " (" + std::to_string(players) + ")");
+      largeLimit = kept;
+    }
     League.CurrentTeamSlot = 1;
     const bool rebuiltAtLoad = LineupsDifferFromRecords(1);
     if (!reduce && !CompleteTeamLineups() && !rebuiltAtLoad) continue;
@@ -109,7 +115,7 @@ void SetLineupsOfDraftedTeams() {
     const bool saved = SaveAsOneOrTell(
         [&](std::string&) {
           if (reduce) {
-            if (!ReduceRosterInSlotOne(t, limit)) return false;
+            if (!ReduceRosterInSlotOne(t, maximum)) return false;
             League.CurrentTeamSlot = 1;
             CompleteTeamLineups();
           }
@@ -135,12 +141,22 @@ void SetLineupsOfDraftedTeams() {
     ShowMessage("These teams have fewer than " + std::to_string(LineupPlayers) +
                     " players, so their lineups are empty until their rosters are filled: " + join(shortTeams) + ".",
                 "Lineups Not Set!", MsgButtons::Ok);
-  if (!fullTeams.empty())
-    ShowMessage("These teams have more players than the league's maximum of " +
-                    std::to_string(LeagueRules.RosterLimitFull) + ": " + join(fullTeams) +
+  if (largeTeams.empty()) return;
+  if (maximum > 0) {
+    ShowMessage("These teams have more than the " + std::to_string(largeLimit) +
+                    " players the league lets a team keep: " + join(largeTeams) +
                     ". Release players in their roster windows, or use \"Reduce Rosters To MAX League Limit\" "
                     "on the Coach/GM dashboard.",
                 "Roster Limit!", MsgButtons::Ok);
+  } else {
+    ShowMessage("These teams have more than the " + std::to_string(largeLimit) +
+                    " players a team may dress for a game, and the league sets no maximum roster: " +
+                    join(largeTeams) +
+                    ". Choose a \"MAX Roster Limit\" on the Coach/GM dashboard: computer general managers then "
+                    "keep to it after each rookie draft, and \"Reduce Rosters To MAX League Limit\" cuts the "
+                    "others.",
+                "Roster Limit!", MsgButtons::Ok);
+  }
 }
 
 // A draft left before its end: a computer general manager's team its picks left to have its
@@ -258,6 +274,15 @@ class BusyGuard {
 
 void RunDraft();
 bool AnyAgentAvailable();
+void DraftLogNotSaved();
+
+// The draft log saved after picks were passed; one that could not be saved has told the user
+// which file and why, and memory goes back to what the file holds.
+bool SavePassedPicks() {
+  if (SaveDraftLog()) return true;
+  DraftLogNotSaved();
+  return false;
+}
 
 // The picks computer general managers passed because their rosters were full, by team, since
 // the draft window opened.
@@ -270,7 +295,7 @@ bool PassPick(int team) {
   if (s < 1 || s > DraftSlotLimit || r < 1 || r > DraftRoundLimit) return false;
   DraftFields::DraftPicksMade(s, r) = 1;
   SetPickText(s, r, (Location(team) + ": pass").substr(0, 25));
-  return SaveDraftLog();
+  return SavePassedPicks();
 }
 
 // Every open pick of the draft passed, for a pool that has nobody left.
@@ -283,7 +308,7 @@ bool PassOpenPicks() {
       DraftFields::DraftPicksMade(s, r) = 1;
       SetPickText(s, r, (Location(owner) + ": pass").substr(0, 25));
     }
-  return SaveDraftLog();
+  return SavePassedPicks();
 }
 
 void TellPicksPassedForFullRosters() {

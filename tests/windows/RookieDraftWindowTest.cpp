@@ -113,8 +113,8 @@ void ExpectFiledLineupsWhole(const std::string& stage) {
   }
 }
 
-// Every team keeps no more players than the league lets it dress for a game (the demo league
-// sets no maximum roster): its computer general manager has released the others.
+// Every team keeps no more than the 53 players of the league's maximum roster: its computer
+// general manager has released the others.
 void ExpectRostersWithinTheLimit(const std::string& stage, int humanTeam = 0) {
   for (int t : TeamsInUse()) {
     if (t == humanTeam) continue;
@@ -183,13 +183,15 @@ class RookieDraft : public ::testing::Test {
   // "Legacy", "Roll To New Year!" with the window's own choices (fictional rookies, the rookie
   // rounds it offers), then on the dashboard the roll opens: "Draft", run by the computer
   // general managers, and "Exit". `inWindow` runs in the draft window before the draft.
-  void RollAndDraft(const std::string& stage, const std::function<void(FBdraft&)>& inWindow = {}) {
+  void RollAndDraft(const std::string& stage, const std::function<void(FBdraft&)>& inWindow = {},
+                    const std::function<void(FBGeneralManagerDashboard&)>& onDashboard = {}) {
     test::Messages().log.clear();
     const bool rolled = test::ActWhenShown<FbLegacyLeague>(
         [&](FbLegacyLeague& w) {
           EXPECT_TRUE(Child<QRadioButton>(w, "RookieOption0")->isChecked());
           const bool dashboard = test::ActWhenShown<FBGeneralManagerDashboard>(
               [&](FBGeneralManagerDashboard& d) {
+                if (onDashboard) onDashboard(d);
                 RunTheDraft([&] { Click(d, "DraftCommand"); }, inWindow);
                 Click(d, "ExitCommand");
               },
@@ -200,6 +202,17 @@ class RookieDraft : public ::testing::Test {
     ASSERT_TRUE(rolled) << stage;
     LoadLeague();
     ASSERT_TRUE(LoadLeagueRules());
+  }
+
+  // The dashboard's "MAX Roster Limit": 53 players.
+  static void KeepRostersTo53(FBGeneralManagerDashboard& d) {
+    ChooseText(Child<QComboBox>(d, "RosterLimitFULLlist"), "53 Players");
+  }
+
+  static int TitledTimes(const std::string& title, const std::string& start) {
+    int times = 0;
+    for (const auto& m : test::Messages().log) times += m.title == title && m.text.rfind(start, 0) == 0;
+    return times;
   }
 
   static std::string Messages() {
@@ -214,7 +227,25 @@ TEST_F(RookieDraft, TheComputerGeneralManagersDraftLeavesEveryTeamsFilesWithWhol
   EXPECT_EQ(Said(Complete), 1) << Messages();
   EXPECT_EQ(continues, 1) << Messages();
   ExpectFiledLineupsWhole("after the rookie draft");
+  ExpectTheLeagueAddsUp("after the rookie draft");
+  // The demo league sets no maximum roster: the user is told once what keeps the rosters to
+  // the league's size.
+  ASSERT_NE(LeagueRules.RosterLimit, 14);
+  EXPECT_EQ(TitledTimes("Roster Limit!", "These teams have more than the " + std::to_string(LeagueRules.RosterLimit) +
+                                             " players a team may dress for a game, and the league sets no maximum "
+                                             "roster: "),
+            1)
+      << Messages();
+}
+
+// With a "MAX Roster Limit" of 53 players chosen on the dashboard, the computer general managers
+// keep to it after the rookie draft: each releases his weakest players to the pool.
+TEST_F(RookieDraft, WithAMaximumRosterTheComputerGeneralManagersKeepToItAfterTheDraft) {
+  ASSERT_NO_FATAL_FAILURE(RollAndDraft("roll to season 2", {}, KeepRostersTo53));
+  EXPECT_EQ(Said(Complete), 1) << Messages();
+  ExpectFiledLineupsWhole("after the rookie draft");
   ExpectRostersWithinTheLimit("after the rookie draft");
+  EXPECT_EQ(TitledTimes("Roster Limit!", ""), 0) << Messages();
   ExpectTheLeagueAddsUp("after the rookie draft");
 }
 
@@ -251,12 +282,23 @@ TEST_F(RookieDraft, WithAHumanGeneralManagerHisLineupsStayAndEveryTeamsFilesAreW
       humanPlaces[p] = places;
     }
   };
-  ASSERT_NO_FATAL_FAILURE(RollAndDraft("roll to season 2", oneHuman));
+  ASSERT_NO_FATAL_FAILURE(RollAndDraft("roll to season 2", oneHuman, KeepRostersTo53));
   EXPECT_EQ(Said(Complete), 1) << Messages();
   EXPECT_GT(humanPicks, 0);
   ASSERT_FALSE(humanPlaces.empty());
   ExpectFiledLineupsWhole("after the rookie draft");
   ExpectRostersWithinTheLimit("after the rookie draft", human);
+  // The human manager is told, once, that his roster is past the limit and what to do.
+  const int humanPlayers = test::ReadFiledLineups(human).players;
+  ASSERT_GT(humanPlayers, 53);
+  int toldToCut = 0;
+  for (const auto& m : test::Messages().log)
+    toldToCut += m.title == "Roster Limit!" &&
+                 m.text == "These teams have more than the 53 players the league lets a team keep: " +
+                               Trim(League.TeamCityNames[human]) + " (" + std::to_string(humanPlayers) +
+                               "). Release players in their roster windows, or use \"Reduce Rosters To MAX League "
+                               "Limit\" on the Coach/GM dashboard.";
+  EXPECT_EQ(toldToCut, 1) << Messages();
   test::ReadFiledLineups(human);
   int kept = 0;
   for (const auto& [p, places] : humanPlaces) {
@@ -383,7 +425,7 @@ TEST_F(RookieDraft, ADraftOfMorePicksThanRookiesEndsWhenThePoolIsEmpty) {
         [&] { Click(w, "Command2"); });
     EXPECT_TRUE(ordered) << "no draft order window";
   };
-  ASSERT_NO_FATAL_FAILURE(RollAndDraft("roll to season 2", moreRounds));
+  ASSERT_NO_FATAL_FAILURE(RollAndDraft("roll to season 2", moreRounds, KeepRostersTo53));
   ASSERT_GT(rookies, 0);
   EXPECT_EQ(Said(Complete), 1) << Messages();
   EXPECT_EQ(Said("There are no more available free agents!"), 1) << Messages();
@@ -456,7 +498,6 @@ class RookieDraftSeasons : public RookieDraft {
   void ExpectASoundNewSeason(const std::string& stage) {
     EXPECT_EQ(Said(Complete), 1) << stage << Messages();
     ExpectFiledLineupsWhole(stage);
-    ExpectRostersWithinTheLimit(stage);
     EXPECT_EQ(PlayerNamedByAnother(), "") << stage;
     ExpectTheLeagueAddsUp(stage);
   }
