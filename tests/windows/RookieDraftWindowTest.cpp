@@ -493,6 +493,11 @@ class RookieDraftSeasons : public RookieDraft {
       EXPECT_EQ(Schedule.ScheduleGames[g].Status, "P") << stage << ": game " << g;
   }
 
+  // The league check on the dashboard the roll opens, before the rookie draft.
+  static std::function<void(FBGeneralManagerDashboard&)> CheckTheRolledLeague(const std::string& stage) {
+    return [stage](FBGeneralManagerDashboard&) { ExpectTheLeagueAddsUp(stage + ", before its draft"); };
+  }
+
   // The checks after a roll and its rookie draft: the draft complete, whole lineups in every
   // team's files, each player named by his own short name, a league that adds up.
   void ExpectASoundNewSeason(const std::string& stage) {
@@ -516,7 +521,7 @@ TEST_F(RookieDraftSeasons, TheDemoLeagueRolledThreeTimesDraftsAndPlaysEachSeason
   QElapsedTimer clock;
   clock.start();
 
-  ASSERT_NO_FATAL_FAILURE(RollAndDraft("first roll"));
+  ASSERT_NO_FATAL_FAILURE(RollAndDraft("first roll", {}, CheckTheRolledLeague("first roll")));
   ASSERT_EQ(Folders.LeagueFolder, second);
   ExpectASoundNewSeason("first roll");
   const std::set<std::string> rollWrites = FileNames(second);
@@ -528,18 +533,20 @@ TEST_F(RookieDraftSeasons, TheDemoLeagueRolledThreeTimesDraftsAndPlaysEachSeason
   Folders.LeagueFolder = demo;
   LoadLeague();
   ASSERT_TRUE(LoadLeagueRules());
-  ASSERT_NO_FATAL_FAILURE(RollAndDraft("second roll, over season 2"));
+  ASSERT_NO_FATAL_FAILURE(RollAndDraft("second roll, over season 2", {}, CheckTheRolledLeague("second roll")));
   ASSERT_EQ(Folders.LeagueFolder, second);
   EXPECT_TRUE(Said("This league has already been rolled to the next season!\r\n\r\nOverwrite existing league?") == 1)
       << Messages();
+  std::string stale;
   for (const std::string& name : FileNames(second))
-    EXPECT_TRUE(rollWrites.count(name) == 1 || name == RookiesFileName || name == RetirementsFileName)
-        << "second roll: " << name << " is left of the season it replaced";
+    if (rollWrites.count(name) == 0 && name != RookiesFileName && name != RetirementsFileName)
+      stale += (stale.empty() ? "" : ", ") + name;
+  EXPECT_EQ(stale, "") << "second roll: files left of the season it replaced";
   ExpectASoundNewSeason("second roll");
   ASSERT_NO_FATAL_FAILURE(PlayTheSeason("season 2 again"));
   ExpectTheLeagueAddsUp("season 2 played again");
 
-  ASSERT_NO_FATAL_FAILURE(RollAndDraft("third roll"));
+  ASSERT_NO_FATAL_FAILURE(RollAndDraft("third roll", {}, CheckTheRolledLeague("third roll")));
   ASSERT_EQ(Folders.LeagueFolder, third);
   ExpectASoundNewSeason("third roll");
   ASSERT_NO_FATAL_FAILURE(PlayTheSeason("season 3"));
