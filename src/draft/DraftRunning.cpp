@@ -116,8 +116,6 @@ void SetLineupsOfDraftedTeams() {
         [&](std::string&) {
           if (reduce) {
             if (!ReduceRosterInSlotOne(t, maximum)) return false;
-            League.CurrentTeamSlot = 1;
-            CompleteTeamLineups();
           }
           League.CurrentTeamSlot = 1;
           return SaveTeamFiles();

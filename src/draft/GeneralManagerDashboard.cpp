@@ -127,6 +127,10 @@ bool ReduceRosterInSlotOne(int t, int target) {
     }
     L.SlotPlayerIds[1][p].Active = InactiveStatus;
   }
+  // The places and roles the released players held are filled by the players kept.
+  L.CurrentTeamSlot = 1;
+  CompleteTeamLineups();
+  L.CurrentTeamSlot = 1;
   return true;
 }
 
