@@ -2,6 +2,7 @@
 // the computer general managers, the round-by-round run with its pauses, the player view,
 // the reports and the removal of pool players.
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,13 @@
 #include "draft/DraftChoice.h"
 #include "draft/DraftSettings.h"
 #include "draft/DraftWindow.h"
+#include "draft/GeneralManagerDashboard.h"
 #include "draft/PlayerPlacement.h"
 #include "league/DataTree.h"
 #include "league/DraftLog.h"
+#include "league/ChangeSaves.h"
 #include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
@@ -49,41 +53,124 @@ constexpr const char* NoMoreAgents = "There are no more available free agents!";
 void Say(const std::string& text) { ShowMessage(text, text, MsgButtons::Ok); }
 
 constexpr int LineupPlayers = 40;
+constexpr uint8_t RebuildPendingMark = 123;
 
-// A finished draft leaves its teams ready to play: a team whose roster the draft filled and whose
-// lineups are still empty gets the depth charts and lineups a computer general manager sets,
-// whoever manages it. A team left short of the players its lineups need is named to the user.
+// The league's maximum roster, 0 when it sets none ("No Limit").
+int MaximumRoster() {
+  const int full = LeagueRules.RosterLimitFull;
+  return full >= 20 && full < RosterSize ? full : 0;
+}
+
+// The players a team of slot `slot` may dress for a game.
+int GameDayLimit(int slot) {
+  const int limit = LeagueRules.RosterLimit;
+  if (limit != 14) return limit;
+  const int year = League.SlotTeam[slot].SeasonYear;
+  return year < 1990 ? 45 : year <= 2002 ? 50 : 53;
+}
+
+// A finished draft leaves its teams ready to play, in their files. In a rolled league, whose
+// rookie draft comes on top of whole rosters, a computer general manager whose roster the draft
+// took past the league's maximum releases his weakest players to the pool, as the dashboard's
+// reduction does. A team whose lineups the load rebuilt from its new roster is saved with them;
+// one whose lineups nobody set gets the depth charts and lineups a computer general manager
+// sets, whoever manages it; one with places or kicking roles left empty has them filled, the
+// places its coach set staying. The user is told, once, of the teams left short of the players
+// their lineups need, and in a rolled league of the rosters past what the league lets a team
+// keep, with what to do.
 void SetLineupsOfDraftedTeams() {
-  std::vector<std::string> shortTeams;
+  std::vector<std::string> shortTeams, largeTeams;
+  int largeLimit = 0;
+  const int maximum = MaximumRoster();
+  // Outside a game the team's save writes its lineups into its players' records.
+  const std::string session = Session.GameSessionActive;
+  Session.GameSessionActive = "N";
+  bool released = false;
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     if (!LeagueTeamInUse(t)) continue;
     LoadLeagueTeamIntoSlotOne(t);
-    int players = 0;
-    for (int p = 1; p <= RosterSize; ++p)
-      if (League.SlotPlayerIds[1][p].TeamNumber == t) ++players;
+    const auto count = [t] {
+      int players = 0;
+      for (int p = 1; p <= RosterSize; ++p)
+        if (League.SlotPlayerIds[1][p].TeamNumber == t) ++players;
+      return players;
+    };
+    const int players = count();
     if (players < LineupPlayers) {
       shortTeams.push_back(Trim(League.TeamCityNames[t]) + " (" + std::to_string(players) + ")");
       continue;
     }
+    const bool rolled = LeagueRules.LegacySeason > 0;
+    const bool computer = League.GamePlans[t].ComputerGeneralManager == 1;
+    const bool reduce = rolled && computer && maximum > 0 && players > maximum;
+    const int kept = maximum > 0 ? maximum : GameDayLimit(1);
+    if (rolled && !reduce && players > kept) {
+      largeTeams.push_back(Trim(League.TeamCityNames[t]) + " (" + std::to_string(players) + ")");
+      largeLimit = kept;
+    }
     League.CurrentTeamSlot = 1;
-    BuildTeamLineups();
-    bool empty = true;
-    for (int f = 1; f <= OffenseFormationCount && empty; ++f)
-      for (int k = 1; k <= LineupSlotCount && empty; ++k)
-        if (League.OffenseLineups[1][f][k] != 0) empty = false;
-    if (!empty) continue;
-    ClearDepthCharts();
-    ClearLineups();
-    GenerateDefaultDepthCharts();
-    AutofillTeamLineups();
-    if (!SaveTeamFiles()) return;  // the save has told the user which file failed
+    const bool rebuiltAtLoad = LineupsDifferFromRecords(1);
+    if (!reduce && !CompleteTeamLineups() && !rebuiltAtLoad) continue;
+    // The released players reach the pool in the same save as the team that lets them go.
+    const bool saved = SaveAsOneOrTell(
+        [&](std::string&) {
+          if (reduce) {
+            if (!ReduceRosterInSlotOne(t, maximum)) return false;
+          }
+          League.CurrentTeamSlot = 1;
+          return SaveTeamFiles();
+        },
+        {.lead = "The lineups of " + Trim(League.TeamCityNames[t]) + " were not saved: ",
+         .asBefore = "The team and the free agents are as they were.",
+         .whoseFiles = "The files of the team and the free agents",
+         .title = "File Not Saved",
+         .icon = MsgIcon::Exclamation});
+    if (!saved) break;
+    released = released || (reduce && count() < players);
   }
-  if (shortTeams.empty()) return;
-  std::string list;
-  for (const std::string& team : shortTeams) list += (list.empty() ? "" : ", ") + team;
-  ShowMessage("These teams have fewer than " + std::to_string(LineupPlayers) +
-                  " players, so their lineups are empty until their rosters are filled: " + list + ".",
-              "Lineups Not Set!", MsgButtons::Ok);
+  Session.GameSessionActive = session;
+  if (released) AgentPool.AgentsLoaded = "N";
+  const auto join = [](const std::vector<std::string>& teams) {
+    std::string list;
+    for (const std::string& team : teams) list += (list.empty() ? "" : ", ") + team;
+    return list;
+  };
+  if (!shortTeams.empty())
+    ShowMessage("These teams have fewer than " + std::to_string(LineupPlayers) +
+                    " players, so their lineups are empty until their rosters are filled: " + join(shortTeams) + ".",
+                "Lineups Not Set!", MsgButtons::Ok);
+  if (largeTeams.empty()) return;
+  if (maximum > 0) {
+    ShowMessage("These teams have more than the " + std::to_string(largeLimit) +
+                    " players the league lets a team keep: " + join(largeTeams) +
+                    ". Release players in their roster windows, or use \"Reduce Rosters To MAX League Limit\" "
+                    "on the Coach/GM dashboard.",
+                "Roster Limit!", MsgButtons::Ok);
+  } else {
+    ShowMessage("These teams have more than the " + std::to_string(largeLimit) +
+                    " players a team may dress for a game, and the league sets no maximum roster: " +
+                    join(largeTeams) +
+                    ". Choose a \"MAX Roster Limit\" on the Coach/GM dashboard: computer general managers then "
+                    "keep to it after each rookie draft, and \"Reduce Rosters To MAX League Limit\" cuts the "
+                    "others.",
+                "Roster Limit!", MsgButtons::Ok);
+  }
+}
+
+// A draft left before its end: a computer general manager's team its picks left to have its
+// lineups rebuilt at its next load (one that holds the players its lineups need) is loaded and
+// saved with them now, so that its files hold them for the games played before the draft goes on.
+void SaveLineupsRebuiltAtLoad() {
+  const std::string session = Session.GameSessionActive;
+  Session.GameSessionActive = "N";
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    if (!LeagueTeamInUse(t) || League.GamePlans[t].RebuildLineupsPending != RebuildPendingMark) continue;
+    LoadLeagueTeamIntoSlotOne(t);
+    League.CurrentTeamSlot = 1;
+    if (!LineupsDifferFromRecords(1)) continue;
+    if (!SaveTeamFiles()) break;  // the save has told the user which file failed
+  }
+  Session.GameSessionActive = session;
 }
 
 std::string Location(int team) {
@@ -184,6 +271,53 @@ class BusyGuard {
 };
 
 void RunDraft();
+bool AnyAgentAvailable();
+void DraftLogNotSaved();
+
+// The draft log saved after picks were passed; one that could not be saved has told the user
+// which file and why, and memory goes back to what the file holds.
+bool SavePassedPicks() {
+  if (SaveDraftLog()) return true;
+  DraftLogNotSaved();
+  return false;
+}
+
+// The picks computer general managers passed because their rosters were full, by team, since
+// the draft window opened.
+std::map<int, int> PassedForFullRoster;
+
+// Marks the current pick made without a player ("<location>: pass" in the picks report) and
+// saves the draft log; false when the save failed (it has told the user).
+bool PassPick(int team) {
+  const int s = DraftRun.CurrentPickSlot, r = DraftRun.CurrentDraftRound;
+  if (s < 1 || s > DraftSlotLimit || r < 1 || r > DraftRoundLimit) return false;
+  DraftFields::DraftPicksMade(s, r) = 1;
+  SetPickText(s, r, (Location(team) + ": pass").substr(0, 25));
+  return SavePassedPicks();
+}
+
+// Every open pick of the draft passed, for a pool that has nobody left.
+bool PassOpenPicks() {
+  const int rounds = DraftFields::RoundsInUse();
+  for (int r = 1; r <= rounds; ++r)
+    for (int s = 1; s <= DraftSlotLimit; ++s) {
+      const int owner = DraftFields::PickOwner(s, r);
+      if (owner == 0 || DraftFields::DraftPicksMade(s, r) == 1) continue;
+      DraftFields::DraftPicksMade(s, r) = 1;
+      SetPickText(s, r, (Location(owner) + ": pass").substr(0, 25));
+    }
+  return SavePassedPicks();
+}
+
+void TellPicksPassedForFullRosters() {
+  if (PassedForFullRoster.empty()) return;
+  std::string list;
+  for (const auto& [team, picks] : PassedForFullRoster)
+    list += (list.empty() ? "" : ", ") + Location(team) + " (" + std::to_string(picks) + (picks == 1 ? " pick)" : " picks)");
+  PassedForFullRoster.clear();
+  ShowMessage("These teams' rosters were full, so their general managers passed their picks: " + list + ".",
+              FullRosterTitle, MsgButtons::Ok);
+}
 
 // The pool's grid drawn again from the pool file, so players the run put on teams leave it.
 void RebuildPoolGrid() {
@@ -219,6 +353,19 @@ bool DraftStateRefused() {
   return true;
 }
 
+// Whether the draft log holds a draft with picks, all of them made.
+bool DraftOnFileComplete() {
+  const int rounds = DraftFields::RoundsInUse();
+  bool owned = false;
+  for (int r = 1; r <= rounds; ++r)
+    for (int s = 1; s <= DraftSlotLimit; ++s) {
+      if (DraftFields::PickOwner(s, r) == 0) continue;
+      if (DraftFields::DraftPicksMade(s, r) != 1) return false;
+      owned = true;
+    }
+  return owned;
+}
+
 bool AnyAgentAvailable() {
   for (int k = 1; k <= AgentPool.AgentIdentities.Size(); ++k)
     if (AgentPool.AgentIdentities[k].TeamNumber == AvailableAgentTeam) return true;
@@ -246,6 +393,7 @@ void DraftActivate() {
   W.GridHeaderFore = White;
   if (Session.DraftFirstPassDone == 1) return;
   Session.DraftFirstPassDone = 1;
+  PassedForFullRoster.clear();
   W.Hidden = false;
   W.ClockHint.clear();
   // 2.
@@ -292,6 +440,9 @@ void DraftActivate() {
     Session.DraftFirstPassDone = 0;
     return;
   }
+  // The pick shown is the draft's on file, not the one an earlier opening ended on: a draft
+  // whose every pick is made is complete, any other waits for its next pick.
+  W.PickLabel = DraftOnFileComplete() ? "Draft Complete" : "Pick";
   W.ModeChoice = DraftFields::DraftMode() == ManualDraftMode ? ManualDraftMode : RoundByRoundDraftMode;
   if (W.RosterContext) W.ModeChoice = ManualDraftMode;
   KeepDraftMode(W.ModeChoice);
@@ -342,6 +493,7 @@ void DraftLogNotSaved() {
 
 void DraftExit() {
   DraftWindowState& W = DraftWindow;
+  SaveLineupsRebuiltAtLoad();
   Session.DraftFirstPassDone = 0;
   AgentPool.AgentsLoaded = "N";
   KeepDraftMode(W.ModeChoice);
@@ -501,6 +653,7 @@ void RunDraft() {
       W.ClockHint.clear();
       W.DraftPlayerEnabled = false;
       Say("Round-By-Round Draft Is Complete!");
+      TellPicksPassedForFullRosters();
       SetLineupsOfDraftedTeams();
       RebuildPoolGrid();
       return;
@@ -524,15 +677,28 @@ void RunDraft() {
     League.CurrentTeamSlot = 1;
     FindFreeAgent();
     if (D.ChosenAgentIndex == 0) {
-      Say(NoMoreAgents);
-      return;
-    }
-    // 5. A pick that could not be placed stays open and ends the run.
-    const int k = D.ChosenAgentIndex;
-    D.SelectedPlayerSlot = k;
-    if (!PutPlayerOnTeam([&] { RecordPick(team, k); })) {
-      SortAgents();
-      return;
+      // A pool with nobody left to draft ends the draft: no later pick could be made either.
+      if (!AnyAgentAvailable()) {
+        Say(NoMoreAgents);
+        if (!PassOpenPicks()) return;
+        continue;
+      }
+      // Nobody left in the pool this general manager would take: he passes the pick.
+      if (!PassPick(team)) return;
+    } else {
+      // 5. A pick that could not be saved stays open and ends the run; a computer general
+      // manager whose roster is full passes the pick, told once when the draft is over.
+      const int k = D.ChosenAgentIndex;
+      D.SelectedPlayerSlot = k;
+      if (!PutPlayerOnTeam([&] { RecordPick(team, k); }, false)) {
+        const bool full = D.SavedPlayerIndex == 0;
+        D.SelectedPlayerSlot = 0;
+        if (!full || !PassPick(team)) {
+          SortAgents();
+          return;
+        }
+        ++PassedForFullRoster[team];
+      }
     }
     // 6.
     if (W.PauseChoice == 1) {

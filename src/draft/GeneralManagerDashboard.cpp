@@ -101,13 +101,18 @@ void ClearPlayerFromTeam(int p) {
   id.Active = 0;
 }
 
-// Cuts team t in slot 1 to the league's maximum roster; false when the pool could not be
-// written (the tool's one save then stops and leaves every team and the pool as they were).
-bool ReduceRoster(int t) {
+bool Selected(int choice, int value) { return choice == 0 || (choice == 1 ? value == 1 : value == 0); }
+
+}  // namespace
+
+// Cuts team t in slot 1 to `target` players (0: the ordinary active limit); false when the pool
+// could not be written (the tool's one save then stops and leaves every team and the pool as
+// they were).
+bool ReduceRosterInSlotOne(int t, int target) {
   LeagueState& L = League;
   for (int p = 1; p <= RosterSize; ++p)
     if (RosterPlayer(t, p)) L.SlotPlayerIds[1][p].Active = 0;
-  RosterTally.RosterReductionTarget = LeagueRules.RosterLimitFull;
+  RosterTally.RosterReductionTarget = target;
   L.CurrentTeamSlot = 1;
   SetGameDayActiveRoster();
   RosterTally.RosterReductionTarget = 0;
@@ -122,12 +127,12 @@ bool ReduceRoster(int t) {
     }
     L.SlotPlayerIds[1][p].Active = InactiveStatus;
   }
+  // The places and roles the released players held are filled by the players kept.
+  L.CurrentTeamSlot = 1;
+  CompleteTeamLineups();
+  L.CurrentTeamSlot = 1;
   return true;
 }
-
-bool Selected(int choice, int value) { return choice == 0 || (choice == 1 ? value == 1 : value == 0); }
-
-}  // namespace
 
 const std::vector<std::string>& RosterLimitItems() {
   static const std::vector<std::string> items = [] {
@@ -385,7 +390,7 @@ void ExecuteRosterLimitTools() {
             Session.GameSessionActive = "N";
             LoadLeagueTeamIntoSlotOne(t);
             if (!Selected(W.ApplyRosterToolsIndex, League.GamePlans[t].ComputerGeneralManager)) continue;
-            if (W.ReduceRostersToFULLimitCheck && !ReduceRoster(t)) return false;
+            if (W.ReduceRostersToFULLimitCheck && !ReduceRosterInSlotOne(t, LeagueRules.RosterLimitFull)) return false;
             if (W.SetAllRostersToLeagueLimitCheck) {
               for (int p = 1; p <= RosterSize; ++p)
                 if (RosterPlayer(t, p)) League.SlotPlayerIds[1][p].Active = InactiveStatus;

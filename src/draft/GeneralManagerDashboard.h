@@ -55,6 +55,10 @@ void SetAllGeneralManagers(int index);
 void SetAllCoaches(int index);
 void ExecuteRosterManagerTools();
 void ExecuteRosterLimitTools();
+// The reduction of "Reduce Rosters To MAX League Limit" on team t loaded in slot 1: its general
+// manager keeps `target` players (0: the ordinary active limit) and releases the others to the
+// end of the free-agent pool. False when the pool could not be written.
+bool ReduceRosterInSlotOne(int t, int target);
 // "Rookies" and "Retirements".
 void DashboardLegacyLog(const std::string& fileName);
 // "Draft" and "Rosters": the draft window and the team organisation window; the dashboard is

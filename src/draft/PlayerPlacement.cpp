@@ -134,7 +134,7 @@ void PutIntoSlot(const FreeAgentRecords& a, int p) {
 
 }  // namespace
 
-bool PutPlayerOnTeam(const std::function<void()>& recordPick) {
+bool PutPlayerOnTeam(const std::function<void()>& recordPick, bool tellFullRoster) {
   DraftRunState& D = DraftRun;
   if (D.SelectedPlayerSlot == 0) return false;
   // The draft log in memory as it was, for a pick whose save fails.
@@ -162,7 +162,7 @@ bool PutPlayerOnTeam(const std::function<void()>& recordPick) {
   if (p == 0) {
     entry.TeamNumber = AvailableAgentTeam;
     if (owner != nullptr) *owner = ownerBefore;
-    ShowMessage(FullRosterMessage, FullRosterTitle, MsgButtons::Ok);
+    if (tellFullRoster) ShowMessage(FullRosterMessage, FullRosterTitle, MsgButtons::Ok);
     return false;
   }
   FreeAgentRecords a = ReadPoolPlayer(k);

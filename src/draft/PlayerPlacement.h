@@ -20,10 +20,11 @@ inline constexpr const char* FullRosterTitle = "Full Roster!:";
 // are one save, all holding the pick or none.
 //
 // Returns whether he was placed. Nothing is selected: false, nothing changes. A full roster
-// says so, puts the pick's owner back and leaves the entry in the pool. A save that fails is
+// says so (unless `tellFullRoster` is false), leaves DraftRun.SavedPlayerIndex 0, puts the
+// pick's owner back and leaves the entry in the pool. A save that fails is
 // told once ("The pick was not made", naming the files and why) and leaves the files, the
 // pool entry and the draft log in memory as they were before the pick, so the draft goes on
 // from the same pick once there is room.
-bool PutPlayerOnTeam(const std::function<void()>& recordPick = {});
+bool PutPlayerOnTeam(const std::function<void()>& recordPick = {}, bool tellFullRoster = true);
 
 }  // namespace gv

@@ -2,6 +2,8 @@
 #include "roster/PlayerOperations.h"
 
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "draft/AgentPool.h"
 #include "draft/DraftSettings.h"
@@ -109,6 +111,52 @@ LineupKeep KeepLineups(int s) { return {League.OffenseLineups[s], League.Defense
 void PutBackLineups(int s, const LineupKeep& k) {
   League.OffenseLineups[s] = k.Offense;
   League.DefenseLineups[s] = k.Defense;
+}
+
+// The whole slot as a release found it: every player's records and home slots, the lineups and
+// the special-team role holders, for a release whose save fails after the team's lineups were
+// filled again.
+template <class T>
+using Plain = std::remove_cvref_t<T>;
+struct SlotKeep {
+  std::vector<PlayerKeep> Players;
+  LineupKeep Lineups;
+  Plain<decltype(League.KickoffKicker[1])> KickoffKicker{};
+  Plain<decltype(League.FieldGoalKicker[1])> FieldGoalKicker{};
+  Plain<decltype(League.Punter[1])> Punter{};
+  Plain<decltype(League.PuntReturner1[1])> PuntReturner1{};
+  Plain<decltype(League.PuntReturner2[1])> PuntReturner2{};
+  Plain<decltype(League.KickReturners[1])> KickReturners{};
+  Plain<decltype(League.HolderPlayer[1])> HolderPlayer{};
+  Plain<decltype(League.LongSnapperPlayer[1])> LongSnapperPlayer{};
+  Plain<decltype(League.SpecialTeamsGunners[1])> SpecialTeamsGunners{};
+};
+SlotKeep KeepSlot(int s) {
+  SlotKeep k{.Lineups = KeepLineups(s)};
+  for (int p = 1; p <= RosterSize; ++p) k.Players.push_back(Keep(s, p));
+  k.KickoffKicker = League.KickoffKicker[s];
+  k.FieldGoalKicker = League.FieldGoalKicker[s];
+  k.Punter = League.Punter[s];
+  k.PuntReturner1 = League.PuntReturner1[s];
+  k.PuntReturner2 = League.PuntReturner2[s];
+  k.KickReturners = League.KickReturners[s];
+  k.HolderPlayer = League.HolderPlayer[s];
+  k.LongSnapperPlayer = League.LongSnapperPlayer[s];
+  k.SpecialTeamsGunners = League.SpecialTeamsGunners[s];
+  return k;
+}
+void PutBackSlot(int s, const SlotKeep& k) {
+  for (int p = 1; p <= RosterSize; ++p) PutBack(s, p, k.Players[static_cast<std::size_t>(p - 1)]);
+  PutBackLineups(s, k.Lineups);
+  League.KickoffKicker[s] = k.KickoffKicker;
+  League.FieldGoalKicker[s] = k.FieldGoalKicker;
+  League.Punter[s] = k.Punter;
+  League.PuntReturner1[s] = k.PuntReturner1;
+  League.PuntReturner2[s] = k.PuntReturner2;
+  League.KickReturners[s] = k.KickReturners;
+  League.HolderPlayer[s] = k.HolderPlayer;
+  League.LongSnapperPlayer[s] = k.LongSnapperPlayer;
+  League.SpecialTeamsGunners[s] = k.SpecialTeamsGunners;
 }
 
 // Out of every lineup, with every formation position 0 (tables and stored ratings).
@@ -240,9 +288,10 @@ void RosterReleasePlayerCommand() {
     const std::string name = ShortNameOf(p);
     if (ShowMessage("Are you sure you want to release " + name + "?", "Release " + name, MsgButtons::YesNo,
                     MsgIcon::Critical) == MsgAnswer::Yes) {
-      const PlayerKeep kept = Keep(s, p);
-      const LineupKeep lineups = KeepLineups(s);
+      const SlotKeep kept = KeepSlot(s);
       ReleaseCleanUp(s, p);
+      // The places and roles he held are filled by his teammates, in the same save.
+      CompleteTeamLineups();
       // The pool and the team are one save: he is in the pool and off the team, or both are as
       // they were; the saves inside tell nothing, the release tells once.
       const bool saved = SaveAsOneOrTell(
@@ -254,8 +303,7 @@ void RosterReleasePlayerCommand() {
            .icon = MsgIcon::Exclamation});
       DisplayRosterCountAndPayroll();
       if (!saved) {
-        PutBack(s, p, kept);
-        PutBackLineups(s, lineups);
+        PutBackSlot(s, kept);
       } else {
         DiscardPoolInMemory();
         DisplayRosterTabs();

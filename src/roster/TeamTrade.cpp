@@ -8,6 +8,7 @@
 #include "engine/GameState.h"
 #include "league/ChangeSaves.h"
 #include "league/LeagueLoad.h"
+#include "engine/lineups/LineupServices.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
@@ -202,6 +203,9 @@ bool TradePlayerTo(int destination) {
         if (!SaveTeamFiles()) return false;
         L.SlotPlayerIds[1][p].TeamNumber = leftBehind;
         L.CurrentTeamNumber = own;
+        L.CurrentTeamSlot = 1;
+        // The places and roles he held on his old team are filled by his former teammates.
+        CompleteTeamLineups();
         L.CurrentTeamSlot = 1;
         return SaveTeamFiles();
       },

@@ -117,6 +117,8 @@ void ActivateScheduleMenu() {
     s.TeamListNames.push_back(name);
   }
   s.RoadChoice = s.HomeChoice = 0;
+  // The lists are filled anew with no team chosen: no team's season is shown.
+  s.ViewedTeam = 0;
   DisplayEditorSked();
   s.FavoriteTeamNumbers.assign(1, 0);
   s.FavoriteTeamNames.assign(1, "");
@@ -167,6 +169,9 @@ void DisplayEditorSked() {
     if (g.Status == "P") grid.SetText(r, 5, hidden ? "Played" : Space(7) + ScoreField(g.FinalScore));
   }
   grid.Row = std::min(grid.Row, rows - 1);
+  // The team chosen under "View Schedule" is shown the schedule as it now is: the generator's
+  // games, an added or removed game, a shuffle.
+  if (s.ViewedTeam != 0) TeamSchedule();
 }
 
 void PreviousScheduleWeek() {

@@ -279,6 +279,40 @@ TEST_F(DraftRunningTest, AFinishedDraftKeepsTheLineupsTheUserSet) {
   EXPECT_EQ(SavedLineups(4), set);
 }
 
+// A computer general manager whose roster has no free slot passes his picks: the draft goes on
+// to its end without stopping at each of them, the other teams draft, and the user is told
+// once which team passed how many picks.
+TEST_F(DraftRunningTest, AComputerGeneralManagerWithAFullRosterPassesHisPicksAndTheDraftEnds) {
+  test::LoadTeamInto(1, 1);
+  int model = 0;
+  for (int p = 1; p <= RosterSize && model == 0; ++p)
+    if (League.SlotPlayerIds[1][p].TeamNumber == 1) model = p;
+  ASSERT_NE(model, 0);
+  for (int p = 1; p <= RosterSize; ++p) {
+    if (League.SlotPlayerIds[1][p].TeamNumber == 1) continue;
+    League.SlotPlayerIds[1][p] = League.SlotPlayerIds[1][model];
+    League.SlotPlayerStats[RealStatSet][1][p] = League.SlotPlayerStats[RealStatSet][1][model];
+    League.SlotPlayerIds[1][p].FullName = "Extra" + std::to_string(p) + ", Al";
+    League.SlotPlayerIds[1][p].ShortName = "Extra" + std::to_string(p);
+  }
+  test::SaveTeamFrom(1, 1);
+  ASSERT_EQ(RosterCount(1), RosterSize);
+  DraftActivate();
+  DraftChoosePause(3);
+  test::Messages().log.clear();
+  ContinueDraft();
+  EXPECT_EQ(PicksMade(), Rounds * Teams);
+  const std::vector<std::string> said = MessageTexts();
+  ASSERT_GE(said.size(), 2u);
+  EXPECT_EQ(said[0], "Round-By-Round Draft Is Complete!");
+  EXPECT_EQ(said[1], "These teams' rosters were full, so their general managers passed their picks: " +
+                         RTrim(League.TeamCityNames[1]) + " (" + std::to_string(Rounds) + " picks).");
+  EXPECT_EQ(PoolLeft(), PoolSize - (Teams - 1) * Rounds);
+  for (int s = 1; s <= Teams; ++s)
+    for (int r = 1; r <= Rounds; ++r)
+      if (s == 1) EXPECT_EQ(Trim(PickText(s, r)), RTrim(League.TeamCityNames[1]) + ": pass") << r;
+}
+
 // A draft without rounds or without a draft order says what it lacks, drafts nobody and is
 // never reported complete.
 TEST_F(DraftRunningTest, ADraftWithoutRoundsOrOrderSaysWhyAndDraftsNobody) {

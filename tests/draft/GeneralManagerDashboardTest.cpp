@@ -156,6 +156,26 @@ TEST_F(GeneralManagerDashboardTest, ActivationShowsTheStoredLimitsWithoutStoring
   EXPECT_EQ(LeagueRules.RosterLimitFull, 53);
 }
 
+// The players a reduction keeps fill the lineup places and kicking roles of those it releases,
+// in the team's files.
+TEST_F(GeneralManagerDashboardTest, ReducingRostersLeavesTheTeamsFilesWithWholeLineups) {
+  SetPlan(1, 0, 0);
+  for (int t = 2; t <= 4; ++t) SetPlan(t, 1, 1);
+  ASSERT_TRUE(test::FiledLineupsWhole(1));
+  const int players = test::ReadFiledLineups(1).players;
+  ASSERT_GE(players, 45);
+  LeagueRules.RosterLimitFull = static_cast<uint8_t>(players - 6);
+  ASSERT_TRUE(SaveLeagueRules());
+  ASSERT_TRUE(WriteFileBytes(LeagueFilePath(AgentsFileName), std::string(7000, '\0')));
+  DashboardLoad();
+  GmDashboard.ApplyRosterToolsIndex = 2;  // "Human GM Teams"
+  GmDashboard.ReduceRostersToFULLimitCheck = true;
+  test::Messages().answers = {MsgAnswer::Yes};
+  ExecuteRosterLimitTools();
+  EXPECT_EQ(test::ReadFiledLineups(1).players, players - 6);
+  EXPECT_TRUE(test::FiledLineupsWhole(1));
+}
+
 TEST_F(GeneralManagerDashboardTest, ReducingRostersReleasesTheSurplusOfHumanManagedTeamsToThePool) {
   // Team 1 human-managed with 60 players; the others computer-managed.
   SetPlan(1, 0, 0);

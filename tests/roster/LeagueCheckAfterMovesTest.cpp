@@ -99,8 +99,9 @@ class LeagueCheckAfterMoves : public ::testing::Test {
   fs::path host_, played_;
 };
 
-TEST_F(LeagueCheckAfterMoves, EachMoveOfAPlayerWhoPlayedLeavesALeagueThatChecksWithoutADifference) {
-  const Move moves[] = {
+// The moves of a player who has played: trades, a release, a release and a signing.
+std::vector<Move> Moves() {
+  return {
       {"a quarterback traded, his statistics reset with his new team",
        [] {
          ASSERT_GT(ChooseTheQuarterback(), 0);
@@ -148,6 +149,10 @@ TEST_F(LeagueCheckAfterMoves, EachMoveOfAPlayerWhoPlayedLeavesALeagueThatChecksW
          ASSERT_TRUE(signed_) << name << " is not on team 2's roster";
        }},
   };
+}
+
+TEST_F(LeagueCheckAfterMoves, EachMoveOfAPlayerWhoPlayedLeavesALeagueThatChecksWithoutADifference) {
+  const std::vector<Move> moves = Moves();
   for (const Move& m : moves) {
     SCOPED_TRACE(m.what);
     PutThePlayedLeagueBack();
@@ -160,6 +165,20 @@ TEST_F(LeagueCheckAfterMoves, EachMoveOfAPlayerWhoPlayedLeavesALeagueThatChecksW
     const IntegrityReport report = CheckLeagueIntegrity();
     EXPECT_EQ(report.TeamsChecked, MoveLeagueTeams);
     EXPECT_TRUE(report.Differences.empty()) << MoveJoined(report.Differences);
+  }
+}
+
+// The teams a move changes keep whole lineups in their files: the places and roles the player
+// held are filled by his old team, and his new team's lineups stay whole.
+TEST_F(LeagueCheckAfterMoves, EachMoveLeavesBothTeamsFilesWithWholeLineups) {
+  for (const Move& m : Moves()) {
+    SCOPED_TRACE(m.what);
+    PutThePlayedLeagueBack();
+    LoadLeague();
+    for (int t : {1, 2}) ASSERT_TRUE(test::FiledLineupsWhole(t)) << "before the move";
+    m.make();
+    LoadLeague();
+    for (int t : {1, 2}) EXPECT_TRUE(test::FiledLineupsWhole(t));
   }
 }
 

@@ -114,8 +114,12 @@ TEST_F(RosterOperationsTest, ReleaseAppendsAfterAPartialGroupAndLeavesTheLineups
   EXPECT_EQ(pooledUsage.LastGameAvailable, 99);
 
   EXPECT_EQ(Id(p).TeamNumber, 255);
-  EXPECT_EQ(League.OffenseLineups[Slot][2][4], 0);
-  EXPECT_EQ(League.DefenseLineups[Slot][16][1], 0);
+  // His lineup places are his former teammates' now.
+  const auto teammate = [p](int holder) {
+    return holder != 0 && holder != p && League.SlotPlayerIds[Slot][holder].TeamNumber == Team;
+  };
+  EXPECT_TRUE(teammate(League.OffenseLineups[Slot][2][4])) << int{League.OffenseLineups[Slot][2][4]};
+  EXPECT_TRUE(teammate(League.DefenseLineups[Slot][16][1])) << int{League.DefenseLineups[Slot][16][1]};
   EXPECT_EQ(League.DepthCharts[Slot][p][2], 0);
   EXPECT_EQ(Id(p).KickReturnerRole, 0);
   EXPECT_EQ(Usage(p).AvailabilityMarker, 0);

@@ -289,14 +289,18 @@ TEST_F(TradeAndMove, ATradedPlayerLandsInTheLowestOpeningWithoutRolesAndKeepsBot
   EXPECT_EQ(Messages().log[0].text, "Trade " + RTrim(League.SlotPlayerIds[1][p].ShortName) + " to " +
                                         RTrim(League.TeamCityNames[2]) + "?");
   EXPECT_EQ(Messages().log[1].text, "Reset " + RTrim(League.SlotPlayerIds[1][p].ShortName) + " stats with his new team?");
-  // The old team: he stays for his statistics and holds no role.
+  // The old team: he stays for his statistics and holds no role; his roles and lineup places
+  // are his former teammates' now.
   EXPECT_EQ(League.SlotPlayerIds[1][p].TeamNumber, 255);
   EXPECT_EQ(League.CurrentTeamSlot, 1);
   EXPECT_EQ(League.CurrentTeamNumber, 1);
-  EXPECT_EQ(League.KickReturners[1][2], 0);
-  EXPECT_EQ(League.Punter[1], 0);
-  EXPECT_EQ(League.OffenseLineups[1][3][4], 0);
-  EXPECT_EQ(League.DefenseLineups[1][2][1], 0);
+  const auto teammate = [p](int holder) {
+    return holder != 0 && holder != p && League.SlotPlayerIds[1][holder].TeamNumber == 1;
+  };
+  EXPECT_TRUE(teammate(League.KickReturners[1][2])) << int{League.KickReturners[1][2]};
+  EXPECT_TRUE(teammate(League.Punter[1])) << League.Punter[1];
+  EXPECT_TRUE(teammate(League.OffenseLineups[1][3][4])) << int{League.OffenseLineups[1][3][4]};
+  EXPECT_TRUE(teammate(League.DefenseLineups[1][2][1])) << int{League.DefenseLineups[1][2][1]};
   EXPECT_EQ(League.DepthCharts[1][p][3], 0);
   EXPECT_EQ(League.SlotPlayerTraits[1][p].DepthRanks[1], 0);
   // The new team, as its files hold it.

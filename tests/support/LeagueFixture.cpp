@@ -295,6 +295,54 @@ void LoadTeamInto(int t, int s) {
   LoadTeam();
 }
 
+FiledLineups ReadFiledLineups(int t) {
+  FiledLineups f;
+  const std::string raw = Session.RawModelLoad;
+  Session.RawModelLoad = "Y";
+  LoadTeamInto(t, 1);
+  Session.RawModelLoad = raw;
+  bool offense[OffenseFormationCount + 1][LineupSlotCount + 1] = {};
+  bool defense[DefenseFormationCount + 1][LineupSlotCount + 1] = {};
+  bool charted[14] = {};
+  for (int p = 1; p <= RosterSize; ++p) {
+    const PlayerIdentity& id = League.SlotPlayerIds[1][p];
+    if (id.TeamNumber != t) continue;
+    ++f.players;
+    const PlayerRatings& r = League.SlotPlayerRatings[1][p];
+    for (int fo = 1; fo <= OffenseFormationCount; ++fo) {
+      const int at = fo == 13 ? r.OffenseFormation13Position : r.OffenseFormationPositions[fo];
+      if (at >= 1 && at <= LineupSlotCount) offense[fo][at] = true;
+    }
+    for (int fo = 1; fo <= DefenseFormationCount; ++fo) {
+      const int at = fo == 16 ? r.DefenseFormation16Position : r.DefenseFormationPositions[fo];
+      if (at >= 1 && at <= LineupSlotCount) defense[fo][at] = true;
+    }
+    f.kickers += id.PlaceKickerRole == 1;
+    f.punters += id.PunterRole == 1;
+    const PlayerTraits& traits = League.SlotPlayerTraits[1][p];
+    const int ranks[14] = {traits.QbDepth(), traits.RbDepth(),    traits.BlockingBackDepth(), traits.WrDepth(),
+                           traits.TeDepth(), traits.GuardDepth(), traits.CenterDepth(),       traits.TackleDepth(),
+                           traits.DeDepth(), traits.DtDepth(),    traits.IlbDepth(),          traits.OlbDepth(),
+                           traits.CbDepth(), traits.SafetyDepth()};
+    for (int c = 0; c < 14; ++c) charted[c] = charted[c] || ranks[c] != 0;
+  }
+  for (int fo = 1; fo <= OffenseFormationCount; ++fo)
+    for (int k = 1; k <= LineupSlotCount; ++k) f.emptyPlaces += !offense[fo][k];
+  for (int fo = 1; fo <= DefenseFormationCount; ++fo)
+    for (int k = 1; k <= LineupSlotCount; ++k) f.emptyPlaces += !defense[fo][k];
+  for (bool c : charted) f.emptyCharts += !c;
+  return f;
+}
+
+testing::AssertionResult FiledLineupsWhole(int t) {
+  const FiledLineups f = ReadFiledLineups(t);
+  if (f.emptyPlaces == 0 && f.kickers == 1 && f.punters == 1 && f.emptyCharts == 0)
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "team " << t << " (" << f.players << " players) has in its files "
+                                     << f.emptyPlaces << " empty lineup places, " << f.kickers << " kickers, "
+                                     << f.punters << " punters and " << f.emptyCharts << " empty depth charts";
+}
+
 namespace {
 // The light of a stored colour (red in the low byte), 0 to 255.
 double Light(int32_t c) { return 0.299 * (c & 0xFF) + 0.587 * ((c >> 8) & 0xFF) + 0.114 * ((c >> 16) & 0xFF); }

@@ -40,6 +40,17 @@ std::map<std::string, std::string> LeagueFolderFiles();
 // Loads team t into slot s, or saves it from there, with the selectors set as the callers set them.
 void LoadTeamInto(int t, int s);
 void SaveTeamFrom(int t, int s);
+// What team t's files hold, read as they are written (a raw load into slot 1: no step of the
+// loader that mends or rebuilds lineups runs): its players, the places of its 13 offensive and
+// 16 defensive formations no player holds, its players marked kicker and punter, and the
+// fourteen position depth charts on which no player is ranked.
+struct FiledLineups {
+  int players = 0, emptyPlaces = 0, kickers = 0, punters = 0, emptyCharts = 0;
+};
+FiledLineups ReadFiledLineups(int t);
+// Whether the files of team t hold whole lineups: every place held, one kicker, one punter,
+// a player on each depth chart. The failure says what is missing.
+testing::AssertionResult FiledLineupsWhole(int t);
 // Player 1 of team t put back on the old rating scale and saved: a rating above the current
 // one marks him for the conversion at the team's next load.
 void PutPlayerOneOnTheOldRatingScale(int t);

@@ -1,6 +1,8 @@
 // The schedule editor, the weekday window and the scheduled-games window on the screen.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -323,6 +325,56 @@ TEST_F(ScheduleWindows, TheEditorFitsA1280By720ScreenWithoutOverlappingControls)
     ASSERT_NE(grid, nullptr);
     ASSERT_GE(grid->rowCount(), 2);
     EXPECT_EQ(grid->item(1, 5)->text(), QStringLiteral("       24-17"));
+  });
+  EXPECT_TRUE(acted);
+}
+
+// Right after "Generate Schedule" the "View Schedule" list shows the season the generator made
+// for the team chosen there, one row a game, before the schedule is saved; a team chosen before
+// the generator ran is shown its new season at once.
+TEST_F(ScheduleWindows, ViewScheduleShowsTheGamesGenerateMade) {
+  LoadSchedule();
+  Game.CurrentScheduleWeek = 1;
+  const bool acted = test::OpenAndAct<SCHEDULEMENU>("SCHEDULEMENU", [](SCHEDULEMENU& window) {
+    auto* view = window.findChild<QComboBox*>(QStringLiteral("ViewList"));
+    auto* viewGrid = window.findChild<QTableWidget*>(QStringLiteral("ViewGrid"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(viewGrid, nullptr);
+    ASSERT_GE(view->count(), 2);
+    const auto rowsShown = [viewGrid] {
+      int rows = 0;
+      for (int r = 0; r < viewGrid->rowCount(); ++r)
+        rows += viewGrid->item(r, 1) != nullptr && !viewGrid->item(r, 1)->text().trimmed().isEmpty();
+      return rows;
+    };
+    const auto choose = [view](int index) {
+      view->setCurrentIndex(index);
+      emit view->activated(index);
+    };
+    // The first team chosen before the generator runs: its one game of the old schedule.
+    choose(0);
+    EXPECT_EQ(rowsShown(), 1);
+    test::Messages().answers = {MsgAnswer::Yes};
+    window.findChild<QAction*>(QStringLiteral("REMOVEALLSCHEDULEGAMES"))->trigger();
+    const auto type = [&](const char* name, const QString& text) {
+      auto* box = window.findChild<QLineEdit*>(QString::fromLatin1(name));
+      ASSERT_NE(box, nullptr) << name;
+      box->setText(text);
+      emit box->textEdited(text);
+    };
+    type("WEEKTEXT", "6");
+    type("GAMETEXT", "6");
+    type("DIVISIONTEXT", "2");
+    auto* generate = window.findChild<QPushButton*>(QStringLiteral("GENERATECommand"));
+    ASSERT_NE(generate, nullptr);
+    QTest::mouseClick(generate, Qt::LeftButton);
+    ASSERT_EQ(Schedule.ScheduleGameCount, 12);
+    EXPECT_EQ(rowsShown(), 6) << "the team chosen before Generate";
+    for (int index = 0; index < view->count(); ++index) {
+      choose(index);
+      EXPECT_EQ(rowsShown(), 6) << view->itemText(index).toStdString();
+    }
+    window.findChild<QPushButton*>(QStringLiteral("CANCELSKED"))->click();
   });
   EXPECT_TRUE(acted);
 }

@@ -40,6 +40,16 @@ void AutofillCoverageUnit();
 // Empties the slot's lineups, every player's home slots (and their stored copies) and role
 // marks (the gunner numbers stay), and the special-team role holders.
 void ClearLineups();
+// The places of the 13 offensive and 16 defensive formations of slot s that no player of its
+// team holds as his home slot.
+int EmptyLineupPlaces(int s);
+// Outside a game: fills the empty places and the empty kicker and punter roles of the current
+// slot's team, the places held staying; a team whose lineups are all empty gets its default
+// depth charts and lineups. Whether anything was left to fill.
+bool CompleteTeamLineups();
+// Whether the home slots of slot s differ from the copies its players' records hold, as after
+// a load that rebuilt the team's lineups: the team's files then lack what memory holds.
+bool LineupsDifferFromRecords(int s);
 
 // ---- Unit ratings ----
 // The offensive, defensive and coverage-unit ratings of every formation of the slot, from
