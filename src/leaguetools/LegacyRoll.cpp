@@ -414,7 +414,8 @@ void RollSyncFolder(const fs::path& folder) {
 bool RollRename(const fs::path& from, const fs::path& to) {
   CountLowLevelWrite();
   if (RenameFolder(from.native(), to.native())) return true;
-  NoteFailedWrite(to.native(), errno);
+  // Named by the folder the user knows: the one that was to take the other name.
+  NoteFailedWrite(from.native(), errno, FailedWrite::Kind::FolderRename);
   return false;
 }
 
@@ -491,7 +492,7 @@ bool BuildNewSeason(const RollPlan& plan) {
   fs::remove_all(*build, ec);
   CountLowLevelWrite();
   if (!fs::create_directory(*build, ec)) {
-    NoteFailedWrite(build->native(), ec ? ec.value() : EEXIST);
+    NoteFailedWrite(build->native(), ec ? ec.value() : EEXIST, FailedWrite::Kind::FolderMade);
     return false;
   }
   ForgetFolderMappings();
@@ -715,7 +716,7 @@ bool RollToNewYear() {
     AgentPool.AgentsLoaded = "N";
     std::string what;
     if (!failure.hostPath.empty()) {
-      what = "the file " + ShownBuildFilePath(failure.hostPath, {{plan.Build, newFolder}, {newFolder, newFolder}, {oldFolder, oldFolder}}) + " could not be written (" +
+      what = "the " + FailedWriteWords(failure, ShownBuildFilePath(failure.hostPath, {{plan.Build, newFolder}, {newFolder, newFolder}, {oldFolder, oldFolder}})) + " (" +
              SaveErrorText(failure.error) + ").";
     } else if (!stepSaid.empty()) {
       what = stepSaid;

@@ -78,7 +78,7 @@ bool BuildNewLeagueFolder(const std::string& finalFolder, bool keepFiles,
   AgentPool.AgentsLoaded = "N";
   std::string what;
   if (!failure.hostPath.empty()) {
-    what = "the file " + ShownBuildFilePath(failure.hostPath, {{buildFolder, finalFolder}, {finalFolder, finalFolder}}) + " could not be written (" +
+    what = "the " + FailedWriteWords(failure, ShownBuildFilePath(failure.hostPath, {{buildFolder, finalFolder}, {finalFolder, finalFolder}})) + " (" +
            SaveErrorText(failure.error) + ").";
   } else if (!stepSaid.empty()) {
     what = stepSaid;

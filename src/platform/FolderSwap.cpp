@@ -130,7 +130,7 @@ bool PutSetAsideFolderBack(const std::string& targetWinPath, std::string& error)
     return true;
   }
   const int why = errno;
-  NoteFailedWrite(targetHost->native(), why);
+  NoteFailedWrite(targetHost->native(), why, FailedWrite::Kind::FolderRename);
   error = "The folder " + target + " was set aside as " + target + kFolderSwapOldSuffix +
           " by a run that did not finish, and could not be put back (" + SaveErrorText(why) + ").";
   return false;
@@ -185,7 +185,7 @@ bool ReplaceFolderContents(const std::string& targetWinPath, bool startFromTarge
   CountLowLevelWrite();
   if (!fs::create_directory(*buildHost, ec) || ec) {
     const int why = ec ? ec.value() : EEXIST;
-    NoteFailedWrite(buildHost->native(), why);
+    NoteFailedWrite(buildHost->native(), why, FailedWrite::Kind::FolderMade);
     error = "The folder " + target + kFolderSwapBuildSuffix + " could not be made (" + SaveErrorText(why) + ").";
     return false;
   }
@@ -233,7 +233,7 @@ bool ReplaceFolderContents(const std::string& targetWinPath, bool startFromTarge
       ok = false;
     }
     if (!ok && error.empty()) {
-      NoteFailedWrite(targetHost->native(), renameError);
+      NoteFailedWrite(targetHost->native(), renameError, FailedWrite::Kind::FolderRename);
       error = "The folder " + targetWinPath + " could not be replaced (" + SaveErrorText(renameError) + ").";
       if (oldStaysAside)
         error += " Its old contents are kept as " + target + kFolderSwapOldSuffix +

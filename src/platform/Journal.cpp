@@ -1601,15 +1601,25 @@ int64_t FailedWritesNoted() { return g_failedWritesNoted; }
 
 FailedWrite LatestFailedWrite() { return g_latestFailure; }
 
-void NoteFailedWrite(std::string_view hostPath, int error) {
+void NoteFailedWrite(std::string_view hostPath, int error, FailedWrite::Kind kind) {
   if (!hostPath.empty()) {
     ++g_failedWritesNoted;
-    g_latestFailure = FailedWrite{std::string(hostPath), error};
+    g_latestFailure = FailedWrite{std::string(hostPath), error, kind};
   }
   FailedWrite& f = FirstFailure();
   if (!f.hostPath.empty() || hostPath.empty()) return;
   f.hostPath = std::string(hostPath);
   f.error = error;
+  f.kind = kind;
+}
+
+std::string FailedWriteWords(const FailedWrite& failure, const std::string& shownPath) {
+  switch (failure.kind) {
+    case FailedWrite::Kind::FolderRename: return "folder " + shownPath + " could not be renamed";
+    case FailedWrite::Kind::FolderMade: return "folder " + shownPath + " could not be made";
+    case FailedWrite::Kind::FileWrite: break;
+  }
+  return "file " + shownPath + " could not be written";
 }
 
 FailedWrite FirstFailedWrite() { return FirstFailure(); }

@@ -121,9 +121,14 @@ void MarkSaveFailedAt(const std::string& hostFile, int error);
 struct FailedWrite {
   std::string hostPath;
   int error = 0;
+  // What failed at hostPath: a file's write, a folder's rename (or its making).
+  enum class Kind { FileWrite, FolderRename, FolderMade } kind = Kind::FileWrite;
 };
 // Notes a failed write (only the first is kept until ForgetFailedWrite).
-void NoteFailedWrite(std::string_view hostPath, int error);
+void NoteFailedWrite(std::string_view hostPath, int error, FailedWrite::Kind kind = FailedWrite::Kind::FileWrite);
+// What failed, as the user reads it after "the ": "file C:\...\TEAMS could not be written",
+// "folder C:\...\Demo League-002 could not be renamed", with `shownPath` for the host path.
+std::string FailedWriteWords(const FailedWrite& failure, const std::string& shownPath);
 // The first failed write noted; an empty hostPath when none was.
 FailedWrite FirstFailedWrite();
 void ForgetFailedWrite();

@@ -416,6 +416,12 @@ TEST_F(RollOverASeason, ARenameOrSyncFailingLeavesTheReplacedSeasonInItsPlaceOrS
     EXPECT_EQ(lines, 1u) << c.what << ": the user was told\n" << told;
     EXPECT_NE(told.find(RollStoppedText), std::string::npos) << c.what << ": the user was told\n" << told;
     EXPECT_NE(told.find("(the disk reported an error)"), std::string::npos) << c.what << ": the user was told\n" << told;
+    // A folder that could not take its name is told as a rename, not as a file's write.
+    if (c.at > 0) {
+      EXPECT_NE(told.find("could not be renamed"), std::string::npos) << c.what << ": the user was told\n" << told;
+      EXPECT_EQ(told.find("could not be written"), std::string::npos) << c.what << ": the user was told\n" << told;
+    }
+    EXPECT_EQ(told.find(test::DriveC().native()), std::string::npos) << c.what << ": a path of the system's own\n" << told;
     const RollTree left = test::ReadHostTree(seasonsHost_);
     if (!c.leftAside) {
       EXPECT_NE(told.find(RollAsBeforeText), std::string::npos) << c.what << ": the user was told\n" << told;
