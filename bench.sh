@@ -16,6 +16,10 @@
 # bench_season's, its instructions of a headless game against a count under callgrind (valgrind),
 # and the README's replay table against gridvane_replay_report's. A figure that drifted fails
 # the command, naming both values; the document is what to update.
+#
+# bench_legacy_seasons keeps the demo league and a 32-team league for ten seasons (played,
+# rolled, drafted, cut to 53) and fails the command when a league's lines of its last three
+# seasons drift from its first season's beyond their bounds, naming each line that did.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh valgrind
