@@ -86,6 +86,7 @@ struct SeasonRow {
   int EmptyPlaces = 0;
   int Retired = -1, Rookies = -1, Picks = -1, PicksOwned = -1;
   int Differences = 0;
+  std::vector<std::string> FirstDifferences;  // the check's first lines, to name what differs
   SeasonLines Lines;
 };
 
@@ -284,7 +285,9 @@ std::vector<SeasonRow> RunLeague(int teams, std::string& error) {
     }
     LoadLeague();
     row.Lines = ReadSeasonLines();
-    row.Differences = static_cast<int>(CheckLeagueIntegrity().Differences.size());
+    const IntegrityReport check = CheckLeagueIntegrity();
+    row.Differences = static_cast<int>(check.Differences.size());
+    for (std::size_t i = 0; i < check.Differences.size() && i < 2; ++i) row.FirstDifferences.push_back(check.Differences[i]);
     rows.push_back(row);
     if (season == Seasons) break;
     row = SeasonRow{};
@@ -314,6 +317,8 @@ void PrintTable(int teams, const std::vector<SeasonRow>& rows) {
                 r.Differences, r.Lines.Points, r.Lines.Completion, r.Lines.PassYards, r.Lines.CarryYards,
                 r.Lines.PassTouchdowns, r.Lines.RushTouchdowns, r.Lines.Interceptions, r.Lines.Sacks);
   }
+  for (const SeasonRow& r : rows)
+    for (const std::string& d : r.FirstDifferences) std::printf("season %d, the check: %s\n", r.Season, d.c_str());
 }
 
 // The lines outside their bounds (the mean of the last three seasons against the first), one

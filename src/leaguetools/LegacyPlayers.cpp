@@ -400,7 +400,7 @@ double RiseToPeak(const PlayerIdentity& id, const PlayerSeasonStats& s, int age)
 }
 
 // How far a rookie's first line lies below his entry's: the efficiency factor of his yards,
-// touchdowns, tackles, kicks and blocking is the rise to his peak raised to -1.5, so that
+// touchdowns, returns, tackles, kicks and blocking is the rise to his peak raised to -1.5, so that
 // even at his peak he stays below his entry's line (the teams keep their best players, and
 // the variety pass's yearly spread lifts the lines that play); his interceptions thrown come
 // down with experience on their own (the age curve divides them by its factor every year)
@@ -450,6 +450,20 @@ void FirstYearLine(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& rati
     if (s.Interceptions == 0) s.InterceptionTouchdowns = 0;
     count(ratings.RunDefense, ratings.RunDefense * q);
     count(ratings.PassDefense, ratings.PassDefense * q);
+  }
+  if (s.KickReturns > 0) {
+    const double n0 = s.KickReturns;
+    const double yd = per(s.KickReturnYards, n0), td = per(s.KickReturnTouchdowns, n0);
+    count(s.KickReturns, std::max(1.0, n0 * v));
+    count(s.KickReturnYards, s.KickReturns * yd * q);
+    count(s.KickReturnTouchdowns, s.KickReturns * td * q);
+  }
+  if (s.PuntReturns > 0) {
+    const double n0 = s.PuntReturns;
+    const double yd = per(s.PuntReturnYards, n0), td = per(s.PuntReturnTouchdowns, n0);
+    count(s.PuntReturns, std::max(1.0, n0 * v));
+    count(s.PuntReturnYards, s.PuntReturns * yd * q);
+    count(s.PuntReturnTouchdowns, s.PuntReturns * td * q);
   }
   if (s.Punts > 0) {
     const double p0 = s.Punts, yd = per(s.PuntYards, p0);
