@@ -1565,7 +1565,11 @@ bool LegacyRookiesFICTION() {
     if (ownCatalog) {
       const double rise = RiseToPeak(rookie.Id, rookie.Season, rookie.Id.Age);
       const double q = std::pow(rise, -RookieEfficiencyPower);
-      FirstYearLine(rookie.Id, rookie.Season, rookie.Ratings, q, (2 + q) / 3, std::pow(rise, -RookieInterceptionPower));
+      const double share = (2 + q) / 3;
+      FirstYearLine(rookie.Id, rookie.Season, rookie.Ratings, q, share, std::pow(rise, -RookieInterceptionPower));
+      // His plays on offence and defence were the entry's season's too.
+      rookie.Usage.OffensivePlays = W(rookie.Usage.OffensivePlays * share + 0.5);
+      rookie.Usage.DefensivePlays = W(rookie.Usage.DefensivePlays * share + 0.5);
     }
     LegacyVarietyOn(rookie.Id, rookie.Season, rookie.Ratings, rookie.Traits);
     SetPlayerSalaryOf({rookie.Id, rookie.Season, rookie.Ratings, rookie.Traits, rookie.Usage});
