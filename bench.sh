@@ -16,6 +16,10 @@
 # bench_season's, its instructions of a headless game against a count under callgrind (valgrind),
 # and the README's replay table against gridvane_replay_report's. A figure that drifted fails
 # the command, naming both values; the document is what to update.
+#
+# bench_legacy_seasons keeps the demo league and a 32-team league for ten seasons (played,
+# rolled, drafted, cut to 53) and fails the command, at its end, when a league's lines of its
+# last three seasons drift from its first season's beyond their bounds, naming each line that did.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh valgrind
@@ -44,12 +48,16 @@ fi
 cmake -S . -B build-bench "${common[@]}" "${stage[@]}"
 cmake --build build-bench -j "$jobs" --target gridvane_benchmarks gridvane_replay_report
 season_output=build-bench/bench-season-output.txt
+seasons_drifted=0
 rm -f "$season_output"
 for program in build-bench/bench/bench_*; do
   [ -f "$program" ] && [ -x "$program" ] || continue
   echo "== $(basename "$program")"
   if [ "$(basename "$program")" = bench_season ]; then
     "$program" "$@" | tee "$season_output"
+  elif [ "$(basename "$program")" = bench_legacy_seasons ]; then
+    # Its bounds fail the command at its end, once every other figure has been printed and checked.
+    "$program" "$@" || seasons_drifted=1
   else
     "$program" "$@"
   fi
@@ -68,3 +76,7 @@ if [ -x build-bench/bench/bench_game ]; then
   figures+=(--game-instructions build-bench/game-instructions.txt)
 fi
 python3 tools/check_documented_figures.py "${figures[@]}"
+if [ "$seasons_drifted" != 0 ]; then
+  echo "bench_legacy_seasons failed: a league's lines drifted beyond their bounds over ten seasons, or its run stopped (see its output)" >&2
+  exit 1
+fi

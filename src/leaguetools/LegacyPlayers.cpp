@@ -5,6 +5,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "draft/AgentPool.h"
@@ -37,6 +38,51 @@ constexpr int RookiesPerTeam = 20;
 constexpr int MaxDefensePasses = 20;
 constexpr int HighestOverallDefense = 11;
 constexpr int MaxFictionDraws = 1000;
+
+// The colleges of the program's own rookies: its catalog's players are the demo league's, from
+// a handful of schools, and a league's rookies come from about as many as a real league's.
+const char* const RookieColleges[] = {
+    "Abernathy State", "Abernathy College", "Abernathy Christian", "Alder Creek", "Alder Creek A&M",
+    "Amberly Tech", "Amberly Christian", "Ashford College", "Western Ashford", "Ashford State", "Bellmont A&M",
+    "Bellmont Baptist", "Birch Hollow Christian", "Birch Hollow State", "Western Blackwater", "Blackwater",
+    "Blackwater College", "Bluffton Baptist", "Bluffton Tech", "Bramwell State", "Bramwell College",
+    "Brookhaven", "Brookhaven A&M", "Western Brookhaven", "Calder Tech", "Calder Christian",
+    "Cedar Falls College", "Western Cedar Falls", "Chesterfield A&M", "Chesterfield Baptist", "Chesterfield",
+    "Clearwater Christian", "Clearwater State", "Western Coldspring", "Coldspring", "Copper Hills Baptist",
+    "Copper Hills Tech", "Copper Hills A&M", "Crestview State", "Crestview College", "Cumberland Gap",
+    "Cumberland Gap A&M", "Dalton Tech", "Dalton Christian", "Dalton Baptist", "Deer Park College",
+    "Western Deer Park", "Dunmore A&M", "Dunmore Baptist", "Eastbrook Christian", "Eastbrook State",
+    "Eastbrook Tech", "Western Elk River", "Elk River", "Elmhurst Baptist", "Elmhurst Tech", "Fairhaven State",
+    "Fairhaven College", "Fairhaven Christian", "Falcon Ridge", "Falcon Ridge A&M", "Fenwick Tech",
+    "Fenwick Christian", "Fox Valley College", "Western Fox Valley", "Fox Valley State", "Glenmoor A&M",
+    "Glenmoor Baptist", "Granite Peak Christian", "Granite Peak State", "Western Greenfield", "Greenfield",
+    "Greenfield College", "Halstead Baptist", "Halstead Tech", "Harbor Point State", "Harbor Point College",
+    "Hawthorne", "Hawthorne A&M", "Western Hawthorne", "Highland Plains Tech", "Highland Plains Christian",
+    "Hollister College", "Western Hollister", "Ironwood A&M", "Ironwood Baptist", "Ironwood",
+    "Juniper Christian", "Juniper State", "Western Kestrel Bay", "Kestrel Bay", "Kingsport Baptist",
+    "Kingsport Tech", "Kingsport A&M", "Lakewood State", "Lakewood College", "Lancaster Hill",
+    "Lancaster Hill A&M", "Laurel Tech", "Laurel Christian", "Laurel Baptist", "Lindenwood College",
+    "Western Lindenwood", "Marlow A&M", "Marlow Baptist", "Meadowbrook Christian", "Meadowbrook State",
+    "Meadowbrook Tech", "Western Midland", "Midland", "Millbrook Baptist", "Millbrook Tech", "Montclair State",
+    "Montclair College", "Montclair Christian", "Northbridge", "Northbridge A&M", "Oak Harbor Tech",
+    "Oak Harbor Christian", "Oakridge College", "Western Oakridge", "Oakridge State", "Orchard Hill A&M",
+    "Orchard Hill Baptist", "Palisade Christian", "Palisade State", "Western Pinecrest", "Pinecrest",
+    "Pinecrest College", "Prairie View Baptist", "Prairie View Tech", "Quarry Hill State",
+    "Quarry Hill College", "Redwood", "Redwood A&M", "Western Redwood", "Ridgeway Tech", "Ridgeway Christian",
+    "Riverside College", "Western Riverside", "Rockport A&M", "Rockport Baptist", "Rockport",
+    "Rosewood Christian", "Rosewood State", "Western Saddleback", "Saddleback", "Salt Flats Baptist",
+    "Salt Flats Tech", "Salt Flats A&M", "Sandpoint State", "Sandpoint College", "Shady Grove",
+    "Shady Grove A&M", "Silver Lake Tech", "Silver Lake Christian", "Silver Lake Baptist", "Southgate College",
+    "Western Southgate", "Springdale A&M", "Springdale Baptist", "Stonebridge Christian", "Stonebridge State",
+    "Stonebridge Tech", "Western Summit", "Summit", "Sycamore Baptist", "Sycamore Tech", "Tall Pines State",
+    "Tall Pines College", "Tall Pines Christian", "Thornbury", "Thornbury A&M", "Timberline Tech",
+    "Timberline Christian", "Twin Forks College", "Western Twin Forks", "Twin Forks State", "Upland A&M",
+    "Upland Baptist", "Valley Forge Christian", "Valley Forge State", "Western Westbrook", "Westbrook",
+    "Westbrook College", "Whispering Oaks Baptist", "Whispering Oaks Tech", "Wildwood State",
+    "Wildwood College", "Willow Bend", "Willow Bend A&M", "Western Willow Bend", "Windham Tech",
+    "Windham Christian", "Winter Park College", "Western Winter Park", "Woodbury A&M", "Woodbury Baptist",
+    "Woodbury", "Yellow Rock Christian", "Yellow Rock State",
+};
 
 double r() { return Rnd(); }
 int R(int n) { return RandomRoll(n); }
@@ -321,6 +367,119 @@ bool AddRookie(const LegacyCatalogEntry& e) {
   agent.Traits = e.Traits;
   agent.Usage = e.Usage;
   return AppendFreeAgent(agent) > 0;
+}
+
+// ---- The first-year line of a rookie of the program's own catalog ----
+// The program's own catalog is made of whole team seasons: a starter's line in it is a
+// veteran's. The age curve then raises every player younger than his position's peak year by
+// year, so a rookie who started from such a line would pass the league's best within a few
+// seasons and a league would play higher every season. A rookie's first line is his entry's
+// moved back by more than the rise the age curve gives from his age to his peak: what a
+// veteran's line is, a rookie comes near only by playing, at the height of his career.
+
+// The mean peak age of the player's position group, as the age curve reckons it.
+double MeanPeakAge(const PlayerIdentity& id, const PlayerSeasonStats& s) {
+  const std::string o = Trim(id.OffensePosition), d = Trim(id.DefensePosition);
+  double peak = 27;
+  if (o == "WR") peak += 1;
+  else if (o == "TE") peak += 2.5;
+  else if (o == "QB") peak += 4.5;
+  else if (IsOneOf(o, {"C", "G", "T", "OL", "C-G", "C-T", "G-T"})) peak += 5.5;
+  else if (o.empty() && !d.empty()) peak += IsOneOf(d, {"DL", "DT", "DE"}) ? 2 : 1;
+  if (s.ExtraPointsAttempted > 19 || s.FieldGoalsAttempted > 1) peak = 35;
+  if (s.Punts > 29) peak = 34;
+  return peak;
+}
+
+// The age curve's efficiency factors of the seasons from `age` to the peak, multiplied.
+double RiseToPeak(const PlayerIdentity& id, const PlayerSeasonStats& s, int age) {
+  const double peak = MeanPeakAge(id, s);
+  double rise = 1;
+  for (int a = age + 1; a <= peak; ++a) rise *= std::clamp(peak / a, 0.8, 1.2);
+  return rise;
+}
+
+// How far a rookie's first line lies below his entry's: the efficiency factor of his yards,
+// touchdowns, returns, tackles, kicks and blocking is the rise to his peak raised to -1.5, so that
+// even at his peak he stays below his entry's line (the teams keep their best players, and
+// the variety pass's yearly spread lifts the lines that play); his interceptions thrown come
+// down with experience on their own (the age curve divides them by its factor every year)
+// and start only a little above his entry's.
+constexpr double RookieEfficiencyPower = 1.5;
+constexpr double RookieInterceptionPower = 0.15;
+
+// Moves the line back by the efficiency factor q (below 1), the playing-time share v and the
+// interception factor qi (below 1: more interceptions an attempt).
+void FirstYearLine(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ratings, double q, double v, double qi) {
+  const auto count = [](auto& field, double value) {
+    using T = std::remove_reference_t<decltype(field)>;
+    field = static_cast<T>(std::clamp(std::round(value), 0.0, static_cast<double>(std::numeric_limits<T>::max())));
+  };
+  const auto per = [](double part, double whole) { return whole > 0 ? part / whole : 0.0; };
+  if (s.PassAttempts > 0) {
+    const double a0 = s.PassAttempts;
+    const double cmp = per(s.PassCompletions, a0), td = per(s.PassTouchdowns, a0), in = per(s.PassInterceptions, a0);
+    const double sk = per(s.TimesSacked, a0), yd = per(s.PassYards, a0);
+    count(s.PassAttempts, std::max(1.0, a0 * v));
+    const double a = s.PassAttempts;
+    count(s.PassCompletions, std::min(a, a * cmp * std::max(q, 0.85)));
+    count(s.PassTouchdowns, a * td * q);
+    count(s.PassInterceptions, std::min(a, a * in / qi));
+    count(s.TimesSacked, a * sk);
+    count(s.PassYards, a * yd * (1 + q) / 2);
+  }
+  if (s.RushAttempts > 0) {
+    const double a0 = s.RushAttempts;
+    const double yd = per(s.RushYards, a0), td = per(s.RushTouchdowns, a0);
+    count(s.RushAttempts, std::max(1.0, a0 * v));
+    count(s.RushYards, s.RushAttempts * yd * (2 + q) / 3);
+    count(s.RushTouchdowns, s.RushAttempts * td * q);
+  }
+  if (s.Receptions > 0) {
+    const double n0 = s.Receptions;
+    const double yd = per(s.ReceivingYards, n0), td = per(s.ReceivingTouchdowns, n0);
+    count(s.Receptions, std::max(1.0, n0 * v));
+    count(s.ReceivingYards, s.Receptions * yd * (2 + q) / 3);
+    count(s.ReceivingTouchdowns, s.Receptions * td * q);
+  }
+  if (HasDefense(id)) {
+    for (uint8_t* f : {&s.Tackles, &s.Stuffs, &s.Hurries, &s.PassesDeflected, &s.Sacks}) count(*f, *f * v * q);
+    const double ints = s.Interceptions, yards = s.InterceptionYards;
+    count(s.Interceptions, ints * v * q);
+    count(s.InterceptionYards, per(yards, ints) * s.Interceptions);
+    if (s.Interceptions == 0) s.InterceptionTouchdowns = 0;
+    count(ratings.RunDefense, ratings.RunDefense * q);
+    count(ratings.PassDefense, ratings.PassDefense * q);
+  }
+  if (s.KickReturns > 0) {
+    const double n0 = s.KickReturns;
+    const double yd = per(s.KickReturnYards, n0), td = per(s.KickReturnTouchdowns, n0);
+    count(s.KickReturns, std::max(1.0, n0 * v));
+    count(s.KickReturnYards, s.KickReturns * yd * q);
+    count(s.KickReturnTouchdowns, s.KickReturns * td * q);
+  }
+  if (s.PuntReturns > 0) {
+    const double n0 = s.PuntReturns;
+    const double yd = per(s.PuntReturnYards, n0), td = per(s.PuntReturnTouchdowns, n0);
+    count(s.PuntReturns, std::max(1.0, n0 * v));
+    count(s.PuntReturnYards, s.PuntReturns * yd * q);
+    count(s.PuntReturnTouchdowns, s.PuntReturns * td * q);
+  }
+  if (s.Punts > 0) {
+    const double p0 = s.Punts, yd = per(s.PuntYards, p0);
+    count(s.Punts, std::max(1.0, p0 * v));
+    count(s.PuntYards, s.Punts * yd * (3 + q) / 4);
+  }
+  if (s.FieldGoalsAttempted > 0) {
+    const double rate = per(s.FieldGoalsMade, s.FieldGoalsAttempted);
+    count(s.FieldGoalsMade, std::min<double>(s.FieldGoalsAttempted, s.FieldGoalsAttempted * rate * (q + 2) / 3));
+  }
+  if (s.ExtraPointsAttempted > 0) {
+    const double rate = per(s.ExtraPointsMade, s.ExtraPointsAttempted);
+    count(s.ExtraPointsMade, std::min<double>(s.ExtraPointsAttempted, s.ExtraPointsAttempted * rate * (q + 5) / 6));
+  }
+  count(ratings.RunBlocking, ratings.RunBlocking * q);
+  count(ratings.PassBlocking, ratings.PassBlocking * q);
 }
 
 // The part of a "Last,First" name before (0) or after (1) its comma.
@@ -1372,6 +1531,7 @@ bool LegacyRookiesFICTION() {
     return true;
   }
   RookieNames names(catalog, window);
+  const bool ownCatalog = LegacyCatalogIsFictional();
   for (int n = 0; n < wanted; ++n) {
     std::size_t pick = firstQualifying;
     if (!window.empty())
@@ -1383,8 +1543,15 @@ bool LegacyRookiesFICTION() {
         }
       }
     LegacyCatalogEntry rookie = catalog[pick];
-    rookie.Usage.College = randomEntry().Usage.College;
+    rookie.Usage.College = ownCatalog ? RookieColleges[R(static_cast<int>(std::size(RookieColleges))) - 1]
+                                      : randomEntry().Usage.College;
     rookie.Id.FullName = names.Draw(randomEntry);
+    // He is himself, not the entry he was drawn from: his short name is his own last name,
+    // and his draft is the one of the season he enters (no round or pick before he is taken).
+    rookie.Id.ShortName = Left(NamePart(rookie.Id.FullName, 0), 10);
+    rookie.Usage.DraftYear = static_cast<int16_t>(LegacyRoll.LegacyNewSeasonYear);
+    rookie.Usage.DraftRound = 0;
+    rookie.Usage.DraftSlot = 0;
     rookie.Season.SeasonYearOffset = B(LegacyRoll.LegacyNewSeasonYear - 1850.0);
     int age = static_cast<int>(J(22, 3));
     const bool younger = R(2) == 1;
@@ -1395,6 +1562,15 @@ bool LegacyRookiesFICTION() {
     rookie.Usage.HeightFeet = B(h / 12.0);
     rookie.Usage.HeightInches = B(static_cast<double>(h % 12));
     rookie.Usage.Weight = W(rookie.Usage.Weight + 5.0 * (h - oldHeight) + static_cast<double>(J(0, 5)));
+    if (ownCatalog) {
+      const double rise = RiseToPeak(rookie.Id, rookie.Season, rookie.Id.Age);
+      const double q = std::pow(rise, -RookieEfficiencyPower);
+      const double share = (2 + q) / 3;
+      FirstYearLine(rookie.Id, rookie.Season, rookie.Ratings, q, share, std::pow(rise, -RookieInterceptionPower));
+      // His plays on offence and defence were the entry's season's too.
+      rookie.Usage.OffensivePlays = W(rookie.Usage.OffensivePlays * share + 0.5);
+      rookie.Usage.DefensivePlays = W(rookie.Usage.DefensivePlays * share + 0.5);
+    }
     LegacyVarietyOn(rookie.Id, rookie.Season, rookie.Ratings, rookie.Traits);
     SetPlayerSalaryOf({rookie.Id, rookie.Season, rookie.Ratings, rookie.Traits, rookie.Usage});
     const bool costly = rookie.Id.Salary >= R(1500) + 500;

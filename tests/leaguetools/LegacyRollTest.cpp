@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "draft/AgentPool.h"
+#include "draft/DraftSettings.h"
 #include "draft/DraftWindow.h"
+#include "draft/GeneralManagerDashboard.h"
+#include "league/DraftLog.h"
 #include "league/Edition.h"
 #include "league/SessionFlags.h"
 #include "engine/GameState.h"
@@ -912,6 +915,134 @@ TEST_F(OwnCatalogTest, FictionalRookiesBearNamesNoPlayerRookieOrCatalogEntryBear
     EXPECT_EQ(lastNames.count(name.substr(0, comma)), 1u) << name;
     EXPECT_EQ(firstNames.count(name.substr(comma + 1)), 1u) << name;
   }
+}
+
+// A player's own short name: the last name of his full name ("Last,First"), ten characters.
+std::string OwnShortName(const std::string& fullName) {
+  const std::string name = Trim(fullName);
+  return Trim(Left(name.substr(0, name.find(',')), 10));
+}
+
+struct PoolPlayer {
+  PlayerIdentity Id;
+  PlayerSeasonStats Season;
+  PlayerUsage Usage;
+};
+
+std::vector<PoolPlayer> PoolOf(const std::string& folder) {
+  RecordFile agents(folder + "AGENTS", PlayerRecordLength);
+  RecordFile usage(folder + "AGENTS-II", PlayerRecordLength);
+  std::vector<PoolPlayer> pool(static_cast<std::size_t>(agents.LengthBytes() / 700));
+  for (std::size_t i = 0; i < pool.size(); ++i) {
+    const int k = static_cast<int>(i) + 1;
+    agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::Identity), pool[i].Id);
+    agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::RealStats), pool[i].Season);
+    usage.ReadRecord(k, pool[i].Usage);
+  }
+  return pool;
+}
+
+// A rookie of the program's own catalog is a player of his own: his short name is his own last
+// name, his draft is the one of the season he enters (taken in no round yet), and his line is a
+// first-year player's, not the whole season of the veteran his entry was: over the class, his
+// plays gain less and score less often than the rostered players' do.
+TEST_F(OwnCatalogTest, FictionalRookiesHaveTheirOwnShortNameDraftAndAFirstYearLine) {
+  ASSERT_TRUE(RollProOf(2024));
+  ASSERT_EQ(Folders.LeagueFolder, Pro2Folder);
+  const std::vector<PoolPlayer> rookies = PoolOf(Pro2Folder);
+  ASSERT_GE(rookies.size(), 40u);
+  // Offensive plays (passes, runs, catches), their yards and touchdowns; defenders' plays a game.
+  struct Totals {
+    double plays = 0, yards = 0, touchdowns = 0, defenseGames = 0, defensePlays = 0;
+    void Add(const PlayerIdentity& id, const PlayerSeasonStats& s) {
+      plays += s.PassAttempts + s.RushAttempts + s.Receptions;
+      yards += s.PassYards + s.RushYards + s.ReceivingYards;
+      touchdowns += s.PassTouchdowns + s.RushTouchdowns + s.ReceivingTouchdowns;
+      if (!Trim(id.DefensePosition).empty()) {
+        defenseGames += s.Games;
+        defensePlays += s.Tackles + s.Sacks + s.Interceptions + s.PassesDeflected;
+      }
+    }
+  } rookie, veteran;
+  for (const PoolPlayer& p : rookies) {
+    const std::string name = Trim(p.Id.FullName);
+    EXPECT_EQ(Trim(p.Id.ShortName), OwnShortName(name)) << name;
+    EXPECT_EQ(p.Usage.DraftYear, 2025) << name;
+    EXPECT_EQ(p.Usage.DraftRound, 0) << name;
+    EXPECT_EQ(p.Usage.DraftSlot, 0) << name;
+    rookie.Add(p.Id, p.Season);
+  }
+  LoadLeague();
+  for (int t = 1; t <= 3; ++t) {
+    test::LoadTeamInto(t, 1);
+    for (int p = 1; p <= RosterSize; ++p)
+      if (League.SlotPlayerIds[1][p].TeamNumber == t)
+        veteran.Add(League.SlotPlayerIds[1][p], League.SlotPlayerStats[RealStatSet][1][p]);
+  }
+  ASSERT_GT(rookie.plays, 0);
+  ASSERT_GT(rookie.defenseGames, 0);
+  const double yards = (rookie.yards / rookie.plays) / (veteran.yards / veteran.plays);
+  const double touchdowns = (rookie.touchdowns / rookie.plays) / (veteran.touchdowns / veteran.plays);
+  const double defense = (rookie.defensePlays / rookie.defenseGames) / (veteran.defensePlays / veteran.defenseGames);
+  // A copied veteran's line gives about 1; a line of nothing gives 0.
+  EXPECT_GT(yards, 0.6);
+  EXPECT_LT(yards, 1.0);
+  EXPECT_GT(touchdowns, 0.25);
+  EXPECT_LT(touchdowns, 0.75);
+  EXPECT_GT(defense, 0.25);
+  EXPECT_LT(defense, 0.75);
+}
+
+// The program's own rookies come from as many schools as a real league's players do, not from
+// the few of the demo league.
+TEST_F(OwnCatalogTest, FictionalRookiesComeFromManyColleges) {
+  ASSERT_TRUE(RollProOf(2024));
+  std::set<std::string> colleges;
+  const std::vector<PoolPlayer> rookies = PoolOf(Pro2Folder);
+  ASSERT_GE(rookies.size(), 40u);
+  for (const PoolPlayer& p : rookies) {
+    EXPECT_FALSE(Trim(p.Usage.College).empty()) << Trim(p.Id.FullName);
+    colleges.insert(Trim(p.Usage.College));
+  }
+  EXPECT_GE(colleges.size(), rookies.size() * 2 / 3) << colleges.size() << " colleges for " << rookies.size();
+}
+
+// Rolled, then drafted by computer general managers: every rostered player goes by his own
+// short name, on the rosters and in the picks log ("Team1: Smith QB").
+TEST_F(OwnCatalogTest, AfterTheRollAndItsDraftEveryPlayerGoesByHisOwnShortName) {
+  ASSERT_TRUE(RollProOf(2024));
+  ASSERT_EQ(Folders.LeagueFolder, Pro2Folder);
+  LoadLeague();
+  LoadLeagueRules();
+  SetAllGeneralManagers(1);
+  Session.DraftFormLoading = 0;
+  Session.DraftFirstPassDone = 0;
+  DraftActivate();
+  DraftChoosePause(3);
+  ContinueDraft();
+  DraftExit();
+  LoadLeague();
+  std::map<int, std::set<std::string>> ownPickTexts;
+  int drafted = 0;
+  for (int t = 1; t <= 3; ++t) {
+    test::LoadTeamInto(t, 1);
+    for (int p = 1; p <= RosterSize; ++p) {
+      const PlayerIdentity& id = League.SlotPlayerIds[1][p];
+      if (id.TeamNumber != t) continue;
+      EXPECT_EQ(Trim(id.ShortName), OwnShortName(id.FullName)) << Trim(id.FullName) << " of team " << t;
+      ownPickTexts[t].insert(Trim(BuildPickText(League.TeamCityNames[t], OwnShortName(id.FullName), id.OffensePosition,
+                                                id.DefensePosition, id.SpecialTeamsPosition)));
+    }
+  }
+  LoadDraftLog();
+  for (int r = 1; r <= DraftFields::RoundsInUse(); ++r)
+    for (int s = 1; s <= 3; ++s) {
+      if (DraftFields::DraftPicksMade(s, r) != 1) continue;
+      ++drafted;
+      const int t = DraftFields::PickOwner(s, r);
+      EXPECT_EQ(ownPickTexts[t].count(Trim(PickText(s, r))), 1u) << "round " << r << " pick " << s << ": " << PickText(s, r);
+    }
+  EXPECT_GE(drafted, 30);
 }
 
 // A catalog whose every player bears one of two names: the draws find no name free, and each
