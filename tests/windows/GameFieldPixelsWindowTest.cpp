@@ -1,0 +1,342 @@
+// The game window as a person watching a game sees it, judged from its pixels: each player's
+// caption reads on his uniform and stands whole inside his marker; in every field view the
+// field stays inside its own place, never drawn behind the panels under it.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QTableWidget>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/GameState.h"
+#include "gamewindow/windows/GAMEFORM.h"
+#include "gamewindow/windows/GameOfficialsWindows.h"
+#include "gamewindow/windows/GameTimeoutWindows.h"
+#include "league/DataTree.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
+#include "league/TeamFiles.h"
+#include "mainwindow/windows/GameLaunchWindows.h"
+#include "platform/Dice.h"
+#include "platform/ReadableColours.h"
+#include "session/GameFormModel.h"
+#include "stats/windows/QtGameDoneWindows.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+#include "windows/ModalWindowTesting.h"
+#include "windows/WatchedGame.h"
+
+namespace gv {
+namespace {
+
+// A colour as the league files store it: red in the low byte.
+int32_t Stored(QRgb p) { return qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16); }
+QColor FromStored(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+std::string Hex(QRgb p) { return QColor(p).name().toStdString(); }
+double Brightness(QRgb p) { return ColourBrightness(Stored(p)); }
+
+QImage Drawn(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// `canvas` drawn as it is and drawn with `hidden` hidden: the pixels that differ are those
+// `hidden` paints.
+QImage DrawnWithout(QWidget& canvas, const std::vector<QWidget*>& hidden) {
+  std::vector<QWidget*> shown;
+  for (QWidget* w : hidden)
+    if (w != nullptr && w->isVisible()) {
+      w->hide();
+      shown.push_back(w);
+    }
+  QImage picture = Drawn(canvas);
+  for (QWidget* w : shown) w->show();
+  return picture;
+}
+
+// The pixels inside `where` that differ between the two pictures.
+int PixelsChanged(const QImage& a, const QImage& b, const QRect& where) {
+  const QRect in = where.intersected(a.rect()).intersected(b.rect());
+  int n = 0;
+  for (int y = in.top(); y <= in.bottom(); ++y)
+    for (int x = in.left(); x <= in.right(); ++x) n += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
+  return n;
+}
+
+// Where `w` stands on `canvas`.
+QRect OnCanvas(QWidget& canvas, const QWidget& w) { return QRect(w.mapTo(&canvas, QPoint(0, 0)), w.size()); }
+
+std::string RectText(const QRect& r) {
+  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+         std::to_string(r.height());
+}
+
+// The stadium pictures the program ships, stood in for by a grass picture of the fields' green
+// with white yard lines, so that the field's paint shows where it lands.
+void WriteGrassPictures() {
+  std::string folder = Folders.StadiumFolder;
+  if (folder.empty()) folder = Folders.StadiumFolder = "C:\\Stadiums\\";
+  ASSERT_EQ(folder.rfind("C:\\", 0), 0u) << folder;
+  std::string rest = folder.substr(3);
+  std::replace(rest.begin(), rest.end(), '\\', '/');
+  const std::filesystem::path host = test::DriveC() / rest;
+  std::filesystem::create_directories(host);
+  for (const auto& [name, size] : std::vector<std::pair<const char*, QSize>>{
+           {"VerticalGrass.jpg", {400, 1200}}, {"VerticalTurf.jpg", {400, 1200}}, {"VerticalDome.jpg", {400, 1200}},
+           {"hGrass.jpg", {1200, 530}}, {"hTurf.jpg", {1200, 530}}, {"hDome.jpg", {1200, 530}}}) {
+    QImage grass(size, QImage::Format_RGB32);
+    grass.fill(QColor(40, 120, 40));
+    QPainter painter(&grass);
+    painter.setPen(QPen(Qt::white, 3));
+    const bool upright = size.height() > size.width();
+    for (int k = 1; k < 24; ++k) {
+      if (upright) painter.drawLine(0, k * size.height() / 24, size.width(), k * size.height() / 24);
+      else painter.drawLine(k * size.width() / 24, 0, k * size.width() / 24, size.height());
+    }
+    painter.end();
+    ASSERT_TRUE(grass.save(QString::fromStdString((host / name).string()), "JPG")) << name;
+  }
+}
+
+// A team's uniform colours as a user may give them: text colours too near their back colours
+// (black on a dark green, black on a dark grey), saved to the league's files.
+void GiveDarkUniforms() {
+  const std::pair<int, std::pair<int32_t, int32_t>> teams[] = {{1, {0x000000, 0x3C3C3C}}, {2, {0x000000, 0x305C00}}};
+  for (const auto& [team, colours] : teams) {
+    ReadTeamMiscRecord(team);
+    TeamMisc& misc = League.TeamMiscRecords[team];
+    misc.HomeTextColor = misc.RoadTextColor = colours.first;
+    misc.HomeBackColor = misc.RoadBackColor = colours.second;
+    ASSERT_TRUE(WriteTeamMiscRecord(team));
+  }
+}
+
+struct ViewCase {
+  int width;
+  int height;
+  int view;  // 0 wide, 1 upright, 2 close-up
+};
+
+std::string ViewCaseName(const ::testing::TestParamInfo<ViewCase>& info) {
+  static const char* const views[] = {"Wide", "Upright", "CloseUp"};
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) + views[info.param.view];
+}
+
+class GameWindowPixels : public test::LeagueFixture {
+ protected:
+  void Prepare(int width, int height, int view) {
+    test::SetScreen(width, height);
+    ASSERT_NO_FATAL_FAILURE(test::PrepareWatchedLeague());
+    ProgramSettings.FieldOrientation = static_cast<uint8_t>(view);
+    SaveProgramSettings();
+    ASSERT_NO_FATAL_FAILURE(WriteGrassPictures());
+    RegisterGameLaunchWindows();
+    RegisterGameForm();
+    RegisterGameOfficialsWindows();
+    RegisterGameTimeoutWindows();
+    InstallGameDoneWindows();
+    SeedRandom(20261231);
+  }
+  void TearDown() override {
+    delete LoadedGameForm();
+    ClearRegisteredWindows();
+  }
+  // Each new snap of the watched game (its play counter moved), up to `snaps` of them: the
+  // window painted, then `judge` run on it.
+  static test::WatchedGame WatchSnaps(int snaps, const std::function<void(GAMEFORM&)>& judge) {
+    int lastPlay = -1, seen = 0;
+    return test::WatchShownGame([&] {
+      if (Game.PlayLogCount == lastPlay || Game.PlayLogCount == 0) return false;
+      lastPlay = Game.PlayLogCount;
+      GAMEFORM* form = LoadedGameForm();
+      form->Repaint();
+      QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      judge(*form);
+      if (::testing::Test::HasFatalFailure()) return true;
+      return ++seen >= snaps;
+    });
+  }
+};
+
+class MarkerCaptionPixels : public GameWindowPixels, public ::testing::WithParamInterface<ViewCase> {
+ protected:
+  void SetUp() override {
+    GameWindowPixels::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Prepare(GetParam().width, GetParam().height, GetParam().view));
+    ASSERT_NO_FATAL_FAILURE(GiveDarkUniforms());
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Views, MarkerCaptionPixels,
+                         ::testing::Values(ViewCase{1280, 800, 0}, ViewCase{1280, 800, 1}, ViewCase{1280, 800, 2},
+                                           ViewCase{1920, 1080, 0}, ViewCase{1920, 1080, 1}, ViewCase{1920, 1080, 2}),
+                         ViewCaseName);
+
+// The columns of `text` drawn alone in `font` that hold some ink.
+int InkColumnsAlone(const QFont& font, const QString& text) {
+  const QFontMetrics metrics(font);
+  QImage alone(metrics.horizontalAdvance(text) + 20, metrics.height() + 8, QImage::Format_RGB32);
+  alone.fill(Qt::white);
+  QPainter painter(&alone);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(QPoint(10, 4 + metrics.ascent()), text);
+  painter.end();
+  int columns = 0;
+  for (int x = 0; x < alone.width(); ++x)
+    for (int y = 0; y < alone.height(); ++y)
+      if (Brightness(alone.pixel(x, y)) < 200) {
+        ++columns;
+        break;
+      }
+  return columns;
+}
+
+// At each of the first snaps of a game between two teams whose text colours stand too near
+// their uniforms, in each field view: every marker's caption, found as the pixels its label
+// changes, is drawn in a colour that reads on the uniform by the readable rule, and all of its
+// ink lies inside its marker's outline, as many ink columns as the caption drawn alone has.
+TEST_P(MarkerCaptionPixels, EachCaptionReadsOnItsUniformAndStandsWholeInsideItsMarker) {
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
+  std::map<std::string, std::set<std::string>> faults;
+  int judged = 0;
+  const test::WatchedGame w = WatchSnaps(6, [&](GAMEFORM& form) {
+    QWidget& canvas = *form.Canvas();
+    const QImage with = Drawn(canvas);
+    QWidget* field = form.Control("FieldImage");
+    const QRect fieldRect = field != nullptr ? OnCanvas(canvas, *field) : canvas.rect();
+    for (const char* unit : {"OLab", "DLab"})
+      for (int i = 1; i <= 11; ++i) {
+        auto* label = qobject_cast<QLabel*>(form.Control(unit, i));
+        QWidget* shape = form.Control(unit[0] == 'O' ? "OShape" : "DShape", i);
+        if (label == nullptr || shape == nullptr || !label->isVisible() || !shape->isVisible()) continue;
+        const QString text = label->text().trimmed();
+        const QRect box = OnCanvas(canvas, *shape);
+        if (text.isEmpty() || !fieldRect.contains(box)) continue;
+        const FormControl& model = GameForm.At(unit[0] == 'O' ? "OShape" : "DShape", i);
+        if (model.Transparent || model.BackColor < 0) continue;
+        const QImage without = DrawnWithout(canvas, {label});
+        const QRect around = box.united(OnCanvas(canvas, *label)).adjusted(-2, -2, 2, 2).intersected(with.rect());
+        const int32_t fill = model.BackColor;
+        const bool circle = model.Shape == 2 || model.Shape == 3;
+        // The outline's pen and the pixel its smoothing reaches.
+        const int pen = std::max(1, static_cast<int>(model.BorderWidth)) + 1;
+        const QPointF centre = QRectF(box).center();
+        const double radius = std::min(box.width(), box.height()) / 2.0 - pen;
+        const auto inside = [&](int x, int y) {
+          if (circle) return std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) <= radius;
+          return x >= box.left() + pen && x <= box.right() - pen && y >= box.top() + pen && y <= box.bottom() - pen;
+        };
+        QRgb ink = 0;
+        double inkApart = -1;
+        int outside = 0;
+        std::set<int> columns;
+        for (int y = around.top(); y <= around.bottom(); ++y)
+          for (int x = around.left(); x <= around.right(); ++x) {
+            const QRgb p = with.pixel(x, y) & 0xFFFFFF;
+            if (p == (without.pixel(x, y) & 0xFFFFFF)) continue;
+            if (!inside(x, y)) {
+              ++outside;
+              continue;
+            }
+            columns.insert(x);
+            if (const double apart = std::abs(Brightness(p) - ColourBrightness(fill)); apart > inkApart) {
+              inkApart = apart;
+              ink = p;
+            }
+          }
+        ++judged;
+        const std::string name = label->objectName().toStdString() + " \"" + text.toStdString() + "\"";
+        if (columns.empty()) {
+          faults["caption shows no ink inside its marker"].insert(name);
+          continue;
+        }
+        if (!ReadsOn(Stored(ink), fill))
+          faults["caption does not read on its uniform"].insert(name + " ink " + Hex(ink) + " on " +
+                                                                FromStored(fill).name().toStdString());
+        if (outside > 0)
+          faults["caption drawn past its marker's outline"].insert(name + ": " + std::to_string(outside) +
+                                                                  " pixels, marker " + RectText(box));
+        if (const int alone = InkColumnsAlone(label->font(), text); static_cast<int>(columns.size()) < alone - 1)
+          faults["caption loses letters at its marker's edge"].insert(
+              name + ": " + std::to_string(columns.size()) + " ink columns inside, " + std::to_string(alone) +
+              " drawn alone, marker " + RectText(box));
+      }
+  });
+  EXPECT_TRUE(w.faults.empty()) << w.faults.front();
+  EXPECT_GE(judged, 6 * 15) << "few markers judged";
+  for (const auto& [kind, names] : faults) {
+    std::string list;
+    int n = 0;
+    for (const std::string& s : names)
+      if (++n <= 6) list += "\n  " + s;
+    ADD_FAILURE() << kind << " (" << names.size() << " markers):" << list;
+  }
+}
+
+class FieldInItsPlace : public GameWindowPixels, public ::testing::WithParamInterface<ViewCase> {
+ protected:
+  void SetUp() override {
+    GameWindowPixels::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Prepare(GetParam().width, GetParam().height, GetParam().view));
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Views, FieldInItsPlace,
+                         ::testing::Values(ViewCase{1280, 800, 2}, ViewCase{1920, 1080, 2}, ViewCase{1280, 800, 0},
+                                           ViewCase{1280, 800, 1}),
+                         ViewCaseName);
+
+// For twenty snaps on end, in each field view: the field's picture (its grass and yard lines,
+// found as the pixels that change when it is hidden) paints nothing inside the scoreboard strip, the
+// play-by-play panel, the information tabs or the play-calling panels.
+TEST_P(FieldInItsPlace, TheFieldPaintsNothingInsideThePanelsAroundIt) {
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
+  std::map<std::string, int> painted;
+  std::set<std::string> judged;
+  int snaps = 0;
+  const test::WatchedGame w = WatchSnaps(20, [&](GAMEFORM& form) {
+    QWidget& canvas = *form.Canvas();
+    QWidget* field = form.Control("FieldImage");
+    ASSERT_NE(field, nullptr);
+    if (!field->isVisible()) return;
+    ++snaps;
+    const QImage with = Drawn(canvas);
+    const QImage without = DrawnWithout(canvas, {field});
+    if (const char* folder = std::getenv("GRIDVANE_GAME_PICTURES"))
+    {
+      with.save(QStringLiteral("%1/field-%2-%3.png").arg(QString::fromLocal8Bit(folder)).arg(GetParam().view).arg(snaps));
+      without.save(QStringLiteral("%1/nofield-%2-%3.png").arg(QString::fromLocal8Bit(folder)).arg(GetParam().view).arg(snaps));
+    }
+    for (const char* panel : {"Picture1", "PbpPicture", "InfoTab", "OffenseFrame", "DefenseFrame", "SpecialTeamsFrame",
+                              "SpectatorPicture"}) {
+      QWidget* p = form.Control(panel);
+      if (p == nullptr || !p->isVisible() || p->parentWidget() != &canvas) continue;
+      judged.insert(panel);
+      if (const int n = PixelsChanged(with, without, p->geometry()); n > 0)
+        painted[std::string(panel) + " " + RectText(p->geometry())] += n;
+    }
+  });
+  EXPECT_TRUE(w.faults.empty()) << w.faults.front();
+  EXPECT_GE(snaps, 20);
+  for (const char* panel : {"Picture1", "PbpPicture", "InfoTab"}) EXPECT_TRUE(judged.count(panel)) << panel;
+  for (const auto& [panel, n] : painted) ADD_FAILURE() << "the field paints " << n << " pixels in all inside " << panel;
+}
+
+}  // namespace
+}  // namespace gv
