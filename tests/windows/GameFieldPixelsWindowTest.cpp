@@ -1,6 +1,7 @@
 // The game window as a person watching a game sees it, judged from its pixels: each player's
 // caption reads on his uniform and stands whole inside his marker; in every field view the
-// field stays inside its own place, never drawn behind the panels under it.
+// field stays inside its own place, never drawn behind the panels under it; and a new game opens
+// with nothing of the game before it.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
@@ -336,6 +337,150 @@ TEST_P(FieldInItsPlace, TheFieldPaintsNothingInsideThePanelsAroundIt) {
   EXPECT_GE(snaps, 20);
   for (const char* panel : {"Picture1", "PbpPicture", "InfoTab"}) EXPECT_TRUE(judged.count(panel)) << panel;
   for (const auto& [panel, n] : painted) ADD_FAILURE() << "the field paints " << n << " pixels in all inside " << panel;
+}
+
+class NextGamePixels : public GameWindowPixels {
+ protected:
+  void SetUp() override {
+    GameWindowPixels::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Prepare(1280, 800, 0));
+    // Short quarters: the first game is played to its end quickly.
+    LeagueRules.QuarterMinutes = 1;
+    ASSERT_TRUE(SaveLeagueRules());
+  }
+};
+
+// The panels a game writes its plays into, and the texts their labels show.
+constexpr const char* PlayPanels[] = {"PbpPicture", "OffenseFrame", "DefenseFrame", "SpecialTeamsFrame"};
+
+std::vector<QRect> PanelButtons(QWidget& panel) {
+  std::vector<QRect> rects;
+  for (QAbstractButton* b : panel.findChildren<QAbstractButton*>())
+    if (b->isVisible()) rects.push_back(QRect(b->mapTo(&panel, QPoint(0, 0)), b->size()).adjusted(-2, -2, 2, 2));
+  return rects;
+}
+
+std::string PanelTexts(QWidget& panel) {
+  std::string texts;
+  for (QAbstractButton* b : panel.findChildren<QAbstractButton*>())
+    if (b->isVisible() && !b->text().trimmed().isEmpty()) texts += " | button " + b->text().toStdString();
+  for (QLabel* label : panel.findChildren<QLabel*>())
+    if (label->isVisible() && !label->text().trimmed().isEmpty()) texts += " | " + label->objectName().toStdString() + ": " + label->text().toStdString();
+  return texts;
+}
+
+// The commonest colour of a picture.
+QRgb Commonest(const QImage& picture) {
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) ++counts[picture.pixel(x, y) & 0xFFFFFF];
+  return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+      ->first;
+}
+
+// The pixels in which two pictures of a panel differ, each taken on its own background (the
+// panel's colour, which the user's play-by-play colours set): a text, a line or a button drawn
+// in one and not in the other.
+// The panel's buttons are told by their captions, elsewhere: their own faces, drawn against the
+// panel's colour, are left out.
+int PixelsDrawnApart(const QImage& a, const QImage& b, const std::vector<QRect>& buttons) {
+  const QRgb backA = Commonest(a), backB = Commonest(b);
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      if (std::any_of(buttons.begin(), buttons.end(), [&](const QRect& r) { return r.contains(x, y); })) continue;
+      const QRgb pa = a.pixel(x, y) & 0xFFFFFF, pb = b.pixel(x, y) & 0xFFFFFF;
+      const bool inkA = pa != backA, inkB = pb != backB;
+      n += inkA != inkB || (inkA && pa != pb);
+    }
+  return n;
+}
+
+// The play panels as each stage before the first snap shows them (the rosters, Ready, the toss),
+// by stage: their pictures and their texts.
+struct OpeningPanels {
+  std::map<std::string, std::map<std::string, QImage>> pictures;
+  std::map<std::string, std::map<std::string, std::string>> texts;
+  std::map<std::string, std::map<std::string, std::vector<QRect>>> buttons;
+};
+
+// Watches a new game until its first snap, keeping the play panels as each stage shows them.
+test::WatchedGame WatchTheOpening(OpeningPanels& seen) {
+  return test::WatchShownGame([&] {
+    const std::string stage = Game.PlayboxState.empty() ? "(rosters)" : Game.PlayboxState;
+    if (stage.rfind("KICK", 0) == 0) return true;
+    GAMEFORM* form = LoadedGameForm();
+    if (form == nullptr || !form->isVisible()) return false;
+    if (seen.pictures.count(stage)) return false;
+    form->Repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    for (const char* name : PlayPanels)
+      if (QWidget* panel = form->Control(name); panel != nullptr && panel->isVisible()) {
+        seen.pictures[stage][name] = Drawn(*panel);
+        for (const QRect& r : PanelButtons(*panel)) seen.buttons[stage][name].push_back(r);
+        seen.texts[stage][name] = PanelTexts(*panel);
+      }
+    return false;
+  });
+}
+
+// A game played to Game Over in the window, then the next one opened the same way: through its
+// rosters, Ready and the toss to its first snap, each play panel is drawn pixel for pixel as the
+// first game drew it at the same stage (on the panel's own colour), and none of its labels shows a text the first game ended
+// with.
+TEST_F(NextGamePixels, TheNextGameOpensWithNothingOfTheGameBefore) {
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
+  OpeningPanels first;
+  test::WatchedGame w = WatchTheOpening(first);
+  ASSERT_TRUE(w.faults.empty()) << w.faults.front();
+  w = test::WatchShownGame();
+  ASSERT_TRUE(w.faults.empty()) << w.faults.front();
+  ASSERT_EQ(Game.GameFinished, "Y");
+  std::set<std::string> ended;
+  for (const char* name : PlayPanels)
+    if (QWidget* panel = LoadedGameForm()->Control(name))
+      for (QLabel* label : panel->findChildren<QLabel*>())
+        for (const QString& line : label->text().split(QLatin1Char('\n')))
+          if (line.trimmed().size() > 3) ended.insert(line.trimmed().toStdString());
+  ASSERT_FALSE(ended.empty()) << "the first game left no text in its play panels";
+  // The finished game's window is left as the program leaves it; the next game opens it again.
+
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
+  OpeningPanels next;
+  w = WatchTheOpening(next);
+  EXPECT_TRUE(w.faults.empty()) << w.faults.front();
+  int compared = 0;
+  for (const auto& [stage, panels] : next.pictures)
+    for (const auto& [name, picture] : panels) {
+      const auto before = first.pictures.find(stage);
+      if (before == first.pictures.end() || !before->second.count(name)) continue;
+      const QImage& was = before->second.at(name);
+      ++compared;
+      if (was.size() != picture.size()) {
+        ADD_FAILURE() << stage << ": " << name << " drawn " << picture.width() << "x" << picture.height()
+                      << ", in the first game " << was.width() << "x" << was.height();
+        continue;
+      }
+      if (const char* folder = std::getenv("GRIDVANE_GAME_PICTURES")) {
+        was.save(QStringLiteral("%1/first-%2-%3.png").arg(QString::fromLocal8Bit(folder), QString::fromStdString(stage), QString::fromLatin1(name)));
+        picture.save(QStringLiteral("%1/next-%2-%3.png").arg(QString::fromLocal8Bit(folder), QString::fromStdString(stage), QString::fromLatin1(name)));
+      }
+      std::vector<QRect> buttons = next.buttons[stage][name];
+      for (const QRect& r : first.buttons[stage][name]) buttons.push_back(r);
+      if (next.texts[stage][name] != first.texts[stage][name])
+        ADD_FAILURE() << stage << ": " << name << " shows" << next.texts[stage][name] << "\n  the first game showed"
+                      << first.texts[stage][name];
+      if (const int n = PixelsDrawnApart(was, picture, buttons); n > 0)
+        ADD_FAILURE() << stage << ": " << name << " differs from the first game's opening in " << n
+                      << " pixels; it shows" << next.texts[stage][name] << "\n  the first game showed"
+                      << first.texts[stage][name];
+    }
+  EXPECT_GE(compared, 2) << "few stages compared";
+  for (const auto& [stage, panels] : next.texts)
+    for (const auto& [name, texts] : panels)
+      for (const std::string& line : ended)
+        if (texts.find(line) != std::string::npos)
+          ADD_FAILURE() << stage << ": " << name << " shows \"" << line << "\" from the game before";
 }
 
 }  // namespace
