@@ -484,8 +484,10 @@ void RefreshInfoTabs() {
   SetVisible("YtdGrid", 2, false);
   if (tab == 7) DisplaySeasonComparisonGrids();
   if (Game.ResumedGame != "Y") SetupPlayerMarkers();
-  SetVisible("TeamRatingLabel", 1, Horizontal());
-  SetVisible("TeamRatingLabel", 2, Horizontal());
+  // The teams' grade boxes belong to the "Line" tab: on any other they would stand over its rows
+  // (before the first snap the usage meters, which show them with their tab, are not run).
+  SetVisible("TeamRatingLabel", 1, Horizontal() && tab == 1);
+  SetVisible("TeamRatingLabel", 2, Horizontal() && tab == 1);
   if (Game.ReviewedPlay < 1) Game.ReviewedPlay = 1;
   DisplayUsageMeters();
 }

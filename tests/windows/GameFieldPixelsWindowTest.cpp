@@ -483,5 +483,59 @@ TEST_F(NextGamePixels, TheNextGameOpensWithNothingOfTheGameBefore) {
           ADD_FAILURE() << stage << ": " << name << " shows \"" << line << "\" from the game before";
 }
 
+// The panels of the open information tab that a grade box of the "Line" tab paints over (found
+// as the pixels of the panel that change when the grade box is hidden), with how many pixels.
+std::map<std::string, int> GradeBoxesOverTheOpenTab(GAMEFORM& form) {
+  std::map<std::string, int> over;
+  QWidget* tabs = form.Control("InfoTab");
+  QWidget* page = tabs != nullptr ? tabs->findChild<QWidget*>(QStringLiteral("InfoTabPage")) : nullptr;
+  if (page == nullptr || !page->isVisible()) return over;
+  QWidget& canvas = *form.Canvas();
+  const QImage with = Drawn(canvas);
+  for (int k = 1; k <= 2; ++k) {
+    QWidget* grades = form.Control("TeamRatingLabel", k);
+    if (grades == nullptr || !grades->isVisible()) continue;
+    const QImage without = DrawnWithout(canvas, {grades});
+    for (QWidget* panel : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      const QString name = panel->objectName();
+      if (!panel->isVisible() || name.startsWith(QStringLiteral("TeamRatingLabel")) ||
+          name.startsWith(QStringLiteral("LineupGrid")))
+        continue;
+      const QRect common = OnCanvas(canvas, *panel).intersected(OnCanvas(canvas, *grades));
+      if (const int n = common.isEmpty() ? 0 : PixelsChanged(with, without, common); n > 0)
+        over["TeamRatingLabel(" + std::to_string(k) + ") over " + name.toStdString()] = n;
+    }
+  }
+  return over;
+}
+
+// After a game played to its end, the next one opened on the "Box" tab: at each stage before its
+// first snap (the rosters, Ready, the toss) no grade box of the "Line" tab is drawn over the box
+// score's rows.
+TEST_F(NextGamePixels, AtTheNextGamesTossNoGradeBoxIsDrawnOverTheBoxTab) {
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
+  test::WatchedGame w = test::WatchShownGame();
+  ASSERT_TRUE(w.faults.empty()) << w.faults.front();
+  ASSERT_EQ(Game.GameFinished, "Y");
+  ProgramSettings.GameInfoTab = 2;
+  SaveProgramSettings();
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
+  std::map<std::string, int> over;
+  std::set<std::string> stages;
+  w = test::WatchShownGame([&] {
+    const std::string stage = Game.PlayboxState.empty() ? "(rosters)" : Game.PlayboxState;
+    if (stage.rfind("KICK", 0) == 0) return true;
+    GAMEFORM* form = LoadedGameForm();
+    if (form == nullptr || !form->isVisible() || !stages.insert(stage).second) return false;
+    form->Repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    for (const auto& [what, n] : GradeBoxesOverTheOpenTab(*form)) over[stage + ": " + what] = n;
+    return false;
+  });
+  EXPECT_TRUE(w.faults.empty()) << w.faults.front();
+  EXPECT_TRUE(stages.count("COINTOSS")) << "the toss was not seen";
+  for (const auto& [what, n] : over) ADD_FAILURE() << what << ": " << n << " pixels";
+}
+
 }  // namespace
 }  // namespace gv
