@@ -428,7 +428,9 @@ void RefreshGameScreen() {
 
   const int tabBefore = GameForm.At("InfoTab").ListIndex;
   ShowInfoTabPanels(tabBefore);
-  GameForm.At("InfoTab").Visible = true;
+  // The expanded video field takes the tabs' place until it is restored: a refresh meanwhile (a
+  // score, the try) leaves the tabs hidden, or the video's players would move over their rows.
+  GameForm.At("InfoTab").Visible = Game.FieldExpandedForVideo != 1;
   SetTicker();
   if (Game.InternetHostActive == "Y" && Display.InfoTabRefreshing != 1) DisplayHooks.SendScoreboard();
   SetLineupSidebars();

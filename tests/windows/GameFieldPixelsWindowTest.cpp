@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -38,6 +39,7 @@
 #include "mainwindow/windows/GameLaunchWindows.h"
 #include "platform/Dice.h"
 #include "platform/ReadableColours.h"
+#include "platform/Services.h"
 #include "session/GameFormModel.h"
 #include "stats/windows/QtGameDoneWindows.h"
 #include "support/LeagueFixture.h"
@@ -535,6 +537,77 @@ TEST_F(NextGamePixels, AtTheNextGamesTossNoGradeBoxIsDrawnOverTheBoxTab) {
   EXPECT_TRUE(w.faults.empty()) << w.faults.front();
   EXPECT_TRUE(stages.count("COINTOSS")) << "the toss was not seen";
   for (const auto& [what, n] : over) ADD_FAILURE() << what << ": " << n << " pixels";
+}
+
+// The program's waits, passed on as they are; at each wait `atPause` runs first.
+class PausesWatched final : public EventService {
+ public:
+  PausesWatched(std::shared_ptr<EventService> inner, std::function<void()> atPause)
+      : inner_(std::move(inner)), atPause_(std::move(atPause)) {}
+  void Pause(int ms) override {
+    if (atPause_) atPause_();
+    inner_->Pause(ms);
+  }
+  void RunPendingEvents() override { inner_->RunPendingEvents(); }
+
+ private:
+  std::shared_ptr<EventService> inner_;
+  std::function<void()> atPause_;
+};
+
+class ExpandedVideoInItsPlace : public GameWindowPixels {
+ protected:
+  void SetUp() override {
+    GameWindowPixels::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Prepare(1280, 800, 1));
+    ProgramSettings.VideoChalkboardVertical = 1;
+    ProgramSettings.ExpandedVideoPause = 0;
+    SaveProgramSettings();
+  }
+  void TearDown() override {
+    Services().events = savedEvents_;
+    GameWindowPixels::TearDown();
+  }
+  std::shared_ptr<EventService> savedEvents_ = Services().events;
+};
+
+// The upright field with its play video on: at the waits of each play's video on the expanded
+// field (the kicks' included), its players' circles and names paint nothing inside the
+// information tabs, the play-by-play panel or the play-calling panels.
+TEST_F(ExpandedVideoInItsPlace, ThePlayersOfTheExpandedVideoPaintNothingInsideThePanels) {
+  std::map<std::string, int> painted;
+  int judged = 0;
+  Services().events = std::make_shared<PausesWatched>(savedEvents_, [&] {
+    GAMEFORM* form = LoadedGameForm();
+    if (form == nullptr || !form->isVisible() || Game.FieldExpandedForVideo != 1 || judged >= 60) return;
+    ++judged;
+    QWidget& canvas = *form->Canvas();
+    form->Repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    std::vector<QWidget*> players;
+    for (const char* unit : {"OLab", "DLab", "OShape", "DShape"})
+      for (int i = 0; i <= 11; ++i)
+        if (QWidget* w = form->Control(unit, i)) players.push_back(w);
+    const QImage with = Drawn(canvas);
+    const QImage without = DrawnWithout(canvas, players);
+    for (const char* panel : {"PbpPicture", "InfoTab", "OffenseFrame", "DefenseFrame", "SpecialTeamsFrame",
+                              "SpectatorPicture"}) {
+      QWidget* p = form->Control(panel);
+      if (p == nullptr || !p->isVisible() || p->parentWidget() != &canvas) continue;
+      if (const int n = PixelsChanged(with, without, p->geometry()); n > 0)
+      {
+        painted[std::string(panel) + " at " + Game.PlayboxState] += n;
+        if (const char* folder = std::getenv("GRIDVANE_GAME_PICTURES"))
+          with.save(QStringLiteral("%1/video-%2.png").arg(QString::fromLocal8Bit(folder)).arg(judged));
+      }
+    }
+  });
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
+  const test::WatchedGame w = test::WatchShownGame([&] { return judged >= 60 || Game.PlayLogCount >= 12; });
+  Services().events = savedEvents_;
+  EXPECT_TRUE(w.faults.empty()) << w.faults.front();
+  EXPECT_GE(judged, 10) << "the expanded video was seen at few waits";
+  for (const auto& [panel, n] : painted) ADD_FAILURE() << "the video's players paint " << n << " pixels in all inside " << panel;
 }
 
 }  // namespace
