@@ -428,7 +428,9 @@ void RefreshGameScreen() {
 
   const int tabBefore = GameForm.At("InfoTab").ListIndex;
   ShowInfoTabPanels(tabBefore);
-  GameForm.At("InfoTab").Visible = true;
+  // The expanded video field takes the tabs' place until it is restored: a refresh meanwhile (a
+  // score, the try) leaves the tabs hidden, or the video's players would move over their rows.
+  GameForm.At("InfoTab").Visible = Game.FieldExpandedForVideo != 1;
   SetTicker();
   if (Game.InternetHostActive == "Y" && Display.InfoTabRefreshing != 1) DisplayHooks.SendScoreboard();
   SetLineupSidebars();
@@ -484,8 +486,10 @@ void RefreshInfoTabs() {
   SetVisible("YtdGrid", 2, false);
   if (tab == 7) DisplaySeasonComparisonGrids();
   if (Game.ResumedGame != "Y") SetupPlayerMarkers();
-  SetVisible("TeamRatingLabel", 1, Horizontal());
-  SetVisible("TeamRatingLabel", 2, Horizontal());
+  // The teams' grade boxes belong to the "Line" tab: on any other they would stand over its rows
+  // (before the first snap the usage meters, which show them with their tab, are not run).
+  SetVisible("TeamRatingLabel", 1, Horizontal() && tab == 1);
+  SetVisible("TeamRatingLabel", 2, Horizontal() && tab == 1);
   if (Game.ReviewedPlay < 1) Game.ReviewedPlay = 1;
   DisplayUsageMeters();
 }

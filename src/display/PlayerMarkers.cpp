@@ -17,6 +17,7 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "platform/Numbers.h"
+#include "platform/ReadableColours.h"
 #include "platform/Texts.h"
 
 namespace gv {
@@ -108,6 +109,9 @@ void PaintMarker(FormControl& label, FormControl& shape, int colourSide) {
     default:
       break;
   }
+  // The caption is drawn on the uniform: a team whose text colour stands too close to its
+  // back colour (black on a dark green) has its captions drawn in black or white instead.
+  if (scheme >= 1 && scheme <= 3 && shape.BackColor >= 0) label.ForeColor = ReadableOn(label.ForeColor, shape.BackColor);
 }
 
 void SizeMarkers(int i, double g0, bool vertical, bool scrimmage) {
@@ -175,6 +179,9 @@ void SetupPlayerMarkers() {
       FormControl& shape = GameForm.At(std::string(unit) + "Shape", i);
       label.Transparent = true;
       label.Visible = true;
+      // Centred on its marker: a caption started at the box's edge lays its first letter on
+      // the outline, where a narrow one ("I", "J") is lost in it.
+      label.Alignment = 2;
       shape.Visible = true;
       shape.Shape = horizontal ? ShapeCircle : ShapeRectangle;
     }
@@ -252,10 +259,25 @@ namespace {
 
 // A marker's box grows about its middle to hold its caption's letters whole; on the fields
 // where the marker is a box under its caption the box grows with it.
-void RoomForCaption(FormControl& label, FormControl& shape) {
+// The room kept each side between a caption's letters and its marker's outline.
+constexpr double OutlineRoom = 45;
+
+// Returns how far the marker's box grew each way down.
+double RoomForCaption(FormControl& label, FormControl& shape) {
   const CaptionBox letters = CaptionLetters(label);
-  const double width = letters.right - letters.left, height = letters.bottom - letters.top;
+  const double width = letters.right - letters.left + 2 * OutlineRoom;
   const bool boxed = shape.Shape == ShapeRectangle;
+  const double height = letters.bottom - letters.top + (boxed ? 2 * OutlineRoom : 0);
+  // A circle holds its caption's letters whole when their box's corners lie inside it.
+  if (!boxed && shape.Visible) {
+    // (Capitals' ink stands within about four fifths of the line's height.)
+    const double needs = std::hypot(letters.right - letters.left, 0.8 * (letters.bottom - letters.top)) + 2 * OutlineRoom;
+    if (shape.Width < needs) {
+      shape.Left -= (needs - shape.Width) / 2;
+      shape.Top -= (needs - shape.Height) / 2;
+      shape.Width = shape.Height = needs;
+    }
+  }
   if (width > label.Width) {
     const double grow = width - label.Width;
     label.Left -= grow / 2;
@@ -265,14 +287,17 @@ void RoomForCaption(FormControl& label, FormControl& shape) {
       shape.Width = width;
     }
   }
+  double grown = 0;
   if (height > label.Height) {
     label.Top -= (height - label.Height) / 2;
     label.Height = height;
     if (boxed && shape.Height < height) {
-      shape.Top -= (height - shape.Height) / 2;
+      grown = (height - shape.Height) / 2;
+      shape.Top -= grown;
       shape.Height = height;
     }
   }
+  return grown;
 }
 
 }  // namespace
@@ -319,7 +344,9 @@ void KeepPlayerCaptionsApart(bool across, double low, double high) {
           }
         }
       }
-      RoomForCaption(label, shape);
+      // A statistics line above or under a box grown down keeps its distance from it.
+      if (const double grown = RoomForCaption(label, shape); stat != nullptr && grown > 0)
+        stat->Top += stat->Top + stat->Height / 2 < shape.Top + shape.Height / 2 ? -grown : grown;
       if (stat != nullptr) {
         const CaptionBox line = CaptionLetters(*stat);
         if (line.right - line.left > stat->Width) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "session/DisplayState.h"
+#include "session/GameWindowState.h"
 #include "engine/EngineHooks.h"
 #include "league/EraTable.h"
 #include "engine/FilmRecord.h"
@@ -706,6 +707,10 @@ PointSpreadLine PointSpreadBetween(const TeamRecord& visitor, const TeamRecord& 
 
 void PrepareGameTeams() {
   Game.DeleteLastPlayEnabled = false;
+  // A new game shows nothing of the one before it: the game window blanks its play panels again
+  // before this game's first snap, and the last play's recorded video is not this game's.
+  GameWindow.GameScreenCleaned = 0;
+  Display.RecordedFrameCount = 0;
   Game.SharedTeamCount = CountTeamsInUse();
   ClearGameFlags();
   ClearReplayCorrections();

@@ -373,7 +373,12 @@ void PreGameCleanGameScreen() {
   GameWindow.GameScreenCleaned = 1;
   if (Game.InstantGame == "Y") return;
   GameForm.At("HidePicture").Visible = false;
-  for (int i = 1; i <= 30; ++i) {
+  // The play panel's heading (the last call) and its first line are the last game's too: both
+  // are emptied and take no room until this game's first play writes them.
+  FormControl& heading = GameForm.At("PbpDefenseLabel");
+  heading.Caption.clear();
+  heading.BackColor = -1;
+  for (int i = 0; i <= 30; ++i) {
     FormControl& line = GameForm.At("PbpLabel", i);
     line.Caption.clear();
     line.Width = 0;

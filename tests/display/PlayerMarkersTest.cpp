@@ -156,7 +156,7 @@ TEST_F(Markers, ShapesAreCentredOnTheirLabels) {
 TEST_F(Markers, ColoursFollowTheSchemeOfEachSide) {
   TeamMisc& road = League.TeamMiscRecords[5];
   road.RoadBackColor = 0x111111;
-  road.RoadTextColor = 0x222222;
+  road.RoadTextColor = 0xDDDDDD;
   road.HomeTextColor = 0x333333;
   League.GamePlans[5].TeamColorsCopy[1] = 0xFFFFFF;  // white outline on a road uniform
   TeamMisc& home = League.TeamMiscRecords[6];
@@ -164,7 +164,7 @@ TEST_F(Markers, ColoursFollowTheSchemeOfEachSide) {
   home.HomeTextColor = 0x555555;
   League.GamePlans[6].TeamColorsCopy[2] = 0x666666;
   League.GamePlans[6].AltBackColor = 0x777777;
-  League.GamePlans[6].AltTextColor = 0x888888;
+  League.GamePlans[6].AltTextColor = 0x111111;
   League.GamePlans[6].TeamColorsCopy[3] = 0x999999;
 
   GameForm.At("OLab", 1).BackColor = 0x000000;  // a black label: the white outline gives way
@@ -173,17 +173,19 @@ TEST_F(Markers, ColoursFollowTheSchemeOfEachSide) {
   EXPECT_EQ(Game.SideColorScheme[1], 1);
   EXPECT_EQ(Game.SideColorScheme[2], 2);
   EXPECT_EQ(GameForm.At("OShape", 1).BackColor, 0x111111);
-  EXPECT_EQ(GameForm.At("OLab", 1).ForeColor, 0x222222);
+  EXPECT_EQ(GameForm.At("OLab", 1).ForeColor, 0xDDDDDD);
   EXPECT_EQ(GameForm.At("OShape", 1).BorderColor, 0x333333);
   EXPECT_EQ(GameForm.At("OShape", 2).BorderColor, 0xFFFFFF);
   EXPECT_EQ(GameForm.At("DShape", 1).BackColor, 0x444444);
   EXPECT_EQ(GameForm.At("DShape", 1).BorderColor, 0x666666);
   EXPECT_EQ(GameForm.At("DShape", 1).BorderWidth, 2);
+  // A text colour too near its uniform's (grey on a darker grey) is drawn in white.
+  EXPECT_EQ(GameForm.At("DLab", 1).ForeColor, 0xFFFFFF);
 
   Game.SideColorScheme[2] = 3;
   SetupPlayerMarkers();
   EXPECT_EQ(GameForm.At("DShape", 1).BackColor, 0x777777);
-  EXPECT_EQ(GameForm.At("DLab", 1).ForeColor, 0x888888);
+  EXPECT_EQ(GameForm.At("DLab", 1).ForeColor, 0x111111);
   EXPECT_EQ(GameForm.At("DShape", 1).BorderColor, 0x999999);
 }
 

@@ -1,6 +1,7 @@
 // The lineup editing windows on the screen: opened through their openers, clicked as a user
 // clicks them, and sized to the screen.
 #include <QApplication>
+#include <QImage>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -10,11 +11,14 @@
 #include <QTimer>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "engine/GameState.h"
+#include "league/DataTree.h"
 #include "league/LeagueState.h"
+#include "league/TeamFiles.h"
 #include "league/SessionFlags.h"
 #include "engine/lineups/Lineups.h"
 #include "league/SettingsHooks.h"
@@ -108,6 +112,36 @@ TEST_F(LineupEditingWindowsTest, LineupsWindowShowsItsTabsAndGridAndMovesACandid
   EXPECT_EQ(League.DepthCharts[Slot][2][1], 6);
   EXPECT_EQ(League.DepthCharts[Slot][1][1], 0);
   EXPECT_EQ(League.OffenseLineups[Slot][1][6], 2);
+}
+
+// A team with its logo: the logo in the window's top-right corner is drawn over none of the
+// lineup grid (no pixel of the grid changes when the logo is hidden).
+TEST_F(LineupEditingWindowsTest, TheLineupsWindowsLogoStandsClearOfItsGrid) {
+  Folders.TeamLogoFolder = "C:\\Logos\\";
+  std::filesystem::create_directories(test::DriveC() / "Logos");
+  QImage logo(80, 80, QImage::Format_RGB32);
+  logo.fill(QColor(200, 30, 30));
+  ASSERT_TRUE(logo.save(QString::fromStdString((test::DriveC() / "Logos" / "Harbor.jpg").string()), "JPG"));
+  League.TeamMiscRecords[Team].LogoImageFile = "Harbor.jpg";
+  const bool shown = WhileShown<FBLineup>([] { OpenLineupsForSide(Slot); }, [](FBLineup& w) {
+    auto* picture = w.findChild<QLabel*>("TeamLogoImage");
+    auto* grid = w.findChild<QTableWidget*>("Grid");
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(picture->isVisible()) << "the logo is not shown";
+    const QImage with = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    picture->hide();
+    const QImage without = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    picture->show();
+    const QRect cells = grid->geometry().intersected(with.rect());
+    int changed = 0;
+    for (int y = cells.top(); y <= cells.bottom(); ++y)
+      for (int x = cells.left(); x <= cells.right(); ++x) changed += with.pixel(x, y) != without.pixel(x, y);
+    EXPECT_EQ(changed, 0) << "the logo " << picture->geometry().x() << "," << picture->geometry().y() << " "
+                          << picture->width() << "x" << picture->height() << " is drawn over the grid at "
+                          << grid->geometry().x() << "," << grid->geometry().y();
+  });
+  ASSERT_TRUE(shown);
 }
 
 TEST_F(LineupEditingWindowsTest, FittedWindowsTakeTheirShareOfTheScreenWidth) {

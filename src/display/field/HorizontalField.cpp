@@ -176,10 +176,15 @@ void ScrimmageFrame() {
 // The bands that mask the tall picture above and below the close-up.
 void MaskingBands() {
   const double h = WindowHeight(), w = WindowWidth();
-  const int32_t back = GameForm.At("GAMEFORM").BackColor;
+  // The bands are filled in the window's face colour (the strip's): a band left without a
+  // colour of its own would let the tall picture show through behind the panels under it.
+  int32_t back = GameForm.At("GAMEFORM").BackColor;
+  if (const FormControl* strip = GameForm.Find("Picture1"); back < 0 && strip != nullptr) back = strip->BackColor;
+  if (back < 0) back = 0xF0F0F0;
   for (int i : {0, 1}) {
     FormControl& band = GameForm.At("ExtraLabel", i);
     band.BackColor = back;
+    band.Transparent = false;
     band.Border = false;
     band.Height = 0.6 * h;
     band.Width = w;

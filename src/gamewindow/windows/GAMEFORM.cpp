@@ -829,7 +829,12 @@ void GAMEFORM::PaintControl(const std::string& name, int index, const FormContro
   // A label's text stands on its own background when the label fills it, else on its
   // holder's; one without a colour of its own takes the holder's text colour.
   const bool filled = c->BackColor >= 0 && !c->Transparent;
-  const QColor drawnOn = filled ? ModelColour(c->BackColor)
+  // A player's caption stands on his marker's uniform colour, not on the grass around it.
+  const FormControl* marker = name == "OLab" || name == "DLab" ? GameForm.Find(name == "OLab" ? "OShape" : "DShape", index)
+                                                                : nullptr;
+  const bool onMarker = !filled && marker != nullptr && marker->Visible && !marker->Transparent && marker->BackColor >= 0;
+  const QColor drawnOn = filled     ? ModelColour(c->BackColor)
+                         : onMarker ? ModelColour(marker->BackColor)
                          : w->parentWidget() != nullptr ? ShownBackground(*w->parentWidget())
                                                         : QColor();
   const QColor ownText = c->ForeColor >= 0 ? ModelColour(c->ForeColor)

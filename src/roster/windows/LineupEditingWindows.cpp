@@ -126,7 +126,8 @@ FBLineup::FBLineup(QWidget* parent) : QDialog(parent) {
       Named(new QLabel(QStringLiteral("{E!} - Player is checked to only play in emergencies."), this), "Label3");
   for (QLabel* l : {legend1, legend2, legend3}) l->setStyleSheet(QStringLiteral("color: white;"));
   static const DesignRect design[] = {
-      {"TeamLabel", 120, 60, 9000, 360},      {"TeamLogoImage", 12300, 60, 1080, 1080},
+      // The logo fills the corner above the lineup grid, its right edge on the grid's.
+      {"TeamLabel", 120, 60, 9000, 360},      {"TeamLogoImage", 12600, 60, 780, 780},
       {"SSTab1", 2250, 480, 9000, 360},       {"PlatoonList", 120, 900, 2400, 3400},
       {"Grid", 2640, 900, 10740, 4400},       {"SubGrid", 120, 5450, 13260, 2100},
       {"Label1", 120, 7650, 6000, 240},       {"Label2", 120, 7900, 10000, 240},

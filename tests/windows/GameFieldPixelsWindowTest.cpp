@@ -1,0 +1,614 @@
+// The game window as a person watching a game sees it, judged from its pixels: each player's
+// caption reads on his uniform and stands whole inside his marker; in every field view the
+// field stays inside its own place, never drawn behind the panels under it; and a new game opens
+// with nothing of the game before it.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QTableWidget>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/GameState.h"
+#include "gamewindow/windows/GAMEFORM.h"
+#include "gamewindow/windows/GameOfficialsWindows.h"
+#include "gamewindow/windows/GameTimeoutWindows.h"
+#include "league/DataTree.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
+#include "league/TeamFiles.h"
+#include "mainwindow/windows/GameLaunchWindows.h"
+#include "platform/Dice.h"
+#include "platform/ReadableColours.h"
+#include "platform/Services.h"
+#include "session/GameFormModel.h"
+#include "stats/windows/QtGameDoneWindows.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+#include "windows/ModalWindowTesting.h"
+#include "windows/WatchedGame.h"
+
+namespace gv {
+namespace {
+
+// A colour as the league files store it: red in the low byte.
+int32_t Stored(QRgb p) { return qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16); }
+QColor FromStored(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+std::string Hex(QRgb p) { return QColor(p).name().toStdString(); }
+double Brightness(QRgb p) { return ColourBrightness(Stored(p)); }
+
+QImage Drawn(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// `canvas` drawn as it is and drawn with `hidden` hidden: the pixels that differ are those
+// `hidden` paints.
+QImage DrawnWithout(QWidget& canvas, const std::vector<QWidget*>& hidden) {
+  std::vector<QWidget*> shown;
+  for (QWidget* w : hidden)
+    if (w != nullptr && w->isVisible()) {
+      w->hide();
+      shown.push_back(w);
+    }
+  QImage picture = Drawn(canvas);
+  for (QWidget* w : shown) w->show();
+  return picture;
+}
+
+// The pixels inside `where` that differ between the two pictures.
+int PixelsChanged(const QImage& a, const QImage& b, const QRect& where) {
+  const QRect in = where.intersected(a.rect()).intersected(b.rect());
+  int n = 0;
+  for (int y = in.top(); y <= in.bottom(); ++y)
+    for (int x = in.left(); x <= in.right(); ++x) n += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
+  return n;
+}
+
+// Where `w` stands on `canvas`.
+QRect OnCanvas(QWidget& canvas, const QWidget& w) { return QRect(w.mapTo(&canvas, QPoint(0, 0)), w.size()); }
+
+std::string RectText(const QRect& r) {
+  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+         std::to_string(r.height());
+}
+
+// The stadium pictures the program ships, stood in for by a grass picture of the fields' green
+// with white yard lines, so that the field's paint shows where it lands.
+void WriteGrassPictures() {
+  std::string folder = Folders.StadiumFolder;
+  if (folder.empty()) folder = Folders.StadiumFolder = "C:\\Stadiums\\";
+  ASSERT_EQ(folder.rfind("C:\\", 0), 0u) << folder;
+  std::string rest = folder.substr(3);
+  std::replace(rest.begin(), rest.end(), '\\', '/');
+  const std::filesystem::path host = test::DriveC() / rest;
+  std::filesystem::create_directories(host);
+  for (const auto& [name, size] : std::vector<std::pair<const char*, QSize>>{
+           {"VerticalGrass.jpg", {400, 1200}}, {"VerticalTurf.jpg", {400, 1200}}, {"VerticalDome.jpg", {400, 1200}},
+           {"hGrass.jpg", {1200, 530}}, {"hTurf.jpg", {1200, 530}}, {"hDome.jpg", {1200, 530}}}) {
+    QImage grass(size, QImage::Format_RGB32);
+    grass.fill(QColor(40, 120, 40));
+    QPainter painter(&grass);
+    painter.setPen(QPen(Qt::white, 3));
+    const bool upright = size.height() > size.width();
+    for (int k = 1; k < 24; ++k) {
+      if (upright) painter.drawLine(0, k * size.height() / 24, size.width(), k * size.height() / 24);
+      else painter.drawLine(k * size.width() / 24, 0, k * size.width() / 24, size.height());
+    }
+    painter.end();
+    ASSERT_TRUE(grass.save(QString::fromStdString((host / name).string()), "JPG")) << name;
+  }
+}
+
+// A team's uniform colours as a user may give them: text colours too near their back colours
+// (black on a dark green, black on a dark grey), saved to the league's files.
+void GiveDarkUniforms() {
+  const std::pair<int, std::pair<int32_t, int32_t>> teams[] = {{1, {0x000000, 0x3C3C3C}}, {2, {0x000000, 0x305C00}}};
+  for (const auto& [team, colours] : teams) {
+    ReadTeamMiscRecord(team);
+    TeamMisc& misc = League.TeamMiscRecords[team];
+    misc.HomeTextColor = misc.RoadTextColor = colours.first;
+    misc.HomeBackColor = misc.RoadBackColor = colours.second;
+    ASSERT_TRUE(WriteTeamMiscRecord(team));
+  }
+}
+
+struct ViewCase {
+  int width;
+  int height;
+  int view;  // 0 wide, 1 upright, 2 close-up
+};
+
+std::string ViewCaseName(const ::testing::TestParamInfo<ViewCase>& info) {
+  static const char* const views[] = {"Wide", "Upright", "CloseUp"};
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) + views[info.param.view];
+}
+
+class GameWindowPixels : public test::LeagueFixture {
+ protected:
+  void Prepare(int width, int height, int view) {
+    test::SetScreen(width, height);
+    ASSERT_NO_FATAL_FAILURE(test::PrepareWatchedLeague());
+    ProgramSettings.FieldOrientation = static_cast<uint8_t>(view);
+    SaveProgramSettings();
+    ASSERT_NO_FATAL_FAILURE(WriteGrassPictures());
+    RegisterGameLaunchWindows();
+    RegisterGameForm();
+    RegisterGameOfficialsWindows();
+    RegisterGameTimeoutWindows();
+    InstallGameDoneWindows();
+    SeedRandom(20261231);
+  }
+  void TearDown() override {
+    delete LoadedGameForm();
+    ClearRegisteredWindows();
+  }
+  // Each new snap of the watched game (its play counter moved), up to `snaps` of them: the
+  // window painted, then `judge` run on it.
+  static test::WatchedGame WatchSnaps(int snaps, const std::function<void(GAMEFORM&)>& judge) {
+    int lastPlay = -1, seen = 0;
+    return test::WatchShownGame([&] {
+      if (Game.PlayLogCount == lastPlay || Game.PlayLogCount == 0) return false;
+      lastPlay = Game.PlayLogCount;
+      GAMEFORM* form = LoadedGameForm();
+      form->Repaint();
+      QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      judge(*form);
+      if (::testing::Test::HasFatalFailure()) return true;
+      return ++seen >= snaps;
+    });
+  }
+};
+
+class MarkerCaptionPixels : public GameWindowPixels, public ::testing::WithParamInterface<ViewCase> {
+ protected:
+  void SetUp() override {
+    GameWindowPixels::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Prepare(GetParam().width, GetParam().height, GetParam().view));
+    ASSERT_NO_FATAL_FAILURE(GiveDarkUniforms());
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Views, MarkerCaptionPixels,
+                         ::testing::Values(ViewCase{1280, 800, 0}, ViewCase{1280, 800, 1}, ViewCase{1280, 800, 2},
+                                           ViewCase{1920, 1080, 0}, ViewCase{1920, 1080, 1}, ViewCase{1920, 1080, 2}),
+                         ViewCaseName);
+
+// The columns of `text` drawn alone in `font` that hold some ink.
+int InkColumnsAlone(const QFont& font, const QString& text) {
+  const QFontMetrics metrics(font);
+  QImage alone(metrics.horizontalAdvance(text) + 20, metrics.height() + 8, QImage::Format_RGB32);
+  alone.fill(Qt::white);
+  QPainter painter(&alone);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(QPoint(10, 4 + metrics.ascent()), text);
+  painter.end();
+  int columns = 0;
+  for (int x = 0; x < alone.width(); ++x)
+    for (int y = 0; y < alone.height(); ++y)
+      if (Brightness(alone.pixel(x, y)) < 200) {
+        ++columns;
+        break;
+      }
+  return columns;
+}
+
+// At each of the first snaps of a game between two teams whose text colours stand too near
+// their uniforms, in each field view: every marker's caption, found as the pixels its label
+// changes, is drawn in a colour that reads on the uniform by the readable rule, and all of its
+// ink lies inside its marker's outline, as many ink columns as the caption drawn alone has.
+TEST_P(MarkerCaptionPixels, EachCaptionReadsOnItsUniformAndStandsWholeInsideItsMarker) {
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
+  std::map<std::string, std::set<std::string>> faults;
+  int judged = 0;
+  const test::WatchedGame w = WatchSnaps(6, [&](GAMEFORM& form) {
+    QWidget& canvas = *form.Canvas();
+    const QImage with = Drawn(canvas);
+    QWidget* field = form.Control("FieldImage");
+    const QRect fieldRect = field != nullptr ? OnCanvas(canvas, *field) : canvas.rect();
+    for (const char* unit : {"OLab", "DLab"})
+      for (int i = 1; i <= 11; ++i) {
+        auto* label = qobject_cast<QLabel*>(form.Control(unit, i));
+        QWidget* shape = form.Control(unit[0] == 'O' ? "OShape" : "DShape", i);
+        if (label == nullptr || shape == nullptr || !label->isVisible() || !shape->isVisible()) continue;
+        const QString text = label->text().trimmed();
+        const QRect box = OnCanvas(canvas, *shape);
+        if (text.isEmpty() || !fieldRect.contains(box)) continue;
+        const FormControl& model = GameForm.At(unit[0] == 'O' ? "OShape" : "DShape", i);
+        if (model.Transparent || model.BackColor < 0) continue;
+        const QImage without = DrawnWithout(canvas, {label});
+        const QRect around = box.united(OnCanvas(canvas, *label)).adjusted(-2, -2, 2, 2).intersected(with.rect());
+        const int32_t fill = model.BackColor;
+        const bool circle = model.Shape == 2 || model.Shape == 3;
+        // The outline's pen and the pixel its smoothing reaches.
+        const int pen = std::max(1, static_cast<int>(model.BorderWidth)) + 1;
+        const QPointF centre = QRectF(box).center();
+        const double radius = std::min(box.width(), box.height()) / 2.0 - pen;
+        const auto inside = [&](int x, int y) {
+          if (circle) return std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) <= radius;
+          return x >= box.left() + pen && x <= box.right() - pen && y >= box.top() + pen && y <= box.bottom() - pen;
+        };
+        QRgb ink = 0;
+        double inkApart = -1;
+        int outside = 0;
+        std::set<int> columns;
+        for (int y = around.top(); y <= around.bottom(); ++y)
+          for (int x = around.left(); x <= around.right(); ++x) {
+            const QRgb p = with.pixel(x, y) & 0xFFFFFF;
+            if (p == (without.pixel(x, y) & 0xFFFFFF)) continue;
+            if (!inside(x, y)) {
+              ++outside;
+              continue;
+            }
+            columns.insert(x);
+            if (const double apart = std::abs(Brightness(p) - ColourBrightness(fill)); apart > inkApart) {
+              inkApart = apart;
+              ink = p;
+            }
+          }
+        ++judged;
+        const std::string name = label->objectName().toStdString() + " \"" + text.toStdString() + "\"";
+        if (columns.empty()) {
+          faults["caption shows no ink inside its marker"].insert(name);
+          continue;
+        }
+        if (!ReadsOn(Stored(ink), fill))
+          faults["caption does not read on its uniform"].insert(name + " ink " + Hex(ink) + " on " +
+                                                                FromStored(fill).name().toStdString());
+        if (outside > 0)
+          faults["caption drawn past its marker's outline"].insert(name + ": " + std::to_string(outside) +
+                                                                  " pixels, marker " + RectText(box));
+        if (const int alone = InkColumnsAlone(label->font(), text); static_cast<int>(columns.size()) < alone - 1)
+          faults["caption loses letters at its marker's edge"].insert(
+              name + ": " + std::to_string(columns.size()) + " ink columns inside, " + std::to_string(alone) +
+              " drawn alone, marker " + RectText(box));
+      }
+  });
+  EXPECT_TRUE(w.faults.empty()) << w.faults.front();
+  EXPECT_GE(judged, 6 * 15) << "few markers judged";
+  for (const auto& [kind, names] : faults) {
+    std::string list;
+    int n = 0;
+    for (const std::string& s : names)
+      if (++n <= 6) list += "\n  " + s;
+    ADD_FAILURE() << kind << " (" << names.size() << " markers):" << list;
+  }
+}
+
+class FieldInItsPlace : public GameWindowPixels, public ::testing::WithParamInterface<ViewCase> {
+ protected:
+  void SetUp() override {
+    GameWindowPixels::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Prepare(GetParam().width, GetParam().height, GetParam().view));
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Views, FieldInItsPlace,
+                         ::testing::Values(ViewCase{1280, 800, 2}, ViewCase{1920, 1080, 2}, ViewCase{1280, 800, 0},
+                                           ViewCase{1280, 800, 1}),
+                         ViewCaseName);
+
+// For twenty snaps on end, in each field view: the field's picture (its grass and yard lines,
+// found as the pixels that change when it is hidden) paints nothing inside the scoreboard strip, the
+// play-by-play panel, the information tabs or the play-calling panels.
+TEST_P(FieldInItsPlace, TheFieldPaintsNothingInsideThePanelsAroundIt) {
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
+  std::map<std::string, int> painted;
+  std::set<std::string> judged;
+  int snaps = 0;
+  const test::WatchedGame w = WatchSnaps(20, [&](GAMEFORM& form) {
+    QWidget& canvas = *form.Canvas();
+    QWidget* field = form.Control("FieldImage");
+    ASSERT_NE(field, nullptr);
+    if (!field->isVisible()) return;
+    ++snaps;
+    const QImage with = Drawn(canvas);
+    const QImage without = DrawnWithout(canvas, {field});
+    if (const char* folder = std::getenv("GRIDVANE_GAME_PICTURES"))
+    {
+      with.save(QStringLiteral("%1/field-%2-%3.png").arg(QString::fromLocal8Bit(folder)).arg(GetParam().view).arg(snaps));
+      without.save(QStringLiteral("%1/nofield-%2-%3.png").arg(QString::fromLocal8Bit(folder)).arg(GetParam().view).arg(snaps));
+    }
+    for (const char* panel : {"Picture1", "PbpPicture", "InfoTab", "OffenseFrame", "DefenseFrame", "SpecialTeamsFrame",
+                              "SpectatorPicture"}) {
+      QWidget* p = form.Control(panel);
+      if (p == nullptr || !p->isVisible() || p->parentWidget() != &canvas) continue;
+      judged.insert(panel);
+      if (const int n = PixelsChanged(with, without, p->geometry()); n > 0)
+        painted[std::string(panel) + " " + RectText(p->geometry())] += n;
+    }
+  });
+  EXPECT_TRUE(w.faults.empty()) << w.faults.front();
+  EXPECT_GE(snaps, 20);
+  for (const char* panel : {"Picture1", "PbpPicture", "InfoTab"}) EXPECT_TRUE(judged.count(panel)) << panel;
+  for (const auto& [panel, n] : painted) ADD_FAILURE() << "the field paints " << n << " pixels in all inside " << panel;
+}
+
+class NextGamePixels : public GameWindowPixels {
+ protected:
+  void SetUp() override {
+    GameWindowPixels::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Prepare(1280, 800, 0));
+    // Short quarters: the first game is played to its end quickly.
+    LeagueRules.QuarterMinutes = 1;
+    ASSERT_TRUE(SaveLeagueRules());
+  }
+};
+
+// The panels a game writes its plays into, and the texts their labels show.
+constexpr const char* PlayPanels[] = {"PbpPicture", "OffenseFrame", "DefenseFrame", "SpecialTeamsFrame"};
+
+std::vector<QRect> PanelButtons(QWidget& panel) {
+  std::vector<QRect> rects;
+  for (QAbstractButton* b : panel.findChildren<QAbstractButton*>())
+    if (b->isVisible()) rects.push_back(QRect(b->mapTo(&panel, QPoint(0, 0)), b->size()).adjusted(-2, -2, 2, 2));
+  return rects;
+}
+
+std::string PanelTexts(QWidget& panel) {
+  std::string texts;
+  for (QAbstractButton* b : panel.findChildren<QAbstractButton*>())
+    if (b->isVisible() && !b->text().trimmed().isEmpty()) texts += " | button " + b->text().toStdString();
+  for (QLabel* label : panel.findChildren<QLabel*>())
+    if (label->isVisible() && !label->text().trimmed().isEmpty()) texts += " | " + label->objectName().toStdString() + ": " + label->text().toStdString();
+  return texts;
+}
+
+// The commonest colour of a picture.
+QRgb Commonest(const QImage& picture) {
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) ++counts[picture.pixel(x, y) & 0xFFFFFF];
+  return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+      ->first;
+}
+
+// The pixels in which two pictures of a panel differ, each taken on its own background (the
+// panel's colour, which the user's play-by-play colours set): a text, a line or a button drawn
+// in one and not in the other.
+// The panel's buttons are told by their captions, elsewhere: their own faces, drawn against the
+// panel's colour, are left out.
+int PixelsDrawnApart(const QImage& a, const QImage& b, const std::vector<QRect>& buttons) {
+  const QRgb backA = Commonest(a), backB = Commonest(b);
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      if (std::any_of(buttons.begin(), buttons.end(), [&](const QRect& r) { return r.contains(x, y); })) continue;
+      const QRgb pa = a.pixel(x, y) & 0xFFFFFF, pb = b.pixel(x, y) & 0xFFFFFF;
+      const bool inkA = pa != backA, inkB = pb != backB;
+      n += inkA != inkB || (inkA && pa != pb);
+    }
+  return n;
+}
+
+// The play panels as each stage before the first snap shows them (the rosters, Ready, the toss),
+// by stage: their pictures and their texts.
+struct OpeningPanels {
+  std::map<std::string, std::map<std::string, QImage>> pictures;
+  std::map<std::string, std::map<std::string, std::string>> texts;
+  std::map<std::string, std::map<std::string, std::vector<QRect>>> buttons;
+};
+
+// Watches a new game until its first snap, keeping the play panels as each stage shows them.
+test::WatchedGame WatchTheOpening(OpeningPanels& seen) {
+  return test::WatchShownGame([&] {
+    const std::string stage = Game.PlayboxState.empty() ? "(rosters)" : Game.PlayboxState;
+    if (stage.rfind("KICK", 0) == 0) return true;
+    GAMEFORM* form = LoadedGameForm();
+    if (form == nullptr || !form->isVisible()) return false;
+    if (seen.pictures.count(stage)) return false;
+    form->Repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    for (const char* name : PlayPanels)
+      if (QWidget* panel = form->Control(name); panel != nullptr && panel->isVisible()) {
+        seen.pictures[stage][name] = Drawn(*panel);
+        for (const QRect& r : PanelButtons(*panel)) seen.buttons[stage][name].push_back(r);
+        seen.texts[stage][name] = PanelTexts(*panel);
+      }
+    return false;
+  });
+}
+
+// A game played to Game Over in the window, then the next one opened the same way: through its
+// rosters, Ready and the toss to its first snap, each play panel is drawn pixel for pixel as the
+// first game drew it at the same stage (on the panel's own colour), and none of its labels shows a text the first game ended
+// with.
+TEST_F(NextGamePixels, TheNextGameOpensWithNothingOfTheGameBefore) {
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
+  OpeningPanels first;
+  test::WatchedGame w = WatchTheOpening(first);
+  ASSERT_TRUE(w.faults.empty()) << w.faults.front();
+  w = test::WatchShownGame();
+  ASSERT_TRUE(w.faults.empty()) << w.faults.front();
+  ASSERT_EQ(Game.GameFinished, "Y");
+  std::set<std::string> ended;
+  for (const char* name : PlayPanels)
+    if (QWidget* panel = LoadedGameForm()->Control(name))
+      for (QLabel* label : panel->findChildren<QLabel*>())
+        for (const QString& line : label->text().split(QLatin1Char('\n')))
+          if (line.trimmed().size() > 3) ended.insert(line.trimmed().toStdString());
+  ASSERT_FALSE(ended.empty()) << "the first game left no text in its play panels";
+  // The finished game's window is left as the program leaves it; the next game opens it again.
+
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
+  OpeningPanels next;
+  w = WatchTheOpening(next);
+  EXPECT_TRUE(w.faults.empty()) << w.faults.front();
+  int compared = 0;
+  for (const auto& [stage, panels] : next.pictures)
+    for (const auto& [name, picture] : panels) {
+      const auto before = first.pictures.find(stage);
+      if (before == first.pictures.end() || !before->second.count(name)) continue;
+      const QImage& was = before->second.at(name);
+      ++compared;
+      if (was.size() != picture.size()) {
+        ADD_FAILURE() << stage << ": " << name << " drawn " << picture.width() << "x" << picture.height()
+                      << ", in the first game " << was.width() << "x" << was.height();
+        continue;
+      }
+      if (const char* folder = std::getenv("GRIDVANE_GAME_PICTURES")) {
+        was.save(QStringLiteral("%1/first-%2-%3.png").arg(QString::fromLocal8Bit(folder), QString::fromStdString(stage), QString::fromLatin1(name)));
+        picture.save(QStringLiteral("%1/next-%2-%3.png").arg(QString::fromLocal8Bit(folder), QString::fromStdString(stage), QString::fromLatin1(name)));
+      }
+      std::vector<QRect> buttons = next.buttons[stage][name];
+      for (const QRect& r : first.buttons[stage][name]) buttons.push_back(r);
+      if (next.texts[stage][name] != first.texts[stage][name])
+        ADD_FAILURE() << stage << ": " << name << " shows" << next.texts[stage][name] << "\n  the first game showed"
+                      << first.texts[stage][name];
+      if (const int n = PixelsDrawnApart(was, picture, buttons); n > 0)
+        ADD_FAILURE() << stage << ": " << name << " differs from the first game's opening in " << n
+                      << " pixels; it shows" << next.texts[stage][name] << "\n  the first game showed"
+                      << first.texts[stage][name];
+    }
+  EXPECT_GE(compared, 2) << "few stages compared";
+  for (const auto& [stage, panels] : next.texts)
+    for (const auto& [name, texts] : panels)
+      for (const std::string& line : ended)
+        if (texts.find(line) != std::string::npos)
+          ADD_FAILURE() << stage << ": " << name << " shows \"" << line << "\" from the game before";
+}
+
+// The panels of the open information tab that a grade box of the "Line" tab paints over (found
+// as the pixels of the panel that change when the grade box is hidden), with how many pixels.
+std::map<std::string, int> GradeBoxesOverTheOpenTab(GAMEFORM& form) {
+  std::map<std::string, int> over;
+  QWidget* tabs = form.Control("InfoTab");
+  QWidget* page = tabs != nullptr ? tabs->findChild<QWidget*>(QStringLiteral("InfoTabPage")) : nullptr;
+  if (page == nullptr || !page->isVisible()) return over;
+  QWidget& canvas = *form.Canvas();
+  const QImage with = Drawn(canvas);
+  for (int k = 1; k <= 2; ++k) {
+    QWidget* grades = form.Control("TeamRatingLabel", k);
+    if (grades == nullptr || !grades->isVisible()) continue;
+    const QImage without = DrawnWithout(canvas, {grades});
+    for (QWidget* panel : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      const QString name = panel->objectName();
+      if (!panel->isVisible() || name.startsWith(QStringLiteral("TeamRatingLabel")) ||
+          name.startsWith(QStringLiteral("LineupGrid")))
+        continue;
+      const QRect common = OnCanvas(canvas, *panel).intersected(OnCanvas(canvas, *grades));
+      if (const int n = common.isEmpty() ? 0 : PixelsChanged(with, without, common); n > 0)
+        over["TeamRatingLabel(" + std::to_string(k) + ") over " + name.toStdString()] = n;
+    }
+  }
+  return over;
+}
+
+// After a game played to its end, the next one opened on the "Box" tab: at each stage before its
+// first snap (the rosters, Ready, the toss) no grade box of the "Line" tab is drawn over the box
+// score's rows.
+TEST_F(NextGamePixels, AtTheNextGamesTossNoGradeBoxIsDrawnOverTheBoxTab) {
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
+  test::WatchedGame w = test::WatchShownGame();
+  ASSERT_TRUE(w.faults.empty()) << w.faults.front();
+  ASSERT_EQ(Game.GameFinished, "Y");
+  ProgramSettings.GameInfoTab = 2;
+  SaveProgramSettings();
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
+  std::map<std::string, int> over;
+  std::set<std::string> stages;
+  w = test::WatchShownGame([&] {
+    const std::string stage = Game.PlayboxState.empty() ? "(rosters)" : Game.PlayboxState;
+    if (stage.rfind("KICK", 0) == 0) return true;
+    GAMEFORM* form = LoadedGameForm();
+    if (form == nullptr || !form->isVisible() || !stages.insert(stage).second) return false;
+    form->Repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    for (const auto& [what, n] : GradeBoxesOverTheOpenTab(*form)) over[stage + ": " + what] = n;
+    return false;
+  });
+  EXPECT_TRUE(w.faults.empty()) << w.faults.front();
+  EXPECT_TRUE(stages.count("COINTOSS")) << "the toss was not seen";
+  for (const auto& [what, n] : over) ADD_FAILURE() << what << ": " << n << " pixels";
+}
+
+// The program's waits, passed on as they are; at each wait `atPause` runs first.
+class PausesWatched final : public EventService {
+ public:
+  PausesWatched(std::shared_ptr<EventService> inner, std::function<void()> atPause)
+      : inner_(std::move(inner)), atPause_(std::move(atPause)) {}
+  void Pause(int ms) override {
+    if (atPause_) atPause_();
+    inner_->Pause(ms);
+  }
+  void RunPendingEvents() override { inner_->RunPendingEvents(); }
+
+ private:
+  std::shared_ptr<EventService> inner_;
+  std::function<void()> atPause_;
+};
+
+class ExpandedVideoInItsPlace : public GameWindowPixels {
+ protected:
+  void SetUp() override {
+    GameWindowPixels::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Prepare(1280, 800, 1));
+    ProgramSettings.VideoChalkboardVertical = 1;
+    ProgramSettings.ExpandedVideoPause = 0;
+    SaveProgramSettings();
+  }
+  void TearDown() override {
+    Services().events = savedEvents_;
+    GameWindowPixels::TearDown();
+  }
+  std::shared_ptr<EventService> savedEvents_ = Services().events;
+};
+
+// The upright field with its play video on: at the waits of each play's video on the expanded
+// field (the kicks' included), its players' circles and names paint nothing inside the
+// information tabs, the play-by-play panel or the play-calling panels.
+TEST_F(ExpandedVideoInItsPlace, ThePlayersOfTheExpandedVideoPaintNothingInsideThePanels) {
+  std::map<std::string, int> painted;
+  int judged = 0;
+  Services().events = std::make_shared<PausesWatched>(savedEvents_, [&] {
+    GAMEFORM* form = LoadedGameForm();
+    if (form == nullptr || !form->isVisible() || Game.FieldExpandedForVideo != 1 || judged >= 60) return;
+    ++judged;
+    QWidget& canvas = *form->Canvas();
+    form->Repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    std::vector<QWidget*> players;
+    for (const char* unit : {"OLab", "DLab", "OShape", "DShape"})
+      for (int i = 0; i <= 11; ++i)
+        if (QWidget* w = form->Control(unit, i)) players.push_back(w);
+    const QImage with = Drawn(canvas);
+    const QImage without = DrawnWithout(canvas, players);
+    for (const char* panel : {"PbpPicture", "InfoTab", "OffenseFrame", "DefenseFrame", "SpecialTeamsFrame",
+                              "SpectatorPicture"}) {
+      QWidget* p = form->Control(panel);
+      if (p == nullptr || !p->isVisible() || p->parentWidget() != &canvas) continue;
+      if (const int n = PixelsChanged(with, without, p->geometry()); n > 0)
+      {
+        painted[std::string(panel) + " at " + Game.PlayboxState] += n;
+        if (const char* folder = std::getenv("GRIDVANE_GAME_PICTURES"))
+          with.save(QStringLiteral("%1/video-%2.png").arg(QString::fromLocal8Bit(folder)).arg(judged));
+      }
+    }
+  });
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
+  const test::WatchedGame w = test::WatchShownGame([&] { return judged >= 60 || Game.PlayLogCount >= 12; });
+  Services().events = savedEvents_;
+  EXPECT_TRUE(w.faults.empty()) << w.faults.front();
+  EXPECT_GE(judged, 10) << "the expanded video was seen at few waits";
+  for (const auto& [panel, n] : painted) ADD_FAILURE() << "the video's players paint " << n << " pixels in all inside " << panel;
+}
+
+}  // namespace
+}  // namespace gv
