@@ -40,6 +40,7 @@
 #include "app/ToolUsage.h"
 #include "app/ProgramWindows.h"
 #include "engine/GameState.h"
+#include "league/LeagueLoad.h"
 #include "league/ProgramSettings.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
@@ -47,9 +48,11 @@
 #include "mainwindow/StandingsPanel.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "platform/Dice.h"
+#include "platform/Texts.h"
 #include "platform/qt/QtMessages.h"
 #include "platform/qt/ScreenFit.h"
 #include "windows/DrawnTextCheck.h"
+#include "windows/PixelCheck.h"
 #include "windows/VisibleText.h"
 
 namespace gv {
@@ -120,11 +123,20 @@ class Photographer final : public QObject {
       cut.push_back("frame: the window manager's frame did not come round the window within ten seconds");
     // And every text as it is drawn, by the style or the window's own painter: whole, apart
     // from the others, not shrunk below the readable size.
+    // And the picture itself: each text's ink against what it stands on, a line through a
+    // text's first or last letter, a panel whose place shows another's paint, and a control that
+    // cannot act drawn as when it can.
+    std::vector<std::string> seen;
     if (window.isVisible()) {
       test::DrawnTextMisses().clear();
-      (void)window.grab();
+      QImage drawn;
+      for (const std::string& fault : test::InkFaults(window, &drawn)) seen.push_back("text: " + fault);
       for (const std::string& miss : test::DrawnTextMisses()) cut.push_back("drawn: " + miss);
       test::DrawnTextMisses().clear();
+      if (window.isVisible())
+        for (const std::string& fault : test::CoveredPanelFaults(window, drawn)) seen.push_back("panel: " + fault);
+      if (window.isVisible())
+        for (const std::string& fault : test::DisabledLookFaults(window)) seen.push_back("control: " + fault);
     }
     // A message box's caption is drawn in its title bar, which is no wider than the box.
     if (qobject_cast<QMessageBox*>(&window) != nullptr) {
@@ -133,7 +145,7 @@ class Photographer final : public QObject {
         cut.push_back("title: \"" + window.windowTitle().toStdString() + "\" (needs " + std::to_string(needs) +
                       ", has " + std::to_string(frame.width()) + ")");
     }
-    faults = faults || !inside || !cut.empty();
+    faults = faults || !inside || !cut.empty() || !seen.empty();
     QString line = QString("%1 \"%2\": frame %3,%4 %5x%6 %7")
                        .arg(name, window.windowTitle())
                        .arg(frame.x())
@@ -142,6 +154,7 @@ class Photographer final : public QObject {
                        .arg(frame.height())
                        .arg(inside ? "inside the screen" : "OUTSIDE the screen");
     for (const std::string& c : cut) line += "\n    cut: " + QString::fromStdString(c);
+    for (const std::string& c : seen) line += "\n    seen: " + QString::fromStdString(c);
     lines_ << line;
     std::printf("%s\n", line.toUtf8().constData());
     std::fflush(stdout);
@@ -362,15 +375,25 @@ int Tour(const QString& folder) {
   if (QAbstractButton* standings = window.MainCommand(5)) standings->click();
   Wait(300);
 
-  // A team's roster window, from its name in the standings.
+  // A team's roster window, from its name in the standings: the first team's, then a team's in
+  // light colours and one's in dark colours, whose texts must read on their own backgrounds.
   watchdog.Step("roster window");
   const StandingsPanelState& area = MainScreen.StandingsArea;
-  for (int i = 1; i <= area.StandingsLabelCount; ++i) {
-    if (area.StandingsLinkKind[i] != 1) continue;
-    StandingsSlabClick(i);
-    break;
-  }
+  const auto rosterOf = [&area](const std::string& name) {
+    for (int i = 1; i <= area.StandingsLabelCount; ++i) {
+      if (area.StandingsLinkKind[i] != 1) continue;
+      const int team = area.StandingsLinkTarget[i];
+      if (!name.empty() && (team < 1 || team > MaxTeamNumber || Trim(LeagueTables.TeamNameList[team]) != name)) continue;
+      StandingsSlabClick(i);
+      return;
+    }
+  };
+  rosterOf("");
   Wait(300);
+  for (const char* team : {"Bayside", "Ironton"}) {
+    rosterOf(team);
+    Wait(300);
+  }
 
   // The team reports, as the main window's "Team Statistics" opens them.
   watchdog.Step("team reports");
