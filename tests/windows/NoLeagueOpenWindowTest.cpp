@@ -20,6 +20,7 @@
 #include "league/DataTree.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/windows/MAINMENU.h"
+#include "windows/PixelCheck.h"
 #include "program/DemoLeague.h"
 #include "support/SmallDisk.h"
 #include "support/TestSupport.h"
@@ -76,6 +77,19 @@ void StartOnceWithTheDemoLeague() {
   StartProgram(test::DriveC() / "none");
   std::unique_ptr<MAINMENU> window = ShownMainWindow();
   ASSERT_EQ(LeagueCaption(*window), "Demo League");
+}
+
+// The league's caption stands on the main window's picture, in a colour that reads there, as
+// the screen shows it.
+TEST(LeagueCaptionOnThePicture, TheLeaguesNameReadsOnTheMainWindowsPicture) {
+  ASSERT_NO_FATAL_FAILURE(StartOnceWithTheDemoLeague());
+  StartProgram(test::DriveC() / "none");
+  std::unique_ptr<MAINMENU> window = ShownMainWindow();
+  ASSERT_EQ(ShownLeagueCaption(*window), "Demo League");
+  std::string unread;
+  for (const std::string& fault : test::InkFaults(*window))
+    if (fault.find("> CurrentLabel:") != std::string::npos) unread += "\n  " + fault;
+  EXPECT_EQ(unread, "");
 }
 
 struct StartCase {

@@ -1,3 +1,4 @@
+#include "platform/qt/GridTable.h"
 #include "reports/windows/STATREPORT.h"
 
 #include <QAction>
@@ -261,7 +262,7 @@ void STATREPORT::Draw() {
   if (W.HeaderBandShown) {
     QPalette p = title_->palette();
     p.setColor(QPalette::Window, Qt::black);
-    p.setColor(QPalette::WindowText, Qt::white);
+    SetTextColour(p, QPalette::WindowText, Qt::white);
     title_->setPalette(p);
   }
 

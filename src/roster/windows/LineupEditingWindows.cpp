@@ -1,3 +1,4 @@
+#include "platform/qt/GridTable.h"
 #include "roster/windows/LineupEditingWindows.h"
 
 #include <QCheckBox>
@@ -46,7 +47,7 @@ void DarkGreen(QWidget& w) {
   w.setAutoFillBackground(true);
   QPalette p = w.palette();
   p.setColor(QPalette::Window, QColor(0, 64, 0));
-  p.setColor(QPalette::WindowText, Qt::white);
+  SetTextColour(p, QPalette::WindowText, Qt::white);
   w.setPalette(p);
 }
 
