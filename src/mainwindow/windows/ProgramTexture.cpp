@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QString>
+#include <QVariant>
 
 #include "league/DataTree.h"
 #include "platform/HostPaths.h"
@@ -38,8 +39,11 @@ class PlainMenuBars final : public QObject {
 }  // namespace
 
 void KeepMenuBarsPlain(QWidget& window) {
-  if (window.findChild<PlainMenuBars*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
+  const char* const kept = "gvMenuBarsKeptPlain";
+  if (!window.property(kept).toBool()) {
+    window.setProperty(kept, true);
     window.installEventFilter(new PlainMenuBars(&window));
+  }
   for (QMenuBar* bar : window.findChildren<QMenuBar*>()) PlainMenuBars::Plain(*bar);
 }
 
