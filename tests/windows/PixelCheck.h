@@ -129,35 +129,24 @@ inline std::string PixelName(const QWidget* w) {
   return name(w->window()) + " > " + name(control);
 }
 
-// Whether a column of pixels over the letters' height is a border drawn through a letter: one
-// colour, not the background's, running through at least four fifths of it in a colour not the
-// text's own ink (a letter's stem is ink), or through all of it and on past its top and bottom
-// (a box's side, which runs on where no letter reaches).
-inline bool LineThrough(const QImage& image, int x, int outward, int top, int bottom, QRgb back, std::optional<QRgb> ink) {
-  if (x < 0 || x >= image.width() || bottom - top < 5) return false;
-  top = std::max(top, 0);
-  bottom = std::min(bottom, image.height() - 1);
-  const auto at = [&](int y) { return image.pixel(x, y) | 0xFF000000u; };
+// Whether a column of pixels is a border drawn through a letter: a thin line of one colour, not
+// the background's, from the top of the font's ascent to the bottom of its descent (a letter's
+// stem runs from its ascent to its base line only).
+inline bool LineThrough(const QImage& image, int x, int outward, int top, int bottom, QRgb back) {
+  if (x < 0 || x >= image.width() || bottom - top < 5 || top < 0 || bottom >= image.height()) return false;
+  const auto at = [&](int px, int y) { return image.pixel(px, y) | 0xFF000000u; };
+  const QRgb line = at(x, top);
+  if (line == (back | 0xFF000000u)) return false;
+  for (int y = top; y <= bottom; ++y)
+    if (at(x, y) != line) return false;
   // A line is thin: the column beyond it, away from the letters, is mostly of other colours (a
   // plain background that runs up to the letters is not a line through them).
   if (const int beyond = x + outward; beyond >= 0 && beyond < image.width()) {
     int same = 0;
-    for (int y = top; y <= bottom; ++y) same += (image.pixel(beyond, y) | 0xFF000000u) == at(y);
+    for (int y = top; y <= bottom; ++y) same += at(beyond, y) == line;
     if (2 * same > bottom - top + 1) return false;
   }
-  const int needs = std::max(5, (bottom - top + 1) * 4 / 5);
-  int run = 0;
-  QRgb last = 0;
-  for (int y = top; y <= bottom; ++y) {
-    const QRgb p = at(y);
-    run = p == (back | 0xFF000000u) ? 0 : (run > 0 && p == last ? run + 1 : 1);
-    last = p;
-    // A colour nearer the ink than the background may be a letter's own stem, drawn softened.
-    const bool inky = ink && BrightnessApart(StoredOf(p), StoredOf(*ink)) < BrightnessApart(StoredOf(p), StoredOf(back));
-    if (run >= needs && !inky) return true;
-  }
-  if (run != bottom - top + 1 || top < 2 || bottom + 2 >= image.height()) return false;
-  return at(top - 1) == last && at(top - 2) == last && at(bottom + 1) == last && at(bottom + 2) == last;
+  return true;
 }
 
 // The window drawn whole, with every text it draws noted: each text whose letters' pixels show no
@@ -196,15 +185,13 @@ inline std::vector<std::string> InkFaults(QWidget& window, QImage* drawn = nullp
     const int top = onWindow.top(), bottom = onWindow.bottom();
     const bool upright = letters.top() == note.letters.top() && letters.bottom() == note.letters.bottom();
     for (int x : {onWindow.left() - 1, onWindow.left(), onWindow.left() + 1})
-      if (upright && letters.left() == note.letters.left() && LineThrough(image, x, -1, top, bottom, measured.back, measured.ink)) {
-        whys.push_back("a line of " + HexOf(image.pixel(x, bottom)) + " on " + HexOf(measured.back) +
-                       " runs through its first letter (" + std::to_string(x - onWindow.left()) + ")");
+      if (upright && letters.left() == note.letters.left() && LineThrough(image, x, -1, top, bottom, measured.back)) {
+        whys.push_back("a line of " + HexOf(image.pixel(x, top)) + " runs through its first letter");
         break;
       }
     for (int x : {onWindow.right() - 1, onWindow.right(), onWindow.right() + 1})
-      if (upright && letters.right() == note.letters.right() && LineThrough(image, x, 1, top, bottom, measured.back, measured.ink)) {
-        whys.push_back("a line of " + HexOf(image.pixel(x, bottom)) + " on " + HexOf(measured.back) +
-                       " runs through its last letter (" + std::to_string(x - onWindow.right()) + ")");
+      if (upright && letters.right() == note.letters.right() && LineThrough(image, x, 1, top, bottom, measured.back)) {
+        whys.push_back("a line of " + HexOf(image.pixel(x, top)) + " runs through its last letter");
         break;
       }
     for (const std::string& why : whys) {

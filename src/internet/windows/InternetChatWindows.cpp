@@ -1,5 +1,5 @@
-#include "platform/qt/GridTable.h"
 #include "internet/windows/InternetChatWindows.h"
+#include "platform/qt/GridTable.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -77,8 +77,10 @@ QString ControlColourRules(const QString& selector, const QColor& text, const QC
   if (readable.isValid()) rule += QStringLiteral(" color: %1;").arg(readable.name());
   if (back.isValid()) rule += QStringLiteral(" background-color: %1;").arg(back.name());
   rule += more + QStringLiteral(" }");
+  // Resting, its text fades into its back colour, and the back colour itself greys.
   if (readable.isValid() && back.isValid())
-    rule += QStringLiteral(" %1:disabled { color: %2; }").arg(selector, RestingTextOn(readable, back).name());
+    rule += QStringLiteral(" %1:disabled { color: %2; background-color: %3; }")
+                .arg(selector, RestingTextOn(readable, back).name(), RestingTextOn(back, QColor(160, 160, 160)).name());
   return rule;
 }
 

@@ -42,7 +42,7 @@ void SetTextColour(QPalette& palette, QPalette::ColorRole role, const QColor& te
 
 // A style sheet rule for `selector` in `text` on `back` (either invalid: left to the style),
 // with `more` declarations, the text made readable on the background, and a second rule that
-// draws the control's text resting while it cannot act.
+// draws the control resting while it cannot act: its text faint, its back colour greyed.
 QString ControlColourRules(const QString& selector, const QColor& text, const QColor& back, const QString& more = {});
 
 // The table every grid window shows. Its fixed rows (the headings) stay in view while the

@@ -1,5 +1,5 @@
-#include "platform/qt/GridTable.h"
 #include "reports/windows/LeagueReportWindows.h"
+#include "platform/qt/GridTable.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
-#include "platform/qt/GridTable.h"
 #include "reports/windows/STATREPORT.h"
+#include "platform/qt/GridTable.h"
 
 #include <QAction>
 #include <QApplication>

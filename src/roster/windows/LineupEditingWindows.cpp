@@ -1,5 +1,5 @@
-#include "platform/qt/GridTable.h"
 #include "roster/windows/LineupEditingWindows.h"
+#include "platform/qt/GridTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
