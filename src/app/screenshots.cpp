@@ -3,7 +3,8 @@
 //   gridvane_screenshots <folder>
 //
 // Starts the program as gridvane does (on the league first in the recent list) and opens in
-// turn the main window, the standings report, a team's roster window, the team reports, the
+// turn the main window, the standings report, a team's roster window (and those of a team in
+// light colours and one in dark colours), the team reports, the
 // draft window with its draft order, box search, the encyclopedia, game recaps, Help's windows,
 // the database window, the scheduled-games window, a game played there with its box score,
 // every other window the menus open without changing the league, and an exhibition game's
@@ -11,7 +12,11 @@
 // <folder>/NN-<window>.png, and <folder>/windows.txt gets a line a window: its frame on the
 // screen, whether that lies inside the screen's free area, and every label, button, tab caption,
 // grid cell, column header, list item, choice-box item and message-box caption in sight whose
-// text does not fit. The exit status is 1 when any window lies outside the screen or cuts a text.
+// text does not fit ("cut:"), and what the window's own pixels show ("seen:"): a text whose ink
+// does not read on what it stands on by the readable rule (or shows no second colour at all), a
+// line run through a caption's first or last letter, a panel whose place shows another widget's
+// paint, and a control that cannot act drawn as when it can. The exit status is 1 when any
+// window lies outside the screen, cuts a text or shows any of these.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>

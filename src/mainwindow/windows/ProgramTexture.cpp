@@ -58,11 +58,10 @@ void DressWithProgramTexture(QWidget& window, bool whiteText) {
       shown = texture.toImage().scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
     }
   }
-  // The window's plain texts stand on the green or the picture: white where asked, else the
-  // window's own text colour where it reads there, else black or white, whichever reads. A
-  // control that cannot act rests in a faint text over it.
-  const QColor text = whiteText ? QColor(Qt::white) : ReadableOn(palette.color(QPalette::Active, QPalette::WindowText), shown);
-  SetTextColour(palette, QPalette::WindowText, text, shown);
+  // White plain texts stand on the green or the picture, and a control that cannot act rests in
+  // a faint text over it. (A window whose texts stand on light panels of their own keeps the
+  // window's dark text for them.)
+  if (whiteText) SetTextColour(palette, QPalette::WindowText, Qt::white, shown);
   window.setPalette(palette);
   window.setAutoFillBackground(true);
   // A menu bar is the desktop's, drawn in its colours, not on the window's picture.

@@ -5,8 +5,8 @@
 
 namespace gv {
 
-// Dresses `window` (filled background); `whiteText` draws its plain text white on the green,
-// else its text takes the colour that reads on the picture.
+// Dresses `window` (filled background); `whiteText` draws its plain text white on the green
+// (resting faint where a control cannot act).
 void DressWithProgramTexture(QWidget& window, bool whiteText = false);
 
 // Keeps the menu bars of `window` (those it has and those it gets) in the desktop's colours

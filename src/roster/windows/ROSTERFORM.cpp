@@ -289,7 +289,8 @@ ROSTERFORM::ROSTERFORM(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("ROSTERFORM"));
   setModal(true);
   setWindowIcon(QApplication::windowIcon());
-  DressWithProgramTexture(*this);
+  // Its labels and boxes stand on the picture: their texts are white.
+  DressWithProgramTexture(*this, true);
   menuBar_ = Named(new QMenuBar(this), "MenuBar");
   client_ = Named(new QWidget(this), "Client");
   BuildMenus();
