@@ -13,8 +13,13 @@
 # website, the rules ...), and a game under way, each saved as a PNG of the whole screen in the
 # folder (build/screenshots unless told). windows.txt in the folder lists each window's frame and
 # any label (wrapped or not), button, tab caption, grid cell, column header, list item, item of a
-# choice box or message-box caption whose text does not fit; the
-# script exits with 1 when a window lies outside the screen or cuts a text. The window tests
+# choice box or message-box caption whose text does not fit ("cut:"), and what each window's own
+# pixels show ("seen:"): a text whose ink does not read on what it stands on by the program's
+# readable rule, or shows no second colour at all; a line run through a caption's first or last
+# letter; a panel whose place shows another widget's paint; a control that cannot act drawn as
+# when it can. The roster windows of a team in light colours and of one in dark colours are
+# among the pictures. The script exits with 1 when a window lies outside the screen, cuts a text
+# or shows any of these. The window tests
 # (ctest) run it at 1280x800 and 1600x1000 on the test build.
 # Xvfb and a window manager are installed here (apt-get) when missing.
 #

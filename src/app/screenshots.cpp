@@ -3,7 +3,8 @@
 //   gridvane_screenshots <folder>
 //
 // Starts the program as gridvane does (on the league first in the recent list) and opens in
-// turn the main window, the standings report, a team's roster window, the team reports, the
+// turn the main window, the standings report, a team's roster window (and those of a team in
+// light colours and one in dark colours), the team reports, the
 // draft window with its draft order, box search, the encyclopedia, game recaps, Help's windows,
 // the database window, the scheduled-games window, a game played there with its box score,
 // every other window the menus open without changing the league, and an exhibition game's
@@ -11,7 +12,11 @@
 // <folder>/NN-<window>.png, and <folder>/windows.txt gets a line a window: its frame on the
 // screen, whether that lies inside the screen's free area, and every label, button, tab caption,
 // grid cell, column header, list item, choice-box item and message-box caption in sight whose
-// text does not fit. The exit status is 1 when any window lies outside the screen or cuts a text.
+// text does not fit ("cut:"), and what the window's own pixels show ("seen:"): a text whose ink
+// does not read on what it stands on by the readable rule (or shows no second colour at all), a
+// line run through a caption's first or last letter, a panel whose place shows another widget's
+// paint, and a control that cannot act drawn as when it can. The exit status is 1 when any
+// window lies outside the screen, cuts a text or shows any of these.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -40,6 +45,7 @@
 #include "app/ToolUsage.h"
 #include "app/ProgramWindows.h"
 #include "engine/GameState.h"
+#include "league/LeagueLoad.h"
 #include "league/ProgramSettings.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
@@ -47,9 +53,11 @@
 #include "mainwindow/StandingsPanel.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "platform/Dice.h"
+#include "platform/Texts.h"
 #include "platform/qt/QtMessages.h"
 #include "platform/qt/ScreenFit.h"
 #include "windows/DrawnTextCheck.h"
+#include "windows/PixelCheck.h"
 #include "windows/VisibleText.h"
 
 namespace gv {
@@ -120,11 +128,20 @@ class Photographer final : public QObject {
       cut.push_back("frame: the window manager's frame did not come round the window within ten seconds");
     // And every text as it is drawn, by the style or the window's own painter: whole, apart
     // from the others, not shrunk below the readable size.
+    // And the picture itself: each text's ink against what it stands on, a line through a
+    // text's first or last letter, a panel whose place shows another's paint, and a control that
+    // cannot act drawn as when it can.
+    std::vector<std::string> seen;
     if (window.isVisible()) {
       test::DrawnTextMisses().clear();
-      (void)window.grab();
+      QImage drawn;
+      for (const std::string& fault : test::InkFaults(window, &drawn)) seen.push_back("text: " + fault);
       for (const std::string& miss : test::DrawnTextMisses()) cut.push_back("drawn: " + miss);
       test::DrawnTextMisses().clear();
+      if (window.isVisible())
+        for (const std::string& fault : test::CoveredPanelFaults(window, drawn)) seen.push_back("panel: " + fault);
+      if (window.isVisible())
+        for (const std::string& fault : test::DisabledLookFaults(window)) seen.push_back("control: " + fault);
     }
     // A message box's caption is drawn in its title bar, which is no wider than the box.
     if (qobject_cast<QMessageBox*>(&window) != nullptr) {
@@ -133,7 +150,7 @@ class Photographer final : public QObject {
         cut.push_back("title: \"" + window.windowTitle().toStdString() + "\" (needs " + std::to_string(needs) +
                       ", has " + std::to_string(frame.width()) + ")");
     }
-    faults = faults || !inside || !cut.empty();
+    faults = faults || !inside || !cut.empty() || !seen.empty();
     QString line = QString("%1 \"%2\": frame %3,%4 %5x%6 %7")
                        .arg(name, window.windowTitle())
                        .arg(frame.x())
@@ -142,6 +159,7 @@ class Photographer final : public QObject {
                        .arg(frame.height())
                        .arg(inside ? "inside the screen" : "OUTSIDE the screen");
     for (const std::string& c : cut) line += "\n    cut: " + QString::fromStdString(c);
+    for (const std::string& c : seen) line += "\n    seen: " + QString::fromStdString(c);
     lines_ << line;
     std::printf("%s\n", line.toUtf8().constData());
     std::fflush(stdout);
@@ -362,15 +380,25 @@ int Tour(const QString& folder) {
   if (QAbstractButton* standings = window.MainCommand(5)) standings->click();
   Wait(300);
 
-  // A team's roster window, from its name in the standings.
+  // A team's roster window, from its name in the standings: the first team's, then a team's in
+  // light colours and one's in dark colours, whose texts must read on their own backgrounds.
   watchdog.Step("roster window");
   const StandingsPanelState& area = MainScreen.StandingsArea;
-  for (int i = 1; i <= area.StandingsLabelCount; ++i) {
-    if (area.StandingsLinkKind[i] != 1) continue;
-    StandingsSlabClick(i);
-    break;
-  }
+  const auto rosterOf = [&area](const std::string& name) {
+    for (int i = 1; i <= area.StandingsLabelCount; ++i) {
+      if (area.StandingsLinkKind[i] != 1) continue;
+      const int team = area.StandingsLinkTarget[i];
+      if (!name.empty() && (team < 1 || team > MaxTeamNumber || Trim(LeagueTables.TeamNameList[team]) != name)) continue;
+      StandingsSlabClick(i);
+      return;
+    }
+  };
+  rosterOf("");
   Wait(300);
+  for (const char* team : {"Bayside", "Ironton"}) {
+    rosterOf(team);
+    Wait(300);
+  }
 
   // The team reports, as the main window's "Team Statistics" opens them.
   watchdog.Step("team reports");

@@ -94,8 +94,9 @@ void GamesGridsFill() {
   GridData& recent = a.RecentGamesGrid;
   recent = GridData(1, 2);
   const int width = static_cast<int>(0.49 * W - a.Slab[1].Left + 10);
-  recent.SetColWidth(0, Rounded(0.2 * width));
-  recent.SetColWidth(1, Rounded(0.8 * width));
+  // The week column is as wide as the upcoming games' one, where "Week 10" shows on one line.
+  recent.SetColWidth(0, Rounded(0.23 * width));
+  recent.SetColWidth(1, Rounded(0.77 * width));
   recent.SetText(0, 1, "Recent Games");
   const int top = static_cast<int>(lowest + 1.8 * rowHeight);
   int height = std::max(200, H - top - 200);

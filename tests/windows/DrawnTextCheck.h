@@ -38,6 +38,7 @@
 #include <QTimer>
 
 #include "platform/qt/PaintedText.h"
+#include "windows/PixelCheck.h"
 #include "platform/qt/QtMessages.h"
 #include "platform/qt/TextFit.h"
 
@@ -129,6 +130,7 @@ class DrawnTextStyle : public QProxyStyle {
         clip = painter->transform().mapRect(painter->clipBoundingRect()).toAlignedRect();
       Judge(owner, painter->font(), painter->transform().mapRect(rect), flags, text, std::nullopt, false, clip);
     }
+    if (InkWatched() && painter != nullptr && enabled && !Recording()) NoteInk(*painter, rect, flags, text);
     QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
   }
 
@@ -147,6 +149,20 @@ class DrawnTextStyle : public QProxyStyle {
         int flags = static_cast<int>(item->displayAlignment);
         if (item->features & QStyleOptionViewItem::WrapText) flags |= Qt::TextWordWrap;
         Judge(widget, item->font, room, flags, item->text, CellShown(widget, item->rect), true);
+      }
+    if (InkWatched() && element == CE_ItemViewItem && painter != nullptr && !Recording())
+      if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+          item != nullptr && (item->features & QStyleOptionViewItem::HasDisplay) && !item->text.isEmpty() &&
+          (item->state & State_Enabled)) {
+        // The text room as the style lays the item out, less the margins it keeps at its sides.
+        const int margin = proxy()->pixelMetric(PM_FocusFrameHMargin, option, widget) + 1;
+        const QRect room = proxy()->subElementRect(SE_ItemViewItemText, item, widget).adjusted(margin, 0, -margin, 0);
+        int flags = static_cast<int>(item->displayAlignment);
+        if (item->features & QStyleOptionViewItem::WrapText) flags |= Qt::TextWordWrap;
+        const QFont kept = painter->font();
+        painter->setFont(item->font);
+        NoteInk(*painter, room, flags, item->text, room.intersected(item->rect));
+        painter->setFont(kept);
       }
     QProxyStyle::drawControl(element, option, painter, widget);
   }
@@ -184,6 +200,7 @@ class DrawnTextStyle : public QProxyStyle {
     qApp->installEventFilter(new CaptionWatch(qApp));
     // The texts the windows draw with their own painters are judged as the style's are.
     SetPaintedTextWatcher([](QPainter& painter, const QRect& rect, int flags, const QString& text) {
+      if (InkWatched() && !Recording()) NoteInk(painter, rect, flags, text);
       if (!DrawnTextWatched() || Recording()) return;
       const QWidget* owner = Owner(&painter);
       std::optional<QRect> clip;

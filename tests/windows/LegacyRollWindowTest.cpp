@@ -36,6 +36,7 @@
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "windows/ModalWindowTesting.h"
+#include "windows/PixelCheck.h"
 
 namespace gv {
 namespace {
@@ -135,6 +136,21 @@ TEST_F(LegacyRollWindowTest, WithoutACatalogTheWindowOffersFictionalRookiesOnlyA
   }));
   EXPECT_TRUE(LegacyCatalogIsFictional());
   for (const auto& m : test::Messages().log) EXPECT_EQ(m.text.find("is missing"), std::string::npos) << m.text;
+}
+
+// The real rookies the league cannot have are drawn as a choice that cannot be made: their
+// button's pixels are not those of the same button able to act.
+TEST_F(LegacyRollWindowTest, TheRealRookiesTheLeagueCannotHaveLookUnavailable) {
+  unsetenv("GRIDVANE_DEVELOPER");
+  ASSERT_TRUE(DeleteFile(LegacyCatalogPath()));
+  EXPECT_TRUE(OpenAndAct([] { RunMainCaption("Legacy"); }, [](FbLegacyLeague& w) {
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(w.findChild<QRadioButton*>("RookieOption1")->isEnabled());
+    const std::vector<std::string> faults = test::DisabledLookFaults(w);
+    std::string all;
+    for (const std::string& f : faults) all += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << all;
+  }));
 }
 
 TEST_F(LegacyRollWindowTest, RollToNewYearRollsTheLeagueAndHidesTheWindow) {

@@ -143,7 +143,7 @@ TEST(MainLayoutWindow, AWindowNotYetShownLaysOutFromTheSizeItWasGiven) {
   EXPECT_EQ(window.MainCommand(5)->geometry(), Expected(Core("MainCommand(5)")));
 }
 
-TEST(MainLayoutWindow, HoverWhitensTheButtonAndTheBackgroundRestoresWithBlackText) {
+TEST(MainLayoutWindow, HoverWhitensTheButtonAndTheBackgroundRestoresWithReadableText) {
   ShownMainWindow shown;
   MoveOver(shown.window.MainCommand(16));
   QString exitStyle = shown.window.MainCommand(16)->styleSheet();
@@ -165,7 +165,8 @@ TEST(MainLayoutWindow, HoverWhitensTheButtonAndTheBackgroundRestoresWithBlackTex
   for (int i = 0; i < MainCommandCount; ++i) {
     const QString style = shown.window.MainCommand(i)->styleSheet();
     EXPECT_TRUE(style.contains("background-color: #004000")) << i;
-    EXPECT_TRUE(style.contains(" color: #000000")) << style.toStdString();
+    // The idle look's black text would not read on the dark green: it is drawn white.
+    EXPECT_TRUE(style.contains(" color: #ffffff")) << style.toStdString();
   }
 }
 

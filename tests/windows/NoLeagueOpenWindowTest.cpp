@@ -3,6 +3,8 @@
 // league is opened (never one made of the program folder), the main screen says so, and the
 // whole drive is as it was before. Clearing the list keeps the open league and writes only the
 // list.
+#include <QColor>
+#include <QImage>
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
@@ -18,8 +20,10 @@
 #include <vector>
 
 #include "league/DataTree.h"
+#include "platform/HostPaths.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/windows/MAINMENU.h"
+#include "windows/PixelCheck.h"
 #include "program/DemoLeague.h"
 #include "support/SmallDisk.h"
 #include "support/TestSupport.h"
@@ -76,6 +80,25 @@ void StartOnceWithTheDemoLeague() {
   StartProgram(test::DriveC() / "none");
   std::unique_ptr<MAINMENU> window = ShownMainWindow();
   ASSERT_EQ(LeagueCaption(*window), "Demo League");
+}
+
+// The league's caption stands on the main window's picture, in a colour that reads there, as
+// the screen shows it.
+TEST(LeagueCaptionOnThePicture, TheLeaguesNameReadsOnTheMainWindowsPicture) {
+  ASSERT_NO_FATAL_FAILURE(StartOnceWithTheDemoLeague());
+  StartProgram(test::DriveC() / "none");
+  // The program folder's picture: a dark brown, as the program's own is.
+  const auto texture = MapPath(Folders.ProgramFolder + "\\" + BackgroundTextureFile);
+  ASSERT_TRUE(texture.has_value());
+  QImage brown(64, 64, QImage::Format_RGB32);
+  brown.fill(QColor(90, 48, 26));
+  ASSERT_TRUE(brown.save(QString::fromStdString(texture->string()), "JPG"));
+  std::unique_ptr<MAINMENU> window = ShownMainWindow();
+  ASSERT_EQ(ShownLeagueCaption(*window), "Demo League");
+  std::string unread;
+  for (const std::string& fault : test::InkFaults(*window))
+    if (fault.find("> CurrentLabel:") != std::string::npos) unread += "\n  " + fault;
+  EXPECT_EQ(unread, "");
 }
 
 struct StartCase {

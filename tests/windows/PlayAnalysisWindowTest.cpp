@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "windows/PixelCheck.h"
 #include "engine/GameState.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
@@ -225,6 +226,25 @@ TEST_F(PlayAnalysisWindow, ShowsEveryTextWholeAt1280By800And1600By1000) {
     if (drawn)
       for (const std::string& miss : drawn->Misses()) ADD_FAILURE() << miss;
   }
+}
+
+// With both teams chosen, an option that cannot be chosen (an empty ball-carrier slot, a
+// coverage depth the defence cannot show) is drawn otherwise than the same option able to act,
+// and every option's caption reads on its colours.
+TEST_F(PlayAnalysisWindow, OptionsThatCannotBeChosenLookSoAndEveryCaptionReads) {
+  const bool shown = Open([](FbGameBoard2013& w) {
+    Choose(Find<QComboBox>(w, "TeamListOffense"), 0);
+    Choose(Find<QComboBox>(w, "TeamListDefense"), 1);
+    QCoreApplication::processEvents();
+    int resting = 0;
+    for (QPushButton* b : w.findChildren<QPushButton*>()) resting += b->isVisible() && !b->isEnabled();
+    EXPECT_GT(resting, 0);
+    for (const std::string& fault : test::DisabledLookFaults(w)) ADD_FAILURE() << fault;
+    for (const std::string& fault : test::InkFaults(w))
+      if (fault.find("does not read") != std::string::npos || fault.find("no second colour") != std::string::npos)
+        ADD_FAILURE() << fault;
+  });
+  ASSERT_TRUE(shown);
 }
 
 TEST_F(PlayAnalysisWindow, SituationAndDefenceControlsSetTheBenchState) {

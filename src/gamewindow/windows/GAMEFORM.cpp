@@ -13,6 +13,7 @@
 #include "gamewindow/windows/GameFormDefenseFrame.h"
 #include "league/CoachLoadServices.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -828,23 +829,26 @@ void GAMEFORM::PaintControl(const std::string& name, int index, const FormContro
   QPalette palette = w->palette();
   // A label's text stands on its own background when the label fills it, else on its
   // holder's; one without a colour of its own takes the holder's text colour.
+  // A button stands on the face its style draws, in its own back colour or the style's.
   const bool filled = c->BackColor >= 0 && !c->Transparent;
   // A player's caption stands on his marker's uniform colour, not on the grass around it.
   const FormControl* marker = name == "OLab" || name == "DLab" ? GameForm.Find(name == "OLab" ? "OShape" : "DShape", index)
                                                                 : nullptr;
   const bool onMarker = !filled && marker != nullptr && marker->Visible && !marker->Transparent && marker->BackColor >= 0;
-  const QColor drawnOn = filled     ? ModelColour(c->BackColor)
-                         : onMarker ? ModelColour(marker->BackColor)
-                         : w->parentWidget() != nullptr ? ShownBackground(*w->parentWidget())
-                                                        : QColor();
+  const bool button = qobject_cast<QAbstractButton*>(w) != nullptr;
+  const QColor drawnOn = c->BackColor >= 0 && (filled || button) ? ModelColour(c->BackColor)
+                         : button                               ? palette.color(QPalette::Active, QPalette::Button)
+                         : onMarker                             ? ModelColour(marker->BackColor)
+                         : w->parentWidget() != nullptr         ? ShownBackground(*w->parentWidget())
+                                                                : QColor();
   const QColor ownText = c->ForeColor >= 0 ? ModelColour(c->ForeColor)
                          : w->parentWidget() != nullptr ? w->parentWidget()->palette().color(QPalette::WindowText)
                                                         : QColor();
   const QColor fore = ReadableOn(ownText, drawnOn);
   if (c->ForeColor >= 0 || qobject_cast<QLabel*>(w) != nullptr) {
-    palette.setColor(QPalette::WindowText, fore);
-    palette.setColor(QPalette::ButtonText, fore);
-    palette.setColor(QPalette::Text, fore);
+    // A control that cannot act (a toss button while the other side decides) rests faint.
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+      SetTextColour(palette, role, fore, drawnOn);
   }
   if (c->BackColor >= 0) {
     palette.setColor(QPalette::Window, ModelColour(c->BackColor));

@@ -1,4 +1,5 @@
 #include "internet/windows/InternetChatWindows.h"
+#include "platform/qt/GridTable.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -187,7 +188,7 @@ void FbInternetChat::DisplayManager(int side) {
   caption.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   name_[side]->setText(caption);
   QPalette palette = name_[side]->palette();
-  palette.setColor(QPalette::WindowText, Qt::white);
+  SetTextColour(palette, QPalette::WindowText, Qt::white);
   palette.setColor(QPalette::Window, ChatwinColour(view.BackColor));
   name_[side]->setPalette(palette);
   name_[side]->setProperty("pictureFile", ChatwinText(view.PicturePath));

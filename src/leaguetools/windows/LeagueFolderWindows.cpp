@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -184,8 +185,23 @@ FBCOPYDATABASE::FBCOPYDATABASE(QWidget* parent) : QDialog(parent) {
 }
 
 void FBCOPYDATABASE::Activate() {
-  SetFittedText(*current_, Text(RTrim(Folders.LeagueFolder)));
   target_->setText(Text(ProposedCopyFolder()));
+  // The proposed folder shows from its drive on: the box and the window grow, as far as the
+  // screen allows, until the whole path shows, and what still does not fit is its end.
+  const int needs = target_->fontMetrics().horizontalAdvance(target_->text()) + 16;
+  if (needs > target_->width()) {
+    const QScreen* screen = this->screen();
+    const int room = screen != nullptr ? screen->availableGeometry().width() - 40 - width() : 0;
+    if (const int grow = std::min(needs - target_->width(), room); grow > 0) {
+      setFixedSize(width() + grow, height());
+      for (QWidget* w : {static_cast<QWidget*>(target_), static_cast<QWidget*>(current_)}) w->resize(w->width() + grow, w->height());
+      for (QPushButton* b : findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (b->objectName() == QLatin1String("Command1")) b->move(b->x() + grow, b->y());
+    }
+  }
+  target_->setCursorPosition(0);
+  target_->setToolTip(target_->text());
+  SetFittedText(*current_, Text(RTrim(Folders.LeagueFolder)));
 }
 
 // ---- Delete ----

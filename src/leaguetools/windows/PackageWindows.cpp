@@ -192,7 +192,10 @@ constexpr DesignRect ModToolsDesign[] = {
 
 FBModTools::FBModTools(QWidget* parent) : QDialog(parent) {
   Dress(*this, "FBModTools", "Mod Tools");
-  setStyleSheet(QStringLiteral("QDialog#FBModTools { background-color: #004000; }"));
+  // Its plain texts read white on the dark green, and rest faint while they cannot act.
+  setStyleSheet(QStringLiteral("QDialog#FBModTools { background-color: #004000; }"
+                               " QLabel, QCheckBox, QRadioButton { color: white; }"
+                               " QLabel:disabled, QCheckBox:disabled, QRadioButton:disabled { color: #7FA07F; }"));
   teamList_ = PackageWidget<QListWidget>(this, "TeamList");
   teamList_->setSelectionMode(QAbstractItemView::MultiSelection);
   connect(teamList_, &QListWidget::itemSelectionChanged, this, [this] {
@@ -522,7 +525,10 @@ constexpr DesignRect SeasonInstallDesign[] = {
 
 FBInstallSeasonFromZip::FBInstallSeasonFromZip(QWidget* parent) : QDialog(parent) {
   Dress(*this, "FBInstallSeasonFromZip", "Season Installation");
-  setStyleSheet(QStringLiteral("QDialog#FBInstallSeasonFromZip { background-color: #004000; }"));
+  // Its plain texts read white on the dark green, and rest faint while they cannot act.
+  setStyleSheet(QStringLiteral("QDialog#FBInstallSeasonFromZip { background-color: #004000; }"
+                               " QLabel, QCheckBox, QRadioButton { color: white; }"
+                               " QLabel:disabled, QCheckBox:disabled, QRadioButton:disabled { color: #7FA07F; }"));
   drive1_ = PackageWidget<QComboBox>(this, "Drive1");
   for (char letter = 'C'; letter <= 'Z'; ++letter) {
     if (DriveReady(std::string(1, letter))) drive1_->addItem(QString(QChar(letter)) + QStringLiteral(":"));

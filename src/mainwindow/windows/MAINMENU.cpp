@@ -1,4 +1,5 @@
 #include "mainwindow/windows/MAINMENU.h"
+#include "mainwindow/windows/ProgramTexture.h"
 #include "platform/HostPaths.h"
 #include "platform/qt/ScreenFit.h"
 
@@ -78,6 +79,7 @@ void MAINMENU::ShowBackgroundTexture() {
   shown.setBrush(QPalette::Window, QBrush(texture));
   setPalette(shown);
   setAutoFillBackground(true);
+  KeepMenuBarsPlain(*this);
   if (auto* image = findChild<QLabel*>("MainMenuTextureImage")) image->setPixmap(texture);
 }
 

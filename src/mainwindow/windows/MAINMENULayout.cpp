@@ -17,6 +17,7 @@
 
 #include <cmath>
 
+#include "platform/qt/GridTable.h"
 #include "league/DataTree.h"
 #include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainLayout.h"
@@ -198,10 +199,11 @@ void MAINMENU::ApplyMainCommandLooks() {
     QAbstractButton* button = mainCommand_[static_cast<size_t>(i)];
     if (!button) continue;
     const MainButtonLook& look = MainLayout.MainCommandLook[static_cast<size_t>(i)];
-    QString style = QString("QPushButton { background-color: %1; color: %2; border: 1px solid #808080;")
-                        .arg(ColourName(look.BackColor), ColourName(look.TextColor));
-    if (look.FontSize > 0) style += QString(" font-size: %1pt;").arg(look.FontSize);
-    button->setStyleSheet(style + " }");
+    // A button that cannot act (while a game session holds the league) rests in faint text.
+    QString more = QStringLiteral(" border: 1px solid #808080;");
+    if (look.FontSize > 0) more += QString(" font-size: %1pt;").arg(look.FontSize);
+    button->setStyleSheet(ControlColourRules(QStringLiteral("QPushButton"), QColor(ColourName(look.TextColor)),
+                                             QColor(ColourName(look.BackColor)), more));
   }
 }
 

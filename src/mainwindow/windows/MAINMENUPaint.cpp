@@ -1,5 +1,6 @@
 // The main window's news page: the paint in its order, the header from the core's view, the
 // league logos, and the clicks of the snapshot panel's labels and of its panel list.
+#include <QApplication>
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenuBar>
@@ -18,6 +19,7 @@
 #include <exception>
 #include <functional>
 
+#include "platform/qt/GridTable.h"
 #include "league/DataTree.h"
 #include "league/Edition.h"
 #include "league/LeagueRules.h"
@@ -129,6 +131,13 @@ void MAINMENU::ApplyPaintView() {
   if (current) {
     current->setText(QString::fromStdString(Cp1252ToUtf8(SharedScreen.LeagueCaption)));
     current->setToolTip(QString::fromStdString(Cp1252ToUtf8(v.LeagueCaptionToolTip)));
+    // The caption stands on the window's picture: it takes the colour that reads there.
+    if (const QColor under = ShownBackground(*central); under.isValid()) {
+      QPalette palette = current->palette();
+      SetTextColour(palette, QPalette::WindowText,
+                    ReadableOn(QApplication::palette(current).color(QPalette::Active, QPalette::WindowText), under), under);
+      if (current->palette() != palette) current->setPalette(palette);
+    }
     const int width = current->fontMetrics().horizontalAdvance(current->text()) + 8;
     current->setGeometry((central->width() - width) / 2, current->y(), width, current->height());
     auto* shape = MakeNamed<QFrame>(central, "CurrentLabelShape");

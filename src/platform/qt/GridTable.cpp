@@ -55,6 +55,35 @@ QColor ShownBackground(const QWidget& holder) {
   return QColor();
 }
 
+QColor RestingTextOn(const QColor& text, const QColor& back) {
+  if (!text.isValid() || !back.isValid()) return text;
+  return QColor((text.red() + back.red()) / 2, (text.green() + back.green()) / 2, (text.blue() + back.blue()) / 2);
+}
+
+void SetTextColour(QPalette& palette, QPalette::ColorRole role, const QColor& text, const QColor& back) {
+  if (!text.isValid()) return;
+  palette.setColor(QPalette::Active, role, text);
+  palette.setColor(QPalette::Inactive, role, text);
+  const QColor under = back.isValid() ? back
+                       : role == QPalette::ButtonText ? palette.color(QPalette::Disabled, QPalette::Button)
+                       : role == QPalette::Text       ? palette.color(QPalette::Disabled, QPalette::Base)
+                                                      : palette.color(QPalette::Disabled, QPalette::Window);
+  palette.setColor(QPalette::Disabled, role, RestingTextOn(text, under));
+}
+
+QString ControlColourRules(const QString& selector, const QColor& text, const QColor& back, const QString& more) {
+  const QColor readable = back.isValid() ? ReadableOn(text, back) : text;
+  QString rule = selector + QStringLiteral(" {");
+  if (readable.isValid()) rule += QStringLiteral(" color: %1;").arg(readable.name());
+  if (back.isValid()) rule += QStringLiteral(" background-color: %1;").arg(back.name());
+  rule += more + QStringLiteral(" }");
+  // Resting, its text fades into its back colour, and the back colour itself greys.
+  if (readable.isValid() && back.isValid())
+    rule += QStringLiteral(" %1:disabled { color: %2; background-color: %3; }")
+                .arg(selector, RestingTextOn(readable, back).name(), RestingTextOn(back, QColor(160, 160, 160)).name());
+  return rule;
+}
+
 namespace {
 
 int Px(double twips) { return static_cast<int>(std::lround(twips / GridTwipsPerPixel)); }

@@ -31,6 +31,20 @@ QColor ReadableOn(const QColor& text, const QColor& back);
 // colour), else the window's.
 QColor ShownBackground(const QWidget& holder);
 
+// The faint colour in which a control that cannot act draws its text over `back`: the text's
+// colour brought halfway to the background, so that it reads as resting and not as ready.
+QColor RestingTextOn(const QColor& text, const QColor& back);
+
+// Sets `role` of `palette` to `text` for a control that can act, and to its resting colour
+// over `back` (else the palette's window colour) for one that cannot: a control in any colours
+// still looks as it acts.
+void SetTextColour(QPalette& palette, QPalette::ColorRole role, const QColor& text, const QColor& back = QColor());
+
+// A style sheet rule for `selector` in `text` on `back` (either invalid: left to the style),
+// with `more` declarations, the text made readable on the background, and a second rule that
+// draws the control resting while it cannot act: its text faint, its back colour greyed.
+QString ControlColourRules(const QString& selector, const QColor& text, const QColor& back, const QString& more = {});
+
 // The table every grid window shows. Its fixed rows (the headings) stay in view while the
 // other rows scroll beneath them; the current cell rests only on a row below them, whether the
 // mouse or the keys put it there; and a key that moves the current cell calls OnKeyedCell with

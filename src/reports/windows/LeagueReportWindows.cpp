@@ -1,4 +1,5 @@
 #include "reports/windows/LeagueReportWindows.h"
+#include "platform/qt/GridTable.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -162,7 +163,7 @@ FBCREATEWEBSITE::FBCREATEWEBSITE(QWidget* parent) : QDialog(parent) {
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor(0, 100, 0));
-  palette.setColor(QPalette::WindowText, Qt::white);
+  SetTextColour(palette, QPalette::WindowText, Qt::white);
   setPalette(palette);
 
   Named(new QGroupBox(QStringLiteral("Reports To Include"), this), "Frame1");

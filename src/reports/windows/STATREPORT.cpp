@@ -1,4 +1,5 @@
 #include "reports/windows/STATREPORT.h"
+#include "platform/qt/GridTable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -261,7 +262,7 @@ void STATREPORT::Draw() {
   if (W.HeaderBandShown) {
     QPalette p = title_->palette();
     p.setColor(QPalette::Window, Qt::black);
-    p.setColor(QPalette::WindowText, Qt::white);
+    SetTextColour(p, QPalette::WindowText, Qt::white);
     title_->setPalette(p);
   }
 

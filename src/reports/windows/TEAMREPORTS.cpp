@@ -226,7 +226,12 @@ TEAMREPORTS::TEAMREPORTS(QWidget* parent) : QDialog(parent) {
   auto* build = NamedButton(customFrame_, "Command4", "Build Report");
   auto* viewPrint = NamedButton(this, "ViewPrintCommand", "View/Print");
   auto* exit = NamedButton(this, "Command1", "E&xit");
-  for (QGroupBox* frame : {statsFrame_, viewFrame_, customFrame_}) frame->setStyleSheet(QStringLiteral("color: white;"));
+  // The frames' own texts read white on the picture; a button in them keeps its dark caption on
+  // its light face, and what cannot act rests grey.
+  for (QGroupBox* frame : {statsFrame_, viewFrame_, customFrame_})
+    frame->setStyleSheet(QStringLiteral("QGroupBox, QLabel, QCheckBox, QRadioButton { color: white; }"
+                               " QLabel:disabled, QCheckBox:disabled, QRadioButton:disabled { color: #A0A0A0; }"
+                               " QPushButton { color: black; } QPushButton:disabled { color: #A0A0A0; }"));
 
   teamreports::Load();
   PlaceControls();

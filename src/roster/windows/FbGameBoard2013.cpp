@@ -1,4 +1,5 @@
 #include "roster/windows/FbGameBoard2013.h"
+#include "platform/qt/GridTable.h"
 #include "platform/qt/TextFit.h"
 
 #include <QCheckBox>
@@ -44,15 +45,22 @@ QString Colour(int32_t colour) {
   return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF)).name();
 }
 
-// The look of an option label: off is grey with black text; on is the team's colours, bold.
+// The look of an option label: off is grey with black text; on is the team's colours, bold. Its
+// text reads on its back colour, and an option that cannot be chosen rests in a faint text.
 QString OptionLook(bool on, int slot) {
   const int team = League.SlotTeamNumber[slot];
-  if (!on || team < 1 || team > MaxTeamNumber)
-    return on ? QStringLiteral("background:#404040;color:white;font-weight:bold;border:1px solid gray;")
-              : QStringLiteral("background:#c0c0c0;color:black;font-weight:normal;border:1px solid gray;");
-  const TeamMisc& misc = League.TeamMiscRecords[team];
-  return QStringLiteral("background:%1;color:%2;font-weight:bold;border:1px solid gray;")
-      .arg(Colour(misc.HomeTextColor), Colour(misc.HomeBackColor));
+  QColor back(0xC0, 0xC0, 0xC0), text(Qt::black);
+  if (on && team >= 1 && team <= MaxTeamNumber) {
+    const TeamMisc& misc = League.TeamMiscRecords[team];
+    back = QColor(Colour(misc.HomeTextColor));
+    text = QColor(Colour(misc.HomeBackColor));
+  } else if (on) {
+    back = QColor(0x40, 0x40, 0x40);
+    text = Qt::white;
+  }
+  return ControlColourRules(QStringLiteral("*"), text, back,
+                            on ? QStringLiteral(" font-weight:bold; border:1px solid gray;")
+                               : QStringLiteral(" font-weight:normal; border:1px solid gray;"));
 }
 
 // An option's look. An option that is on is drawn bold, wider than the plain caption the window

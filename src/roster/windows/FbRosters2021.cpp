@@ -139,7 +139,10 @@ FbRosters2021::FbRosters2021(QWidget* parent) : QDialog(parent) {
   }
 
   auto* divisions = Named(new QGroupBox(QStringLiteral("Divisions"), this), QStringLiteral("DivisionFrame"));
-  divisions->setStyleSheet(QStringLiteral("QGroupBox { color: white; }"));
+  // The frame's title reads white on the picture; its buttons keep their dark captions on their
+  // light faces, and rest grey while they cannot act.
+  divisions->setStyleSheet(QStringLiteral("QGroupBox { color: white; }"
+                                          " QPushButton { color: black; } QPushButton:disabled { color: #A0A0A0; }"));
   for (int page : {1, 2}) {
     auto* button = Named(new QPushButton(page == 1 ? QStringLiteral("<") : QStringLiteral(">"), divisions),
                          IndexedName("DivisionCommand", page));

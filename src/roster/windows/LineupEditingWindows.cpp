@@ -1,4 +1,5 @@
 #include "roster/windows/LineupEditingWindows.h"
+#include "platform/qt/GridTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,7 +47,7 @@ void DarkGreen(QWidget& w) {
   w.setAutoFillBackground(true);
   QPalette p = w.palette();
   p.setColor(QPalette::Window, QColor(0, 64, 0));
-  p.setColor(QPalette::WindowText, Qt::white);
+  SetTextColour(p, QPalette::WindowText, Qt::white);
   w.setPalette(p);
 }
 

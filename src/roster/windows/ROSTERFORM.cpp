@@ -77,6 +77,22 @@ FormControl& M(const char* name, int index = 0) { return RosterWindow.Controls.A
 // A control's colours; its text reads on what it is drawn on, its own back colour or else what
 // its holder shows.
 void Colour(QWidget& w, const FormControl& c) {
+  // A button draws its own face, which the style paints from the palette (a style sheet's
+  // background on a framed button is not drawn): its text reads on that face, in the team's
+  // colour when the control has one, and it rests in the style's disabled colours.
+  if (auto* button = qobject_cast<QAbstractButton*>(&w)) {
+    QPalette palette = QApplication::palette(button);
+    const QColor face = c.BackColor >= 0 ? StoredColor(c.BackColor) : palette.color(QPalette::Active, QPalette::Button);
+    const QColor text = c.ForeColor >= 0 ? StoredColor(c.ForeColor) : palette.color(QPalette::Active, QPalette::ButtonText);
+    if (c.BackColor >= 0) {
+      palette.setColor(QPalette::Active, QPalette::Button, face);
+      palette.setColor(QPalette::Inactive, QPalette::Button, face);
+    }
+    SetTextColour(palette, QPalette::ButtonText, ReadableOn(text, face), palette.color(QPalette::Disabled, QPalette::Button));
+    if (!w.styleSheet().isEmpty()) w.setStyleSheet(QString());
+    if (w.palette() != palette) w.setPalette(palette);
+    return;
+  }
   const QWidget* holder = w.parentWidget();
   const QColor drawnOn = c.BackColor >= 0 ? StoredColor(c.BackColor) : holder != nullptr ? ShownBackground(*holder) : QColor();
   const QColor text = c.ForeColor >= 0 ? StoredColor(c.ForeColor)
@@ -273,7 +289,8 @@ ROSTERFORM::ROSTERFORM(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("ROSTERFORM"));
   setModal(true);
   setWindowIcon(QApplication::windowIcon());
-  DressWithProgramTexture(*this);
+  // Its labels and boxes stand on the picture: their texts are white.
+  DressWithProgramTexture(*this, true);
   menuBar_ = Named(new QMenuBar(this), "MenuBar");
   client_ = Named(new QWidget(this), "Client");
   BuildMenus();

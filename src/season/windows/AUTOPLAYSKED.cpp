@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -458,6 +459,13 @@ void AUTOPLAYSKED::MakeTabs() {
     AutoplayLeaderTabClick(tab);
     Paint();
   });
+  // The tabs would be drawn on the window's picture, where their dark captions do not read: they
+  // take the desktop's own colours.
+  for (QTabWidget* tabs : {standTab_, leaderTab_}) {
+    QPalette plain = QApplication::palette(tabs->tabBar());
+    plain.setResolveMask(~QPalette::ResolveMask(0));
+    tabs->tabBar()->setPalette(plain);
+  }
 }
 
 void AUTOPLAYSKED::MakeNowPlayingFrame(QWidget* frame) {

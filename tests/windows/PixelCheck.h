@@ -1,0 +1,302 @@
+#pragma once
+// What a window's own pixels show, judged as the user's eye judges them: each text's ink against
+// what it stands on (by the program's one readable rule), a line drawn through a text's first or
+// last letter, a control that cannot act drawn as when it can, and a panel whose place on the
+// screen shows paint that is not its own. The window tests and the screenshot tour both judge
+// their windows by these.
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/ReadableColours.h"
+
+namespace gv::test {
+
+// A text as it was drawn: the widget it was drawn on, the box its letters take and the room it
+// was laid out in (both in that widget's terms, the room cut to the painter's clip), and its words.
+struct DrawnInk {
+  QPointer<const QWidget> widget;
+  QRect letters;
+  QRect room;
+  QString text;
+};
+
+inline bool& InkWatched() {
+  static bool watched = false;
+  return watched;
+}
+inline std::vector<DrawnInk>& InkNotes() {
+  static std::vector<DrawnInk> notes;
+  return notes;
+}
+
+// Notes a text as a painter draws it into `rect` with `flags`, while the ink is watched.
+inline void NoteInk(QPainter& painter, const QRect& rect, int flags, const QString& text,
+                    std::optional<QRect> room = std::nullopt) {
+  if (!InkWatched()) return;
+  QPaintDevice* device = painter.device();
+  if (device == nullptr || device->devType() != QInternal::Widget) return;
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) return;
+  QString shown = text;
+  if (flags & Qt::TextShowMnemonic) shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+  const QFontMetrics metrics(painter.font());
+  const int lineFlags = flags & ~Qt::TextShowMnemonic & ~Qt::TextHideMnemonic;
+  const QTransform& to = painter.transform();
+  const QRect box = to.mapRect(rect);
+  QRect letters = metrics.boundingRect(box, lineFlags | Qt::TextDontClip, shown).adjusted(0, 1, 0, -1);
+  // Blanks at a single line's ends take room but draw nothing.
+  if (!(flags & Qt::TextWordWrap) && !shown.contains(QLatin1Char('\n'))) {
+    qsizetype lead = 0, trail = 0;
+    while (lead < shown.size() && shown[lead].isSpace()) ++lead;
+    while (trail < shown.size() - lead && shown[shown.size() - 1 - trail].isSpace()) ++trail;
+    if (lead > 0 || trail > 0)
+      letters.adjust(metrics.horizontalAdvance(shown.left(lead)), 0, -metrics.horizontalAdvance(shown.right(trail)), 0);
+  }
+  QRect within = room ? to.mapRect(*room) : box;
+  if (painter.hasClipping()) within = within.intersected(to.mapRect(painter.clipBoundingRect()).toAlignedRect());
+  InkNotes().push_back({static_cast<QWidget*>(device), letters, within, trimmed});
+}
+
+// A stored colour (red in the low byte) of a pixel.
+inline int32_t StoredOf(QRgb p) { return qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16); }
+inline std::string HexOf(QRgb p) {
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "#%02X%02X%02X", qRed(p), qGreen(p), qBlue(p));
+  return hex;
+}
+
+// What a box of pixels shows: the colour most of it has (what the text stands on) and the one of
+// the others, found on at least two pixels, that stands farthest from it (the text's ink).
+struct InkAndBack {
+  QRgb back = 0;
+  std::optional<QRgb> ink;
+  bool Reads() const { return ink && ReadsOn(StoredOf(*ink), StoredOf(back)); }
+};
+inline InkAndBack MeasureInk(const QImage& image, const QRect& box) {
+  InkAndBack found;
+  const QRect r = box.intersected(image.rect());
+  if (r.isEmpty()) return found;
+  std::unordered_map<QRgb, int> counts;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = r.left(); x <= r.right(); ++x) ++counts[line[x] | 0xFF000000u];
+  }
+  int most = 0;
+  for (const auto& [colour, count] : counts)
+    if (count > most || (count == most && colour < found.back)) most = count, found.back = colour;
+  double farthest = 0;
+  const int32_t back = StoredOf(found.back);
+  for (const auto& [colour, count] : counts) {
+    if (count < 2 || colour == found.back) continue;
+    const int32_t c = StoredOf(colour);
+    const double stands = std::max(BrightnessApart(c, back) / ReadableBrightnessApart,
+                                   static_cast<double>(ColourApart(c, back)) / ReadableColourApart);
+    if (stands > farthest || (stands == farthest && found.ink && colour < *found.ink)) farthest = stands, found.ink = colour;
+  }
+  return found;
+}
+
+inline std::string PixelName(const QWidget* w) {
+  const auto name = [](const QWidget* x) {
+    return x->objectName().isEmpty() ? std::string(x->metaObject()->className()) : x->objectName().toStdString();
+  };
+  const QWidget* control = w;
+  if (control->parentWidget() != nullptr && qobject_cast<const QAbstractScrollArea*>(control->parentWidget()) &&
+      control->objectName().isEmpty())
+    control = control->parentWidget();
+  return name(w->window()) + " > " + name(control);
+}
+
+// Whether a column of pixels is a border drawn through a letter: a thin line of one colour, not
+// the background's, from the top of the font's ascent to the bottom of its descent (a letter's
+// stem runs from its ascent to its base line only).
+inline bool LineThrough(const QImage& image, int x, int outward, int top, int bottom, QRgb back) {
+  if (x < 0 || x >= image.width() || bottom - top < 5 || top < 0 || bottom >= image.height()) return false;
+  const auto at = [&](int px, int y) { return image.pixel(px, y) | 0xFF000000u; };
+  const QRgb line = at(x, top);
+  if (line == (back | 0xFF000000u)) return false;
+  for (int y = top; y <= bottom; ++y)
+    if (at(x, y) != line) return false;
+  // A line is thin: the column beyond it, away from the letters, is mostly of other colours (a
+  // plain background that runs up to the letters is not a line through them).
+  if (const int beyond = x + outward; beyond >= 0 && beyond < image.width()) {
+    int same = 0;
+    for (int y = top; y <= bottom; ++y) same += at(beyond, y) == line;
+    if (2 * same > bottom - top + 1) return false;
+  }
+  return true;
+}
+
+// The window drawn whole, with every text it draws noted: each text whose letters' pixels show no
+// second colour, or whose ink does not read on what it stands on, and each text whose first or
+// last letter a line (its box's border) runs through. A text of a control that cannot
+// act is drawn faint on purpose and is judged by DisabledLookFaults instead. Each fault is told
+// once for its place and colours.
+inline std::vector<std::string> InkFaults(QWidget& window, QImage* drawn = nullptr) {
+  InkNotes().clear();
+  InkWatched() = true;
+  const QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  InkWatched() = false;
+  if (drawn != nullptr) *drawn = image;
+  std::vector<DrawnInk> notes;
+  notes.swap(InkNotes());
+  std::map<std::string, std::pair<std::string, int>> faults;
+  for (const DrawnInk& note : notes) {
+    const QWidget* w = note.widget.data();
+    if (w == nullptr || w->window() != &window || !w->isVisible() || !w->isEnabled()) continue;
+    QRect seen = w->visibleRegion().boundingRect().intersected(note.room);
+    const QRect letters = note.letters.intersected(seen);
+    if (letters.width() < 3 || letters.height() < 5) continue;
+    const QPoint at = w->mapTo(&window, QPoint(0, 0));
+    const QRect onWindow = letters.translated(at);
+    const InkAndBack measured = MeasureInk(image, onWindow);
+    std::vector<std::string> whys;
+    if (!measured.ink) {
+      whys.push_back("no second colour in its letters' pixels (all " + HexOf(measured.back) + ")");
+    } else if (!measured.Reads()) {
+      whys.push_back("ink " + HexOf(*measured.ink) + " on " + HexOf(measured.back) + " does not read (brightness apart " +
+                     std::to_string(static_cast<int>(BrightnessApart(StoredOf(*measured.ink), StoredOf(measured.back)))) + ")");
+    }
+    // A border drawn through the first or the last letter (a caption laid on its box's edge),
+    // judged over the letters' whole height, where the letters are not cut by what shows of the
+    // widget (a text scrolled half out of sight ends at the view's edge).
+    const int top = onWindow.top(), bottom = onWindow.bottom();
+    const bool upright = letters.top() == note.letters.top() && letters.bottom() == note.letters.bottom();
+    for (int x : {onWindow.left() - 1, onWindow.left(), onWindow.left() + 1})
+      if (upright && letters.left() == note.letters.left() && LineThrough(image, x, -1, top, bottom, measured.back)) {
+        whys.push_back("a line of " + HexOf(image.pixel(x, top)) + " runs through its first letter");
+        break;
+      }
+    for (int x : {onWindow.right() - 1, onWindow.right(), onWindow.right() + 1})
+      if (upright && letters.right() == note.letters.right() && LineThrough(image, x, 1, top, bottom, measured.back)) {
+        whys.push_back("a line of " + HexOf(image.pixel(x, top)) + " runs through its last letter");
+        break;
+      }
+    for (const std::string& why : whys) {
+      auto& [text, count] = faults[PixelName(w) + ": " + why];
+      if (count++ == 0) text = note.text.toStdString();
+    }
+  }
+  std::vector<std::string> told;
+  for (const auto& [where, first] : faults)
+    told.push_back(where.substr(0, where.find(": ")) + ": \"" + first.first + "\"" +
+                   (first.second > 1 ? " and " + std::to_string(first.second - 1) + " more" : "") +
+                   where.substr(where.find(": ")));
+  return told;
+}
+
+// Each control of the window that cannot act (a button, a drop-down) whose pixels are those of
+// the same control able to act: the user cannot tell it will not answer.
+inline std::vector<std::string> DisabledLookFaults(QWidget& window) {
+  std::vector<std::string> faults;
+  std::vector<QPointer<QWidget>> controls;
+  for (QWidget* w : window.findChildren<QWidget*>())
+    if ((qobject_cast<QAbstractButton*>(w) != nullptr || qobject_cast<QComboBox*>(w) != nullptr) && w->window() == &window &&
+        w->isVisible() && !w->isEnabled() && w->parentWidget() != nullptr && w->parentWidget()->isEnabled() &&
+        w->width() > 4 && w->height() > 4)
+      controls.emplace_back(w);
+  for (const QPointer<QWidget>& w : controls) {
+    if (w.isNull()) continue;
+    const QImage off = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    w->setEnabled(true);
+    const QImage on = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    w->setEnabled(false);
+    QString caption;
+    if (auto* b = qobject_cast<QAbstractButton*>(w.data())) caption = b->text();
+    if (auto* c = qobject_cast<QComboBox*>(w.data())) caption = c->currentText();
+    if (off == on) {
+      faults.push_back(PixelName(w) + ": \"" + caption.toStdString() + "\" cannot act but is drawn as when it can");
+      continue;
+    }
+    // What the user reads is the caption: one whose ink is the same colour either way reads as
+    // ready whatever its box or circle shows.
+    if (caption.trimmed().isEmpty()) continue;
+    QRect words = w->rect().adjusted(3, 3, -3, -3);
+    QStyleOptionButton option;
+    option.initFrom(w.data());
+    option.text = caption;
+    if (qobject_cast<QRadioButton*>(w.data()) != nullptr)
+      words = w->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, w.data());
+    else if (qobject_cast<QCheckBox*>(w.data()) != nullptr)
+      words = w->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, w.data());
+    const InkAndBack offInk = MeasureInk(off, words), onInk = MeasureInk(on, words);
+    if (offInk.ink && onInk.ink && *offInk.ink == *onInk.ink && offInk.back == onInk.back)
+      faults.push_back(PixelName(w) + ": \"" + caption.toStdString() + "\" cannot act but its caption is drawn in " +
+                       HexOf(*onInk.ink) + " as when it can");
+  }
+  return faults;
+}
+
+// Each panel (a list's or grid's viewport, a widget that fills its own background) of at least a
+// few rows whose place in the window shows paint that is not its own, drawn there by another widget
+// over it: what it draws by itself is compared with what the window shows at its place.
+inline std::vector<std::string> CoveredPanelFaults(QWidget& window, const QImage& shown) {
+  std::vector<std::string> faults;
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (w->window() != &window || !w->isVisible() || w->width() < 40 || w->height() < 30) continue;
+    const auto* area = qobject_cast<QAbstractScrollArea*>(w->parentWidget());
+    const bool panel = (area != nullptr && area->viewport() == w) || (w->autoFillBackground() && !w->isWindow());
+    if (!panel) continue;
+    const QRect seen = w->visibleRegion().boundingRect();
+    if (seen.width() < 40 || seen.height() < 30) continue;
+    const QImage own = w->grab(seen).toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = w->mapTo(&window, seen.topLeft());
+    int differ = 0;
+    const int total = seen.width() * seen.height();
+    for (int y = 0; y < own.height(); ++y)
+      for (int x = 0; x < own.width(); ++x)
+        if (shown.rect().contains(at + QPoint(x, y)) && (own.pixel(x, y) | 0xFF000000u) != (shown.pixel(at + QPoint(x, y)) | 0xFF000000u))
+          ++differ;
+    // A few pixels may differ where a frame or a focus ring of the holder meets the panel's edge.
+    if (differ * 20 <= total) continue;
+    // What lies over it: a widget drawn after it that is neither inside it nor holds it; the parts
+    // of a list or grid (its bars, headings, fixed rows) lie over its viewport by design.
+    std::string over;
+    const QRect place(at, seen.size());
+    for (QWidget* o : window.findChildren<QWidget*>()) {
+      if (o == w || !o->isVisible() || o->window() != &window || o->isAncestorOf(w) || w->isAncestorOf(o)) continue;
+      if (area != nullptr && area->isAncestorOf(o)) continue;
+      if (!QRect(o->mapTo(&window, QPoint(0, 0)), o->size()).intersects(place)) continue;
+      // Only what is stacked above it: a later sibling of it or of one of its holders.
+      bool above = false;
+      for (const QWidget* c = w; c->parentWidget() != nullptr && !above; c = c->parentWidget()) {
+        const QObjectList& kids = c->parentWidget()->children();
+        const qsizetype mine = kids.indexOf(const_cast<QWidget*>(c));
+        for (qsizetype i = mine + 1; i < kids.size() && !above; ++i)
+          above = kids[i] == o || (kids[i]->isWidgetType() && static_cast<QWidget*>(kids[i])->isAncestorOf(o));
+        if (c->parentWidget() == &window) break;
+      }
+      if (!above) continue;
+      over = o->objectName().isEmpty() ? o->metaObject()->className() : o->objectName().toStdString();
+      break;
+    }
+    if (over.empty()) continue;
+    faults.push_back(PixelName(w) + ": " + std::to_string(differ) + " of its " + std::to_string(total) +
+                       " pixels show paint not its own, of " + over);
+  }
+  return faults;
+}
+
+}  // namespace gv::test

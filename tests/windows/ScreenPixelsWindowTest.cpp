@@ -1,0 +1,148 @@
+// What the windows put on the screen, judged from their own pixels: a team's colours on the
+// roster window's buttons read as the readable rule asks, and a control that cannot act (the
+// main window's buttons while a game session holds the league, the roll window's real rookies
+// without a catalogue) is drawn otherwise than when it can.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "league/DataTree.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
+#include "league/SessionFlags.h"
+#include "league/TeamFiles.h"
+#include "mainwindow/MainCommands.h"
+#include "mainwindow/ProgramStart.h"
+#include "mainwindow/windows/MAINMENU.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "platform/Services.h"
+#include "platform/WindowOpener.h"
+#include "roster/RosterWindow.h"
+#include "roster/windows/ROSTERFORM.h"
+#include "ModalWindowTesting.h"
+#include "PixelCheck.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+std::string Listed(const std::vector<std::string>& faults) {
+  std::string all;
+  for (const std::string& f : faults) all += "\n  " + f;
+  return all;
+}
+
+constexpr int32_t Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+
+struct TeamColours {
+  const char* name;
+  int32_t text, back;
+};
+
+class ScreenPixelsRosterTest : public test::LeagueFixture {
+ protected:
+  void SetUp() override {
+    test::LeagueFixture::SetUp();
+    UseHeadlessServices();
+    test::SetScreen(1280, 800);
+    InitializeProgramSettings();
+    Folders.LeagueFolder = test::FixtureLeagueFolder;
+    RegisterRosterWindow();
+  }
+  void TearDown() override { ClearRegisteredWindows(); }
+
+  // Team 1 takes the colours, home and road, on disk and in memory.
+  static void GiveColours(const TeamColours& colours) {
+    RecordFile file(LeagueFilePath(TeamMiscFileName), TeamMisc::RecordLength);
+    TeamMisc misc;
+    file.ReadRecord(1, misc);
+    misc.HomeTextColor = misc.RoadTextColor = colours.text;
+    misc.HomeBackColor = misc.RoadBackColor = colours.back;
+    file.WriteRecord(1, misc);
+    ASSERT_TRUE(file.Flush());
+    League.TeamMiscRecords[1] = misc;
+  }
+};
+
+// Light and dark teams of the demo league, a grey one, and a created team's black on white: the
+// ink of the window's every text, its buttons' captions first, stands apart from the pixels it is
+// drawn on.
+TEST_F(ScreenPixelsRosterTest, EveryTextOfTheRosterWindowReadsInLightAndDarkTeamColours) {
+  const TeamColours teams[] = {{"white on teal", 0xFFFFFF, Rgb(0, 133, 119)},
+                               {"gold on charcoal", Rgb(255, 184, 28), Rgb(60, 60, 60)},
+                               {"black on grey", 0, Rgb(162, 170, 173)},
+                               {"navy on silver", Rgb(0, 45, 98), Rgb(192, 192, 192)},
+                               {"black on white", 0, 0xFFFFFF}};
+  for (const TeamColours& team : teams) {
+    SCOPED_TRACE(team.name);
+    GiveColours(team);
+    std::vector<std::string> faults;
+    int buttons = 0;
+    const bool shown = test::ActWhenShown<ROSTERFORM>(
+        [&](ROSTERFORM& roster) {
+          QCoreApplication::processEvents();
+          for (QPushButton* b : roster.findChildren<QPushButton*>()) buttons += b->isVisible() && !b->text().isEmpty();
+          for (const std::string& fault : test::InkFaults(roster))
+            if (fault.find("does not read") != std::string::npos || fault.find("no second colour") != std::string::npos)
+              faults.push_back(fault);
+        },
+        [] { OpenRosterForTeam(1); });
+    ASSERT_TRUE(shown);
+    EXPECT_GT(buttons, 5);
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+  }
+}
+
+class ScreenPixelsMainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::WriteFixtureLeague(4);
+    std::filesystem::create_directories(test::DriveC() / ".gridvane");
+    InitializeProgramSettings();
+    Folders.LeagueFolder = test::FixtureLeagueFolder;
+    ProgramSettings.SavedLeagueFolder = Folders.LeagueFolder;
+    SaveProgramSettings();
+    Folders.RecentLeagueFolders[1] = Folders.LeagueFolder;
+    SaveRecentFolderList();
+    test::SetScreen(1280, 720);
+  }
+  void TearDown() override {
+    Session.GameSessionActive = "N";
+    ClearRegisteredWindows();
+  }
+};
+
+// While a game session holds the league the main window's buttons cannot act, and they look so:
+// each is drawn otherwise than the same button able to act.
+TEST_F(ScreenPixelsMainWindowTest, TheMainButtonsLookRestingWhileAGameSessionHoldsTheLeague) {
+  MAINMENU window;
+  window.resize(1280, 720);
+  window.show();
+  window.ResizeMainMenu();
+  QCoreApplication::processEvents();
+  Session.GameSessionActive = "Y";
+  ActivateMainScreen(false);
+  window.ApplyMenuStates();
+  QCoreApplication::processEvents();
+  int resting = 0;
+  for (int i = 0; i < 14; ++i)
+    if (QAbstractButton* b = window.MainCommand(i); b != nullptr && b->isVisible() && !b->isEnabled()) ++resting;
+  ASSERT_GT(resting, 3);
+  const std::vector<std::string> faults = test::DisabledLookFaults(window);
+  EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+}  // namespace
+}  // namespace gv
