@@ -4,9 +4,12 @@
 // of the large league should cost about what one of the small league costs: the schedule of
 // 1,632 games is saved game by game, not rewritten whole before every game.
 //
-// The 192-team league is the 32-team demo league with teams 33 to 192 copied from its teams
-// (each loaded and saved under its new number and city name) and a new schedule of one game
-// per team a week. Each league is written once into a temporary drive of its own; each
+// The 192-team league is the 32-team demo league with teams 33 to 192 imported from its teams
+// as "Import Teams" imports them (each under its new number and city name, its players the new
+// team's), and a new schedule of one game per team a week. Before anything is timed each
+// league's teams are loaded as a game loads them: a league where a team has a player of
+// another team, or a lineup not filled with its own players, is refused, and the program
+// fails. Each league is written once into a temporary drive of its own; each
 // iteration plays a fresh copy of it (copied outside the timing) with fixed dice, and checks
 // (outside the timing) that every game of the weeks is posted.
 //
@@ -20,17 +23,19 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "DemoGames.h"
+#include "engine/lineups/LineupServices.h"
+#include "engine/lineups/Lineups.h"
 #include "league/DemoSchedule.h"
-#include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
 #include "platform/RecordFile.h"
+#include "roster/TeamBoardState.h"
+#include "roster/TeamChanges.h"
 #include "season/ScheduledGames.h"
 #include "season/SeasonState.h"
 #include "stats/GameFilm.h"
@@ -41,40 +46,85 @@ using namespace gv;
 
 int LargeLeagueWeeks = 4;
 
-constexpr int ScratchSlot = 3;
-constexpr int CityRecordLength = 15;
-
-// Teams 33 to `teams` of the open demo league, each a copy of one of its 32 teams under its
-// own number and city name, then the schedule of all of them. False when a file could not
-// be written or a team could not be loaded.
+// Teams 33 to `teams` of the open demo league, made as a user makes them with "Import Teams":
+// each is the import of one of the league's 32 teams (from the league's own folder) into its
+// own number under its own city name, so its players, roster file and lineups are the new
+// team's. Then the schedule of all of them. False when a team could not be imported or a
+// file could not be written.
 bool GrowOpenLeague(int teams) {
-  {
-    RecordFile city(Folders.LeagueFolder + "CITY", CityRecordLength);
-    for (int t = DemoLeagueMaxTeams + 1; t <= teams; ++t) {
-      const std::string name = "City " + std::to_string(t);
-      std::vector<uint8_t> bytes(CityRecordLength, ' ');
-      std::memcpy(bytes.data(), name.data(), name.size());
-      city.Write(t, bytes);
-    }
-    if (!city.Flush()) return false;
-  }
+  const std::string source = Folders.LeagueFolder;
   for (int t = DemoLeagueMaxTeams + 1; t <= teams; ++t) {
-    const int from = (t - 1) % DemoLeagueMaxTeams + 1;
-    League.CurrentTeamSlot = ScratchSlot;
-    League.CurrentTeamNumber = from;
-    League.SlotTeamNumber[ScratchSlot] = static_cast<int16_t>(from);
-    LoadTeam();
-    if (League.SlotRosterRefused[ScratchSlot] != 0) return false;
-    League.SlotTeam[ScratchSlot].LocationName = "City " + std::to_string(t);
-    League.CurrentTeamNumber = t;
-    League.SlotTeamNumber[ScratchSlot] = static_cast<int16_t>(t);
-    if (!SaveTeamFiles()) return false;
+    TeamBoard.ImportSourceTeam = (t - 1) % DemoLeagueMaxTeams + 1;
+    TeamBoard.ImportTargetTeam = t;
+    TeamBoard.ImportedCityName = "City " + std::to_string(t);
+    if (!ImportTeam(source)) return false;
   }
   ResetProgramState();
   Folders.LeagueFolder = bench::DemoMasterFolder;
   LoadLeague();
   if (!LeagueTeamNamesInMemory()) return false;
   return WriteDemoSchedule(teams, DemoLeagueSeasonGames);
+}
+
+// What keeps the open league of `teams` teams from being one a user plays, empty when nothing
+// does: every team is loaded as a game loads it (slot 1, its lineups built and filled), and
+// must hold players of its own and no player of another team, with every place of every
+// offensive and defensive lineup taken by one of its players. A league that fails this is
+// not timed: a team without lineups plays a game unlike any real one.
+std::string LeagueFault(int teams) {
+  std::string faults;
+  int faultyTeams = 0;
+  for (int t = 1; t <= teams; ++t) {
+    League.CurrentTeamSlot = 1;
+    League.CurrentTeamNumber = t;
+    League.SlotTeamNumber[1] = static_cast<int16_t>(t);
+    LoadTeam();
+    std::string fault;
+    if (League.SlotRosterRefused[1] != 0) {
+      fault = "could not be loaded";
+    } else {
+      BuildTeamLineups();
+      AutofillTeamLineups();
+      int own = 0, others = 0, otherTeam = 0;
+      for (int p = 1; p <= RosterSize; ++p) {
+        const int owner = League.SlotPlayerIds[1][p].TeamNumber;
+        if (owner == t) {
+          ++own;
+        } else if (owner >= 1 && owner <= MaxTeamNumber) {
+          ++others;
+          otherTeam = owner;
+        }
+      }
+      auto emptyFormations = [t](const auto& lineups, int formations) {
+        int empty = 0;
+        for (int f = 1; f <= formations; ++f) {
+          bool full = true;
+          for (int place = 1; place <= LineupSlotCount; ++place) {
+            const int p = lineups[f][place];
+            full = full && p >= 1 && p <= RosterSize && League.SlotPlayerIds[1][p].TeamNumber == t;
+          }
+          empty += full ? 0 : 1;
+        }
+        return empty;
+      };
+      const int offense = emptyFormations(League.OffenseLineups[1], OffenseFormationCount);
+      const int defense = emptyFormations(League.DefenseLineups[1], DefenseFormationCount);
+      if (own == 0) fault += ", no player of its own";
+      if (others > 0) fault += ", " + std::to_string(others) + " players of team " + std::to_string(otherTeam);
+      if (offense > 0)
+        fault += ", " + std::to_string(offense) + " of " + std::to_string(OffenseFormationCount) +
+                 " offensive lineups not filled with its players";
+      if (defense > 0)
+        fault += ", " + std::to_string(defense) + " of " + std::to_string(DefenseFormationCount) +
+                 " defensive lineups not filled with its players";
+      if (!fault.empty()) fault.erase(0, 2);
+    }
+    if (fault.empty()) continue;
+    // The first teams found and the count: a broken copy breaks every team made from it.
+    if (++faultyTeams <= 3) faults += "; team " + std::to_string(t) + ": " + fault;
+  }
+  if (faultyTeams == 0) return {};
+  return std::to_string(faultyTeams) + " of " + std::to_string(teams) + " teams are not fit to play" + faults;
 }
 
 // A temporary drive holding a league of `teams` teams at DemoMasterFolder, removed at the
@@ -96,6 +146,18 @@ class LeagueDrive {
       LoadLeagueEraTable();
       ok_ = LoadLeagueRules() && GrowOpenLeague(teams);
     }
+    if (!ok_) {
+      error_ = "the league could not be written";
+      return;
+    }
+    ResetProgramState();
+    Folders.LeagueFolder = bench::DemoMasterFolder;
+    LoadLeague();
+    LoadLeagueEraTable();
+    (void)LoadLeagueRules();
+    error_ = LeagueFault(teams);
+    ok_ = error_.empty();
+    ResetProgramState();
   }
   ~LeagueDrive() {
     std::error_code ec;
@@ -106,6 +168,8 @@ class LeagueDrive {
 
   void Use() const { ::setenv("GRIDVANE_DRIVE", dir_.c_str(), 1); }
   bool Ok() const { return ok_; }
+  // Why the league is not timed (when it is not Ok).
+  const std::string& Error() const { return error_; }
   int Teams() const { return teams_; }
 
   // A fresh copy of the league at DemoCopyFolder, replacing the last one.
@@ -114,8 +178,12 @@ class LeagueDrive {
  private:
   int teams_;
   bool ok_ = false;
+  std::string error_;
   std::filesystem::path dir_;
 };
+
+// A league refused: the program ends failed once the benchmarks have run.
+bool LeagueRefused = false;
 
 LeagueDrive& DriveOf(int teams) {
   static std::unique_ptr<LeagueDrive> small, large;
@@ -161,7 +229,10 @@ void BM_FirstWeeksThroughRun(benchmark::State& state) {
   const int teams = static_cast<int>(state.range(0));
   const LeagueDrive& drive = DriveOf(teams);
   if (!drive.Ok()) {
-    state.SkipWithError("the league could not be written");
+    const std::string error = "the league of " + std::to_string(teams) + " teams is not timed: " + drive.Error();
+    std::fprintf(stderr, "%s\n", error.c_str());
+    LeagueRefused = true;
+    state.SkipWithError(error.c_str());
     return;
   }
   int64_t games = 0;
@@ -202,5 +273,5 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  return 0;
+  return LeagueRefused ? 1 : 0;
 }
