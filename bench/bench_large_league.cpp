@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -39,6 +40,16 @@
 #include "season/ScheduledGames.h"
 #include "season/SeasonState.h"
 #include "stats/GameFilm.h"
+
+// Valgrind's requests, when its headers are installed (./bench.sh installs them): under
+// callgrind they count the instructions of the measured weeks alone; anywhere else they do
+// nothing.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define GRIDVANE_CALLGRIND_REQUESTS 1
+#else
+#define GRIDVANE_CALLGRIND_REQUESTS 0
+#endif
 
 namespace {
 
@@ -265,9 +276,86 @@ void BM_FirstWeeksThroughRun(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstWeeksThroughRun)->Arg(32)->Arg(192)->Unit(benchmark::kMillisecond);
 
+// ---- How a game's cost grows (--cost_growth) ----
+// Plays, each from a fresh copy and through the same "Play Through" path: week 1 of the
+// 32-team league, week 1 of the 192-team league, and week 17 of the 32-team league after
+// weeks 1 to 16 were played unmeasured. Each measured week's instructions are counted under
+// callgrind (run with --instr-atstart=no: only the measured weeks are counted, each in a dump
+// of its own named by its label) and its CPU time is taken; the program prints each week's
+// label, games and CPU time a game. tools/check_cost_growth.py divides the counts by the games
+// and bounds the ratios.
+
+double ProcessCpuSeconds() {
+  timespec t{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// "Play Through" week `week` of the open copy measured as `label`; the games the run played, or
+// -1 with `error` set.
+int MeasuredWeek(const char* label, int week, std::string& error) {
+  const int before = week > 1 ? GamesOfWeeks(week - 1, false) : 0;
+#if GRIDVANE_CALLGRIND_REQUESTS
+  CALLGRIND_ZERO_STATS;
+  CALLGRIND_START_INSTRUMENTATION;
+#endif
+  const double start = ProcessCpuSeconds();
+  const bool played = bench::PlayCopyThroughRun(week);
+  const double cpu = ProcessCpuSeconds() - start;
+#if GRIDVANE_CALLGRIND_REQUESTS
+  CALLGRIND_STOP_INSTRUMENTATION;
+  CALLGRIND_DUMP_STATS_AT(label);
+#endif
+  if (!played) {
+    error = "the copy of the league could not be opened";
+    return -1;
+  }
+  const int games = GamesOfWeeks(week, false) - before;
+  error = CheckRun(week, GamesOfWeeks(week, false));
+  if (!error.empty()) return -1;
+  std::printf("cost growth: %s: %d games, %.2f ms CPU a game\n", label, games, 1000.0 * cpu / games);
+  std::fflush(stdout);
+  return games;
+}
+
+int MeasureCostGrowth() {
+#if !GRIDVANE_CALLGRIND_REQUESTS
+  std::fprintf(stderr, "--cost_growth: built without valgrind's headers, so no instructions can be counted\n");
+  return 1;
+#else
+  std::printf("cost growth: instructions counted: %s\n", RUNNING_ON_VALGRIND ? "yes" : "no (not under valgrind)");
+  struct Step {
+    const char* label;
+    int teams;
+    int week;
+  };
+  const Step steps[] = {{"32 teams, week 1", 32, 1}, {"192 teams, week 1", 192, 1}, {"32 teams, week 17", 32, 17}};
+  for (const Step& step : steps) {
+    const LeagueDrive& drive = DriveOf(step.teams);
+    if (!drive.Ok()) {
+      std::fprintf(stderr, "the league of %d teams is not measured: %s\n", step.teams, drive.Error().c_str());
+      return 1;
+    }
+    std::string error;
+    if (!drive.FreshCopy()) error = "the league could not be copied";
+    // The weeks before the measured one, played as the same path plays them, unmeasured.
+    if (error.empty() && step.week > 1 && !bench::PlayCopyThroughRun(step.week - 1))
+      error = "the copy of the league could not be opened";
+    if (error.empty()) (void)MeasuredWeek(step.label, step.week, error);
+    if (!error.empty()) {
+      std::fprintf(stderr, "%s: %s\n", step.label, error.c_str());
+      return 1;
+    }
+  }
+  return 0;
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--cost_growth") return MeasureCostGrowth();
   if (!gv::bench::TakeWeeksFlag(argc, argv, "--large_weeks=", LargeLeagueWeeks)) return 2;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
