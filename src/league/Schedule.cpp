@@ -663,9 +663,11 @@ bool SaveSchedule() {
     saved.SkedHostPath = ScheduleHostPath(skedPath);
     saved.Games.reserve(order.size());
     saved.Details.reserve(order.size());
+    saved.DetailVersions.reserve(order.size());
     for (long i = 1; i <= count; ++i) {
       saved.Games.push_back(Schedule.ScheduleGames[i]);
-      saved.Details.push_back(Schedule.ScheduleGameDetails[i]);
+      saved.Details.push_back(std::as_const(Schedule).ScheduleGameDetails[i]);
+      saved.DetailVersions.push_back(Schedule.ScheduleGameDetails.VersionOf(i));
     }
     saved.Valid = !saved.SkedHostPath.empty();
   }
@@ -683,6 +685,7 @@ void ForgetSavedSchedule() {
   saved.SkedHostPath.clear();
   saved.Games.clear();
   saved.Details.clear();
+  saved.DetailVersions.clear();
 }
 
 ScheduleSaveMemory ScheduleSaveMemoryNow() { return LastSavedSchedule(); }
@@ -716,6 +719,7 @@ bool SaveScheduleChanges() {
   // folder, games added or removed, a file of another length) is saved whole.
   const bool sameFiles = saved.Valid && LeagueTeamNamesInMemory() && count >= 1 && count <= MaxScheduleGames &&
                          saved.Games.size() == static_cast<std::size_t>(count) &&
+                         saved.DetailVersions.size() == saved.Details.size() &&
                          FileLength(skedPath) == int64_t{count} * ScheduleGame::RecordLength &&
                          FileLength(sked2Path) == int64_t{count} * ScheduleGameDetail::RecordLength &&
                          ScheduleHostPath(skedPath) == saved.SkedHostPath;
@@ -724,7 +728,9 @@ bool SaveScheduleChanges() {
   MarkGamesOfUnusedTeams(count);
   if (!ArraysInSaveOrder(count)) return SaveSchedule();
 
-  // The games and summaries that differ from the last whole save.
+  // The games and summaries that differ from the last save. A summary still held under the
+  // version number it was saved under is the one saved: a schedule's summaries are thousands
+  // of texts, and a save between two games changes one or two of them.
   struct Change {
     long Game;
     bool GameChanged, DetailChanged;
@@ -733,7 +739,9 @@ bool SaveScheduleChanges() {
   for (long i = 1; i <= count; ++i) {
     const auto at = static_cast<std::size_t>(i - 1);
     const bool gameChanged = !(Schedule.ScheduleGames[i] == saved.Games[at]);
-    const bool detailChanged = !(std::as_const(Schedule).ScheduleGameDetails[i] == saved.Details[at]);
+    const uint64_t version = Schedule.ScheduleGameDetails.VersionOf(i);
+    const bool detailChanged = (version == 0 || version != saved.DetailVersions[at]) &&
+                               !(std::as_const(Schedule).ScheduleGameDetails[i] == saved.Details[at]);
     if (gameChanged || detailChanged) changes.push_back({i, gameChanged, detailChanged});
   }
   // A summary goes only over a record that holds one as the writers write it: a record that
@@ -768,6 +776,7 @@ bool SaveScheduleChanges() {
       const auto at = static_cast<std::size_t>(c.Game - 1);
       saved.Games[at] = Schedule.ScheduleGames[c.Game];
       saved.Details[at] = std::as_const(Schedule).ScheduleGameDetails[c.Game];
+      saved.DetailVersions[at] = Schedule.ScheduleGameDetails.VersionOf(c.Game);
     }
   }
   MakeProgramFolderCurrent();

@@ -182,6 +182,12 @@ class GrowingTable {
     return i > stored_ ? blank : entries_[static_cast<std::size_t>(i - 1)].Item;
   }
   long Stored() const { return stored_; }
+  // The version number entry i holds a copy under (0: none, or asked for writing since): while
+  // it is the same nonzero number, the entry holds the same value.
+  uint64_t VersionOf(long i) const {
+    Check(i);
+    return i > stored_ ? 0 : entries_[static_cast<std::size_t>(i - 1)].Version;
+  }
   // Entries 1 to `count` become copies of `from`'s first items in order.
   void CopyFirst(const std::vector<T>& from, long count) { CopyFirst(from, nullptr, count); }
   // The same, where item k of `from` carries the version number versions[k] (never 0, and
