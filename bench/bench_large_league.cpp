@@ -1,8 +1,9 @@
 // The autoplay path's cost per game as the league grows: the first four weeks of a league of
 // 32 and of 192 teams, played as the scheduled-games window plays them ("Play Through" week
-// 4, then the step timer's steps until the run ends), each game instant and posted. A game
-// of the large league should cost about what one of the small league costs: the schedule of
-// 1,632 games is saved game by game, not rewritten whole before every game.
+// 4, then the step timer's steps until the run ends), each game instant and posted. What a
+// game costs beyond what a game of the small league costs is what the league's size adds to a
+// posting (the schedule of 1,632 games is saved game by game, and its summaries are looked at
+// record by record); ./bench.sh bounds it with --cost_growth below.
 //
 // The 192-team league is the 32-team demo league with teams 33 to 192 imported from its teams
 // as "Import Teams" imports them (each under its new number and city name, its players the new
