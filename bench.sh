@@ -76,7 +76,30 @@ if [ -x build-bench/bench/bench_game ]; then
   figures+=(--game-instructions build-bench/game-instructions.txt)
 fi
 python3 tools/check_documented_figures.py "${figures[@]}"
+# A game's cost as the league and the season grow, measured in one run: week 1 of the 32-team
+# and of the 192-team league and week 17 of the 32-team league (bench_large_league
+# --cost_growth), in instructions under callgrind (the measured weeks alone), beside the CPU time
+# of the same weeks outside valgrind. Fails when a game of the 192-team league costs more than
+# 1.15 times one of the 32-team league, or a game of week 17 more than 1.1 times one of week 1
+# (tools/check_cost_growth.py).
+if [ -x build-bench/bench/bench_large_league ]; then
+  echo "== a game's cost as the league and the season grow"
+  growth=build-bench/cost-growth
+  rm -f "$growth".*
+  build-bench/bench/bench_large_league --cost_growth > "$growth.native.txt"
+  valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$growth.callgrind" \
+      build-bench/bench/bench_large_league --cost_growth > "$growth.txt" 2> "$growth.valgrind.txt"
+  python3 tools/check_cost_growth.py --counts "$growth.callgrind" --output "$growth.txt" \
+      --native "$growth.native.txt" || cost_grew=1
+fi
+# Each bound that failed fails the run, once every figure has been printed.
+status=0
+if [ "${cost_grew:-0}" != 0 ]; then
+  echo "a game's cost grew beyond its bounds as the league or the season grew (see the table above)" >&2
+  status=1
+fi
 if [ "$seasons_drifted" != 0 ]; then
   echo "bench_legacy_seasons failed: a league's lines drifted beyond their bounds over ten seasons, or its run stopped (see its output)" >&2
-  exit 1
+  status=1
 fi
+exit "$status"

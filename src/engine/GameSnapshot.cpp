@@ -150,7 +150,8 @@ std::vector<std::string> SnapshotFilesOfGame(const std::string& gameName) {
   std::vector<std::string> files;
   if (Folders.LeagueFolder.empty() || Trim(gameName).empty()) return files;
   const std::string head = UCase(gameName) + " ";
-  for (const std::string& name : ListFiles(Folders.LeagueFolder)) {
+  // Only a game's copies end so: the league folder's other files are passed over as it is read.
+  for (const std::string& name : ListFiles(Folders.LeagueFolder, "*.HA?")) {
     const std::string upper = UCase(name);
     const std::string extension = Right(upper, 4);
     if ((extension != ".HAL" && extension != ".HA2") || upper.size() <= head.size() + 4 ||

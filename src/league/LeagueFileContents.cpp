@@ -308,7 +308,19 @@ bool AgentsAsWritten() {
 }  // namespace
 
 bool StoredTextAsWritten(const uint8_t* field, std::size_t width) {
-  for (std::size_t i = 0; i < width; ++i) {
+  // Eight bytes at a time while none of them is below the blank (a zero byte included) or the
+  // delete character: a summaries file is megabytes of such text, checked whole when read.
+  constexpr uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+  std::size_t i = 0;
+  for (; i + 8 <= width; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, field + i, sizeof word);
+    const uint64_t belowBlank = (word - 0x20 * ones) & ~word & highs;
+    const uint64_t del = word ^ (0x7F * ones);
+    const uint64_t isDel = (del - ones) & ~del & highs;
+    if ((belowBlank | isDel) != 0) break;
+  }
+  for (; i < width; ++i) {
     const uint8_t c = field[i];
     if (c == 0) return true;
     if (c < 0x20 || c == 0x7F) return false;

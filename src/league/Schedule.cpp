@@ -126,16 +126,20 @@ void InitialiseDetail(ScheduleGameDetail& d) {
   d.Marker = ScheduleGameDetail::InitialisedMarker;
 }
 
-// Whether the summaries' whole records hold their texts (the star line, the scoring and leader
-// lines) as the writers write them.
+// Whether a whole summary record holds its texts (the star line, the scoring and leader lines)
+// as the writers write them.
+bool SummaryRecordAsWritten(const uint8_t* record) {
+  if (!StoredTextAsWritten(record + 1, 60)) return false;
+  for (std::size_t line = 0; line < 70; ++line)
+    if (!StoredTextAsWritten(record + 64 + line * 100, 100)) return false;
+  return true;
+}
+
+// The same for every whole record of a summaries file's bytes.
 bool SummaryBytesAsWritten(std::string_view bytes) {
   const auto* at = reinterpret_cast<const uint8_t*>(bytes.data());
-  for (std::size_t r = 0; (r + 1) * ScheduleGameDetail::RecordLength <= bytes.size(); ++r) {
-    const uint8_t* record = at + r * ScheduleGameDetail::RecordLength;
-    if (!StoredTextAsWritten(record + 1, 60)) return false;
-    for (std::size_t line = 0; line < 70; ++line)
-      if (!StoredTextAsWritten(record + 64 + line * 100, 100)) return false;
-  }
+  for (std::size_t r = 0; (r + 1) * ScheduleGameDetail::RecordLength <= bytes.size(); ++r)
+    if (!SummaryRecordAsWritten(at + r * ScheduleGameDetail::RecordLength)) return false;
   return true;
 }
 
@@ -532,25 +536,55 @@ bool WriteScheduleImage(const std::string& path, int recordLength, const std::st
 namespace {
 
 // The summaries file last named damaged: a run of games, whose postings each named it, is not
-// told again by its saves.
+// told again by its saves. A whole save that finds the file clean forgets it.
 std::string ToldDamagedSummaries;
 
-}  // namespace
-
-bool ScheduleSummariesDamaged(bool againToo) {
-  const std::string path = Sked2Path();
-  const std::optional<std::string> bytes = ReadFileBytes(path);
-  if (!bytes || SummaryBytesAsWritten(*bytes)) {
-    if (ToldDamagedSummaries == path) ToldDamagedSummaries.clear();
-    return false;
-  }
+void TellSummariesDamaged(const std::string& path, bool againToo) {
   if (againToo || ToldDamagedSummaries != path)
     ShowMessage("The game summaries " + path +
                     " are damaged: the file holds what no game summaries hold. It was left as it is, and no game's "
                     "summary was entered in it.",
                 "Schedule", MsgButtons::Ok, MsgIcon::Exclamation);
   ToldDamagedSummaries = path;
+}
+
+// The whole summaries file at `path`, as `bytes`, holds what no writer writes (named, not told
+// again when it was the file last named).
+bool WholeSummariesDamaged(const std::string& path, std::string_view bytes) {
+  if (SummaryBytesAsWritten(bytes)) {
+    if (ToldDamagedSummaries == path) ToldDamagedSummaries.clear();
+    return false;
+  }
+  TellSummariesDamaged(path, false);
   return true;
+}
+
+// The last load read the summaries file at `path` whole and found what no writer writes in it.
+// A load reads the file whole anyway, so its finding costs nothing; the saves and postings
+// after it then need to look only at the records they write.
+bool LoadFoundSummariesDamaged(const std::string& path) {
+  const KeptScheduleFiles& kept = KeptFiles();
+  return kept.Valid && kept.SummariesDamaged && kept.Sked2.HostPath == ScheduleHostPath(path);
+}
+
+// Record k of the open summaries file holds what no writer writes (a record past the file's
+// end, which a write makes new, holds nothing).
+bool SummaryRecordDamaged(RecordFile& file, long k) {
+  if (file.LengthBytes() < int64_t{k} * ScheduleGameDetail::RecordLength) return false;
+  return !SummaryRecordAsWritten(file.View(k));
+}
+
+}  // namespace
+
+bool ScheduleSummaryDamaged(long k, bool againToo) {
+  const std::string path = Sked2Path();
+  bool damaged = LoadFoundSummariesDamaged(path);
+  if (!damaged && k >= 1) {
+    RecordFile file(path, ScheduleGameDetail::RecordLength);
+    damaged = SummaryRecordDamaged(file, k);
+  }
+  if (damaged) TellSummariesDamaged(path, againToo);
+  return damaged;
 }
 
 bool SaveSchedule() {
@@ -603,7 +637,7 @@ bool SaveSchedule() {
   // Each record is written over the bytes the file held at its place, so the bytes no field
   // names stay as they were. Summary k is the summary of the game written as record k.
   const std::string oldSked2 = ReadFileBytes(sked2Path).value_or("");
-  const bool summariesDamaged = ScheduleSummariesDamaged(false);
+  const bool summariesDamaged = WholeSummariesDamaged(sked2Path, oldSked2);
   std::string games(order.size() * ScheduleGame::RecordLength, '\0');
   std::string details(order.size() * ScheduleGameDetail::RecordLength, '\0');
   for (std::size_t k = 0; k < order.size(); ++k) {
@@ -629,9 +663,11 @@ bool SaveSchedule() {
     saved.SkedHostPath = ScheduleHostPath(skedPath);
     saved.Games.reserve(order.size());
     saved.Details.reserve(order.size());
+    saved.DetailVersions.reserve(order.size());
     for (long i = 1; i <= count; ++i) {
       saved.Games.push_back(Schedule.ScheduleGames[i]);
-      saved.Details.push_back(Schedule.ScheduleGameDetails[i]);
+      saved.Details.push_back(std::as_const(Schedule).ScheduleGameDetails[i]);
+      saved.DetailVersions.push_back(Schedule.ScheduleGameDetails.VersionOf(i));
     }
     saved.Valid = !saved.SkedHostPath.empty();
   }
@@ -649,6 +685,7 @@ void ForgetSavedSchedule() {
   saved.SkedHostPath.clear();
   saved.Games.clear();
   saved.Details.clear();
+  saved.DetailVersions.clear();
 }
 
 ScheduleSaveMemory ScheduleSaveMemoryNow() { return LastSavedSchedule(); }
@@ -682,32 +719,52 @@ bool SaveScheduleChanges() {
   // folder, games added or removed, a file of another length) is saved whole.
   const bool sameFiles = saved.Valid && LeagueTeamNamesInMemory() && count >= 1 && count <= MaxScheduleGames &&
                          saved.Games.size() == static_cast<std::size_t>(count) &&
+                         saved.DetailVersions.size() == saved.Details.size() &&
                          FileLength(skedPath) == int64_t{count} * ScheduleGame::RecordLength &&
                          FileLength(sked2Path) == int64_t{count} * ScheduleGameDetail::RecordLength &&
                          ScheduleHostPath(skedPath) == saved.SkedHostPath;
-  if (!sameFiles || ScheduleSummariesDamaged(false)) return SaveSchedule();
+  if (!sameFiles || LoadFoundSummariesDamaged(sked2Path)) return SaveSchedule();
   for (long i = 1; i <= count; ++i) Schedule.ScheduleGames[i].BoxFormatYear = ScheduleFormatWord;
   MarkGamesOfUnusedTeams(count);
   if (!ArraysInSaveOrder(count)) return SaveSchedule();
 
+  // The games and summaries that differ from the last save. A summary still held under the
+  // version number it was saved under is the one saved: a schedule's summaries are thousands
+  // of texts, and a save between two games changes one or two of them.
+  struct Change {
+    long Game;
+    bool GameChanged, DetailChanged;
+  };
+  std::vector<Change> changes;
+  for (long i = 1; i <= count; ++i) {
+    const auto at = static_cast<std::size_t>(i - 1);
+    const bool gameChanged = !(Schedule.ScheduleGames[i] == saved.Games[at]);
+    const uint64_t version = Schedule.ScheduleGameDetails.VersionOf(i);
+    const bool detailChanged = (version == 0 || version != saved.DetailVersions[at]) &&
+                               !(std::as_const(Schedule).ScheduleGameDetails[i] == saved.Details[at]);
+    if (gameChanged || detailChanged) changes.push_back({i, gameChanged, detailChanged});
+  }
+  // A summary goes only over a record that holds one as the writers write it: a record that
+  // does not sends the save to the whole save, which names the file and leaves it as it is.
+  // The whole save checked every record, and a summary this program wrote since is one.
+  {
+    RecordFile details(sked2Path, ScheduleGameDetail::RecordLength);
+    for (const Change& c : changes)
+      if (c.DetailChanged && SummaryRecordDamaged(details, c.Game)) return SaveSchedule();
+  }
+
   // Each changed game is written over its own records, under the journal, so the bytes no
   // field names stay as they were and a failed write puts every record back.
   bool written = true;
-  std::vector<long> changed;
   {
     SaveTransaction save(Folders.LeagueFolder);
     RecordFile games(skedPath, ScheduleGame::RecordLength);
     RecordFile details(sked2Path, ScheduleGameDetail::RecordLength);
-    for (long i = 1; i <= count && written; ++i) {
-      const auto at = static_cast<std::size_t>(i - 1);
-      const ScheduleGame& g = Schedule.ScheduleGames[i];
-      const ScheduleGameDetail& d = std::as_const(Schedule).ScheduleGameDetails[i];
-      const bool gameChanged = !(g == saved.Games[at]);
-      const bool detailChanged = !(d == saved.Details[at]);
-      if (!gameChanged && !detailChanged) continue;
-      if (gameChanged) written = WriteScheduleRecordIfDifferent(games, i, g);
-      if (written && detailChanged) written = WriteScheduleRecordIfDifferent(details, i, d);
-      changed.push_back(i);
+    for (const Change& c : changes) {
+      if (c.GameChanged) written = WriteScheduleRecordIfDifferent(games, c.Game, Schedule.ScheduleGames[c.Game]);
+      if (written && c.DetailChanged)
+        written = WriteScheduleRecordIfDifferent(details, c.Game, std::as_const(Schedule).ScheduleGameDetails[c.Game]);
+      if (!written) break;
     }
     written = written && games.Flush() && details.Flush();
     written = written ? save.Commit() : (save.Rollback(), false);
@@ -715,10 +772,11 @@ bool SaveScheduleChanges() {
   if (!written) {
     ForgetSavedSchedule();
   } else {
-    for (const long i : changed) {
-      const auto at = static_cast<std::size_t>(i - 1);
-      saved.Games[at] = Schedule.ScheduleGames[i];
-      saved.Details[at] = std::as_const(Schedule).ScheduleGameDetails[i];
+    for (const Change& c : changes) {
+      const auto at = static_cast<std::size_t>(c.Game - 1);
+      saved.Games[at] = Schedule.ScheduleGames[c.Game];
+      saved.Details[at] = std::as_const(Schedule).ScheduleGameDetails[c.Game];
+      saved.DetailVersions[at] = Schedule.ScheduleGameDetails.VersionOf(c.Game);
     }
   }
   MakeProgramFolderCurrent();

@@ -182,6 +182,12 @@ class GrowingTable {
     return i > stored_ ? blank : entries_[static_cast<std::size_t>(i - 1)].Item;
   }
   long Stored() const { return stored_; }
+  // The version number entry i holds a copy under (0: none, or asked for writing since): while
+  // it is the same nonzero number, the entry holds the same value.
+  uint64_t VersionOf(long i) const {
+    Check(i);
+    return i > stored_ ? 0 : entries_[static_cast<std::size_t>(i - 1)].Version;
+  }
   // Entries 1 to `count` become copies of `from`'s first items in order.
   void CopyFirst(const std::vector<T>& from, long count) { CopyFirst(from, nullptr, count); }
   // The same, where item k of `from` carries the version number versions[k] (never 0, and
@@ -271,11 +277,13 @@ void LoadSchedule();
 // load decodes every record again. A load needs no telling (it compares the bytes, or finds
 // both files untouched since a read of them), so this is for tests and for freeing memory.
 void ForgetLoadedScheduleFiles();
-// Whether "SKED2" holds what no writer of the summaries writes (random bytes, another
-// program's file): control bytes in a whole record's texts. Such a file is named to the user
-// (`againToo`: even when it was the file last named) and no writer writes into it: the games
-// still go to "SKED", their summaries are left out.
-bool ScheduleSummariesDamaged(bool againToo);
+// Whether game k's summary may not be written into "SKED2": its record k holds what no writer
+// of the summaries writes (control bytes in its texts, as random bytes or another program's
+// file hold), or the last load of the schedule found such records in the file. Such a file is
+// named to the user (`againToo`: even when it was the file last named) and no writer writes
+// into it: the games still go to "SKED", their summaries are left out. Only record k is read:
+// a posting costs the same whatever the schedule's length. A whole save checks every record.
+bool ScheduleSummaryDamaged(long k, bool againToo);
 // Writes the games with status "P", "U" or "N" in week order to "SKED", and each written
 // game's summary at the same record number of "SKED2". The arrays stay as they are.
 // Refuses (with a message, returning false) to write over a "SKED" that holds games the

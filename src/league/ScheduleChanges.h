@@ -22,6 +22,9 @@ struct ScheduleSaveMemory {
   std::string SkedHostPath;
   std::vector<ScheduleGame> Games;
   std::vector<ScheduleGameDetail> Details;
+  // The summaries' version numbers in the table when they were saved: a summary that still
+  // carries its nonzero number holds what was saved, and is not compared again.
+  std::vector<uint64_t> DetailVersions;
 };
 
 // The memory as it stands, and putting one back (a league folder copied file for file holds

@@ -834,17 +834,58 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
 }
 
 namespace {
+// The folder's entries are read straight from the directory, each name looked at as it comes:
+// a league folder gains files with every game played (its box scores and films), and is
+// listed at every posting, so an entry that does not match costs its name alone, not a path
+// of its own. A link counts as what it leads to; an entry whose kind the directory does not
+// tell is looked up.
+// A pattern of "*" and then a fixed ending of characters below 0x80 and '?' ("*.HA?"): a
+// name matches it by its last characters alone.
+bool EndingPattern(std::string_view pattern) {
+  if (pattern.size() < 2 || pattern[0] != '*') return false;
+  return std::all_of(pattern.begin() + 1, pattern.end(),
+                     [](char c) { return c != '*' && static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool MatchesEnding(std::string_view name, std::string_view ending) {
+  if (name.size() < ending.size()) return false;
+  const std::string_view tail = name.substr(name.size() - ending.size());
+  for (std::size_t i = 0; i < ending.size(); ++i)
+    if (ending[i] != '?' && !EqualNoCase(tail.substr(i, 1), ending.substr(i, 1))) return false;
+  return true;
+}
+
 std::vector<std::string> ListEntries(std::string_view folder, std::string_view pattern, bool folders) {
   std::vector<std::string> out;
   auto p = MapPath(folder);
-  std::error_code ec;
-  if (!p || !fs::is_directory(*p, ec)) return out;
-  for (const auto& entry : fs::directory_iterator(*p, ec)) {
-    const bool isDir = entry.is_directory(ec);
+  if (!p) return out;
+  const bool byEnding = EndingPattern(pattern);
+  auto matches = [&](std::string_view name) {
+    return byEnding ? MatchesEnding(name, pattern.substr(1)) : MatchesPattern(name, pattern);
+  };
+  DIR* dir = ::opendir(p->c_str());
+  if (dir == nullptr) return out;
+  const int dirFd = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    const char* raw = entry->d_name;
+    if (std::strcmp(raw, ".") == 0 || std::strcmp(raw, "..") == 0) continue;
+    bool isDir = entry->d_type == DT_DIR;
+    if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+      struct stat st {};
+      isDir = ::fstatat(dirFd, raw, &st, 0) == 0 && S_ISDIR(st.st_mode);
+    }
     if (isDir != folders) continue;
-    const std::string name = Utf8ToCp1252(entry.path().filename().string());
-    if (MatchesPattern(name, pattern)) out.push_back(name);
+    // A name of characters below 0x80 is its own code-page form: it is converted only when
+    // it is kept.
+    const std::string_view bytes(raw);
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+      if (matches(bytes)) out.emplace_back(bytes);
+      continue;
+    }
+    std::string name = Utf8ToCp1252(bytes);
+    if (matches(name)) out.push_back(std::move(name));
   }
+  ::closedir(dir);
   std::sort(out.begin(), out.end());
   return out;
 }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/GameState.h"
@@ -114,11 +116,38 @@ void AddTeamGames(BigGameWriter& out, int side) {
 
 }  // namespace
 
+namespace {
+
+// The list the last check found as its writer writes it: its path and its bytes. The list
+// gains a few records with every game of the season and is checked at every posting, so a
+// check compares the file with these bytes and looks again only from the first record that
+// differs (after a posting, the records it appended).
+struct CheckedBigGameList {
+  std::string Path;
+  std::string Bytes;
+};
+
+CheckedBigGameList& LastCheckedList() {
+  static CheckedBigGameList list;
+  return list;
+}
+
+}  // namespace
+
 bool BigGameListAsWritten(const std::string& path) {
-  const std::optional<std::string> bytes = ReadFileBytes(path);
+  std::optional<std::string> bytes = ReadFileBytes(path);
   if (!bytes) return true;
+  constexpr std::size_t length = BigGameRecord::RecordLength;
+  CheckedBigGameList& last = LastCheckedList();
+  std::size_t first = 0;
+  if (last.Path == path) {
+    const std::size_t common = std::min(last.Bytes.size(), bytes->size());
+    while ((first + 1) * length <= common &&
+           std::memcmp(bytes->data() + first * length, last.Bytes.data() + first * length, length) == 0)
+      ++first;
+  }
   const auto* at = reinterpret_cast<const uint8_t*>(bytes->data());
-  for (std::size_t r = 0; (r + 1) * BigGameRecord::RecordLength <= bytes->size(); ++r) {
+  for (std::size_t r = first; (r + 1) * length <= bytes->size(); ++r) {
     const uint8_t* record = at + r * BigGameRecord::RecordLength;
     if (!StoredTextAsWritten(record, 10) || !StoredTextAsWritten(record + 12, 3) ||
         !StoredTextAsWritten(record + 15, 3) || !StoredTextAsWritten(record + 18, 8) ||
@@ -126,6 +155,8 @@ bool BigGameListAsWritten(const std::string& path) {
         !StoredTextAsWritten(record + 70, 10))
       return false;
   }
+  last.Path = path;
+  last.Bytes = std::move(*bytes);
   return true;
 }
 

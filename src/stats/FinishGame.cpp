@@ -266,7 +266,7 @@ void PostScheduleEntry(int gameNumber, std::string& notWritten) {
   BuildGameSummaryRecord();
   // Summaries the writers did not write are named and left as they are: the game is posted
   // without its summary.
-  if (ScheduleSummariesDamaged(true)) return;
+  if (ScheduleSummaryDamaged(k, true)) return;
   RecordFile sked2(Folders.LeagueFolder + "SKED2", ScheduleGameDetail::RecordLength);
   sked2.WriteRecord(k, Schedule.ScheduleGameDetails[k]);
   if (!sked2.Flush()) NoteNotWritten(notWritten, "SKED2");

@@ -441,6 +441,49 @@ TEST_F(ScheduleFiles, ASummaryWithoutItsMarkerReadsBlank) {
   EXPECT_EQ(Schedule.ScheduleGameDetails[2], current);
 }
 
+// A summary's texts hold no control character and no delete character before their first zero
+// byte. One such byte in any place of a text (each of the first seventeen places of a line, its
+// last place, the star line's last) makes the file's summaries read blank, its other games'
+// too; a character from the blank up, one above the delete character, or a control character
+// after a zero byte (which ends the text) leaves them as written.
+TEST_F(ScheduleFiles, ASummaryWithAControlCharacterInAnyPlaceOfItsTextsReadsBlank) {
+  WriteSked(Bytes(EncodeRecord(Game(1, 1, 2))) + Bytes(EncodeRecord(Game(1, 3, 4))));
+  ScheduleGameDetail written = Detail(std::string(60, 'S'));
+  written.ScoringLineCount = 1;
+  written.ScoringLines[1] = std::string(100, 'x');
+  written.LeaderLines[0] = std::string(100, 'y');
+  const std::string clean = Bytes(EncodeRecord(written));
+  constexpr std::size_t star = 1, scoring = 64, leader = 5064;
+  struct Case {
+    std::vector<std::pair<std::size_t, uint8_t>> bytes;  // (offset in record 1, byte)
+    bool blank;
+  };
+  std::vector<Case> cases;
+  for (std::size_t place = 0; place < 17; ++place)
+    for (const uint8_t byte : {0x01, 0x1F, 0x7F}) cases.push_back({{{scoring + place, byte}}, true});
+  cases.push_back({{{scoring + 99, 0x09}}, true});
+  cases.push_back({{{leader + 99, 0x7F}}, true});
+  cases.push_back({{{star + 59, 0x0A}}, true});
+  for (const uint8_t byte : {0x20, 0x7E, 0x80, 0xFF}) cases.push_back({{{scoring + 5, byte}}, false});
+  cases.push_back({{{scoring + 3, 0x00}, {scoring + 9, 0x01}}, false});
+  cases.push_back({{{scoring + 12, 0x00}, {scoring + 13, 0x7F}}, false});
+  for (const Case& c : cases) {
+    std::string first = clean;
+    for (const auto& [at, byte] : c.bytes) first[at] = static_cast<char>(byte);
+    test::WriteHostFile("league/SKED2", first + clean);
+    LoadSchedule();
+    const std::string where = "byte " + std::to_string(static_cast<int>(c.bytes.back().second)) + " at " +
+                              std::to_string(c.bytes.back().first);
+    if (c.blank) {
+      EXPECT_EQ(Schedule.ScheduleGameDetails[1], Detail("")) << where;
+      EXPECT_EQ(Schedule.ScheduleGameDetails[2], Detail("")) << where;
+    } else {
+      EXPECT_EQ(Schedule.ScheduleGameDetails[2], written) << where;
+      EXPECT_EQ(Schedule.ScheduleGameDetails[1].LeaderLines[0], written.LeaderLines[0]) << where;
+    }
+  }
+}
+
 TEST_F(ScheduleFiles, GamesOfTeamsNotInUseAreMarkedInMemoryOnly) {
   League.TeamCityNames[9] = "";
   const std::string file = Bytes(EncodeRecord(Game(1, 1, 2))) + Bytes(EncodeRecord(Game(1, 9, 2))) +
@@ -835,6 +878,30 @@ TEST_F(ScheduleFiles, AfterAWholeSaveOnlyTheGamesThatChangedAreWritten) {
 
 // Whenever the arrays or the files are not those of the last whole save, the save is whole:
 // the score changed behind the program's back in record 4 is written over again.
+// Summaries loaded from the files and saved whole are not compared again while nothing asks
+// for them: one changed after that, and one changed through a reference taken before the whole
+// save, are each written by the next save by changes, and the others are left as they are.
+TEST_F(ScheduleFiles, SummariesChangedAfterALoadAndAWholeSaveAreWrittenByTheSaveByChanges) {
+  SetGames({Game(1, 1, 2), Game(1, 3, 4), Game(2, 1, 3), Game(2, 2, 4)});
+  ASSERT_TRUE(SaveSchedule());
+  LoadSchedule();
+  ScheduleGameDetail& early = Schedule.ScheduleGameDetails[4];
+  ASSERT_TRUE(SaveSchedule());
+  const std::string before2 = Sked2();
+  Schedule.ScheduleGameDetails[2].StarLine = "changed after the save";
+  early.StarLine = "changed through an early reference";
+  ASSERT_TRUE(SaveScheduleChanges());
+  const std::string after2 = Sked2();
+  ASSERT_EQ(after2.size(), 4u * 10000);
+  EXPECT_EQ(after2.substr(1 * 10000 + 1, 22), "changed after the save");
+  EXPECT_EQ(after2.substr(3 * 10000 + 1, 34), "changed through an early reference");
+  for (const std::size_t record : {0u, 2u})
+    EXPECT_EQ(after2.substr(record * 10000, 10000), before2.substr(record * 10000, 10000)) << "record " << record + 1;
+  LoadSchedule();
+  EXPECT_EQ(Schedule.ScheduleGameDetails[2].StarLine, "changed after the save");
+  EXPECT_EQ(Schedule.ScheduleGameDetails[4].StarLine, "changed through an early reference");
+}
+
 TEST_F(ScheduleFiles, AGameByGameSaveIsWholeWhenItCannotTellWhatChanged) {
   const struct {
     const char* what;

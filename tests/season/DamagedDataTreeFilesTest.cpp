@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -20,6 +21,7 @@
 #include "league/Schedule.h"
 #include "leaguetools/LeagueIntegrity.h"
 #include "platform/Paths.h"
+#include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "archive/BoxSearch.h"
 #include "reports/ReportDispatch.h"
@@ -168,6 +170,46 @@ TEST(DamagedGameSummaries, AreReadAsNoneAndKeptByteForByte) {
     for (int line = 1; line <= 50; ++line) EXPECT_EQ(d.ScoringLines[line], "") << "game " << k;
   }
   EXPECT_TRUE(ReadFileBytes(path).value_or("") == damaged) << "the summaries were written";
+}
+
+// Another program writes random bytes over one game's summary record while the league is open
+// at the scheduled games: that game's posting names the file and leaves the record byte for
+// byte, the game itself is posted, and the other games of the week keep their summaries.
+TEST(DamagedGameSummaries, ARecordDamagedWhileTheLeagueIsOpenIsNamedAtItsPostingAndKept) {
+  test::WriteFixtureLeague(4);
+  ASSERT_NO_FATAL_FAILURE(test::OpenLeagueAtTheScheduledGames());
+  long damagedGame = 0;
+  for (long k = 1; k <= Schedule.ScheduleGameCount && damagedGame == 0; ++k)
+    if (Schedule.ScheduleGames[k].Week == 1) damagedGame = k;
+  ASSERT_NE(damagedGame, 0);
+  const std::string path = Folders.LeagueFolder + "SKED2";
+  std::string bytes = ReadFileBytes(path).value_or("");
+  const std::size_t at = static_cast<std::size_t>(damagedGame - 1) * ScheduleGameDetail::RecordLength;
+  ASSERT_GE(bytes.size(), at + ScheduleGameDetail::RecordLength);
+  const std::string damaged = RandomBytes(ScheduleGameDetail::RecordLength, 1934);
+  bytes.replace(at, damaged.size(), damaged);
+  ASSERT_TRUE(WriteFileBytes(path, bytes));
+  test::Messages().log.clear();
+  test::PlayThroughWeek(1, 20261229);
+  std::string told;
+  for (const auto& m : test::Messages().log) told += m.text + "\n";
+  EXPECT_NE(told.find(path + " are damaged"), std::string::npos) << "not named:\n" << told;
+  EXPECT_TRUE(ReadFileBytes(path).value_or("").substr(at, damaged.size()) == damaged) << "the record was written over";
+  RecordFile sked(Folders.LeagueFolder + "SKED", ScheduleGame::RecordLength);
+  RecordFile sked2(path, ScheduleGameDetail::RecordLength);
+  int others = 0;
+  for (long k = 1; k <= Schedule.ScheduleGameCount; ++k) {
+    ScheduleGame game;
+    sked.ReadRecord(k, game);
+    if (game.Week != 1) continue;
+    EXPECT_EQ(game.Status, "P") << "game " << k << " was not posted";
+    if (k == damagedGame) continue;
+    ++others;
+    auto detail = std::make_unique<ScheduleGameDetail>();
+    sked2.ReadRecord(k, *detail);
+    EXPECT_GT(detail->ScoringLineCount, 0) << "game " << k << " has no summary";
+  }
+  EXPECT_GT(others, 0);
 }
 
 // A box file of random bytes of its own length, opened by the user (the scheduled-games window's
