@@ -273,6 +273,12 @@ TEST_F(RenamedPlayers, OtherNamesLeaveEveryPlayScoreTeamFileAndPlayerRecord) {
          id.FullName = full;
          id.ShortName = shortName;
        }},
+      // Nicknames for every player, of every length the narration takes and of none it takes.
+      {"nicknames of their own",
+       [](PlayerIdentity&, int place) {
+         const int p = place % 100;
+         League.PlayerNicknames[1][p] = std::string("Thunderbolt Express").substr(0, static_cast<std::size_t>(p % 21));
+       }},
       // Forty names shared by the whole league, several players of a team under each.
       {"names many players share",
        [&](PlayerIdentity& id, int) {
