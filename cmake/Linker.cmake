@@ -27,6 +27,16 @@ if(GRIDVANE_HAS_IPO)
   set(CMAKE_INTERPROCEDURAL_OPTIMIZATION_RELEASE ON)
 endif()
 
+# GCC 12's link-time optimisation, inlining across the whole program, warns of string copies
+# inside libstdc++ (char_traits' memcpy under std::string's constructor, assign and insert) as
+# reading past a 16-byte buffer or writing gigabytes into two bytes: sizes it reckons on paths
+# no run takes, which the inlining joined (known false warnings of GCC 12's). The code compiles
+# without them in every other build; only the optimised build's links with that compiler leave
+# these two warnings out.
+if(GRIDVANE_HAS_IPO AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_link_options($<$<CONFIG:Release>:-Wno-stringop-overread> $<$<CONFIG:Release>:-Wno-stringop-overflow>)
+endif()
+
 if(GRIDVANE_HAS_LLD)
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" OR NOT GRIDVANE_HAS_IPO)
     add_link_options(-fuse-ld=lld)

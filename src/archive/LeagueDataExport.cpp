@@ -231,7 +231,8 @@ bool ExportLeagueData(const std::string& fileText, int statSet) {
   }
 
   LoadAgents();
-  AgentPool.AgentsLoaded = "N";
+  // A letter assigned as a character: GCC 12 warns wrongly (-Wrestrict) on a one-letter literal copied in here.
+  AgentPool.AgentsLoaded.assign(1, 'N');
   const int agents = AgentPool.AgentIdentities.Size();
   for (int k = 1; k <= agents; ++k) {
     PoolPlayerIntoSlot(k);

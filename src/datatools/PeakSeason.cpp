@@ -168,7 +168,8 @@ void CreatePeakSeason() {
   }
   PeakLabel("Done Peak-Season:" + league);
   LeagueTables.AgentCount = 0;
-  AgentPool.AgentsLoaded = "N";
+  // A letter assigned as a character: GCC 12 warns wrongly (-Wrestrict) on a one-letter literal copied in here.
+  AgentPool.AgentsLoaded.assign(1, 'N');
   ShowMessage("DONE!");
 }
 

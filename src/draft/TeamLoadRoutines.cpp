@@ -9,7 +9,8 @@ namespace gv {
 void InstallDraftLoadRoutines() {
   TeamLoadServiceTable& t = TeamLoadServices;
   t.SetPlayerSalary.Routine = SetPlayerSalary;
-  t.ForgetFreeAgentPool.Routine = [] { AgentPool.AgentsLoaded = "N"; };
+  // A letter assigned as a character: GCC 12 warns wrongly (-Wrestrict) on a one-letter literal copied in here.
+  t.ForgetFreeAgentPool.Routine = [] { AgentPool.AgentsLoaded.assign(1, 'N'); };
 }
 
 namespace {

@@ -24,7 +24,8 @@ void ValidateTeamRecord() {
   if (Trim(team.Abbreviation).empty() && t >= 1 && t <= MaxTeamNumber)
     team.Abbreviation = PadField(Left(L.TeamCityNames[t], 3), 3);
   const std::string type = Trim(team.TeamType);
-  if (!(type == "D" || type == "P" || type == "C")) team.TeamType = "P";
+  // A letter assigned as a character: GCC 12 warns wrongly (-Wrestrict) on a one-letter literal copied in here.
+  if (!(type == "D" || type == "P" || type == "C")) team.TeamType.assign(1, 'P');
 }
 
 }  // namespace gv

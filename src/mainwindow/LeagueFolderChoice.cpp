@@ -73,7 +73,8 @@ void ReloadLeagueFiles() {
 }
 
 void EndGameSessionFlags() {
-  Session.GameSessionActive = "N";
+  // A letter assigned as a character: GCC 12 warns wrongly (-Wrestrict) on a one-letter literal copied in here.
+  Session.GameSessionActive.assign(1, 'N');
   Game.InstantGame = "N";
   SharedScreen.SkipNewsRebuild = false;
   Session.RatingsConversionRunning = 0;

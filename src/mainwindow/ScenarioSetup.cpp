@@ -33,7 +33,8 @@ bool Refuse(const char* message) {
 }
 
 void ReloadSlotsAsLeagueGame() {
-  Session.GameType = "L";
+  // A letter assigned as a character: GCC 12 warns wrongly (-Wrestrict) on a one-letter literal copied in here.
+  Session.GameType.assign(1, 'L');
   Game.ScenarioGameActive = "N";
   ReloadGameTeamsWithLineups();
 }

@@ -322,7 +322,8 @@ void TickBothCheck(bool offense, bool ticked) {
 
 void ChooseGameTypeOption(bool league) {
   GameSetup.GameTypeLeague = league;
-  Session.GameType = league ? "L" : "E";
+  // A letter assigned as a character: GCC 12 warns wrongly (-Wrestrict) on a one-letter literal copied in here.
+  Session.GameType.assign(1, league ? 'L' : 'E');
 }
 
 void GameSetupOk() {

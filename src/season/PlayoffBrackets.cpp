@@ -463,7 +463,8 @@ void PlayoffReSeedClick(bool on) {
 void PlayoffExit() {
   Current().UpdateStats = View().UpdateChecked ? 1 : 0;
   (void)SavePlayoffs();  // a failed write is told by the save itself
-  Session.GameSessionActive = "N";
+  // A letter assigned as a character: GCC 12 warns wrongly (-Wrestrict) on a one-letter literal copied in here.
+  Session.GameSessionActive.assign(1, 'N');
 }
 
 void PlayoffUnload() {

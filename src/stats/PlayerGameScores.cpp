@@ -93,7 +93,8 @@ void ChooseTopPlayers() {
 
 void ChooseGameMvp() {
   const int side = Game.TeamScore[2] > Game.TeamScore[1] ? 2 : 1;
-  Game.GameMvpName = " ";
+  // A letter assigned as a character: GCC 12 warns wrongly (-Wrestrict) on a one-letter literal copied in here.
+  Game.GameMvpName.assign(1, ' ');
   EndOfGame.GameMvpScore = 0;
   int mvp = 0;
   for (int p = 1; p <= RosterSize; ++p) {

@@ -398,8 +398,11 @@ void UpdateSide(int team) {
   const auto& ids = ReadLeague().SlotPlayerIds[Side];
   const auto& traits = ReadLeague().SlotPlayerTraits[Side];
   // Some half of the roster slots hold another team's player or none: the test of the team
-  // number is the whole of their turn, so the walk is unrolled to spend little else on them.
+  // number is the whole of their turn, so the walk is unrolled to spend little else on them
+  // (clang's own hint; GCC's profile-guided build unrolls the loop by what its profile counts).
+#if defined(__clang__)
 #pragma clang loop unroll_count(4)
+#endif
   for (int p = 1; p <= RosterSize; ++p) {
     if (ids[p].TeamNumber != team) continue;
     const Grade grade = GradeOfTrend(traits[p].DurabilityTrend);

@@ -272,7 +272,8 @@ namespace {
 inline void SetPlayingOwnPosition(bool own) {
   std::string& answer = Lineup.PlayingOwnPosition;
   if (answer.size() == 1) answer[0] = own ? 'Y' : 'N';
-  else answer = own ? "Y" : "N";
+  // A letter assigned as a character: GCC 12 warns wrongly (-Wrestrict) on a one-letter literal copied in here.
+  else answer.assign(1, own ? 'Y' : 'N');
 }
 
 }  // namespace

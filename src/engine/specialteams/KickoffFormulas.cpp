@@ -59,7 +59,8 @@ double ComputeKickoffDistance(double a) {
   }
   // 3. Wind.
   std::string wind = G.WindDirection;
-  if (G.CrossWind == 1 && SessionActive()) wind = "X";
+  // A letter assigned as a character: GCC 12 warns wrongly (-Wrestrict) on a one-letter literal copied in here.
+  if (G.CrossWind == 1 && SessionActive()) wind.assign(1, 'X');
   if (wind == "X") a += G.WindSpeed / 3.0;
   else if (wind == "-") a += G.WindSpeed / 1.5;
   else if (wind == "+") a -= G.WindSpeed / 1.5;

@@ -385,7 +385,8 @@ void FbGameBoard2013::Build() {
   comboClick("GameTempList", PlayAnalysisTemperatureClick);
   comboClick("PrecipList", PlayAnalysisPrecipClick);
   comboClick("WindList", PlayAnalysisWindClick);
-  comboClick("HashmarkList", [](int row) { B().Hashmark = row == 0 ? "L" : row == 2 ? "R" : "M"; });
+  // A letter assigned as a character: GCC 12 warns wrongly (-Wrestrict) on a one-letter literal copied in here.
+  comboClick("HashmarkList", [](int row) { B().Hashmark.assign(1, row == 0 ? 'L' : row == 2 ? 'R' : 'M'); });
   comboClick("UsageList", [](int row) { B().UsageIndex = row; });
   comboClick("QBUsageList", [](int row) { B().QbUsageIndex = row; });
   connect(home, &QCheckBox::clicked, this, [this](bool on) {
