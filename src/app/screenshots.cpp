@@ -383,8 +383,8 @@ int Tour(const QString& folder) {
   // A team's roster window, from its name in the standings: the first team's, then a team's in
   // light colours and one's in dark colours, whose texts must read on their own backgrounds.
   watchdog.Step("roster window");
-  const StandingsPanelState& area = MainScreen.StandingsArea;
-  const auto rosterOf = [&area](const std::string& name) {
+  const auto rosterOf = [](const std::string& name) {
+    const StandingsPanelState& area = MainScreen.StandingsArea;
     for (int i = 1; i <= area.StandingsLabelCount; ++i) {
       if (area.StandingsLinkKind[i] != 1) continue;
       const int team = area.StandingsLinkTarget[i];
