@@ -661,6 +661,26 @@ TEST_F(EveryWindowButtonsAfterAWeek, AWindowOpenedAndClosedWithoutAPressWritesNo
   EXPECT_EQ(FailuresTold(walk.told), std::vector<std::string>{});
 }
 
+// The same league on a disk the program may not write: the opening tells once that the league
+// cannot be written, and no window opened and closed without a press says a file was not saved
+// or tells the read-only league again: the user changed nothing.
+class EveryWindowButtonsOnAReadOnlyLeague : public EveryWindowButtons {
+ protected:
+  void SetUp() override {
+    weekPlayed_ = true;
+    readOnly_ = true;
+    EveryWindowButtons::SetUp();
+  }
+};
+
+TEST_F(EveryWindowButtonsOnAReadOnlyLeague, AWindowOpenedAndClosedWithoutAPressSaysNoFileWasNotSaved) {
+  std::vector<std::string> toldAtOpening;
+  for (const HeadlessMessages::Shown& message : toldAtOpening_) toldAtOpening.push_back(message.title);
+  EXPECT_EQ(toldAtOpening, std::vector<std::string>{"League Read-Only"});
+  const OpenedAndClosed walk = WalkOpenedAndClosed();
+  EXPECT_EQ(FailuresTold(walk.told), std::vector<std::string>{});
+}
+
 // The league already open, opened again as the user opens a league: from the main window's
 // list of recent seasons, and by a double-click on it in the list of the season choice
 // window. The league is read again and every file of its folder keeps its bytes and its time:
