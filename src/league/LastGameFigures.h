@@ -84,6 +84,13 @@ struct LastGameFiguresAsRead {
 };
 extern std::array<LastGameFiguresAsRead, TeamSlotCount + 1> LastGameFiguresRead;
 
+// A step that sets team t's last-game figures itself (a reset of the league's statistics): its
+// save writes them as memory holds them, in every slot the team is loaded in.
+inline void ForgetLastGameFiguresRead(int t) {
+  for (LastGameFiguresAsRead& read : LastGameFiguresRead)
+    if (read.Team == t) read.Team = 0;
+}
+
 // While one is alive (around a save of team t from slot s outside a game), the figures the
 // slot's load started over and that nothing changed since are in memory as the load read them,
 // so the save writes them as the files hold them; memory is put back as it was after.
