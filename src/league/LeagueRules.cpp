@@ -136,6 +136,13 @@ bool SaveLeagueRules() {
   return save.Commit();
 }
 
+bool LeagueRulesAsStored() {
+  if (NoLeagueOpen()) return false;
+  RecordFile file(LeagueRulesPath(), LeagueRulesRecord::RecordLength);
+  if (file.LengthBytes() < LeagueRulesRecord::RecordLength) return false;
+  return EncodesAsStored(LeagueRules, file.Read(1));
+}
+
 bool SaveLeagueRulesChange() {
   return SaveFileChange(SaveLeagueRules,
                         [] {

@@ -540,6 +540,8 @@ extern RulesDerivedState RulesDerived;
 bool LoadLeagueRules();
 // Writes LeagueRules as record 1 of "FbRules". False when the file could not be written.
 [[nodiscard]] bool SaveLeagueRules();
+// Whether "FbRules" holds LeagueRules already, byte for byte: a save would change nothing.
+bool LeagueRulesAsStored();
 // SaveLeagueRules for a change the user makes by itself (a confirmation, a rule switched on or
 // off). When it could not be written, the rules in memory go back to what the file holds, and
 // the user is told once which file could not be written, why, and that the rules are as they

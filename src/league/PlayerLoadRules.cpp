@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "league/EraTable.h"
+#include "league/LastGameFigures.h"
 #include "league/GameStateHooks.h"
 #include "league/CoachFiles.h"
 #include "league/LeagueLoadServices.h"
@@ -850,24 +851,7 @@ void ReadAlternateRealityRecords() {
 
 void ClearGameCounters() {
   ForEachRosterSlot([](LoadedPlayer& pl) {
-    PlayerTraits& tr = pl.traits;
-    tr.FieldGoalAttemptYards[1] = 0;
-    tr.FieldGoalMadeYards[1] = 0;
-    tr.KickCountC[1] = 0;
-    tr.KickCountD[1] = 0;
-    tr.KickCounterE[1] = 0;
-    tr.KickCountF[1] = 0;
-    tr.KickCounterG[1] = 0;
-    tr.PlaysOnOffense[1] = 0;
-    tr.PlaysOnDefense[1] = 0;
-    tr.TeamOffensePlays[1] = 0;
-    tr.TeamDefensePlays[1] = 0;
-    tr.StartsOnOffense[1] = 0;
-    tr.StartsOnDefense[1] = 0;
-    tr.Blitzes[1] = 0;
-    tr.DefenseCountB[1] = 0;
-    tr.DefenseCountC[1] = 0;
-    tr.MissedTackles[1] = 0;
+    ForEachPlayerGameCounter(pl.traits, pl.traits, [](auto& counter, auto&) { counter = 0; });
   });
 }
 

@@ -524,6 +524,8 @@ bool WriteScheduleImage(const std::string& path, int recordLength, const std::st
     case RecordRewrite::Written:
       return true;
     case RecordRewrite::NotInPlace:
+      // A schedule the file holds already is not written again, even where it could not be.
+      if (ReadFileBytes(path) == bytes) return true;
       return WriteFileBytes(path, bytes);
     case RecordRewrite::Failed:
       break;

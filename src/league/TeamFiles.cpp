@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "league/DataTree.h"
+#include "league/LastGameFigures.h"
 #include "league/LeagueState.h"
 #include "platform/ConstantLengthFields.h"
 #include "platform/RecordFile.h"
@@ -786,33 +787,7 @@ void ResetTeamGameTotals() {
   if (!ValidSlot(s)) return;
   const int t = L.SlotTeamNumber[s];
   if (!ValidTeam(t)) return;
-  TeamMisc& m = L.TeamMiscRecords[t];
-  constexpr int Game = 1;  // the game element of a [season, game] pair
-  for (auto* pair : {&m.RunPlays, &m.PassPlays, &m.BlitzOtherCalls, &m.BlitzRunCalls, &m.BlitzPassCalls,
-                     &m.DefenseCallBasic, &m.DefenseCallRun, &m.DefenseCallPass, &m.DefenseCallPrevent,
-                     &m.DefenseCallGoalline, &m.ManCoverageCalls, &m.ZoneCoverageCalls, &m.TightCoverageCalls,
-                     &m.NormalCoverageCalls, &m.LooseCoverageCalls, &m.FirstDownsRushing, &m.FirstDownsPassing,
-                     &m.FirstDownsPenalty, &m.GameStatD, &m.GameStatE, &m.GameStatF, &m.GameStatG,
-                     &m.FourthDownsMade, &m.GameStatI, &m.GameStatJ})
-    (*pair)[Game] = 0;
-  for (auto* pair : {&m.GameByteA, &m.GameByteB, &m.RedZoneTrips, &m.GameFlagB, &m.RedZoneFieldGoals,
-                     &m.RedZoneTripsAllowed, &m.GameFlagE, &m.RedZoneFieldGoalsAllowed, &m.GameFlagG, &m.GameFlagH})
-    (*pair)[Game] = 0;
-  m.TimeOfPossession[Game] = 0;
-  m.GameRateB[Game] = 0;
-  for (int i = 3; i <= 4; ++i) m.DirectionalRuns[i] = 0;
-  for (int i = 8; i <= 14; ++i) m.RunKindCounts[i] = 0;
-  for (int i = 7; i <= 12; ++i) {
-    m.PassDepthCounts[i] = 0;
-    m.RouteCounts[i] = 0;
-    m.SplitTableA[i] = 0;
-    m.SplitTableB[i] = 0;
-  }
-  for (int i = 21; i <= 30; ++i) m.DefenseOptionCounts[i] = 0;
-  for (int i = 16; i <= 30; ++i) {
-    m.RunSituationCounts[i] = 0;
-    m.PassSituationCounts[i] = 0;
-  }
+  ForEachTeamGameTotal(L.TeamMiscRecords[t], L.TeamMiscRecords[t], [](auto& total, auto&) { total = 0; });
 }
 
 }  // namespace gv

@@ -10,6 +10,7 @@
 #include "league/CoachFiles.h"
 #include "league/CoachLoad.h"
 #include "league/DataTree.h"
+#include "league/LastGameFigures.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
@@ -26,6 +27,59 @@
 namespace gv {
 
 TeamLoadObserverState TeamLoadObserver;
+std::array<LastGameFiguresAsRead, TeamSlotCount + 1> LastGameFiguresRead;
+
+LastGameFiguresAsTheFilesHold::LastGameFiguresAsTheFilesHold(int t, int s) {
+  if (t < 1 || t > MaxTeamNumber || s < 1 || s > TeamSlotCount || LastGameFiguresRead[s].Team != t) return;
+  if (Session.GameSessionActive == "Y") return;
+  t_ = t;
+  s_ = s;
+  const LeagueState& L = League;
+  const LastGameFiguresAsRead& read = LastGameFiguresRead[s];
+  // Only figures still as the load left them (started over: zero) go back to what it read.
+  bool zero = true;
+  ForEachTeamGameTotal(L.TeamMiscRecords[t], L.TeamMiscRecords[t], [&zero](const auto& total, const auto&) {
+    zero = zero && total == 0;
+  });
+  misc_ = zero;
+  for (int p = 1; p <= RosterSize; ++p) {
+    // The roster slot holds the player it was loaded with.
+    if (L.SlotPlayerIds[s][p].Raw != read.Identity[p]) continue;
+    bool counters = true;
+    ForEachPlayerGameCounter(L.SlotPlayerTraits[s][p], L.SlotPlayerTraits[s][p], [&counters](const auto& c, const auto&) {
+      counters = counters && c == 0;
+    });
+    counters_[p] = counters;
+    active_[p] = L.SlotPlayerIds[s][p].Active == read.ActiveLoaded[p] && read.ActiveRead[p] != read.ActiveLoaded[p];
+    if (read.DataStartedOver[p]) {
+      const TeamGameData& g = L.LeaguePlayerGameData[p][t];
+      const TeamGameData& was = read.Data[p];
+      bool started = g.GameDataMarker == 99 && g.GameFiguresCount == 0;
+      for (int i = 1; i <= 30 && started; ++i)
+        started = i <= 20 ? g.GameFiguresA[i] == 0 && g.GameFiguresB[i] == 0 && g.GameFiguresC[i] == 0
+                          : g.GameFiguresA[i] == was.GameFiguresA[i] && g.GameFiguresB[i] == was.GameFiguresB[i] &&
+                                g.GameFiguresC[i] == was.GameFiguresC[i];
+      data_[p] = started;
+    }
+  }
+  Swap();
+}
+
+LastGameFiguresAsTheFilesHold::~LastGameFiguresAsTheFilesHold() {
+  if (t_ != 0) Swap();
+}
+
+void LastGameFiguresAsTheFilesHold::Swap() {
+  LeagueState& L = League;
+  LastGameFiguresAsRead& read = LastGameFiguresRead[s_];
+  const auto swap = [](auto& a, auto& b) { std::swap(a, b); };
+  if (misc_) ForEachTeamGameTotal(L.TeamMiscRecords[t_], read.Misc, swap);
+  for (int p = 1; p <= RosterSize; ++p) {
+    if (counters_[p]) ForEachPlayerGameCounter(L.SlotPlayerTraits[s_][p], read.Counters[p], swap);
+    if (data_[p]) std::swap(L.LeaguePlayerGameData[p][t_], read.Data[p]);
+    if (active_[p]) std::swap(L.SlotPlayerIds[s_][p].Active, read.ActiveRead[p]);
+  }
+}
 
 bool TellReadOnlyLeagueOnce() {
   if (FolderWritable(Folders.LeagueFolder)) return false;
@@ -98,6 +152,7 @@ class TeamLoader {
       // Every record the roster slot has is read, whatever the identity holds, so that a
       // slot that is not a player of the team can be written back exactly as it was read.
       ReadRosterPlayer(roster, formatWord, t_, s_, p);
+      LastGameFiguresRead[s_].ActiveRead[p] = L.SlotPlayerIds[s_][p].Active;
       RunForPlayer(p, "RepairPlayerIdentity", RepairPlayerIdentity);
       SelectPlayer(p);
       if (IsValidRosterPlayer()) {
@@ -113,9 +168,13 @@ class TeamLoader {
   void ReadPlayersGameData() {
     LeagueState& L = League;
     ReadTeamGameData(t_);
+    LastGameFiguresAsRead& read = LastGameFiguresRead[s_];
     for (int p = 1; p <= RosterSize; ++p) {
       TeamGameData& g = L.LeaguePlayerGameData[p][t_];
+      read.DataStartedOver[p] = false;
       if (g.GameDataMarker == 99 && L.SlotPlayerStats[ReplayStatSet][s_][p].Games != 0) continue;
+      read.DataStartedOver[p] = true;
+      read.Data[p] = g;
       g.GameDataMarker = 99;
       for (int i = 1; i <= 20; ++i) {
         g.GameFiguresA[i] = 0;
@@ -222,6 +281,9 @@ void LoadTeam() {
 
   // 1. Guard.
   if (t < 1 || t > MaxTeamNumber || s < 1 || s > TeamSlotCount) return;
+  // What the load starts over is kept as read only once the load is whole, outside a game.
+  LastGameFiguresAsRead& lastGame = LastGameFiguresRead[s];
+  lastGame.Team = 0;
   if (L.SlotTeamNumber[s] > MaxTeamNumber) return;
   // No league open: there is no team to read, and nothing of one is written.
   if (NoLeagueOpen()) return;
@@ -287,6 +349,7 @@ void LoadTeam() {
   // 7. Team miscellany.
   load.Step(7);
   ReadTeamMiscRecord(t);
+  ForEachTeamGameTotal(lastGame.Misc, L.TeamMiscRecords[t], [](auto& kept, const auto& read) { kept = read; });
   load.Run("RepairTeamMiscCaliberAndRecord", RepairTeamMiscCaliberAndRecord);
   load.Run("ResetTeamGameTotals", ResetTeamGameTotals);
   load.Run("RepairTeamMiscSongColoursAndLogo", RepairTeamMiscSongColoursAndLogo);
@@ -400,6 +463,10 @@ void LoadTeam() {
   // 28.
   load.Step(28);
   load.Run("RecomputeDurabilityLetters", RecomputeDurabilityLetters);
+  for (int p = 1; p <= RosterSize; ++p) {
+    lastGame.Identity[p] = L.SlotPlayerIds[s][p].Raw;
+    ForEachPlayerGameCounter(lastGame.Counters[p], L.SlotPlayerTraits[s][p], [](auto& kept, const auto& read) { kept = read; });
+  }
   load.Run("ClearGameCounters", ClearGameCounters);
   load.Run("RepairDepthRanks", RepairDepthRanks);
 
@@ -425,6 +492,10 @@ void LoadTeam() {
   load.Run("PlaceStartingQuarterback", PlaceStartingQuarterback);
   if (!InGameSession()) load.Run("ComputePlayerMarketValue", ComputePlayerMarketValue);
   load.Run("RebuildLineupsOnRequest", RebuildLineupsOnRequest);
+  if (!InGameSession()) {
+    for (int p = 1; p <= RosterSize; ++p) lastGame.ActiveLoaded[p] = L.SlotPlayerIds[s][p].Active;
+    lastGame.Team = t;
+  }
 }
 
 }  // namespace gv

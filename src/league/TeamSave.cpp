@@ -9,6 +9,7 @@
 
 #include "league/CoachFiles.h"
 #include "league/DataTree.h"
+#include "league/LastGameFigures.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -241,8 +242,11 @@ bool WriteRoster(int t, int s, bool loadedFrom2004) {
   switch (rewriter.Rewrite(bytes)) {
     case RecordRewrite::Written:
       return true;
-    case RecordRewrite::NotInPlace:
+    case RecordRewrite::NotInPlace: {
+      // A roster left as the file holds it is not written again, even where it could not be.
+      if (const std::optional<std::string> held = ReadFileBytes(path); held && *held == bytes) return true;
       return WriteRosterWhole(path, image.data());
+    }
     case RecordRewrite::Failed:
       break;
   }
@@ -280,6 +284,10 @@ bool WriteTeamFiles() {
   TeamRecord& team = L.SlotTeam[s];
   TeamMisc& misc = L.TeamMiscRecords[t];
   const bool loadedFrom2004 = team.FormatWord == RosterFormat2004;
+
+  // Outside a game the figures the team's load started over, and nothing changed since, are
+  // written as the files hold them: only the next game reads them, and it loads the team again.
+  const LastGameFiguresAsTheFilesHold lastGame(t, s);
 
   // 2. The current layouts.
   misc.MiscFormatWord = 2000;
@@ -379,8 +387,11 @@ bool SaveTeamFiles() {
   SaveTransaction save(Folders.LeagueFolder);
   {
     const int t = League.CurrentTeamNumber, s = League.CurrentTeamSlot;
-    // A journal that cannot be written fails the first write, which names its file.
-    if (outermost && t >= 1 && t <= MaxTeamNumber && s >= 1 && s <= TeamSlotCount) JournalFilesAhead(TeamSaveFiles(t));
+    // A journal that cannot be written fails the first write, which names its file. In a folder
+    // the program may not write, the save journals only what it changes: a team left as its files
+    // hold it is saved without a write, and a change fails at the file it could not write.
+    if (outermost && t >= 1 && t <= MaxTeamNumber && s >= 1 && s <= TeamSlotCount && FolderWritable(Folders.LeagueFolder))
+      JournalFilesAhead(TeamSaveFiles(t));
   }
   std::string notWritten;
   if (outermost) g_teamFileNotWritten = &notWritten;

@@ -11,6 +11,7 @@
 #include "engine/lineups/GameDayRoster.h"
 #include "draft/PlayerSalary.h"
 #include "league/DataTree.h"
+#include "league/LastGameFigures.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -208,6 +209,7 @@ void WriteRegularSeasonSnapshot(int t) {
 
 void ZeroReplayRecords(int t, bool playoffReset) {
   LeagueState& L = League;
+  ForgetLastGameFiguresRead(t);
   for (int p = 1; p <= RosterSize; ++p) {
     L.SlotPlayerStats[ReplayStatSet][1][p] = PlayerSeasonStats{};
     L.SlotPlayerExtraStats[ReplayStatSet][1][p] = PlayerExtraStats{};
@@ -266,6 +268,7 @@ bool ResetTeamMiscellany() {
                         bytes))
       return StoppedAt(TeamMiscFileName);
     DecodeRecord(bytes.data(), League.TeamMiscRecords[t]);
+    ForgetLastGameFiguresRead(t);
   }
   return true;
 }

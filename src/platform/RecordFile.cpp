@@ -324,7 +324,7 @@ UnchangedRecordsKept::UnchangedRecordsKept() { ++UnchangedRecordsKeptDepth; }
 UnchangedRecordsKept::~UnchangedRecordsKept() { --UnchangedRecordsKeptDepth; }
 
 bool RecordFile::Write(int64_t n, const uint8_t* data) {
-  if (!IsOpen() || readOnly_ || n < 1) {
+  if (!IsOpen() || n < 1) {
     Fail();
     return false;
   }
@@ -334,7 +334,13 @@ bool RecordFile::Write(int64_t n, const uint8_t* data) {
     // Read into a buffer of its own: the caller's bytes may be this file's scratch record.
     std::vector<uint8_t> held(static_cast<std::size_t>(length_));
     Read(n, held.data());
+    // A record left as it is asks nothing of the file, so a file the program may not write
+    // takes it too.
     if (std::equal(held.begin(), held.end(), data)) return !writeFailed_;
+  }
+  if (readOnly_) {
+    Fail();
+    return false;
   }
   // A record of a quarter block or more goes to the file at once, from where the caller holds
   // it: a copy into the run would cost as much as the write, and such records are written one

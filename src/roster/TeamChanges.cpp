@@ -87,7 +87,8 @@ bool SaveLeagueNamesWith(const std::string& notDone, const std::function<bool()>
       failed = LeagueFilePath(DivisionFileName);
       return false;
     }
-    if (!SaveLeagueRules()) {
+    // Rules the file holds already need no save (nor a folder that takes one).
+    if (!LeagueRulesAsStored() && !SaveLeagueRules()) {
       failed = LeagueRulesPath();
       return false;
     }

@@ -58,7 +58,9 @@
 #include "platform/Texts.h"
 #include "season/windows/AUTOPLAYSKED.h"
 #include "support/BuildFolders.h"
+#include "support/AutoplayWeeks.h"
 #include "support/LeagueFixture.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 #include "DrawnTextCheck.h"
@@ -78,43 +80,75 @@ test::HostTree WalkDriveFiles() {
   return files;
 }
 
-// The demo league is written once in a test program and copied for each later walk: the files
-// the write made or changed on the drive are kept, and put back on a drive that is as the
+// A league written once in a test program and copied for each later test that asks for it: the
+// files the write made or changed on the drive are kept, and put back on a drive that is as the
 // first was before its write (otherwise the league is written again).
-bool PutWalkDemoLeague() {
-  struct Kept {
-    test::HostTree before, written;
-    std::vector<std::string> removed;
-    bool ready = false;
-  };
-  static Kept kept;
-  const test::HostTree before = WalkDriveFiles();
-  if (kept.ready && before == kept.before) {
-    for (const std::string& rel : kept.removed) std::filesystem::remove_all(test::DriveC() / rel);
-    for (const auto& [rel, bytes] : kept.written) {
-      const std::filesystem::path to = test::DriveC() / rel;
-      if (rel.back() == '/') {
-        std::filesystem::create_directories(to);
-        continue;
+class KeptLeague {
+ public:
+  explicit KeptLeague(std::function<bool()> write) : write_(std::move(write)) {}
+  bool Put() {
+    const test::HostTree before = WalkDriveFiles();
+    if (ready_ && before == before_) {
+      for (const std::string& rel : removed_) std::filesystem::remove_all(test::DriveC() / rel);
+      for (const auto& [rel, bytes] : written_) {
+        const std::filesystem::path to = test::DriveC() / rel;
+        if (rel.back() == '/') {
+          std::filesystem::create_directories(to);
+          continue;
+        }
+        std::filesystem::create_directories(to.parent_path());
+        if (!(std::ofstream(to, std::ios::binary | std::ios::trunc) << bytes)) return false;
       }
-      std::filesystem::create_directories(to.parent_path());
-      if (!(std::ofstream(to, std::ios::binary | std::ios::trunc) << bytes)) return false;
+      return true;
     }
+    if (!write_()) return false;
+    before_ = before;
+    written_.clear();
+    removed_.clear();
+    const test::HostTree after = WalkDriveFiles();
+    for (const auto& [rel, bytes] : after) {
+      const auto was = before.find(rel);
+      if (was == before.end() || was->second != bytes) written_.emplace(rel, bytes);
+    }
+    for (const auto& entry : before)
+      if (!after.count(entry.first)) removed_.push_back(entry.first);
+    ready_ = true;
     return true;
   }
-  if (!WriteDemoLeague(WalkDemoFolder, 8)) return false;
-  kept.before = before;
-  kept.written.clear();
-  kept.removed.clear();
-  const test::HostTree after = WalkDriveFiles();
-  for (const auto& [rel, bytes] : after) {
-    const auto was = before.find(rel);
-    if (was == before.end() || was->second != bytes) kept.written.emplace(rel, bytes);
-  }
-  for (const auto& entry : before)
-    if (!after.count(entry.first)) kept.removed.push_back(entry.first);
-  kept.ready = true;
-  return true;
+
+ private:
+  std::function<bool()> write_;
+  test::HostTree before_, written_;
+  std::vector<std::string> removed_;
+  bool ready_ = false;
+};
+
+void NameWalkLeagueRecent() {
+  test::WriteHostFile("tolvenmark-data/football/football-Recent", std::string("\"") + WalkDemoFolder + "\"\r\n");
+}
+
+bool PutWalkDemoLeague() {
+  static KeptLeague kept([] { return WriteDemoLeague(WalkDemoFolder, 8); });
+  return kept.Put();
+}
+
+// The demo league with its first week played as the user plays it unattended ("Play Through",
+// instant), the dice seeded: every game of the week posted.
+bool PutWalkLeagueAfterAWeek() {
+  static KeptLeague kept([] {
+    if (!WriteDemoLeague(WalkDemoFolder, 8)) return false;
+    NameWalkLeagueRecent();
+    StartProgram(test::DriveC() / "none");
+    bool opened = false;
+    [&] {
+      ASSERT_NO_FATAL_FAILURE(test::OpenLeagueAtTheScheduledGames());
+      opened = true;
+    }();
+    if (!opened) return false;
+    test::PlayThroughWeek(1, 20261231);
+    return Session.GameSessionActive == "N" && Session.AutoplayNextPending != "Y";
+  });
+  return kept.Put();
 }
 
 // The program as a user starts it on the demo league, with every window of the program.
@@ -122,8 +156,11 @@ class EveryWindowButtons : public ::testing::Test {
  protected:
   void SetUp() override {
     StartProgram(test::DriveC() / "none");
-    ASSERT_TRUE(PutWalkDemoLeague());
-    test::WriteHostFile("tolvenmark-data/football/football-Recent", std::string("\"") + WalkDemoFolder + "\"\r\n");
+    ASSERT_TRUE(weekPlayed_ ? PutWalkLeagueAfterAWeek() : PutWalkDemoLeague());
+    NameWalkLeagueRecent();
+    if (readOnly_)
+      readOnlyLeague_ = std::make_unique<test::ReadOnlyFolderScope>(test::DriveC() / "tolvenmark-data/football/Seasons/Demo League");
+    test::Messages().log.clear();
     StartProgram(test::DriveC() / "none");
     test::SetScreenAsShown();
     RegisterProgramWindows();
@@ -135,13 +172,22 @@ class EveryWindowButtons : public ::testing::Test {
     // The main window's first pages are written at its start: a press is judged once the
     // drive has settled, so that their files are not taken for its work.
     for (auto files = test::DriveFiles(); QTest::qWait(100), test::DriveFiles() != files;) files = test::DriveFiles();
+    toldAtOpening_ = test::Messages().log;
     test::Messages().log.clear();
   }
   void TearDown() override {
     main_.reset();
     ClearRegisteredWindows();
+    readOnlyLeague_.reset();
   }
   std::unique_ptr<MAINMENU> main_;
+  // Set by a test's fixture before SetUp: the league with its first week played, and the
+  // league's folder one the program may not write.
+  bool weekPlayed_ = false;
+  bool readOnly_ = false;
+  std::unique_ptr<test::ReadOnlyFolderScope> readOnlyLeague_;
+  // What the program told as it started on the league.
+  std::vector<HeadlessMessages::Shown> toldAtOpening_;
 };
 
 // How a row's window is reached.
@@ -455,12 +501,20 @@ std::string ShownDifferences(const std::map<std::string, ShownFile>& before, con
   return said;
 }
 
-// Every window of the walk opened as the user opens it and closed again without a press, on
-// the demo league: a window that only shows leaves every file of the drive as it was, its
-// size, its time and its bytes, as it opens and as it closes.
-TEST_F(EveryWindowButtons, AWindowOpenedAndClosedWithoutAPressWritesNothingOnTheDrive) {
-  const std::string League = "tolvenmark-data/football/Seasons/Demo League/";
-  std::vector<std::string> writers, closers;
+// What the walk of windows opened and closed without a press found: the windows that wrote as
+// they opened, those that wrote as they closed (each with the files), and every message shown
+// on the way ("window: title: text").
+struct OpenedAndClosed {
+  std::vector<std::string> writers, closers, told;
+};
+
+// Every window of the walk opened as the user opens it and closed again without a press, each
+// judged on the files of the drive, their size, their time and their bytes, as it opens and as
+// it closes.
+OpenedAndClosed WalkOpenedAndClosed() {
+  OpenedAndClosed found;
+  std::vector<std::string>& writers = found.writers;
+  std::vector<std::string>& closers = found.closers;
   for (const WalkedWindow& row : WalkedWindows) {
     // The playoff windows open only in a league switched to its playoffs, a switch that is
     // saved; the internet session windows wait on a session of their own.
@@ -495,6 +549,7 @@ TEST_F(EveryWindowButtons, AWindowOpenedAndClosedWithoutAPressWritesNothingOnThe
         continue;
     }
     const auto before = DriveAsShown();
+    test::Messages().log.clear();
     bool shown = false;
     std::map<std::string, ShownFile> opened;
     test::WindowShowWatch watch([&](QWidget& window) {
@@ -511,6 +566,8 @@ TEST_F(EveryWindowButtons, AWindowOpenedAndClosedWithoutAPressWritesNothingOnThe
       if (w->isVisible() && test::WindowName(*w) == row.window) test::CloseShownWindow(w);
     QTest::qWait(20);
     const std::string name = std::string(row.command) + " > " + row.window;
+    for (const HeadlessMessages::Shown& message : test::Messages().log)
+      found.told.push_back(name + ": " + message.title + ": " + message.text);
     if (!shown || opened.empty()) {
       writers.push_back(name + ": did not open");
       continue;
@@ -520,6 +577,17 @@ TEST_F(EveryWindowButtons, AWindowOpenedAndClosedWithoutAPressWritesNothingOnThe
     const std::string closing = ShownDifferences(opened, DriveAsShown());
     if (!closing.empty()) closers.push_back(name + ", closing:" + closing);
   }
+  return found;
+}
+
+// Every window of the walk opened and closed without a press, on the demo league: a window that
+// only shows leaves every file of the drive as it was, its size, its time and its bytes, as it
+// opens and as it closes.
+TEST_F(EveryWindowButtons, AWindowOpenedAndClosedWithoutAPressWritesNothingOnTheDrive) {
+  const std::string League = "tolvenmark-data/football/Seasons/Demo League/";
+  const OpenedAndClosed walk = WalkOpenedAndClosed();
+  const std::vector<std::string>& writers = walk.writers;
+  const std::vector<std::string>& closers = walk.closers;
   // The windows that write as they open, each for a reason of its own; every other window
   // only shows.
   const std::vector<std::string> writingOnOpening = {
@@ -548,6 +616,69 @@ TEST_F(EveryWindowButtons, AWindowOpenedAndClosedWithoutAPressWritesNothingOnThe
       "LeagueTop5 > STATREPORT, closing: wrote " + League + "TempGRV.TXT;",
   };
   EXPECT_EQ(closers, writingOnClosing) << ::testing::PrintToString(closers);
+}
+
+// The messages of a walk that tell of a save that failed, or of the read-only league again.
+std::vector<std::string> FailuresTold(const std::vector<std::string>& told) {
+  std::vector<std::string> failures;
+  for (const std::string& message : told)
+    if (message.find(": File Not Saved: ") != std::string::npos || message.find(": League Read-Only: ") != std::string::npos ||
+        message.find("could not be saved") != std::string::npos)
+      failures.push_back(message);
+  return failures;
+}
+
+// The walk on the demo league once its first week is played: the games' posting left in the
+// files what a team's load takes from them, so a window that only shows writes nothing of a
+// team, as on a league without games.
+class EveryWindowButtonsAfterAWeek : public EveryWindowButtons {
+ protected:
+  void SetUp() override {
+    weekPlayed_ = true;
+    EveryWindowButtons::SetUp();
+  }
+};
+
+TEST_F(EveryWindowButtonsAfterAWeek, AWindowOpenedAndClosedWithoutAPressWritesNothingOnTheDrive) {
+  ASSERT_GT(test::GamesOfWeeks(1), 0);
+  const std::string League = "tolvenmark-data/football/Seasons/Demo League/";
+  const OpenedAndClosed walk = WalkOpenedAndClosed();
+  // As on the league without games (above), for the same reasons; the week's reports made the
+  // report file already.
+  const std::vector<std::string> writingOnOpening = {
+      "TEAMS > FbRosters2021, opening: wrote .gridvane/FbSetup2026.dat;",
+      "STANDINGS > STATREPORT, opening: wrote " + League + "TEMPGRV.TXT;",
+      "LeagueTop5 > STATREPORT, opening: wrote " + League + "TEMPGRV.TXT;",
+      "ModelLeagueMenu > FBMODEL, opening: wrote .gridvane/FbSetup2026.dat;",
+      "FBMTeamReferenceModTools > FBModTools, opening: wrote .gridvane/FbSetup2026.dat;",
+  };
+  EXPECT_EQ(walk.writers, writingOnOpening) << ::testing::PrintToString(walk.writers);
+  const std::vector<std::string> writingOnClosing = {
+      "STANDINGS > STATREPORT, closing: wrote .gridvane/FbSetup2026.dat; wrote " + League + "TEMPGRV.TXT;",
+      "LeagueTop5 > STATREPORT, closing: wrote " + League + "TEMPGRV.TXT;",
+  };
+  EXPECT_EQ(walk.closers, writingOnClosing) << ::testing::PrintToString(walk.closers);
+  EXPECT_EQ(FailuresTold(walk.told), std::vector<std::string>{});
+}
+
+// The same league on a disk the program may not write: the opening tells once that the league
+// cannot be written, and no window opened and closed without a press says a file was not saved
+// or tells the read-only league again: the user changed nothing.
+class EveryWindowButtonsOnAReadOnlyLeague : public EveryWindowButtons {
+ protected:
+  void SetUp() override {
+    weekPlayed_ = true;
+    readOnly_ = true;
+    EveryWindowButtons::SetUp();
+  }
+};
+
+TEST_F(EveryWindowButtonsOnAReadOnlyLeague, AWindowOpenedAndClosedWithoutAPressSaysNoFileWasNotSaved) {
+  std::vector<std::string> toldAtOpening;
+  for (const HeadlessMessages::Shown& message : toldAtOpening_) toldAtOpening.push_back(message.title);
+  EXPECT_EQ(toldAtOpening, std::vector<std::string>{"League Read-Only"});
+  const OpenedAndClosed walk = WalkOpenedAndClosed();
+  EXPECT_EQ(FailuresTold(walk.told), std::vector<std::string>{});
 }
 
 // The league already open, opened again as the user opens a league: from the main window's
