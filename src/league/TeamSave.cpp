@@ -19,6 +19,7 @@
 #include "league/TeamLoad.h"
 #include "platform/Dice.h"
 #include "platform/HeldMessages.h"
+#include "platform/HostPaths.h"
 #include "platform/Journal.h"
 #include "platform/JournalAhead.h"
 #include "platform/JournalRecords.h"
@@ -192,6 +193,12 @@ void CopySkippedRosterSlot(RosterOnDisk& disk, bool from2004, uint8_t* to, int s
 // image is written whole under a temporary name in the league folder and put in place by a
 // rename.
 bool WriteRosterWhole(const std::string& path, const uint8_t* image) {
+  // In a folder the program may not write, the temporary cannot be made either: the failure is
+  // the roster's, named as the file the user knows, not as the temporary.
+  if (!FolderWritable(Folders.LeagueFolder)) {
+    if (const auto host = MapPath(path)) MarkSaveFailedAt(host->native(), FolderWriteRefusal());
+    return false;
+  }
   const std::string temporary = path + TemporaryFileSuffix;
   DeleteFile(temporary);
   bool ok;

@@ -69,12 +69,25 @@ TEST_F(ReadOnlyLeague, ALaterChangeThatCannotBeSavedGivesTheOpeningsReasonAndNam
     test::LoadTeamInto(2, 1);
     League.SlotTeam[1].Nickname = "Renamed";
     EXPECT_FALSE(SaveTeamsTogether([] { return SaveTeam(); }, "The team was not changed: ", "File Not Saved"));
+    // A player's change, which the roster file takes.
+    test::LoadTeamInto(2, 1);
+    for (int p = 1; p <= RosterSize; ++p)
+      if (League.SlotPlayerIds[1][p].TeamNumber == 2) {
+        League.SlotPlayerIds[1][p].UniformNumber = static_cast<uint8_t>(League.SlotPlayerIds[1][p].UniformNumber ^ 1);
+        break;
+      }
+    EXPECT_FALSE(SaveTeamsTogether([] { return SaveTeam(); }, "The team was not changed: ", "File Not Saved"));
   }
-  ASSERT_EQ(test::Messages().log.size(), 2u);
-  const std::string& text = test::Messages().log[1].text;
-  EXPECT_NE(text.find("(the program may not write there)"), std::string::npos) << text;
-  EXPECT_NE(text.find(Folders.LeagueFolder), std::string::npos) << "the folder is not named: " << text;
-  EXPECT_EQ(text.find(JournalFileName), std::string::npos) << "the journal is named: " << text;
+  ASSERT_EQ(test::Messages().log.size(), 3u);
+  for (std::size_t m = 1; m <= 2; ++m) {
+    const std::string& text = test::Messages().log[m].text;
+    EXPECT_NE(text.find("(the program may not write there)"), std::string::npos) << text;
+    EXPECT_NE(text.find(Folders.LeagueFolder), std::string::npos) << "the folder is not named: " << text;
+    EXPECT_EQ(text.find(JournalFileName), std::string::npos) << "the journal is named: " << text;
+    EXPECT_EQ(text.find(TemporaryFileSuffix), std::string::npos) << "a temporary is named: " << text;
+  }
+  EXPECT_NE(test::Messages().log[2].text.find(Folders.LeagueFolder + "FB3.2"), std::string::npos)
+      << test::Messages().log[2].text;
   EXPECT_EQ(test::LeagueFolderFiles(), before);
 }
 
