@@ -24,7 +24,7 @@ inline constexpr const char* DefaultDataSourceFolder = "C:\\tolvenmark-data\\foo
 // The provider folder of the SIS files, inside the source folder.
 inline constexpr const char* SisFolderName = "SIS-Football";
 // The season folders of the data tree: "FB" followed by the year.
-inline constexpr const char* SeasonFoldersRoot = "C:\\tolvenmark-data\\football\\seasons\\";
+inline constexpr const char* SeasonFoldersRoot = "C:\\tolvenmark-data\\football\\Seasons\\";
 // The provider folders of the category statistics, college and season-archive files, inside
 // the source folder.
 inline constexpr const char* CsvStatisticsFolderName = "Football Statistics";

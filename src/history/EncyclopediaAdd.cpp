@@ -22,7 +22,7 @@ namespace gv {
 void LoadAddEncyclopediaWindow() {
   Encyclopedia.AddFolders.clear();
   Encyclopedia.AddFolderSelected.clear();
-  ChangeAddFolder(Left(Folders.ProgramFolder, 2) + "\\tolvenmark-data\\football\\seasons\\");
+  ChangeAddFolder(Left(Folders.ProgramFolder, 2) + "\\tolvenmark-data\\football\\Seasons\\");
 }
 
 void ChangeAddFolder(const std::string& folder) {

@@ -250,8 +250,11 @@ bool WriteRoster(int t, int s, bool loadedFrom2004) {
     case RecordRewrite::Written:
       return true;
     case RecordRewrite::NotInPlace: {
-      // A roster left as the file holds it is not written again, even where it could not be.
-      if (const std::optional<std::string> held = ReadFileBytes(path); held && *held == bytes) return true;
+      // In a folder the program may not write, a roster left as the file holds it is not
+      // written again: it could not be, and nothing of it changed. Elsewhere (a link, a file
+      // only the folder's rights let the program replace) the roster is put in place whole.
+      if (!FolderWritable(Folders.LeagueFolder))
+        if (const std::optional<std::string> held = ReadFileBytes(path); held && *held == bytes) return true;
       return WriteRosterWhole(path, image.data());
     }
     case RecordRewrite::Failed:

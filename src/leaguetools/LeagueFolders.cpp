@@ -39,7 +39,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* SeasonsPath = "\\tolvenmark-data\\football\\seasons\\";
+constexpr const char* SeasonsPath = "\\tolvenmark-data\\football\\Seasons\\";
 constexpr const char* InvalidSelectionTitle = "Invalid Selection!";
 constexpr const char* InvalidChoiceTitle = "Invalid Choice!";
 constexpr const char* FolderExistsTitle = "Folder already exists!";

@@ -89,7 +89,7 @@ std::string RearmRosterWarning(const std::string& folder, bool& asItWas) {
 
 }  // namespace
 
-std::string SeasonsFolderOn(const std::string& drive) { return Left(drive, 2) + "\\tolvenmark-data\\football\\seasons\\"; }
+std::string SeasonsFolderOn(const std::string& drive) { return Left(drive, 2) + "\\tolvenmark-data\\football\\Seasons\\"; }
 
 std::string LoginName() {
   for (const char* name : {"username", "USERNAME", "USER", "LOGNAME"}) {

@@ -242,7 +242,7 @@ int ImportTeamColorsFrom(const std::string& sourceFolder) {
 }
 
 void ActivateTeamColorImport() {
-  TeamEditing.ImportFolder = Left(Folders.ProgramFolder, 2) + "\\tolvenmark-data\\football\\seasons\\";
+  TeamEditing.ImportFolder = Left(Folders.ProgramFolder, 2) + "\\tolvenmark-data\\football\\Seasons\\";
 }
 
 bool TeamColorImportCommand() {

@@ -21,7 +21,7 @@ namespace gv {
 
 namespace {
 
-constexpr const char* SeasonsFolder = "\\tolvenmark-data\\football\\seasons\\";
+constexpr const char* SeasonsFolder = "\\tolvenmark-data\\football\\Seasons\\";
 
 std::string WithFinalBackslash(const std::string& folder) {
   return EndsWith(folder, "\\") ? folder : folder + "\\";
