@@ -74,7 +74,7 @@ std::string WithBackslash(std::string s) {
   return s;
 }
 
-std::string SeasonsText() { return Folders.DataDrive + DataTreeRoot + "\\seasons"; }
+std::string SeasonsText() { return Folders.DataDrive + DataTreeRoot + "\\Seasons"; }
 
 bool TeamInUse(int t) { return !Trim(League.TeamCityNames[t]).empty(); }
 
@@ -418,7 +418,7 @@ bool ModelAgeMatches(int oldAge, int oldYear, int age, int year) {
   return age >= oldAge - 1 && age <= oldAge + 2;
 }
 
-std::string ModelSeasonsFolder(const std::string& drive) { return Left(drive, 2) + DataTreeRoot + "\\seasons"; }
+std::string ModelSeasonsFolder(const std::string& drive) { return Left(drive, 2) + DataTreeRoot + "\\Seasons"; }
 
 void ActivateModelLeague() {
   Session.GameSessionActive = "N";

@@ -45,7 +45,7 @@ bool ModelAgeMatches(int oldAge, int oldYear, int age, int year);
 inline constexpr int ModelTipOffset = 1103;
 inline constexpr uint8_t ModelTipShownMark = 99;
 
-// The seasons folder of a drive ("D:" gives "D:\\tolvenmark-data\\football\\seasons").
+// The seasons folder of a drive ("D:" gives "D:\\tolvenmark-data\\football\\Seasons").
 std::string ModelSeasonsFolder(const std::string& drive);
 // Activation: the three folders from the data drive and the active league; the first
 // activation ever also shows the tip.

@@ -203,7 +203,7 @@ TEST_F(CollegeRenaming, AnotherCurrentFolderIsToldAndNothingChanges) {
   RunDataTool("RenameCollegeSeasonsCommand");
   ASSERT_FALSE(test::Messages().log.empty());
   EXPECT_EQ(test::Messages().log.back().text,
-            "Needs Correcting: PlayerDir$ Should be: C:\\tolvenmark-data\\football\\seasons\\FB2020CollegeProjection\\");
+            "Needs Correcting: PlayerDir$ Should be: C:\\tolvenmark-data\\football\\Seasons\\FB2020CollegeProjection\\");
   EXPECT_EQ(test::Messages().log.back().icon, MsgIcon::Critical);
   EXPECT_EQ(test::LeagueFolderFiles(), before);
 }

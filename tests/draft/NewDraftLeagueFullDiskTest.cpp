@@ -49,7 +49,7 @@ void ChooseTheDraftLeague(const std::string& name) {
 }
 
 const test::NewLeagueCommand DraftLeagueCommand{
-    "Draft Two", "C:\\tolvenmark-data\\football\\seasons\\Draft Two\\ Created!", [] {
+    "Draft Two", "C:\\tolvenmark-data\\football\\Seasons\\Draft Two\\ Created!", [] {
       ChooseTheDraftLeague("Draft Two");
       CreateNewDraftLeague();
     }};

@@ -380,7 +380,7 @@ TEST_F(LeagueFolderCommands, AnOlderBackupLeftAsideByAKillBetweenTwoRenamesIsPut
 
 // ---- Delete Season Folder ----
 
-constexpr const char* OldSeason = "C:\\tolvenmark-data\\football\\seasons\\Old Season";
+constexpr const char* OldSeason = "C:\\tolvenmark-data\\football\\Seasons\\Old Season";
 
 // Makes `folder` (a host folder) read-only for this process and its children, as a read-only
 // disk would be: a read-only bind mount in a mount namespace of the process's own.

@@ -30,7 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* Seasons = "C:\\tolvenmark-data\\football\\seasons\\";
+constexpr const char* Seasons = "C:\\tolvenmark-data\\football\\Seasons\\";
 
 class LeagueFoldersTest : public test::LeagueFixture {
  protected:

@@ -365,7 +365,7 @@ TEST_F(SeasonInstallation, InstallingMakesTheNewFolderTheLeagueAndRearmsTheWarni
   zip_->entries = {{"CITY", std::string(15 * 192, ' ')}, {"TEAMS", ""}, {"FbRules", rules}};
   SeasonInstall.NewFolderText = ApplySeasonNameRules(ProposedSeasonFolderName("FBLeague 05-12-2024.zip"), false);
   ASSERT_TRUE(InstallSeason("FBLeague 05-12-2024.zip"));
-  const std::string target = "C:\\tolvenmark-data\\football\\seasons\\FBLeague 05-12-2024\\";
+  const std::string target = "C:\\tolvenmark-data\\football\\Seasons\\FBLeague 05-12-2024\\";
   EXPECT_TRUE(EqualNoCase(Folders.LeagueFolder, target)) << Folders.LeagueFolder;
   EXPECT_TRUE(EqualNoCase(Folders.RecentLeagueFolders[1], target));
   EXPECT_EQ(Folders.RecentLeagueFolders[2], "C:\\old league 1\\");
@@ -403,7 +403,7 @@ TEST_F(SeasonInstallation, NamesWithPathsAndEmptyNamesAreRefused) {
 }
 
 TEST_F(SeasonInstallation, AFolderHoldingFilesIsOverwrittenOnlyAfterTwoYeses) {
-  const std::string target = "C:\\tolvenmark-data\\football\\seasons\\FBLeague\\";
+  const std::string target = "C:\\tolvenmark-data\\football\\Seasons\\FBLeague\\";
   MakeFolder(target);
   WriteFileBytes(target + "old", "x");
   SeasonInstall.NewFolderText = "FBLeague-";
@@ -414,7 +414,7 @@ TEST_F(SeasonInstallation, AFolderHoldingFilesIsOverwrittenOnlyAfterTwoYeses) {
 }
 
 TEST_F(SeasonInstallation, AnArchiveThatFailsHalfWayLeavesTheLeagueItWouldReplaceAsItWas) {
-  const std::string target = "C:\\tolvenmark-data\\football\\seasons\\FBLeague\\";
+  const std::string target = "C:\\tolvenmark-data\\football\\Seasons\\FBLeague\\";
   MakeFolder(target);
   WriteFileBytes(target + "CITY", "old city");
   WriteFileBytes(target + "TEAMS", "old teams");

@@ -18,9 +18,9 @@
 namespace gv {
 namespace {
 
-constexpr const char* Seasons = "C:\\tolvenmark-data\\football\\seasons\\";
-constexpr const char* SourceFolder = "C:\\tolvenmark-data\\football\\seasons\\NewData\\";
-constexpr const char* ModeledFolder = "C:\\tolvenmark-data\\football\\seasons\\Modeled\\";
+constexpr const char* Seasons = "C:\\tolvenmark-data\\football\\Seasons\\";
+constexpr const char* SourceFolder = "C:\\tolvenmark-data\\football\\Seasons\\NewData\\";
+constexpr const char* ModeledFolder = "C:\\tolvenmark-data\\football\\Seasons\\Modeled\\";
 
 TEST(ModelNames, TheNameFormsMatchSuffixesInitialsAndAliases) {
   struct Case {
@@ -83,7 +83,7 @@ class ModelLeagueTest : public test::LeagueFixture {
 };
 
 TEST_F(ModelLeagueTest, TheModelMovesFoundPlayersAndListsTheOthers) {
-  EXPECT_EQ(ModelLeague.NewText1, std::string("C:\\tolvenmark-data\\football\\seasons\\"));
+  EXPECT_EQ(ModelLeague.NewText1, std::string("C:\\tolvenmark-data\\football\\Seasons\\"));
   ASSERT_TRUE(RunModelLeague());
   const std::string report = ReadFileBytes(std::string(ModeledFolder) + ModelNotFoundFileName).value_or("");
   EXPECT_EQ(report.rfind("Players Not Moved Forward To New League\r\n\r\n", 0), 0u) << report;

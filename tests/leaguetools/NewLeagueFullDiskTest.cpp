@@ -112,7 +112,7 @@ TEST_F(ModelLeagueFullDisk, OnAnotherDriveAKilledBuildGoesAtTheNextStartAndTheRe
   ForgetFolderMappings();
   ModelLeagueNewDrive("D:");
   ModelLeague.NewText2 = "Modeled";
-  const std::string target = "D:\\tolvenmark-data\\football\\seasons\\Modeled\\";
+  const std::string target = "D:\\tolvenmark-data\\football\\Seasons\\Modeled\\";
   const fs::path seasonsD = driveD / "tolvenmark-data" / "football" / "seasons";
   const test::NewLeagueCommand command{"Modeled", "", [] { RunModelLeague(); }};
   const int64_t writes = test::CountWritesInChild(command.run);

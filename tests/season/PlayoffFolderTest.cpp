@@ -31,10 +31,10 @@ constexpr const char* Regular = "C:\\tolvenmark-data\\football\\Seasons\\Fixture
 constexpr const char* Playoff = "C:\\tolvenmark-data\\football\\Seasons\\Fixture League-Playoffs\\";
 
 TEST(PlayoffFolderNames, ThePlayoffFolderSitsBesideTheRegularOne) {
-  EXPECT_EQ(PlayoffFolderName("C:\\tolvenmark-data\\football\\seasons\\Pro1975\\"),
-            "C:\\tolvenmark-data\\football\\seasons\\Pro1975-Playoffs\\");
-  EXPECT_EQ(PlayoffFolderName("C:\\tolvenmark-data\\football\\seasons\\Pro1975"),
-            "C:\\tolvenmark-data\\football\\seasons\\Pro1975-Playoffs\\");
+  EXPECT_EQ(PlayoffFolderName("C:\\tolvenmark-data\\football\\Seasons\\Pro1975\\"),
+            "C:\\tolvenmark-data\\football\\Seasons\\Pro1975-Playoffs\\");
+  EXPECT_EQ(PlayoffFolderName("C:\\tolvenmark-data\\football\\Seasons\\Pro1975"),
+            "C:\\tolvenmark-data\\football\\Seasons\\Pro1975-Playoffs\\");
 }
 
 TEST(PlayoffFolderNames, SwitchingBackCutsTheEndingOrTakesTheRecordedFolder) {

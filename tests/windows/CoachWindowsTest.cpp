@@ -294,7 +294,7 @@ TEST_F(ExchangeWindowsTest, NewDraftLeagueThroughTheMenu) {
         EXPECT_FALSE(w.isVisible());
       },
       [] { RunMenuCommand("CreateDraftLeagueMenu"); }));
-  EXPECT_EQ(Folders.LeagueFolder, "C:\\tolvenmark-data\\football\\seasons\\Drafted\\");
+  EXPECT_EQ(Folders.LeagueFolder, "C:\\tolvenmark-data\\football\\Seasons\\Drafted\\");
   LoadLeague();
   EXPECT_EQ(League.TeamCityNames[24], "Team16");
 }

@@ -42,7 +42,7 @@ TEST_F(LeagueFolderWindowsTest, TheBlankLeagueWindowCreatesTheTypedLeague) {
   EXPECT_TRUE(test::OpenAndAct<BLANKLEAGUE>("BLANKLEAGUE", [](BLANKLEAGUE& w) {
     EXPECT_EQ(w.windowTitle(), "Create Blank League");
     EXPECT_EQ(w.findChild<QComboBox*>("TeamYearList")->currentText(), "2025");
-    EXPECT_EQ(w.findChild<QLabel*>("Label1")->text(), "C:\\tolvenmark-data\\football\\seasons\\");
+    EXPECT_EQ(w.findChild<QLabel*>("Label1")->text(), "C:\\tolvenmark-data\\football\\Seasons\\");
     QTest::mouseClick(w.findChild<QPushButton*>("Command2"), Qt::LeftButton);
     EXPECT_EQ(test::Messages().log.back().text, "You Must Specify A Folder Name!");
     EXPECT_TRUE(w.isVisible());
@@ -53,7 +53,7 @@ TEST_F(LeagueFolderWindowsTest, TheBlankLeagueWindowCreatesTheTypedLeague) {
     EXPECT_FALSE(w.isVisible());
   }));
   EXPECT_EQ(test::Messages().log.back().text, "PRO Created!");
-  EXPECT_EQ(Folders.LeagueFolder, "C:\\tolvenmark-data\\football\\seasons\\Pro\\");
+  EXPECT_EQ(Folders.LeagueFolder, "C:\\tolvenmark-data\\football\\Seasons\\Pro\\");
   LoadLeague();
   EXPECT_EQ(League.TeamCityNames[2], "Team 2");
 }

@@ -85,8 +85,8 @@ namespace gv {
 namespace {
 
 constexpr const char* DemoFolder = "C:\\tolvenmark-data\\football\\Seasons\\Demo League\\";
-constexpr const char* LifeFolder = "C:\\tolvenmark-data\\football\\seasons\\Life\\";
-constexpr const char* LifeSeason2Folder = "C:\\tolvenmark-data\\football\\seasons\\Life-002\\";
+constexpr const char* LifeFolder = "C:\\tolvenmark-data\\football\\Seasons\\Life\\";
+constexpr const char* LifeSeason2Folder = "C:\\tolvenmark-data\\football\\Seasons\\Life-002\\";
 constexpr int Divisions = 2;
 constexpr int TeamsPerDivision = 2;
 constexpr int Teams = Divisions * TeamsPerDivision;
@@ -736,7 +736,7 @@ TEST_F(LeagueThreeSeasons, ALeagueMadeFromTheMenusStartsWithLineupsRollsTwiceAnd
   ASSERT_NO_FATAL_FAILURE(RollToTheNextSeason(LifeSeason2Folder, "roll to season 2"));
   ASSERT_NO_FATAL_FAILURE(PlayWeekOne("season 2 week 1"));
   ASSERT_NO_FATAL_FAILURE(
-      RollToTheNextSeason("C:\\tolvenmark-data\\football\\seasons\\Life-003\\", "roll to season 3"));
+      RollToTheNextSeason("C:\\tolvenmark-data\\football\\Seasons\\Life-003\\", "roll to season 3"));
   ASSERT_NO_FATAL_FAILURE(PlayWeekOne("season 3 week 1"));
 }
 

@@ -163,7 +163,7 @@ TEST_F(LeagueArchives, PackThenInstallGivesByteIdenticalLeagueFiles) {
   SeasonInstall.FolderPath = "C:\\outbox";
   SeasonInstall.NewFolderText = "FBTrip";
   ASSERT_TRUE(InstallSeason("FBTrip.zip")) << test::Messages().log.back().text;
-  const std::string target = "C:\\tolvenmark-data\\football\\seasons\\FBTrip\\";
+  const std::string target = "C:\\tolvenmark-data\\football\\Seasons\\FBTrip\\";
   EXPECT_TRUE(EqualNoCase(Folders.LeagueFolder, target));
   std::vector<std::string> same = {"TEAMS", "SCORES", "SKED", "BOX1.BOX"};
   for (int t = 1; t <= test::FixtureLeagueTeams; ++t) same.push_back("FB3." + std::to_string(t));

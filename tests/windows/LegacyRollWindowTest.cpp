@@ -227,7 +227,7 @@ TEST(ModelLeagueWindow, OpensWithTheActiveLeagueAndRefusesTheSeasonsFolder) {
     for (const char* name : {"OldDrive", "FromDrive", "NewDrive"})
       EXPECT_EQ(w->findChild<QComboBox*>(name)->currentText(), "C:") << name;
     EXPECT_FALSE(w->findChild<QListWidget*>("OldDir")->isEnabled());
-    EXPECT_EQ(w->findChild<QLabel*>("NewText1")->text(), "C:\\tolvenmark-data\\football\\seasons\\");
+    EXPECT_EQ(w->findChild<QLabel*>("NewText1")->text(), "C:\\tolvenmark-data\\football\\Seasons\\");
     // The first activation ever shows the tip, once.
     ASSERT_EQ(test::Messages().log.size(), 1u);
     EXPECT_EQ(test::Messages().log.front().title, "Did you know?");
@@ -238,7 +238,7 @@ TEST(ModelLeagueWindow, OpensWithTheActiveLeagueAndRefusesTheSeasonsFolder) {
     auto* newDrive = w->findChild<QComboBox*>("NewDrive");
     emit newDrive->activated(newDrive->currentIndex());
     EXPECT_EQ(w->findChild<QLineEdit*>("NewText2")->text(), "FB-NewFolder");
-    EXPECT_EQ(w->findChild<QLabel*>("NewText1")->text(), "C:\\tolvenmark-data\\football\\seasons\\");
+    EXPECT_EQ(w->findChild<QLabel*>("NewText1")->text(), "C:\\tolvenmark-data\\football\\Seasons\\");
     test::Messages().log.clear();
     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     ASSERT_FALSE(test::Messages().log.empty());
@@ -267,7 +267,7 @@ TEST(ModelLeagueWindow, OpensWithTheActiveLeagueAndRefusesTheSeasonsFolder) {
 // readable colours and its coach plan takes the era defaults of that season, whatever season the
 // old league played.
 TEST(ModelLeagueWindow, TheModelledTeamsReadAndPlayTheirNextSeason) {
-  constexpr const char* NewData = "C:\\tolvenmark-data\\football\\seasons\\New Data\\";
+  constexpr const char* NewData = "C:\\tolvenmark-data\\football\\Seasons\\New Data\\";
   RegisterProgramWindows();
   for (const int year : {1929, 1935, 1956, 1999}) {
     test::WriteFixtureLeague();
@@ -308,7 +308,7 @@ TEST(ModelLeagueWindow, TheModelledTeamsReadAndPlayTheirNextSeason) {
         [] { RunMenuCommand("ModelLeagueMenu"); }))
         << year;
     report.stop();
-    ASSERT_EQ(Folders.LeagueFolder, "C:\\tolvenmark-data\\football\\seasons\\" + modelled + "\\");
+    ASSERT_EQ(Folders.LeagueFolder, "C:\\tolvenmark-data\\football\\Seasons\\" + modelled + "\\");
     LoadLeague();
     for (int t : teams) EXPECT_TRUE(test::ReadableAndOfItsSeason(t, year + 1)) << "from " << year;
   }
