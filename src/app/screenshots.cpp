@@ -384,7 +384,7 @@ int Tour(const QString& folder) {
   // light colours and one's in dark colours, whose texts must read on their own backgrounds.
   watchdog.Step("roster window");
   const StandingsPanelState& area = MainScreen.StandingsArea;
-  const auto rosterOf = [&area](const std::string& name) {
+  const auto rosterOf = [&](const std::string& name) {
     for (int i = 1; i <= area.StandingsLabelCount; ++i) {
       if (area.StandingsLinkKind[i] != 1) continue;
       const int team = area.StandingsLinkTarget[i];
