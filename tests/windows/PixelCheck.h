@@ -87,8 +87,8 @@ inline std::string HexOf(QRgb p) {
   return hex;
 }
 
-// What a box of pixels shows: the colour most of it has (what the text stands on) and the one of
-// the others, found on at least two pixels, that stands farthest from it (the text's ink).
+// What a box of pixels shows: the colour most of it has (what the text stands on) and the
+// farthest from it of the others that at least two pixels reach (the text's ink).
 struct InkAndBack {
   QRgb back = 0;
   std::optional<QRgb> ink;
@@ -106,14 +106,26 @@ inline InkAndBack MeasureInk(const QImage& image, const QRect& box) {
   int most = 0;
   for (const auto& [colour, count] : counts)
     if (count > most || (count == most && colour < found.back)) most = count, found.back = colour;
-  double farthest = 0;
+  // Small letters drawn smooth (a digit's curves, a "?", a ">"'s slants) may have no two pixels
+  // of one shade: the ink is the shade that at least two of the letters' pixels stand as far
+  // from the background as, so a lone stray pixel is never taken for ink.
   const int32_t back = StoredOf(found.back);
+  std::vector<std::pair<double, QRgb>> shades;
   for (const auto& [colour, count] : counts) {
-    if (count < 2 || colour == found.back) continue;
+    if (colour == found.back) continue;
     const int32_t c = StoredOf(colour);
     const double stands = std::max(BrightnessApart(c, back) / ReadableBrightnessApart,
                                    static_cast<double>(ColourApart(c, back)) / ReadableColourApart);
-    if (stands > farthest || (stands == farthest && found.ink && colour < *found.ink)) farthest = stands, found.ink = colour;
+    shades.emplace_back(stands, colour);
+  }
+  std::sort(shades.begin(), shades.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first > b.first : a.second < b.second;
+  });
+  int pixels = 0;
+  for (const auto& [stands, colour] : shades) {
+    if ((pixels += counts[colour]) < 2) continue;
+    found.ink = colour;
+    break;
   }
   return found;
 }
@@ -173,8 +185,11 @@ inline std::vector<std::string> InkFaults(QWidget& window, QImage* drawn = nullp
     const QRect onWindow = letters.translated(at);
     const InkAndBack measured = MeasureInk(image, onWindow);
     std::vector<std::string> whys;
+    // Of a text cut by the edge of what shows (a cell scrolled half out of sight), the part in
+    // sight may hold none of its letters: only whole letters prove there is no ink.
+    const bool whole = letters == note.letters;
     if (!measured.ink) {
-      whys.push_back("no second colour in its letters' pixels (all " + HexOf(measured.back) + ")");
+      if (whole) whys.push_back("no second colour in its letters' pixels (all " + HexOf(measured.back) + ")");
     } else if (!measured.Reads()) {
       whys.push_back("ink " + HexOf(*measured.ink) + " on " + HexOf(measured.back) + " does not read (brightness apart " +
                      std::to_string(static_cast<int>(BrightnessApart(StoredOf(*measured.ink), StoredOf(measured.back)))) + ")");
@@ -184,12 +199,14 @@ inline std::vector<std::string> InkFaults(QWidget& window, QImage* drawn = nullp
     // widget (a text scrolled half out of sight ends at the view's edge).
     const int top = onWindow.top(), bottom = onWindow.bottom();
     const bool upright = letters.top() == note.letters.top() && letters.bottom() == note.letters.bottom();
-    for (int x : {onWindow.left() - 1, onWindow.left(), onWindow.left() + 1})
+    // Only columns inside the letters' box: a line beside it (the edge of the text's own box,
+    // a grid line next to a cell) runs past the letters, not through them.
+    for (int x : {onWindow.left(), onWindow.left() + 1})
       if (upright && letters.left() == note.letters.left() && LineThrough(image, x, -1, top, bottom, measured.back)) {
         whys.push_back("a line of " + HexOf(image.pixel(x, top)) + " runs through its first letter");
         break;
       }
-    for (int x : {onWindow.right() - 1, onWindow.right(), onWindow.right() + 1})
+    for (int x : {onWindow.right() - 1, onWindow.right()})
       if (upright && letters.right() == note.letters.right() && LineThrough(image, x, 1, top, bottom, measured.back)) {
         whys.push_back("a line of " + HexOf(image.pixel(x, top)) + " runs through its last letter");
         break;
@@ -251,7 +268,8 @@ inline std::vector<std::string> DisabledLookFaults(QWidget& window) {
 
 // Each panel (a list's or grid's viewport, a widget that fills its own background) of at least a
 // few rows whose place in the window shows paint that is not its own, drawn there by another widget
-// over it: what it draws by itself is compared with what the window shows at its place.
+// over it: what it draws by itself is compared with what the window shows at its place (for a
+// filled widget, where it draws more than its fill).
 inline std::vector<std::string> CoveredPanelFaults(QWidget& window, const QImage& shown) {
   std::vector<std::string> faults;
   for (QWidget* w : window.findChildren<QWidget*>()) {
@@ -263,12 +281,26 @@ inline std::vector<std::string> CoveredPanelFaults(QWidget& window, const QImage
     if (seen.width() < 40 || seen.height() < 30) continue;
     const QImage own = w->grab(seen).toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint at = w->mapTo(&window, seen.topLeft());
+    // A widget that fills its background is a backdrop where it shows only that fill: a caption
+    // or a picture laid on the fill hides nothing of it. What such a panel loses is its own
+    // drawing (its text, its lines); a view's viewport loses any of its place.
+    std::optional<QRgb> fill;
+    if (area == nullptr || area->viewport() != w) {
+      std::unordered_map<QRgb, int> counts;
+      for (int y = 0; y < own.height(); ++y)
+        for (int x = 0; x < own.width(); ++x) ++counts[own.pixel(x, y) | 0xFF000000u];
+      int most = 0;
+      for (const auto& [colour, count] : counts)
+        if (count > most || (count == most && colour < *fill)) most = count, fill = colour;
+    }
     int differ = 0;
     const int total = seen.width() * seen.height();
     for (int y = 0; y < own.height(); ++y)
-      for (int x = 0; x < own.width(); ++x)
-        if (shown.rect().contains(at + QPoint(x, y)) && (own.pixel(x, y) | 0xFF000000u) != (shown.pixel(at + QPoint(x, y)) | 0xFF000000u))
-          ++differ;
+      for (int x = 0; x < own.width(); ++x) {
+        const QRgb mine = own.pixel(x, y) | 0xFF000000u;
+        if (fill && mine == *fill) continue;
+        if (shown.rect().contains(at + QPoint(x, y)) && mine != (shown.pixel(at + QPoint(x, y)) | 0xFF000000u)) ++differ;
+      }
     // A few pixels may differ where a frame or a focus ring of the holder meets the panel's edge.
     if (differ * 20 <= total) continue;
     // What lies over it: a widget drawn after it that is neither inside it nor holds it; the parts

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -244,7 +245,15 @@ void RULESMENU::Build() {
       case K::Button: {
         auto* button = new QPushButton(parent);
         button->setAutoDefault(false);
-        if (info.Kind == K::Help) button->setFlat(true);
+        if (info.Kind == K::Help) {
+          // A flat button draws no face: its caption stands on the window's picture, so it takes
+          // the window's text colour (chosen to read there) rather than a button face's.
+          button->setFlat(true);
+          QPalette look = button->palette();
+          for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            look.setColor(group, QPalette::ButtonText, look.color(group, QPalette::WindowText));
+          button->setPalette(look);
+        }
         connect(button, &QPushButton::clicked, this, [this, name, help = info.Kind == K::Help] {
           if (help) {
             RulesHelpClicked(name);

@@ -28,6 +28,7 @@
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "mainwindow/windows/ProgramTexture.h"
 #include "platform/Paths.h"
+#include "platform/ReadableColours.h"
 #include "platform/Texts.h"
 #include "roster/TeamBoardState.h"
 #include "roster/TeamInformation.h"
@@ -54,8 +55,10 @@ QColor ColourOf(int32_t colour) {
 }
 int32_t ColourNumber(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
 
+// A sample of the team's colours: its text takes the team's text colour where that reads on the
+// back colour, else black or white, as the team's texts are drawn everywhere else.
 void Paint(QLabel* label, int32_t text, int32_t back, std::optional<int32_t> border = std::nullopt) {
-  QString style = QStringLiteral("QLabel { color: %1; background-color: %2;").arg(ColourOf(text).name(),
+  QString style = QStringLiteral("QLabel { color: %1; background-color: %2;").arg(ColourOf(ReadableOn(text, back)).name(),
                                                                                  ColourOf(back).name());
   if (border) style += QStringLiteral(" border: 2px solid %1;").arg(ColourOf(*border).name());
   label->setStyleSheet(style + QStringLiteral(" }"));
