@@ -132,7 +132,8 @@ struct SlotKeep {
   Plain<decltype(League.SpecialTeamsGunners[1])> SpecialTeamsGunners{};
 };
 SlotKeep KeepSlot(int s) {
-  SlotKeep k{.Lineups = KeepLineups(s)};
+  SlotKeep k;
+  k.Lineups = KeepLineups(s);
   for (int p = 1; p <= RosterSize; ++p) k.Players.push_back(Keep(s, p));
   k.KickoffKicker = League.KickoffKicker[s];
   k.FieldGoalKicker = League.FieldGoalKicker[s];
