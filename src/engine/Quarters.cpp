@@ -277,19 +277,6 @@ bool EndPeriod() {
   return false;
 }
 
-// Whether a scoring line begins with the time it was made at: a period number, blanks and a
-// clock "m:ss" (as the period's clock text writes it).
-bool StartsWithPeriodClock(const std::string& line) {
-  std::size_t i = 0;
-  while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
-  if (i == 0 || i > 2) return false;
-  while (i < line.size() && line[i] == ' ') ++i;
-  const std::size_t colon = line.find(':', i);
-  if (colon == std::string::npos || colon == i || colon - i > 2 || colon + 2 >= line.size()) return false;
-  for (std::size_t k = i; k < colon + 3; ++k)
-    if (k != colon && (line[k] < '0' || line[k] > '9')) return false;
-  return true;
-}
 
 // A game ended by a touchdown whose try is not played: the scoring line gets its time and
 // the final score. The line may already carry its time (the period's end work puts it there
@@ -401,6 +388,18 @@ void CollegeOvertimeEnd() {
 }
 
 }  // namespace
+
+bool StartsWithPeriodClock(const std::string& line) {
+  std::size_t i = 0;
+  while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
+  if (i == 0 || i > 2) return false;
+  while (i < line.size() && line[i] == ' ') ++i;
+  const std::size_t colon = line.find(':', i);
+  if (colon == std::string::npos || colon == i || colon - i > 2 || colon + 2 >= line.size()) return false;
+  for (std::size_t k = i; k < colon + 3; ++k)
+    if (k != colon && (line[k] < '0' || line[k] > '9')) return false;
+  return true;
+}
 
 bool RegularSeasonOvertime() {
   const TeamRecord& home = Team(2);

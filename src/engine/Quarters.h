@@ -3,6 +3,8 @@
 // half's kickoff, the start of overtime with its question, toss and ball, and the overtime
 // rules that end a game.
 
+#include <string>
+
 namespace gv {
 
 // After a play: a computer offence's touchdown at 0:00 of quarter 2 keeps 1 second for the
@@ -20,5 +22,9 @@ void CheckOvertimeGameOver();
 // True when the regular-season overtime rule applies: not a playoff game, and the home team
 // has decided fewer games than its era's season holds.
 bool RegularSeasonOvertime();
+
+// Whether a scoring line begins with the time it was made at: a period number, blanks and a
+// clock "m:ss" (as the period's clock text writes it).
+bool StartsWithPeriodClock(const std::string& line);
 
 }  // namespace gv

@@ -11,6 +11,7 @@
 #include "league/EraTable.h"
 #include "engine/FilmRecord.h"
 #include "engine/GameSnapshot.h"
+#include "engine/Quarters.h"
 #include "engine/GameState.h"
 #include "engine/InjuryTexts.h"
 #include "session/GameWindowState.h"
@@ -113,21 +114,6 @@ std::string BoxFileName(int gameNumber, const std::string& gameType) {
   return (UCase(Trim(gameType)) == "S" ? "BOXS" : "BOX") + std::to_string(gameNumber) + ".BOX";
 }
 
-namespace {
-// Whether a scoring line begins with the time it was made at: a period number, blanks and a
-// clock "m:ss".
-bool StartsWithPeriodClock(const std::string& line) {
-  std::size_t i = 0;
-  while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
-  if (i == 0 || i > 2) return false;
-  while (i < line.size() && line[i] == ' ') ++i;
-  const std::size_t colon = line.find(':', i);
-  if (colon == std::string::npos || colon == i || colon - i > 2 || colon + 2 >= line.size()) return false;
-  for (std::size_t k = i; k < colon + 3; ++k)
-    if (k != colon && (line[k] < '0' || line[k] > '9')) return false;
-  return true;
-}
-}  // namespace
 
 void CompleteOvertimeTouchdownLines() {
   GameState& g = Game;
