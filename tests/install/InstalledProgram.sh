@@ -44,8 +44,9 @@ for binary in "$prefix"/bin/* "$prefix"/lib/gridvane/*; do
 done
 build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
 if [ "$build_type" != "Debug" ]; then
-  size=$(du -sm "$prefix" | cut -f1)
-  [ "$size" -lt 150 ] || fail "the install takes $size MB"
+  # In megabytes of a million bytes, as a download's size is given.
+  size=$(du -sb "$prefix" | cut -f1)
+  [ "$size" -lt 150000000 ] || fail "the install takes $((size / 1000000)) MB"
 fi
 resources="$prefix/share/gridvane/resources"
 for file in FBPARKS FBpbp.FBp FootballSoundPackage.zip FootballStadiumPackage.zip \
