@@ -60,20 +60,20 @@ inline bool FreshDemoCopy() {
   return CopyHostTree(*master, *copy, false, nullptr);
 }
 
-// Takes "<flag>N" (a number of weeks) off the arguments, as the benchmark library refuses
-// flags it does not know; N outside 1 to the season's weeks is refused.
-inline bool TakeWeeksFlag(int& argc, char** argv, const char* flag, int& weeks) {
+// Takes "<flag>N" off the arguments (N from `lo` to `hi`, said as "a number`what` from lo to
+// hi" when it is not), as the benchmark library refuses flags it does not know.
+inline bool TakeNumberFlag(int& argc, char** argv, const char* flag, int lo, int hi, const char* what, int& value) {
   const size_t length = std::strlen(flag);
   int out = 1;
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], flag, length) == 0) {
       char* end = nullptr;
       const long n = std::strtol(argv[i] + length, &end, 10);
-      if (end == argv[i] + length || *end != '\0' || n < 1 || n > DemoLeagueSeasonGames) {
-        std::fprintf(stderr, "%s takes a number of weeks from 1 to %d\n", flag, DemoLeagueSeasonGames);
+      if (end == argv[i] + length || *end != '\0' || n < lo || n > hi) {
+        std::fprintf(stderr, "%s takes a number%s from %d to %d\n", flag, what, lo, hi);
         return false;
       }
-      weeks = static_cast<int>(n);
+      value = static_cast<int>(n);
       continue;
     }
     argv[out++] = argv[i];
@@ -81,6 +81,12 @@ inline bool TakeWeeksFlag(int& argc, char** argv, const char* flag, int& weeks) 
   argc = out;
   argv[argc] = nullptr;
   return true;
+}
+
+// Takes "<flag>N" (a number of weeks) off the arguments; N outside 1 to the season's weeks is
+// refused.
+inline bool TakeWeeksFlag(int& argc, char** argv, const char* flag, int& weeks) {
+  return TakeNumberFlag(argc, argv, flag, 1, DemoLeagueSeasonGames, " of weeks", weeks);
 }
 
 // A temporary drive holding the demo league of `teams` teams, removed at the end.

@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "DemoGames.h"
 #include "draft/AgentPool.h"
 #include "draft/DraftSettings.h"
 #include "draft/DraftWindow.h"
@@ -383,34 +384,12 @@ void BM_TenSeasons(benchmark::State& state) {
 }
 BENCHMARK(BM_TenSeasons)->Arg(8)->Arg(32)->Iterations(1)->Unit(benchmark::kSecond);
 
-// Takes "<flag>N" off the arguments (N from lo to hi), as the benchmark library refuses flags
-// it does not know.
-bool TakeFlag(int& argc, char** argv, const char* flag, int lo, int hi, int& value) {
-  const size_t length = std::strlen(flag);
-  int out = 1;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], flag, length) == 0) {
-      char* end = nullptr;
-      const long n = std::strtol(argv[i] + length, &end, 10);
-      if (end == argv[i] + length || *end != '\0' || n < lo || n > hi) {
-        std::fprintf(stderr, "%s takes a number from %d to %d\n", flag, lo, hi);
-        return false;
-      }
-      value = static_cast<int>(n);
-      continue;
-    }
-    argv[out++] = argv[i];
-  }
-  argc = out;
-  argv[argc] = nullptr;
-  return true;
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!TakeFlag(argc, argv, "--decade_seasons=", 1, FullRun, Seasons) ||
-      !TakeFlag(argc, argv, "--decade_weeks=", 1, DemoLeagueSeasonGames, Weeks))
+  if (!bench::TakeNumberFlag(argc, argv, "--decade_seasons=", 1, FullRun, "", Seasons) ||
+      !bench::TakeNumberFlag(argc, argv, "--decade_weeks=", 1, DemoLeagueSeasonGames, "", Weeks))
     return 2;
   gv::InstallCoreServices();
   benchmark::Initialize(&argc, argv);
