@@ -10,17 +10,21 @@
 # reports, the draft window and its draft order, box search, the encyclopedia, game recaps,
 # Help's windows, the database window, the scheduled-games window with a game and its box
 # score, every other window the menus open without changing the league (Play Analysis, the
-# website, the rules ...), and a game under way, each saved as a PNG of the whole screen in the
+# website, the rules ...), a game under way in the wide, scrimmage and upright field views and
+# played to its end, a second game at its toss (where nothing of the first may show) and with
+# its kickoff's video on the expanded field, and the main window of an internet caller in a
+# session (its host a second run of the tool on 127.0.0.1), each saved as a PNG of the whole screen in the
 # folder (build/screenshots unless told). windows.txt in the folder lists each window's frame and
 # any label (wrapped or not), button, tab caption, grid cell, column header, list item, item of a
 # choice box or message-box caption whose text does not fit ("cut:"), and what each window's own
 # pixels show ("seen:"): a text whose ink does not read on what it stands on by the program's
 # readable rule, or shows no second colour at all; a line run through a caption's first or last
 # letter; a panel whose place shows another widget's paint; a control that cannot act drawn as
-# when it can. The roster windows of a team in light colours and of one in dark colours are
-# among the pictures. The script exits with 1 when a window lies outside the screen, cuts a text
-# or shows any of these. The window tests
-# (ctest) run it at 1280x800 and 1600x1000 on the test build.
+# when it can (a main button of the session drawn as on the idle window must open something);
+# a text of the game before in a new game ("leftover:"). The roster windows of a team in light
+# colours and of one in dark colours are among the pictures. The script exits with 1 when a
+# window lies outside the screen, cuts a text or shows any of these. The window tests
+# (ctest) run it at 1280x800, 1600x1000 and 1920x1080 on the test build.
 # Xvfb and a window manager are installed here (apt-get) when missing.
 #
 #   tools/screenshots.sh --readme

@@ -7,17 +7,21 @@
 // light colours and one in dark colours), the team reports, the
 // draft window with its draft order, box search, the encyclopedia, game recaps, Help's windows,
 // the database window, the scheduled-games window, a game played there with its box score,
-// every other window the menus open without changing the league, and an exhibition game's
-// window with the game under way. Each window, once shown, is saved with the whole screen as
+// every other window the menus open without changing the league, two exhibition games one after
+// the other (the first shot in the wide, scrimmage and upright field views and at its end, the
+// second at its toss and while its kickoff's video runs on the expanded field) and the main
+// window of an internet caller in a session. Each window, once shown, is saved with the whole screen as
 // <folder>/NN-<window>.png, and <folder>/windows.txt gets a line a window: its frame on the
 // screen, whether that lies inside the screen's free area, and every label, button, tab caption,
 // grid cell, column header, list item, choice-box item and message-box caption in sight whose
 // text does not fit ("cut:"), and what the window's own pixels show ("seen:"): a text whose ink
 // does not read on what it stands on by the readable rule (or shows no second colour at all), a
 // line run through a caption's first or last letter, a panel whose place shows another widget's
-// paint, and a control that cannot act drawn as when it can. The exit status is 1 when any
-// window lies outside the screen, cuts a text or shows any of these.
+// paint, and a control that cannot act drawn as when it can; and in a new game any text the game
+// before left ("leftover:"). The exit status is 1 when any window lies outside the screen, cuts a
+// text or shows any of these.
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -25,7 +29,10 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
@@ -35,16 +42,28 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/ToolUsage.h"
 #include "app/ProgramWindows.h"
 #include "engine/GameState.h"
+#include "internet/InternetSession.h"
+#include "gamewindow/windows/GAMEFORM.h"
+#include "gamewindow/windows/GameFormMenus.h"
 #include "league/LeagueLoad.h"
 #include "league/ProgramSettings.h"
 #include "mainwindow/MainCommands.h"
@@ -53,12 +72,17 @@
 #include "mainwindow/StandingsPanel.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "platform/Dice.h"
+#include "platform/Services.h"
+#include "platform/qt/QtSockets.h"
+#include "program/ProgramState.h"
 #include "platform/Texts.h"
 #include "platform/qt/QtMessages.h"
 #include "platform/qt/ScreenFit.h"
 #include "windows/DrawnTextCheck.h"
 #include "windows/PixelCheck.h"
 #include "windows/VisibleText.h"
+
+extern char** environ;
 
 namespace gv {
 namespace {
@@ -108,6 +132,8 @@ class Photographer final : public QObject {
   // While set, a window not kept open is answered with Enter (its default button) instead
   // of being closed, so that a game can be started through its set-up windows.
   bool acceptDialogs = false;
+  // A message box with this text is answered "Yes" once shot.
+  QString answerYes;
   bool faults = false;
 
   void Shoot(QWidget& window, const QString& name) {
@@ -158,11 +184,42 @@ class Photographer final : public QObject {
                        .arg(frame.width())
                        .arg(frame.height())
                        .arg(inside ? "inside the screen" : "OUTSIDE the screen");
+    for (const std::string& c : leftovers_) seen.push_back("leftover: " + c);
+    leftovers_.clear();
+    faults = faults || !seen.empty();
     for (const std::string& c : cut) line += "\n    cut: " + QString::fromStdString(c);
     for (const std::string& c : seen) line += "\n    seen: " + QString::fromStdString(c);
     lines_ << line;
     std::printf("%s\n", line.toUtf8().constData());
     std::fflush(stdout);
+  }
+
+  // A text of an earlier game that a new game's window shows: told with the window's next shot.
+  void Leftover(QWidget& window, const std::string& what) {
+    leftovers_.push_back(window.objectName().toStdString() + ": " + what);
+    faults = true;
+  }
+
+  // How many pictures the tour has taken.
+  int Shots() const { return count_; }
+
+  // A fault the pictures of the last window show, found by the tour's own step.
+  void Seen(const std::string& what) {
+    const QString line = QString("    seen: ") + QString::fromStdString(what);
+    if (lines_.isEmpty()) lines_ << QString();
+    lines_.back() += "\n" + line;
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+    faults = true;
+  }
+
+  // A step of the tour that could not show its window: a fault of the tour's own.
+  void Missed(const std::string& why) {
+    const QString line = QString("tour: ") + QString::fromStdString(why);
+    lines_ << line;
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+    faults = true;
   }
 
   void Finish() {
@@ -182,7 +239,10 @@ class Photographer final : public QObject {
       if (!shown || !shown->isVisible()) return;
       Shoot(*shown, shown->objectName().isEmpty() ? QString(shown->metaObject()->className()) : shown->objectName());
       if (!shown || !shown->isVisible()) return;
-      if (acceptDialogs && qobject_cast<QMessageBox*>(shown) == nullptr) {
+      if (auto* box = qobject_cast<QMessageBox*>(shown.data());
+          box != nullptr && !answerYes.isEmpty() && box->text() == answerYes && box->button(QMessageBox::Yes) != nullptr) {
+        box->button(QMessageBox::Yes)->click();
+      } else if (acceptDialogs && qobject_cast<QMessageBox*>(shown) == nullptr) {
         // The team choice starts its game with its "Play" button and the set-up with its "Ok";
         // other windows take Enter.
         QAbstractButton* start = nullptr;
@@ -213,6 +273,7 @@ class Photographer final : public QObject {
   QString folder_;
   int count_ = 0;
   QStringList lines_;
+  std::vector<std::string> leftovers_;
 };
 
 QAbstractButton* Button(QWidget& window, const char* name) { return window.findChild<QAbstractButton*>(name); }
@@ -254,24 +315,88 @@ QAbstractButton* GameButton(QWidget& game, const QString& caption) {
   return nullptr;
 }
 
+// The game window's menu item of that caption, in its Quick menu or one of its submenus.
+QAction* QuickItem(QWidget& game, const QString& caption) {
+  auto* window = qobject_cast<QMainWindow*>(&game);
+  QMenu* quick = window != nullptr ? GameFormQuickMenu(*window) : nullptr;
+  std::function<QAction*(QMenu*)> find = [&](QMenu* menu) -> QAction* {
+    if (menu == nullptr) return nullptr;
+    for (QAction* a : menu->actions()) {
+      if (a->text() == caption) return a;
+      if (QAction* inner = find(a->menu())) return inner;
+    }
+    return nullptr;
+  };
+  return find(quick);
+}
+
+// The lines the game window's scoreboard and play panels show (their labels, a line each).
+std::set<std::string> PlayPanelLines(QWidget& game) {
+  std::set<std::string> lines;
+  auto* form = qobject_cast<GAMEFORM*>(&game);
+  if (form == nullptr) return lines;
+  for (const char* name : {"Picture1", "PbpPicture", "OffenseFrame", "DefenseFrame", "SpecialTeamsFrame"}) {
+    QWidget* panel = form->Control(name);
+    if (panel == nullptr || !panel->isVisible()) continue;
+    for (QLabel* label : panel->findChildren<QLabel*>())
+      if (label->isVisible())
+        for (const QString& line : label->text().split(QLatin1Char('\n')))
+          if (line.trimmed().size() > 3) lines.insert(line.trimmed().toStdString());
+  }
+  return lines;
+}
+
+// What the tour does in a game: shots of the window at given moments, a view picked from the
+// Quick menu after a shot, and the game's start watched for what the game before left.
+struct GameShot {
+  // Taken once the game has logged this many plays, or (with `expandedVideo`) once the play
+  // video runs on the expanded field, or (with `gameOver`) once the game is over.
+  int plays = 0;
+  bool expandedVideo = false;
+  bool gameOver = false;
+  QString name;
+  // The picture's name (none: the moment is only waited for), and the Quick menu's item
+  // picked after it ("Scrimmage Display" ...), if any.
+  QString thenPick;
+};
+struct GamePlan {
+  // Quick menu items picked as the window first shows (a toggle left as it is when checked).
+  QStringList pickFirst;
+  std::vector<GameShot> shots;
+  // The lines the game before showed at its end and not at its own start: none of them may
+  // show before this game's kickoff. The game's start is shot once (at its toss) as `opening`.
+  const std::set<std::string>* before = nullptr;
+  QString opening;
+};
+struct GameSeen {
+  // What the game showed before its kickoff and when the tour closed it.
+  std::set<std::string> atStart, atEnd;
+};
+
 // An exhibition game between the first two teams, both coached by the computer, through its
 // set-up windows; the rosters' "Ready!", the coin toss and the spectator's "Continue" are
-// clicked as a user would, and the window is shot once the game is well under way. Each look
-// is a short step of its own, so the windows the game opens meanwhile run as they would.
-void TourGameWindow(Photographer& photographer) {
+// clicked as a user would, and the window is shot at the plan's moments. Each look is a short
+// step of its own, so the windows the game opens meanwhile run as they would.
+GameSeen TourGameWindow(Photographer& photographer, const GamePlan& plan) {
   photographer.acceptDialogs = true;
   photographer.keepOpen << "GAMEFORM";
   struct Progress {
-    bool shot = false;
+    bool done = false;
     bool paced = false;
+    bool picked = false;
+    bool openingShot = false;
+    bool kickedOff = false;
+    size_t next = 0;
     std::string last;
     int still = 0;
     int looks = 0;
+    GameSeen seen;
+    std::set<std::string> leftovers;
   };
   auto progress = std::make_shared<Progress>();
   auto look = std::make_shared<std::function<void()>>();
-  *look = [&photographer, progress, weak = std::weak_ptr<std::function<void()>>(look)] {
-    if (progress->shot) return;
+  *look = [&photographer, &plan, progress, weak = std::weak_ptr<std::function<void()>>(look)] {
+    if (progress->done) return;
     auto again = [weak](int ms) {
       if (auto next = weak.lock()) QTimer::singleShot(ms, [next] { (*next)(); });
     };
@@ -292,9 +417,43 @@ void TourGameWindow(Photographer& photographer) {
       ProgramSettings.VideoFrameDelay = 0;
       progress->paced = true;
     }
-    if (Game.PlayLogCount >= 12 || Game.GameFinished == "Y" || ++progress->looks > 600) {
-      progress->shot = true;
-      photographer.Shoot(*game, "GAMEFORM");
+    if (!progress->picked && QApplication::activeModalWidget() == nullptr) {
+      for (const QString& caption : plan.pickFirst)
+        if (QAction* item = QuickItem(*game, caption); item != nullptr && item->isEnabled() && !item->isChecked())
+          item->trigger();
+      progress->picked = true;
+    }
+    // Before the kickoff: what shows is this game's own, and its toss is shot once.
+    // (The play count a game keeps is the last game's until its kickoff.)
+    progress->kickedOff = progress->kickedOff || Game.PlayboxState.starts_with("KICK");
+    if (!progress->kickedOff) {
+      for (const std::string& line : PlayPanelLines(*game)) {
+        progress->seen.atStart.insert(line);
+        if (plan.before != nullptr && plan.before->count(line) && progress->leftovers.insert(line).second)
+          photographer.Leftover(*game, "\"" + line + "\" of the game before shows at " +
+                                           (Game.PlayboxState.empty() ? std::string("the rosters") : Game.PlayboxState.str()));
+      }
+      if (!plan.opening.isEmpty() && !progress->openingShot && Game.PlayboxState == "COINTOSS" &&
+          GameButton(*game, QStringLiteral("Coin Toss")) != nullptr) {
+        progress->openingShot = true;
+        photographer.Shoot(*game, plan.opening);
+      }
+    }
+    const bool over = Game.GameFinished == "Y" || ++progress->looks > 1500;
+    while (progress->next < plan.shots.size()) {
+      const GameShot& shot = plan.shots[progress->next];
+      const bool now = shot.gameOver        ? Game.GameOver == "Y" || Game.GameFinished == "Y"
+                       : shot.expandedVideo ? Game.FieldExpandedForVideo == 1
+                                            : progress->kickedOff && Game.PlayLogCount >= shot.plays;
+      if (!now && !over) break;
+      ++progress->next;
+      if (!shot.name.isEmpty()) photographer.Shoot(*game, shot.name);
+      if (!shot.thenPick.isEmpty())
+        if (QAction* item = QuickItem(*game, shot.thenPick); item != nullptr && item->isEnabled()) item->trigger();
+    }
+    if (progress->next >= plan.shots.size()) {
+      progress->done = true;
+      progress->seen.atEnd = PlayPanelLines(*game);
       photographer.acceptDialogs = false;
       game->close();
       return;
@@ -315,9 +474,41 @@ void TourGameWindow(Photographer& photographer) {
   };
   QTimer::singleShot(500, [look] { (*look)(); });
   LaunchExhibitionGame();
-  for (int i = 0; i < 260 && !progress->shot; ++i) Wait(500);
-  progress->shot = true;
+  for (int i = 0; i < 260 && !progress->done; ++i) Wait(500);
+  progress->done = true;
   photographer.acceptDialogs = false;
+  photographer.keepOpen.removeAll("GAMEFORM");
+  return progress->seen;
+}
+
+// Two exhibition games, one after the other. The first is watched on the wide field, then on
+// the scrimmage field and on the upright field, each picked from the Quick menu as the user
+// picks it; the second opens on the upright field the first ended on, with its play video on
+// (Quick > Chalkboard), and is shot at its toss, where nothing of the first game may show, and
+// while its kickoff's video runs on the expanded field.
+void TourGames(Photographer& photographer, const std::function<void(const QString&)>& step) {
+  step(QStringLiteral("first exhibition game"));
+  ProgramSettings.FieldOrientation = 0;
+  SaveProgramSettings();
+  GamePlan first;
+  // After the upright field's shot the user zooms to the last minute (Quick > Zoom), which
+  // the window shows as it is played, to the game's end.
+  first.shots = {{12, false, false, "GAMEFORM", "Scrimmage Display"},
+                 {15, false, false, "GAMEFORM-scrimmage", "Vertical Display"},
+                 {18, false, false, "GAMEFORM-upright", "4th Quarter - 1 Minute"},
+                 {0, false, true, "GAMEFORM-game-over", ""}};
+  const GameSeen one = TourGameWindow(photographer, first);
+  // What the first game showed at its end that it did not show before its own kickoff.
+  std::set<std::string> ended;
+  for (const std::string& line : one.atEnd)
+    if (!one.atStart.count(line)) ended.insert(line);
+  step(QStringLiteral("second exhibition game"));
+  GamePlan second;
+  second.pickFirst = {QStringLiteral("Chalkboard")};
+  second.before = &ended;
+  second.opening = QStringLiteral("GAMEFORM-second-game-at-its-toss");
+  second.shots = {{0, true, false, "GAMEFORM-expanded-video", "4th Quarter - 1 Minute"}, {0, false, true, "", ""}};
+  TourGameWindow(photographer, second);
 }
 
 // A step that waits on a window which never closes would keep the tour from ending: after two
@@ -347,6 +538,142 @@ class Watchdog final : public QObject {
   int seconds_ = 0;
 };
 
+// ---- The internet step ----
+
+// A button as it draws itself.
+QImage ButtonPicture(QAbstractButton& button) { return button.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// The other side of the tour's internet session: a second run of this tool (with --host) on a
+// drive of its own, answering on 127.0.0.1 with the program's own session routines and no
+// windows. It accepts the first caller and ends once that caller has gone, or after `seconds`.
+int RunHost(const std::string& portFile, int seconds) {
+  int argc = 1;
+  char name[] = "gridvane_screenshots";
+  char* argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv);
+  ResetProgramState();
+  UseHeadlessServices();
+  Services().peer = std::make_shared<QtPeerService>();
+  QTimer::singleShot(seconds * 1000, [&app] { app.exit(2); });
+  InternetSession.ListenAddress = "127.0.0.1";
+  InternetSession.ListenPort = 0;
+  InternetSession.RefreshHostWindow = [] {
+    if (!InternetSession.Host.AcceptEnabled) return;
+    QTimer::singleShot(0, [] {
+      if (InternetSession.Host.AcceptEnabled) HostAccept();
+    });
+  };
+  ShowHostWindow();
+  PeerSocket* sock = InternetSession.ServerSock.get();
+  if (sock == nullptr || !sock->Listening()) return 3;
+  sock->Closed = [&app] {
+    HostSocketClosed();
+    QTimer::singleShot(0, [&app] { app.exit(0); });
+  };
+  {
+    std::ofstream out(portFile + ".part");
+    out << sock->LocalPort() << "\n";
+  }
+  std::rename((portFile + ".part").c_str(), portFile.c_str());
+  const int status = app.exec();
+  // The sockets go before the application object.
+  ResetProgramState();
+  UseHeadlessServices();
+  return status;
+}
+
+// The main window of a caller in an internet session: the tool starts its host (a second run
+// of itself), calls it through the client window's "Connect" as a user would, and once the
+// host has accepted the call shoots the main window, whose buttons that cannot act during the
+// session must look so. The user then disconnects (Internet > Disconnect From Internet
+// Opponent, answered "Yes").
+void TourInternetCaller(Photographer& photographer, MAINMENU& window, const std::vector<QImage>& idleButtons) {
+  namespace fs = std::filesystem;
+  std::string drive = (fs::temp_directory_path() / "gridvane-tour-host-XXXXXX").string();
+  if (mkdtemp(drive.data()) == nullptr) return photographer.Missed("the internet host's drive could not be made");
+  const std::string portFile = drive + "/port";
+  const std::string self = QCoreApplication::applicationFilePath().toStdString();
+  std::vector<std::string> args = {self, "--host", portFile, "90"};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> env = {"GRIDVANE_DRIVE=" + drive, "QT_QPA_PLATFORM=offscreen"};
+  for (char** e = environ; *e != nullptr; ++e)
+    if (std::strncmp(*e, "GRIDVANE_DRIVE=", 15) != 0 && std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0) env.push_back(*e);
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  pid_t host = -1;
+  if (posix_spawn(&host, self.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) host = -1;
+  const auto cleanUp = [&] {
+    if (host > 0) {
+      int status = 0;
+      for (int k = 0; k < 50 && waitpid(host, &status, WNOHANG) == 0; ++k) Wait(100);
+      if (waitpid(host, &status, WNOHANG) == 0) {
+        kill(host, SIGKILL);
+        waitpid(host, &status, 0);
+      }
+    }
+    std::error_code ignored;
+    fs::remove_all(drive, ignored);
+  };
+  int port = 0;
+  for (int k = 0; k < 300 && host > 0 && port == 0; ++k) {
+    std::ifstream in(portFile);
+    if (!(in >> port)) port = 0, Wait(100);
+  }
+  if (port == 0) {
+    cleanUp();
+    return photographer.Missed("the internet host did not start");
+  }
+
+  // The user's screen name and the host's address, typed into the client window.
+  ProgramSettings.InternetScreenName = "Tour Caller";
+  InternetSession.CallPort = port;
+  photographer.keepOpen << "FbInternetClient";
+  RunMenuCommand("JoinGameSession");
+  Wait(300);
+  QWidget* client = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "FbInternetClient" && w->isVisible()) client = w;
+  if (client != nullptr) {
+    InternetSession.Client.MyScreenText = "Tour Caller";
+    InternetSession.Client.IPText = "127.0.0.1";
+    InternetSession.RefreshClientWindow();
+    if (QAbstractButton* connect = Button(*client, "CONNECTCommand")) connect->click();
+  }
+  for (int k = 0; k < 200 && Game.InternetClientActive != "Y"; ++k) Wait(100);
+  photographer.keepOpen.removeAll("FbInternetClient");
+  if (Game.InternetClientActive != "Y") {
+    if (client != nullptr && client->isVisible()) client->close();
+    cleanUp();
+    return photographer.Missed("the internet host did not accept the tour's call");
+  }
+  if (client != nullptr && client->isVisible()) client->close();
+  Wait(500);
+  window.activateWindow();
+  photographer.Shoot(window, "MAINMENU-internet-caller-in-a-session");
+  // A main button drawn as on the idle window must act as there: each that looks so is
+  // pressed, and one that opens no window does nothing while it looks ready.
+  for (int i = 0; i < static_cast<int>(idleButtons.size()); ++i) {
+    QAbstractButton* button = window.MainCommand(i);
+    if (button == nullptr || !button->isVisible() || !button->isEnabled() || ButtonPicture(*button) != idleButtons[i])
+      continue;
+    const int shots = photographer.Shots();
+    button->click();
+    Wait(500);
+    if (photographer.Shots() == shots)
+      photographer.Seen("control: MAINMENU > " + button->objectName().toStdString() + ": \"" +
+                        button->text().toStdString() +
+                        "\" does nothing in the internet session, yet is drawn as on the idle main window");
+  }
+  photographer.answerYes = QStringLiteral("Disconnect from the internet?");
+  RunMenuCommand("InternetDisconnect");
+  photographer.answerYes.clear();
+  Wait(300);
+  cleanUp();
+}
+
 // The draft window as the main window's "Draft" opens it: shot, then its "Draft Order/Picks"
 // opens the draft order (shot and closed as every window is), then "Exit" closes it.
 void TourDraft(Photographer& photographer) {
@@ -374,6 +701,9 @@ int Tour(const QString& folder) {
   window.show();
   Wait(2500);
   photographer.Shoot(window, "MAINMENU");
+  // The main buttons as the idle window draws them, for the internet session's picture.
+  std::vector<QImage> idleButtons;
+  for (int i = 0; window.MainCommand(i) != nullptr; ++i) idleButtons.push_back(ButtonPicture(*window.MainCommand(i)));
 
   // The standings, as the main button shows them.
   watchdog.Step("standings");
@@ -438,8 +768,10 @@ int Tour(const QString& folder) {
   watchdog.Step("scheduled games");
   TourScheduledGames(photographer);
   Wait(300);
-  watchdog.Step("exhibition game");
-  TourGameWindow(photographer);
+  TourGames(photographer, [&watchdog](const QString& name) { watchdog.Step(name); });
+  Wait(300);
+  watchdog.Step("internet caller");
+  TourInternetCaller(photographer, window, idleButtons);
 
   photographer.Finish();
   return photographer.faults ? 1 : 0;
@@ -452,8 +784,20 @@ int main(int argc, char** argv) {
   constexpr const char* Usage =
       "usage: gridvane_screenshots <folder>\n"
       "Opens the program's main windows in turn on the display and saves a picture of each into\n"
-      "<folder>, with windows.txt listing each window's frame and the texts that do not fit.\n";
+      "<folder>, with windows.txt listing each window's frame and the texts that do not fit.\n"
+      "\n"
+      "usage: gridvane_screenshots --host <port file> <seconds>\n"
+      "The other side of the tour's internet session (the tour starts it itself): answers one\n"
+      "call on 127.0.0.1, on the port it writes into <port file>, with no windows.\n";
   if (gv::AnsweredHelp(argc, argv, Usage)) return 0;
+  if (argc == 4 && std::string(argv[1]) == "--host") {
+    const int seconds = std::atoi(argv[3]);
+    if (seconds <= 0) {
+      std::fprintf(stderr, "gridvane_screenshots: --host takes a number of seconds, not \"%s\"\n", argv[3]);
+      return gv::ToolUsageStatus;
+    }
+    return gv::RunHost(argv[2], seconds);
+  }
   const gv::ToolArguments arguments = gv::ReadToolArguments("gridvane_screenshots", argc, argv, {}, 1, 1, Usage);
   if (!arguments.Usable) return gv::ToolUsageStatus;
   if (!gv::FolderCanBeWritten("gridvane_screenshots", arguments.Operands.front())) return gv::ToolUsageStatus;

@@ -264,7 +264,10 @@ void ActivateMainScreen(bool offersMayOpen) {
   SharedScreen.MenuEnabled["InternetChat"] = Yes(Game.InternetHostActive) || Yes(Game.InternetClientActive);
   MainScreen.BareSimulationMode = "N";
   for (int i = 0; i <= 13; ++i) SharedScreen.MainCommandEnabled[static_cast<size_t>(i)] = !sessionOn;
-  if (Yes(Game.GameOver)) {
+  // The end of the last game played here frees the main buttons. A caller's session is no
+  // game of this program's: it holds them until it ends, also when it began after a game here
+  // had ended.
+  if (Yes(Game.GameOver) && !Yes(Game.InternetClientActive)) {
     Session.GameSessionActive = "N";
     for (int i = 0; i <= 13; ++i) SharedScreen.MainCommandEnabled[static_cast<size_t>(i)] = true;
   }

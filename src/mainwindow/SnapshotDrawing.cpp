@@ -190,6 +190,8 @@ void SnapshotDrawing::DisplaySnapShotImageAndColor(long player) {
     picture.StockName = StockRoleImageName(id && real ? SnapshotRoleClass(*id, *real) : std::string("GENERIC"));
     picture.StockWhenFileFails = ProgramSettings.DisplayGeneric == 1;
     picture.Visible = !picture.File.empty() || picture.StockWhenFileFails;
+    // The picture covers the row's place; its number is not left unreadable under it.
+    if (picture.Visible) Label(Count() - m.EntryLabelCount + 1).Caption.clear();
   }
   m.EntryLabelCount = 4;
 }
@@ -216,6 +218,8 @@ void SnapshotDrawing::DisplayOpeningTeamLogo(int team) {
   const std::string& stored = m.TeamMiscCache[team].LogoImageFile;
   if (SnapshotPictureNameAccepted(stored)) picture.File = SnapshotPictureFile(Folders.TeamLogoFolder, Trim(stored), 20);
   picture.Visible = !picture.File.empty();
+  // The logo covers the row's place; its number is not left unreadable under it.
+  if (picture.Visible) Label(Count() - m.EntryLabelCount + 1).Caption.clear();
 }
 
 void SnapshotSortGrid(GridData& grid, int col, bool descending) {

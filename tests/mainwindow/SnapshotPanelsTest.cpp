@@ -87,6 +87,26 @@ TEST_F(SnapshotRows, APhotoOfTwentyBytesShowsAndOneOfNineteenStaysHidden) {
   EXPECT_TRUE(SnapshotPanel.Pictures[1].File.empty());
 }
 
+// The first row's photo stands in its place column, over the place's number: the number is not
+// written under a photo that shows, and stays where no photo shows.
+TEST_F(SnapshotRows, APhotoThatShowsStandsInThePlaceOfItsRowsNumber) {
+  PlayerSeasonStats s;
+  s.Games = 16;
+  s.RushAttempts = 200;
+  s.RushYards = 900;
+  league.AddOffence(1, "Able", s, "RB", "Able.jpg");
+  for (const int bytes : {20, 19}) {
+    SCOPED_TRACE(bytes);
+    WriteFile(Folders.PlayerPhotoFolder, "Able.jpg", bytes);
+    league.Build();
+    DisplayOpeningRushing(league.Geometry);
+    const int surname = league.Find("     Able");
+    ASSERT_GT(surname, 1);
+    EXPECT_EQ(SnapshotPanel.Pictures[1].Visible, bytes == 20);
+    EXPECT_EQ(SnapshotPanel.Labels[static_cast<std::size_t>(surname - 1)].Caption, bytes == 20 ? "" : "1");
+  }
+}
+
 TEST_F(SnapshotRows, RefusedNamesAreNeverLoadedAndTheStockFigureStandsInWhenAsked) {
   for (const char* name : {"0Smith.jpg", " Smith.jpg", "A.jpg", "Smith.png", "ab/cd.jpg"}) {
     for (const int generic : {0, 1}) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "support/SnapshotLeague.h"
+#include "windows/PixelCheck.h"
 
 namespace gv {
 namespace {
@@ -129,6 +131,34 @@ TEST_F(MainSnapshotPanel, ATeamWithoutALogoFileShowsNoLogo) {
   EXPECT_TRUE(Label(window, "LeaderImage_1")->isHidden());
   EXPECT_FALSE(Label(window, "Llab_7")->isHidden());
   EXPECT_EQ(Label(window, "Llab_7")->text(), "      Alpha City ");
+}
+
+// The first row's team logo stands in the row's place column, over its place: no text of the
+// panel is left under it, unreadable, and every other text of the panel reads where it stands.
+TEST_F(MainSnapshotPanel, ATeamLogoHidesNoTextOfItsRow) {
+  // Shown first (its texts are judged as the screen shows them; its activation reads the
+  // settings), then given the league, its logo folder and the leading team's logo.
+  window.show();
+  QCoreApplication::processEvents();
+  Folders.TeamLogoFolder = "C:\\logos\\";
+  league.SetUpTeams(3);
+  league.SetTeamGames(1, 3, 1, 0, 80, 40);
+  league.SetTeamGames(2, 1, 3, 0, 40, 80);
+  QImage logo(40, 40, QImage::Format_RGB32);
+  logo.fill(QColor(160, 168, 172));
+  ASSERT_TRUE(logo.save(QString::fromStdString(HostPath("C:\\logos\\Alpha.jpg")), "JPG"));
+  league.Build();
+  const int teams = Entry("Team Statistics");
+  MainScreen.TeamMiscCache[1].LogoImageFile = "Alpha.jpg";
+  ASSERT_TRUE(window.ShowSnapshotPanel(teams));
+  ASSERT_FALSE(Label(window, "LeaderImage_1")->isHidden());
+  std::vector<std::string> faults;
+  for (const std::string& fault : test::InkFaults(window))
+    if (fault.find("Llab_") != std::string::npos) faults.push_back(fault);
+  std::string listed;
+  for (const std::string& f : faults) listed += "\n  " + f;
+  EXPECT_TRUE(faults.empty()) << listed;
+  window.hide();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -15,7 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameState.h"
+#include "internet/InternetCatalogue.h"
+#include "internet/InternetSession.h"
+#include "internet/windows/InternetWindows.h"
 #include "league/DataTree.h"
+#include "league/SharedScreenState.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
@@ -27,6 +33,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
+#include "platform/Sockets.h"
 #include "platform/WindowOpener.h"
 #include "roster/RosterWindow.h"
 #include "roster/windows/ROSTERFORM.h"
@@ -142,6 +149,48 @@ TEST_F(ScreenPixelsMainWindowTest, TheMainButtonsLookRestingWhileAGameSessionHol
   ASSERT_GT(resting, 3);
   const std::vector<std::string> faults = test::DisabledLookFaults(window);
   EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+
+// A caller whose last game here has ended (its end still recorded) joins a host through the
+// client window: once the call is accepted and the main window is in front again, the session
+// holds the main buttons and the menu items that would start or change a game of this league,
+// and each button is drawn otherwise than itself able to act.
+TEST_F(ScreenPixelsMainWindowTest, ACallersSessionHoldsTheMainButtonsAfterAGamePlayedHereHasEnded) {
+  RegisterInternetWindows();
+  MAINMENU window;
+  window.resize(1280, 720);
+  window.show();
+  window.ResizeMainMenu();
+  QCoreApplication::processEvents();
+  // The last game played here is over.
+  Game.GameOver = "Y";
+  ProgramSettings.InternetScreenName = "Tester";
+  RunMenuCommand("JoinGameSession");
+  FbInternetClient* client = LoadedInternetClient();
+  ASSERT_NE(client, nullptr);
+  QTest::keyClicks(client->findChild<QLineEdit*>("IPText"), "10.0.0.7");
+  QTest::mouseClick(client->findChild<QPushButton*>("CONNECTCommand"), Qt::LeftButton);
+  FakePeerSocket* host = HeadlessPeers()->Last();
+  ASSERT_NE(host, nullptr);
+  host->AnswerConnect(true);
+  host->Receive(KindOnlyMessage("ID-REQUEST"));
+  host->Receive(KindOnlyMessage("CALLACCEPTED"));
+  ASSERT_EQ(Game.InternetClientActive, "Y");
+  EXPECT_FALSE(client->isVisible());
+  // The main window in front again, as when the client window has gone.
+  window.Activate();
+  QCoreApplication::processEvents();
+  std::vector<std::string> acting;
+  for (int i = 0; i < 12; ++i)
+    if (QAbstractButton* b = window.MainCommand(i); b != nullptr && b->isVisible() && b->isEnabled())
+      acting.push_back(b->text().toStdString());
+  EXPECT_TRUE(acting.empty()) << "drawn ready in the session: " << Listed(acting);
+  for (const char* item : {"EXHIBITION", "TEAMS", "LEAGUETOOLS", "RULESformdisplay"}) EXPECT_FALSE(MenuItemEnabled(item)) << item;
+  const std::vector<std::string> faults = test::DisabledLookFaults(window);
+  EXPECT_TRUE(faults.empty()) << Listed(faults);
+  host->PeerCloses();
+  Game.GameOver = "N";
 }
 
 }  // namespace
