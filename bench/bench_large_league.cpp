@@ -283,8 +283,26 @@ BENCHMARK(BM_FirstWeeksThroughRun)->Arg(32)->Arg(192)->Unit(benchmark::kMillisec
 // weeks 1 to 16 were played unmeasured. Each measured week's instructions are counted under
 // callgrind (run with --instr-atstart=no: only the measured weeks are counted, each in a dump
 // of its own named by its label) and its CPU time is taken; the program prints each week's
-// label, games and CPU time a game. tools/check_cost_growth.py divides the counts by the games
-// and bounds the ratios.
+// label, games, snaps from scrimmage and CPU time a game. Before each measured week the copy is
+// opened once, unmeasured, to count the plays it holds, so the measured week's own opening
+// does not pay for letting go of what the weeks before it left in memory.
+// tools/check_cost_growth.py divides the counts by the games and by the plays, and bounds the
+// ratios of the cost a play (games of the same length).
+
+// The snaps from scrimmage the open copy's teams have played this season, as its TEAMS file
+// holds them once the games are posted: runs, passes and sacks, punts and field goals (each
+// team's own, so each snap counts once). A week's plays are the difference across it.
+long SeasonPlaysOfCopy() {
+  ResetProgramState();
+  Folders.LeagueFolder = bench::DemoCopyFolder;
+  LoadLeague();
+  long plays = 0;
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    const TeamRecord& team = League.LeagueTeams[t];
+    plays += team.RushAttempts + team.PassAttempts + team.TimesSacked + team.Punts + team.FieldGoalsAttempted;
+  }
+  return plays;
+}
 
 double ProcessCpuSeconds() {
   timespec t{};
@@ -295,6 +313,8 @@ double ProcessCpuSeconds() {
 // "Play Through" week `week` of the open copy measured as `label`; the games the run played, or
 // -1 with `error` set.
 int MeasuredWeek(const char* label, int week, std::string& error) {
+  const long playsBefore = SeasonPlaysOfCopy();
+  LoadSchedule();
   const int before = week > 1 ? GamesOfWeeks(week - 1, false) : 0;
 #if GRIDVANE_CALLGRIND_REQUESTS
   CALLGRIND_ZERO_STATS;
@@ -314,7 +334,9 @@ int MeasuredWeek(const char* label, int week, std::string& error) {
   const int games = GamesOfWeeks(week, false) - before;
   error = CheckRun(week, GamesOfWeeks(week, false));
   if (!error.empty()) return -1;
-  std::printf("cost growth: %s: %d games, %.2f ms CPU a game\n", label, games, 1000.0 * cpu / games);
+  const long plays = SeasonPlaysOfCopy() - playsBefore;
+  std::printf("cost growth: %s: %d games, %ld plays, %.2f ms CPU a game\n", label, games, plays,
+              1000.0 * cpu / games);
   std::fflush(stdout);
   return games;
 }
