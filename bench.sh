@@ -80,9 +80,9 @@ python3 tools/check_documented_figures.py "${figures[@]}"
 # and of the 192-team league and week 17 of the 32-team league (bench_large_league
 # --cost_growth), in instructions under callgrind (the measured weeks alone), beside the CPU time
 # of the same weeks outside valgrind. Fails when a game of the 192-team league costs more than
-# 1.15 times one of the 32-team league of the same length (instructions a snap from scrimmage),
-# or a game of week 17 more than 1.1 times one of week 1 of the same length
-# (tools/check_cost_growth.py).
+# 1.15 times one of the 32-team league, or a game of week 17 more than 1.1 times one of week 1,
+# as the games were played or for games of the same length (instructions a snap from
+# scrimmage) (tools/check_cost_growth.py).
 if [ -x build-bench/bench/bench_large_league ]; then
   echo "== a game's cost as the league and the season grow"
   growth=build-bench/cost-growth

@@ -13,13 +13,13 @@ from scrimmage they played.
                       beside the instructions
   --self-test         runs the parsers and the bounds on made-up texts
 
-The bounds are on instructions, which the machine's load does not move, for games of the same
-length: the weeks' games are not the same games, and a week whose games run longer plays more
-snaps, each of which costs what a snap costs (week 17's games of the measured league run about
-5 % longer than week 1's). So each week's instructions are taken a play (its snaps from
-scrimmage) and the ratios compare those: a game of the 192-team league may cost at most 1.15
-times a game of the 32-team league of the same length, and a game of week 17 at most 1.1
-times a game of week 1 of the same length. The instructions a game are printed beside them.
+The bounds are on instructions, which the machine's load does not move: a game of the 192-team
+league may cost at most 1.15 times a game of the 32-team league, and a game of week 17 at most
+1.1 times a game of week 1, both as the games were played and for games of the same length. The
+weeks' games are not the same games, and a week whose games run longer plays more snaps, each of
+which costs what a snap costs (week 17's games of the measured league run about 8 % longer than
+week 1's), so each week's instructions are also taken a play (its snaps from scrimmage): a cost
+that grows with the league or the week outside the play shows there undiluted by the play.
 
 Exit status: 0 within the bounds, 1 over a bound, 2 when a figure is missing.
 """
@@ -75,15 +75,23 @@ def Judge(counts, weeks, native):
         lines.append(row % (("CPU time a game",) + tuple("%.2f ms" % native[l][2] for l in labels)))
     large = per_play[LARGE] / per_play[SMALL]
     late = per_play[LATE] / per_play[SMALL]
-    lines.append("a game of the same length (instructions a play), bounded:")
+    large_game = per_game[LARGE] / per_game[SMALL]
+    late_game = per_game[LATE] / per_game[SMALL]
+    lines.append("a game as played (instructions a game):")
+    lines.append("192 teams against 32 teams: %.3f times (bound %.2f)" % (large_game, LARGE_BOUND))
+    lines.append("week 17 against week 1:     %.3f times (bound %.2f)" % (late_game, LATE_BOUND))
+    lines.append("a game of the same length (instructions a play):")
     lines.append("192 teams against 32 teams: %.3f times (bound %.2f)" % (large, LARGE_BOUND))
     lines.append("week 17 against week 1:     %.3f times (bound %.2f)" % (late, LATE_BOUND))
-    lines.append("a game as played (instructions a game), not bounded: %.3f and %.3f times" %
-                 (per_game[LARGE] / per_game[SMALL], per_game[LATE] / per_game[SMALL]))
     if timed and native[SMALL][2] > 0:
         lines.append("in CPU time a game (not bounded: the machine's load moves it): %.3f and %.3f times" %
                      (native[LARGE][2] / native[SMALL][2], native[LATE][2] / native[SMALL][2]))
     broken = []
+    if large_game > LARGE_BOUND:
+        broken.append("a game of the 192-team league costs %.3f times one of the 32-team league (bound %.2f)" %
+                      (large_game, LARGE_BOUND))
+    if late_game > LATE_BOUND:
+        broken.append("a game of week 17 costs %.3f times one of week 1 (bound %.2f)" % (late_game, LATE_BOUND))
     if large > LARGE_BOUND:
         broken.append("a game of the 192-team league costs %.3f times one of the 32-team league of the same length"
                       " (bound %.2f)" % (large, LARGE_BOUND))
@@ -98,27 +106,32 @@ def SelfTest():
            "events: Ir\nsummary: 0\nfn=x\n1 1600\ntotals: 1600\n"
     assert DumpCount(dump) == (SMALL, 1600), DumpCount(dump)
     assert DumpCount("desc: Trigger: Program termination\ntotals: 5\n") is None
-    output = "cost growth: 32 teams, week 1: 16 games, 160 plays, 20.10 ms CPU a game\n" \
-             "cost growth: 192 teams, week 1: 96 games, 960 plays, 22.00 ms CPU a game\n" \
-             "cost growth: 32 teams, week 17: 16 games, 176 plays, 20.50 ms CPU a game\n"
-    weeks = PrintedWeeks(output)
+    def Output(late_plays):
+        return "cost growth: 32 teams, week 1: 16 games, 160 plays, 20.10 ms CPU a game\n" \
+               "cost growth: 192 teams, week 1: 96 games, 960 plays, 22.00 ms CPU a game\n" \
+               "cost growth: 32 teams, week 17: 16 games, %d plays, 20.50 ms CPU a game\n" % late_plays
+    weeks = PrintedWeeks(Output(160))
     assert weeks[LARGE] == (96, 960, 22.0), weeks
-    # At the bound: 1.10 times a play passes.
-    lines, broken, missing = Judge({SMALL: 1600, LARGE: 960 * 11, LATE: 176 * 11}, weeks, weeks)
-    assert not broken and not missing and any("1.100 times" in l for l in lines), lines
-    # Week 17's games run 10 % longer: 1.21 times a game is 1.10 times a play, within the bound.
-    assert any("1.100 and 1.210 times" in l for l in lines), lines
-    _, broken, _ = Judge({SMALL: 1600, LARGE: 960 * 11.6, LATE: 176 * 10}, weeks, None)
-    assert len(broken) == 1 and "192-team" in broken[0], broken
-    # Just over the week-17 bound a play, though a game of the same count of plays as week 1's
-    # would cost less than 1.10 times.
-    _, broken, _ = Judge({SMALL: 1600, LARGE: 9600, LATE: 176 * 11.02}, weeks, None)
-    assert len(broken) == 1 and "week 17" in broken[0], broken
+    # At both bounds, a game as played and a play: passes.
+    lines, broken, missing = Judge({SMALL: 1600, LARGE: 96 * 110, LATE: 16 * 110}, weeks, weeks)
+    assert not broken and not missing and sum("1.100 times" in l for l in lines) == 4, lines
+    # Just over both, as the games of the same length cost more: each bound is named.
+    _, broken, _ = Judge({SMALL: 1600, LARGE: 96 * 100, LATE: 16 * 111}, weeks, None)
+    assert len(broken) == 2 and all("week 17" in b for b in broken), broken
+    _, broken, _ = Judge({SMALL: 1600, LARGE: 96 * 116, LATE: 16 * 100}, weeks, None)
+    assert len(broken) == 2 and all("192-team" in b for b in broken), broken
+    # Week 17's games run 10 % longer: 1.21 times a game is 1.10 times a play; the game as
+    # played is over its bound.
+    _, broken, _ = Judge({SMALL: 1600, LARGE: 9600, LATE: 176 * 11}, PrintedWeeks(Output(176)), None)
+    assert broken == ["a game of week 17 costs 1.210 times one of week 1 (bound 1.10)"], broken
+    # Week 17's games run 10 % shorter: 1.05 times a game hides 1.17 times a play.
+    _, broken, _ = Judge({SMALL: 1600, LARGE: 9600, LATE: 16 * 105}, PrintedWeeks(Output(144)), None)
+    assert len(broken) == 1 and "of the same length" in broken[0], broken
     _, _, missing = Judge({SMALL: 1600, LARGE: 9600}, weeks, None)
     assert missing == [LATE], missing
     # An output without plays cannot be judged for games of the same length.
     _, _, missing = Judge({SMALL: 1600, LARGE: 9600, LATE: 1760},
-                          PrintedWeeks(output.replace("176 plays, ", "")), None)
+                          PrintedWeeks(Output(160).replace("160 plays, 20.50", "20.50")), None)
     assert missing == [LATE], missing
     print("self-test passed")
     return 0
