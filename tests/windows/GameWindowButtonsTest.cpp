@@ -428,5 +428,21 @@ TEST_F(GameWindowButtons, EveryMenuItemOfTheGameWindowActsOrIsDisabled) {
   EXPECT_EQ(drawn.Misses(), std::vector<std::string>{}) << Listed(drawn.Misses());
 }
 
+// Before the opening kickoff the game waits for the visitors' "Ready!": what the menus offer
+// then either acts or is greyed (the set-up of the game's preferences, for one, can only open
+// once a side is to call a kick or a play).
+TEST_F(GameWindowButtons, EveryMenuItemOfTheGameWindowActsOrIsDisabledBeforeTheKickoff) {
+  const test::DrawnTextWatch drawn;
+  ASSERT_NO_FATAL_FAILURE(StartHumanGame(true));
+  std::vector<std::string> log;
+  ASSERT_TRUE(PlayUntil(
+      [] { return Game.PlayboxState == "GAMESTART-1" && test::ButtonInSight(test::ShownGameButton("Ready!")); }, log))
+      << Listed(log);
+  const GameWindowWalk walk = WalkGameWindow(*LoadedGameForm(), WalkParts::Menus, {}, {});
+  EXPECT_GT(walk.items, 10u);
+  EXPECT_EQ(NotOpen(walk.idle), std::vector<std::string>{});
+  EXPECT_EQ(drawn.Misses(), std::vector<std::string>{}) << Listed(drawn.Misses());
+}
+
 }  // namespace
 }  // namespace gv
