@@ -535,6 +535,7 @@ void UpdateStateMenus() {
   // The box score and the play log have nothing to show before the game's first snap.
   for (const char* report : {"BoxScoreReport", "QuickBoxScore", "PbpReport"})
     if (GameForm.Has(report)) GameForm.At(report).Enabled = !BeforeFirstSnap();
+  if (GameForm.Has("TenMinuteTickerMenu")) GameForm.At("TenMinuteTickerMenu").Enabled = TenMinuteTickerOffered();
   if (GameForm.Has("CardsMenu"))
     GameForm.At("CardsMenu").Enabled =
         !BothCoachesComputer() && Game.VideoRunning != 1 && Game.FieldExpandedForVideo != 1;

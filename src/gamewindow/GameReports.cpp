@@ -222,8 +222,12 @@ void GameInjuryReport() {
   StatReportXXX();
 }
 
+bool TenMinuteTickerOffered() {
+  return Game.ScheduledGame == "Y" && LeagueRules.TenMinuteTicker == "Y" && !ReportsInternetGame();
+}
+
 void TenMinuteTickerMenuClick() {
-  if (Game.ScheduledGame == "Y" && LeagueRules.TenMinuteTicker == "Y" && !ReportsInternetGame()) {
+  if (TenMinuteTickerOffered()) {
     OpenWindowByName("FBTicker2011");
     return;
   }

@@ -27,6 +27,9 @@ void BoxScoreView();
 // The play log of the game so far, in the report viewer.
 void PbpView();
 
+// Whether the ticker of the league's other games can be shown: only in a scheduled league game
+// whose league has the ticker on, and never in an internet game.
+bool TenMinuteTickerOffered();
 // "Box Score" and the quick menu's "Box"; "Play-By-Play"; "Injuries"; "Ten Minute Ticker".
 void BoxScoreMenuClick();
 void PbpMenuClick();

@@ -158,11 +158,12 @@ struct GameMenuPath {
   std::string Path() const { return std::string(menu) + " > " + item; }
 };
 
-// While the game waits for the visitors' "Ready!" the set-up of the game's preferences cannot
-// open, and the box score and the play log have nothing to show: their items are drawn greyed
-// and a click opens nothing. From the opening kickoff on, "Game Setup" and the quick menu's
-// "Setup" open the "Game Setup" window. The manual says when each is greyed.
-TEST_F(GameMenuAvailability, BeforeTheKickoffTheSetupAndTheReportsAreGreyedAndFromItTheSetupOpens) {
+// While an exhibition waits for the visitors' "Ready!" the set-up of the game's preferences
+// cannot open, the box score and the play log have nothing to show, and an exhibition has no
+// ticker of other games: their items are drawn greyed and a click opens nothing. From the
+// opening kickoff on, "Game Setup" and the quick menu's "Setup" open the "Game Setup" window.
+// The manual says when each is greyed.
+TEST_F(GameMenuAvailability, BeforeTheKickoffWhatCannotActIsGreyedAndFromItTheSetupOpens) {
   ASSERT_NO_FATAL_FAILURE(StartTwoHumansGame());
   GAMEFORM& game = *LoadedGameForm();
   const auto watched = test::WatchShownGame(
@@ -171,7 +172,8 @@ TEST_F(GameMenuAvailability, BeforeTheKickoffTheSetupAndTheReportsAreGreyedAndFr
   ASSERT_EQ(std::string(Game.PlayboxState), "GAMESTART-1");
 
   const GameMenuPath setups[] = {{"Options", "Game Setup"}, {"Quick", "Setup"}};
-  const GameMenuPath reports[] = {{"Reports", "Box Score"}, {"Reports", "Play-By-Play"}, {"Quick", "Box"}};
+  const GameMenuPath reports[] = {
+      {"Reports", "Box Score"}, {"Reports", "Play-By-Play"}, {"Quick", "Box"}, {"Reports", "Ten Minute Ticker"}};
   std::vector<GameMenuPath> early(std::begin(setups), std::end(setups));
   early.insert(early.end(), std::begin(reports), std::end(reports));
   for (const GameMenuPath& m : early) {
