@@ -93,8 +93,6 @@ void StopBackgroundPlayers() {
   sound.StopChannel(AmbiencePlayer1);
 }
 
-// "Game Setup" and the quick menu's "Setup" share their state check: a beep in the punt
-// return's second step, nothing outside the calling states or while the try waits.
 // Whether the set-up window can open at this point of the game: only while a side is to call
 // a play, a try or a kick, and not while the try waits to be kicked.
 bool SetupStateAllows() {
@@ -103,6 +101,8 @@ bool SetupStateAllows() {
   return InState(Game.PlayboxState, {"OFFENSE", "DEFENSE", "EXTRAPOINT", "PUNT", "KICKOFF"});
 }
 
+// "Game Setup" and the quick menu's "Setup" share their state check: a beep in the punt
+// return's second step, nothing outside the calling states or while the try waits.
 bool SetupAllowed() {
   if (Game.PlayboxState == "PUNTRETURN-2") {
     Beep();

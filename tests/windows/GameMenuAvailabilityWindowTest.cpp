@@ -15,7 +15,6 @@
 
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,9 +37,9 @@
 namespace gv {
 namespace {
 
-// What the manual says of a menu path: the list item or the paragraph that names it in bold.
-// The chapter's paragraphs and list items are parted by an empty line or a "- " at a line's
-// start, which the blanks above keep as " - " or two blanks.
+// What the chapter on playing a game says of a menu path: each list item or paragraph that
+// names it in bold, its lines joined. A paragraph or an item ends at an empty line, a heading or
+// the next item's "- ".
 std::string ManualWordsOnPath(const std::string& path) {
   std::ifstream in(test::SourceFolder() / "docs" / "manual" / "04-playing-a-game.md", std::ios::binary);
   std::string line, part, said;
