@@ -15,6 +15,7 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,46 @@ TEST_F(GameMenuAvailability, AWatchedGameOnTheHorizontalFieldGreysWhatCannotActI
     EXPECT_NE(said.find("greyed"), std::string::npos) << said;
     EXPECT_NE(said.find("two computer coaches"), std::string::npos) << said;
   }
+}
+
+// Every item of the game window's menus that the chapter on playing a game names and that is
+// greyed at some point a user meets (an exhibition waiting for "Ready!", on the horizontal and
+// on the upright field) is one whose words in the manual say when it is greyed or not offered.
+TEST_F(GameMenuAvailability, EveryGreyedItemTheManualNamesSaysWhenItIsGreyed) {
+  ASSERT_NO_FATAL_FAILURE(StartTwoHumansGame());
+  GAMEFORM& game = *LoadedGameForm();
+  const auto watched = test::WatchShownGame(
+      [] { return Game.PlayboxState == "GAMESTART-1" && test::ButtonInSight(test::ShownGameButton("Ready!")); });
+  ASSERT_TRUE(watched.faults.empty()) << watched.faults.front();
+  QAction* views = MenuItemOf(BarMenuTitled(game, "Quick"), "Field Display");
+  ASSERT_NE(views, nullptr);
+  std::set<std::string> greyed;
+  std::function<void(QMenu&, const std::string&)> collect = [&](QMenu& menu, const std::string& path) {
+    for (QAction* a : menu.actions()) {
+      if (a->isSeparator() || !a->isVisible()) continue;
+      const std::string item = path + " > " + MenuRead(*a);
+      if (!a->isEnabled()) greyed.insert(item);
+      else if (a->menu() != nullptr) collect(*a->menu(), item);
+    }
+  };
+  for (const char* view : {"Horizontal Display", "Vertical Display", "Horizontal Display"}) {
+    QAction* choice = MenuItemOf(views->menu(), view);
+    ASSERT_NE(choice, nullptr);
+    if (!choice->isChecked()) choice->trigger();
+    QApplication::processEvents();
+    for (QAction* top : game.menuBar()->actions())
+      if (top->menu() != nullptr && top->isVisible() && top->isEnabled()) collect(*top->menu(), MenuRead(*top));
+  }
+  std::vector<std::string> named, unsaid;
+  for (const std::string& item : greyed) {
+    const std::string said = ManualWordsOnPath(item);
+    if (said.empty()) continue;
+    named.push_back(item);
+    if (said.find("greyed") == std::string::npos && said.find("not offered") == std::string::npos)
+      unsaid.push_back(item + ": " + said);
+  }
+  EXPECT_GE(named.size(), 5u) << "greyed items the manual names";
+  EXPECT_EQ(unsaid, std::vector<std::string>{});
 }
 
 }  // namespace
