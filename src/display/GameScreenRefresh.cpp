@@ -137,7 +137,10 @@ void SetPresentationMenus() {
     expanded.Enabled = false;
     expanded.Checked = true;
   } else {
-    expanded.Enabled = true;
+    // A game of two computer coaches never expands the horizontal field, whatever the
+    // setting: the item cannot act there and is greyed, its check still the saved choice.
+    const bool watched = Session.CoachType[1] == "C" && Session.CoachType[2] == "C";
+    expanded.Enabled = !(Horizontal() && watched);
   }
   GameForm.At("VideoReplayMenu").Enabled = Horizontal() && Display.RecordedFrameCount >= 1;
   GameForm.At("NarratorOnOff").Checked = ProgramSettings.FullPlayByPlayNarration != 0;

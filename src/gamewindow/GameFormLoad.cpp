@@ -307,7 +307,7 @@ void BuildDesign() {
   Menu("ZoomMenuTop", 0, "Zoom");
   Menu("VistorColorSchemeMENU", 0, "Visitor Colors");
   Menu("HomeColorSchemeMENU", 0, "Home Colors");
-  Menu("PlayerIconTextMENU", 0, "Player Icons");
+  Menu("PlayerIconTextMENU", 0, "Player Icon Text");
   Menu("VistorColorSchemeSubMENU", 1, "Road Colors");
   Menu("HomeColorSchemeSubMENU", 1, "Road Colors");
   Menu("PlayerIconTextSUBMENU", 0, "Position");

@@ -93,6 +93,14 @@ void StopBackgroundPlayers() {
   sound.StopChannel(AmbiencePlayer1);
 }
 
+// Whether the set-up window can open at this point of the game: only while a side is to call
+// a play, a try or a kick, and not while the try waits to be kicked.
+bool SetupStateAllows() {
+  if (GameForm.Has("SpecialCommand", 1) && GameForm.At("SpecialCommand", 1).Caption == "Continue With Extra Point")
+    return false;
+  return InState(Game.PlayboxState, {"OFFENSE", "DEFENSE", "EXTRAPOINT", "PUNT", "KICKOFF"});
+}
+
 // "Game Setup" and the quick menu's "Setup" share their state check: a beep in the punt
 // return's second step, nothing outside the calling states or while the try waits.
 bool SetupAllowed() {
@@ -100,9 +108,10 @@ bool SetupAllowed() {
     Beep();
     return false;
   }
-  if (GameForm.At("SpecialCommand", 1).Caption == "Continue With Extra Point") return false;
-  return InState(Game.PlayboxState, {"OFFENSE", "DEFENSE", "EXTRAPOINT", "PUNT", "KICKOFF"});
+  return SetupStateAllows();
 }
+
+bool BothCoachesComputer() { return Session.CoachType[1] == "C" && Session.CoachType[2] == "C"; }
 
 void RunSetupWindow() {
   HideCard();
@@ -515,6 +524,21 @@ void QuickToggleClick(const std::string& item) {
 void UpdatePauseClockMenu() {
   if (!GameForm.Has("GameMenuOptionsSUB", 2)) return;
   GameForm.At("GameMenuOptionsSUB", 2).Enabled = Game.PlayClockLabelVisible && Game.TimeoutCalledThisSnap != "Y";
+}
+
+void UpdateStateMenus() {
+  UpdatePauseClockMenu();
+  const bool setup = SetupStateAllows();
+  if (GameForm.Has("GameMenuOptionsSUB", 1) && GameForm.At("GameMenuOptionsSUB", 1).Caption == "Game Setup")
+    GameForm.At("GameMenuOptionsSUB", 1).Enabled = setup;
+  if (GameForm.Has("QuickGamePreferenceMenu")) GameForm.At("QuickGamePreferenceMenu").Enabled = setup;
+  // The box score and the play log have nothing to show before the game's first snap.
+  for (const char* report : {"BoxScoreReport", "QuickBoxScore", "PbpReport"})
+    if (GameForm.Has(report)) GameForm.At(report).Enabled = !BeforeFirstSnap();
+  if (GameForm.Has("TenMinuteTickerMenu")) GameForm.At("TenMinuteTickerMenu").Enabled = TenMinuteTickerOffered();
+  if (GameForm.Has("CardsMenu"))
+    GameForm.At("CardsMenu").Enabled =
+        !BothCoachesComputer() && Game.VideoRunning != 1 && Game.FieldExpandedForVideo != 1;
 }
 
 void VideoReplayMenuClick() {

@@ -27,6 +27,13 @@ bool IsGameMenuModelName(const std::string& name);
 void GameMenuChoice(const std::string& menu, int index);
 // "Pause Clock" can be chosen only while a play clock runs for the call and is not yet paused.
 void UpdatePauseClockMenu();
+// The items that can act only at some points of the game are greyed at the others, as the
+// play moves on between paints: "Pause Clock" (above), "Game Setup" and the quick menu's
+// "Setup" (only while a side is to call a play, a try or a kick), "Box Score", "Box" and
+// "Play-By-Play" (from the game's first snap on), "Ten Minute Ticker" (only where the ticker can
+// be shown), and "Football Cards" (not in a game of two computer coaches, nor while a play's
+// video runs).
+void UpdateStateMenus();
 
 // ---- Field view and zoom ----
 

@@ -49,10 +49,6 @@ constexpr int BoxLineWidth = 100;
 
 bool ReportsInternetGame() { return Game.InternetHostActive == "Y" || Game.InternetClientActive == "Y"; }
 
-bool BeforeFirstSnap() {
-  return Game.GameQuarter == 1 && Game.QuarterSecondsLeft == static_cast<int>(LeagueRules.QuarterMinutes) * 60;
-}
-
 // The play clock's last five seconds; a caption that does not end in two digits (a paused
 // clock) counts as running out never.
 bool ReportsPlayClockNearlyOut() {
@@ -117,6 +113,10 @@ std::string SideName(int side) {
 }
 
 }  // namespace
+
+bool BeforeFirstSnap() {
+  return Game.GameQuarter == 1 && Game.QuarterSecondsLeft == static_cast<int>(LeagueRules.QuarterMinutes) * 60;
+}
 
 bool GameReportsAllowed() {
   if (BeforeFirstSnap()) return false;
@@ -222,8 +222,12 @@ void GameInjuryReport() {
   StatReportXXX();
 }
 
+bool TenMinuteTickerOffered() {
+  return Game.ScheduledGame == "Y" && LeagueRules.TenMinuteTicker == "Y" && !ReportsInternetGame();
+}
+
 void TenMinuteTickerMenuClick() {
-  if (Game.ScheduledGame == "Y" && LeagueRules.TenMinuteTicker == "Y" && !ReportsInternetGame()) {
+  if (TenMinuteTickerOffered()) {
     OpenWindowByName("FBTicker2011");
     return;
   }

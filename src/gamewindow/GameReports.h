@@ -16,6 +16,9 @@ inline constexpr const char* TempBoxFileName = "TempBoxFile";
 // opponent is to act, not in the play clock's last five seconds (a paused clock, " Timeout "
 // or " Injury ", blocks nothing).
 bool GameReportsAllowed();
+// Whether the game stands at its opening second (quarter 1, its clock full): the box score and
+// the play log have nothing to show yet.
+bool BeforeFirstSnap();
 
 // The box score of the game so far, in the report viewer. Before the first snap it beeps and
 // writes nothing. The report file holds the stored box text up to the line before the first
@@ -24,6 +27,9 @@ void BoxScoreView();
 // The play log of the game so far, in the report viewer.
 void PbpView();
 
+// Whether the ticker of the league's other games can be shown: only in a scheduled league game
+// whose league has the ticker on, and never in an internet game.
+bool TenMinuteTickerOffered();
 // "Box Score" and the quick menu's "Box"; "Play-By-Play"; "Injuries"; "Ten Minute Ticker".
 void BoxScoreMenuClick();
 void PbpMenuClick();

@@ -3,8 +3,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
+
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "league/DataTree.h"
 #include "league/ProgramSettings.h"
@@ -13,8 +18,10 @@
 #include "mainwindow/ProgramStart.h"
 #include "platform/WindowOpener.h"
 #include "mainwindow/windows/MAINMENU.h"
+#include "support/BuildFolders.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
+#include "windows/VisibleText.h"
 
 namespace gv {
 namespace {
@@ -28,6 +35,7 @@ class FirstStartWatch final : public QObject {
   int paints = 0;
   int paintsWhenOffered = -1;
   bool mainVisibleWhenOffered = false;
+  std::string offeredTitle;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -41,6 +49,7 @@ class FirstStartWatch final : public QObject {
         paintsWhenOffered < 0) {
       paintsWhenOffered = paints;
       mainVisibleWhenOffered = main_.isVisible();
+      offeredTitle = widget->windowTitle().toStdString();
       QTimer::singleShot(0, widget, [widget] { QTest::keyClick(widget, Qt::Key_Escape); });
     }
     return false;
@@ -128,6 +137,65 @@ TEST(FirstStart, AFirstStartWithALeagueLeavesTheMainWindowUncovered) {
   EXPECT_EQ(watch.paintsWhenOffered, -1) << "the season installation window covered the main window";
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(main.window.isVisible());
+}
+
+// The chapter on starting, its paragraph on the very first start, as the user reads it.
+std::string FirstStartParagraph() {
+  std::ifstream in(test::SourceFolder() / "docs" / "manual" / "02-starting.md", std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  const std::string chapter = bytes.str();
+  const auto start = chapter.find("On the very first start");
+  if (start == std::string::npos) return {};
+  const auto end = chapter.find("\n\n", start);
+  std::string paragraph = chapter.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  for (char& c : paragraph)
+    if (c == '\n') c = ' ';
+  return paragraph;
+}
+
+// What the main screen shows where the league's name stands: the caption as drawn, whole and
+// inside the window, or what keeps it from being read.
+std::string LeagueCaptionAsDrawn(MAINMENU& window) {
+  const auto* label = window.findChild<QLabel*>("CurrentLabel");
+  if (label == nullptr) return "(no caption label)";
+  if (!label->isVisible()) return "(hidden: " + label->text().toStdString() + ")";
+  const QRect room = test::VisibleRoom(*label, label->contentsRect());
+  const QSize needs = test::TextNeeds(*label);
+  if (room.width() < needs.width() || room.height() < needs.height())
+    return "(cut: " + label->text().toStdString() + ")";
+  return label->text().trimmed().toStdString();
+}
+
+// A first start on a drive without a league, as the user meets it: the offer of a season to
+// install opens over the main window, and once it is closed the main screen says that no
+// league is open. The chapter on starting tells exactly that: it quotes the offered window's
+// title and the words the main screen shows, and promises no league made of the program's
+// own folder.
+TEST(FirstStart, TheManualTellsWhatAFirstStartWithoutALeagueShows) {
+  ProgramStartedWithoutALeague program;
+  WatchedMainWindow main;
+  ASSERT_TRUE(main.Shown());
+  const bool offered = QTest::qWaitFor([&] { return main.watch.paintsWhenOffered >= 0; }, 5000);
+  ASSERT_TRUE(offered);
+  ASSERT_TRUE(QTest::qWaitFor([] { return ProgramSettings.SeasonInstallPromptMarker == 27; }, 2000));
+  QTest::qWait(50);
+  main.window.Activate();
+  main.window.PaintNews();
+  QTest::qWait(50);
+  const std::string caption = LeagueCaptionAsDrawn(main.window);
+  ASSERT_EQ(caption.rfind("(", 0), std::string::npos) << caption;
+  EXPECT_TRUE(NoLeagueOpen());
+
+  const std::string said = FirstStartParagraph();
+  ASSERT_NE(said, "") << "the chapter on starting says nothing of the first start";
+  EXPECT_NE(said.find("\"" + main.watch.offeredTitle + "\""), std::string::npos)
+      << "the manual does not name the window the first start opens, \"" << main.watch.offeredTitle << "\":\n"
+      << said;
+  EXPECT_NE(said.find("\"" + caption + "\""), std::string::npos)
+      << "the manual does not quote what the main screen shows, \"" << caption << "\":\n"
+      << said;
+  EXPECT_EQ(said.find("program folder as the"), std::string::npos) << said;
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 
 #include "app/ProgramWindows.h"
 #include "engine/GameState.h"
+#include "gamewindow/GameWindowTimers.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
@@ -424,6 +425,36 @@ TEST_F(GameWindowButtons, EveryMenuItemOfTheGameWindowActsOrIsDisabled) {
   ASSERT_TRUE(PlayUntil([] { return PanelWaits("OFFENSE", "OffenseFrame"); }, log)) << Listed(log);
   const GameWindowWalk walk = WalkGameWindow(*LoadedGameForm(), WalkParts::Menus, {}, {});
   EXPECT_GT(walk.items, 20u);
+  EXPECT_EQ(NotOpen(walk.idle), std::vector<std::string>{});
+  EXPECT_EQ(drawn.Misses(), std::vector<std::string>{}) << Listed(drawn.Misses());
+}
+
+// Before the opening kickoff the game waits for the visitors' "Ready!": what the menus offer
+// then either acts or is greyed (the set-up of the game's preferences, for one, can only open
+// once a side is to call a kick or a play).
+TEST_F(GameWindowButtons, EveryMenuItemOfTheGameWindowActsOrIsDisabledBeforeTheKickoff) {
+  const test::DrawnTextWatch drawn;
+  ASSERT_NO_FATAL_FAILURE(StartHumanGame(true));
+  std::vector<std::string> log;
+  ASSERT_TRUE(PlayUntil(
+      [] { return Game.PlayboxState == "GAMESTART-1" && test::ButtonInSight(test::ShownGameButton("Ready!")); }, log))
+      << Listed(log);
+  const GameWindowWalk walk = WalkGameWindow(*LoadedGameForm(), WalkParts::Menus, {}, {});
+  EXPECT_GT(walk.items, 10u);
+  EXPECT_EQ(NotOpen(walk.idle), std::vector<std::string>{});
+  EXPECT_EQ(drawn.Misses(), std::vector<std::string>{}) << Listed(drawn.Misses());
+}
+
+// A game of two computer coaches watched on the horizontal field, resting between plays for the
+// spectator's "Continue": what the menus offer then either acts or is greyed.
+TEST_F(GameWindowButtons, EveryMenuItemOfAWatchedGameActsOrIsDisabled) {
+  const test::DrawnTextWatch drawn;
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
+  const auto watched = test::WatchShownGame([] { return SpectatorWaitsForUser() && Game.PlayLogCount > 0; });
+  ASSERT_TRUE(watched.faults.empty()) << watched.faults.front();
+  ASSERT_TRUE(SpectatorWaitsForUser());
+  const GameWindowWalk walk = WalkGameWindow(*LoadedGameForm(), WalkParts::Menus, {}, {});
+  EXPECT_GT(walk.items, 10u);
   EXPECT_EQ(NotOpen(walk.idle), std::vector<std::string>{});
   EXPECT_EQ(drawn.Misses(), std::vector<std::string>{}) << Listed(drawn.Misses());
 }

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -43,6 +44,8 @@
 #include "league/SharedScreenState.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/ProgramStart.h"
+#include "mainwindow/windows/FbGameTeams.h"
+#include "mainwindow/windows/GAMESETUP.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "platform/WindowOpener.h"
 #include "roster/RosterWindow.h"
@@ -386,6 +389,61 @@ std::string PageText(const char* name) {
   for (const Page& page : UserPages())
     if (page.name == name) return OneLine(page.text);
   return {};
+}
+
+// Whether a shown window offers the sides a "Human" coach.
+bool OffersAHumanCoach(const QWidget& window) {
+  for (const QAbstractButton* b : window.findChildren<QAbstractButton*>())
+    if (b->isVisible() && AsRead(b->text()) == "Human") return true;
+  return false;
+}
+
+// The chapter on playing a game says in which window each side's coach is chosen: of the
+// windows on the way to a game the "Exhibition" button opens, the one that offers "Human" for
+// the sides is the one the chapter's sentence on the coaches names.
+TEST_F(ManualWords, TheChapterOnPlayingNamesTheWindowWhereTheCoachesAreChosen) {
+  std::vector<std::string> offering, passed;
+  const auto look = [&](QWidget& window) {
+    passed.push_back(window.windowTitle().toStdString());
+    if (OffersAHumanCoach(window)) offering.push_back(window.windowTitle().toStdString());
+  };
+  QAbstractButton* exhibition = MainButton("Exhibition");
+  ASSERT_NE(exhibition, nullptr);
+  bool setupShown = false;
+  const bool teamsShown = test::ActWhenShown<FbGameTeams>(
+      [&](FbGameTeams& teams) {
+        look(teams);
+        // The league's first two teams, clicked in the visitors' and the home side's lists.
+        for (int side = 1; side <= 2; ++side) {
+          auto* list = teams.findChild<QListWidget*>(QString::fromLatin1(side == 1 ? "TeamList(1)" : "TeamList(2)"));
+          ASSERT_NE(list, nullptr);
+          ASSERT_GE(list->count(), 2);
+          QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(side - 1)).center());
+        }
+        auto* play = teams.findChild<QPushButton*>(QStringLiteral("PlayCommand"));
+        ASSERT_NE(play, nullptr);
+        setupShown = test::ActWhenShown<GAMESETUP>(
+            [&](GAMESETUP& setup) {
+              look(setup);
+              QTest::keyClick(&setup, Qt::Key_Escape);
+            },
+            [&] { QTest::mouseClick(play, Qt::LeftButton); });
+        if (auto* cancel = teams.findChild<QPushButton*>(QStringLiteral("CancelCommand")); teams.isVisible() && cancel)
+          QTest::mouseClick(cancel, Qt::LeftButton);
+      },
+      [&] { exhibition->click(); });
+  ASSERT_TRUE(teamsShown);
+  ASSERT_TRUE(setupShown) << "\"Play\" of the team-choice window opened no set-up window";
+  ASSERT_EQ(offering.size(), 1u) << "windows on the way offering a human coach: " << offering.size();
+
+  const std::string chapter = PageText("docs/manual/04-playing-a-game.md");
+  const auto coaches = chapter.find("whether a human or the computer");
+  ASSERT_NE(coaches, std::string::npos) << "the chapter does not say where the coaches are chosen";
+  const auto begins = chapter.rfind(". ", coaches);
+  const std::string sentence =
+      chapter.substr(begins == std::string::npos ? 0 : begins + 2, chapter.find(". ", coaches) - begins);
+  EXPECT_NE(sentence.find("\"" + offering.front() + "\""), std::string::npos)
+      << "the coaches are chosen in \"" << offering.front() << "\"; the manual says:\n" << sentence;
 }
 
 // A coach who wins the toss of a league that allows the deferral is asked to receive, kick or

@@ -1265,8 +1265,9 @@ void GAMEFORM::MarkSpectatorWait() {
 }
 
 void GAMEFORM::PaintMenus() {
-  // The play clock starts and stops between paints; its menu item follows it here.
-  UpdatePauseClockMenu();
+  // The play clock starts and stops, and the play moves on, between paints: the items that
+  // can act only at some points of the game follow it here.
+  UpdateStateMenus();
   struct TopMenu {
     const char* name;
     const char* items;
