@@ -161,12 +161,22 @@ int DrawnOverTheFieldApart(const Seen& a, const Seen& b, Rect r) {
 // "Ready!", the game waiting on the toss's button, and the toss window over the game window.
 const std::vector<std::string> OpeningSteps = {"GAMESTART-1", "GAMESTART-2", "COINTOSS", "TOSSWINDOW"};
 
-TEST(SecondGameTest, BothProgramsOpenTheSessionsSecondGameWithNothingOfTheFirst) {
+// Both users watch the field in the same view: the upright field (which scrolls with the ball
+// during a game) or the wide one.
+struct FieldView {
+  const char* name;
+  int orientation;
+};
+
+class SecondGameTest : public ::testing::TestWithParam<FieldView> {};
+
+TEST_P(SecondGameTest, BothProgramsOpenTheSessionsSecondGameWithNothingOfTheFirst) {
   const std::string resources = test::BuiltResourcesFolder().string();
-  const fs::path root = test::DriveC() / "second-game";
+  const fs::path root = test::DriveC() / (std::string("second-game-") + GetParam().name);
   fs::create_directories(root);
   const std::vector<std::string> both = {"GRIDVANE_PEER_MAIN_WINDOW=1", "GRIDVANE_PEER_BOX_PRESS_MS=200",
-                                         "GRIDVANE_PEER_OPENINGS=1"};
+                                         "GRIDVANE_PEER_OPENINGS=1",
+                                         "GRIDVANE_PEER_FIELD_VIEW=" + std::to_string(GetParam().orientation)};
   std::vector<std::string> hostSettings = both;
   hostSettings.insert(hostSettings.end(), {"GRIDVANE_PEER_QUARTER_MINUTES=1", "GRIDVANE_PEER_GAMES=2"});
   peer::Process host = peer::Start({"window-host", (root / "port").string(), resources, "200", "2", "600"},
@@ -199,7 +209,7 @@ TEST(SecondGameTest, BothProgramsOpenTheSessionsSecondGameWithNothingOfTheFirst)
   // With GRIDVANE_GAME_PICTURES set, the pictures are kept there to be looked at.
   if (const char* keep = std::getenv("GRIDVANE_GAME_PICTURES"))
     for (const Side& side : sides)
-      fs::copy(side.drive / "openings", fs::path(keep) / side.name,
+      fs::copy(side.drive / "openings", fs::path(keep) / GetParam().name / side.name,
                fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   for (const Side& side : sides) {
     SCOPED_TRACE(side.name);
@@ -258,6 +268,10 @@ TEST(SecondGameTest, BothProgramsOpenTheSessionsSecondGameWithNothingOfTheFirst)
   peer::Stop(host);
   peer::Stop(client);
 }
+
+INSTANTIATE_TEST_SUITE_P(FieldViews, SecondGameTest,
+                         ::testing::Values(FieldView{"Upright", 1}, FieldView{"Wide", 0}),
+                         [](const ::testing::TestParamInfo<FieldView>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gv

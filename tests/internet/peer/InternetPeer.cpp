@@ -95,6 +95,8 @@
 //                                   game as he did the first once that one is over and he is
 //                                   back at his main window ("launch next game"), <n> games in
 //                                   all in the one session.
+//   GRIDVANE_PEER_FIELD_VIEW=<n>    the user's field view: 0 the wide field, 1 the upright one,
+//                                   2 the scrimmage view.
 //   GRIDVANE_PEER_OPENINGS=1        the game window's picture and texts are written at each step
 //                                   before each game's first snap and at its end (the watcher
 //                                   prints "opening <game> <step>"; see LookAtOpening).
@@ -1289,6 +1291,9 @@ void StartWindowedProgram(const std::string& resources) {
   ProgramSettings.PauseScrimmagePlays = 0;
   ProgramSettings.PauseSpecialPlays = 0;
   ProgramSettings.VideoFrameDelay = 0;
+  // The field view the user chose, when told (else the one the settings hold).
+  if (const char* view = std::getenv("GRIDVANE_PEER_FIELD_VIEW"))
+    ProgramSettings.FieldOrientation = static_cast<uint8_t>(std::clamp(std::atoi(view), 0, 2));
   // Written to the settings file as the set-up window's Ok writes them: the set-up window
   // reads the settings again as it opens, and a showing only in memory would be lost there
   // for the lengths a new user has.
