@@ -18,6 +18,7 @@
 #include "engine/PrePlayMatchups.h"
 #include "display/SkillPlayerImages.h"
 #include "gamewindow/GameFormLayout.h"
+#include "session/DisplayState.h"
 #include "session/GameFormModel.h"
 #include "session/GameWindowState.h"
 #include "session/InternetLink.h"
@@ -385,6 +386,36 @@ void PreGameCleanGameScreen() {
     line.Visible = true;
   }
   for (int i = 1; i <= 8; ++i) GameForm.At("SpecialCommand", i).Visible = false;
+  // The window as one opened for this game shows it. The players' markers and statistics lines
+  // of the last game's last play go back off the field, with the view buttons that come with
+  // them (this game's first drawing of its players brings them all back); the cover over the
+  // calling panels says nothing of that game, nor does the play panel's running clock; and the
+  // upright field is drawn whole again, as every step before the kickoff shows it, not scrolled
+  // to where the last game ended.
+  for (const auto& [name, last] : {std::pair{"OLab", 11}, std::pair{"DLab", 11}, std::pair{"Ostat", 6}, std::pair{"Dstat", 11}})
+    for (int i = 1; i <= last; ++i) {
+      FormControl& c = GameForm.At(name, i);
+      c.Visible = false;
+      c.Caption.clear();
+      // Wholly left of the field, however wide the last game sized it (its marker is centred on it).
+      c.Left = -999 - 2 * c.Width;
+    }
+  for (const char* name : {"OShape", "DShape"})
+    for (int i = 1; i <= 11; ++i) GameForm.At(name, i).Visible = false;
+  for (int i = 27; i <= 30; ++i) GameForm.At("ExtraLabel", i).Visible = false;
+  GameForm.At("HideLabel").Caption.clear();
+  // Nor is the last game's running clock of its last minutes this game's.
+  for (const char* name : {"ClockRunningLabel", "DefenseClockRunningLabel"}) {
+    FormControl& clock = GameForm.At(name);
+    clock.Visible = false;
+    clock.Caption.clear();
+  }
+  if (ProgramSettings.FieldOrientation == 1) {
+    DisplayHooks.DrawVerticalField();
+    const FormControl& image = GameForm.At("FieldImage");
+    GameWindow.FieldImageLeft = image.Left;
+    GameWindow.FieldImageTop = image.Top;
+  }
   Game.SafeReturnCall = 0;
   GameForm.At("ClockRunningTimeoutCommand").Visible = false;
   FormControl& offenseLabel = GameForm.At("OffenseLabel");

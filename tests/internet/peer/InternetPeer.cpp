@@ -91,6 +91,15 @@
 //                                   named with commas between them.
 //   GRIDVANE_PEER_NO_LAUNCH=1       the host's user (<accept> 2) launches no game himself: the
 //                                   test presses what launches it.
+//   GRIDVANE_PEER_GAMES=<n>         the host's user (<accept> 2) launches the next upcoming
+//                                   game as he did the first once that one is over and he is
+//                                   back at his main window ("launch next game"), <n> games in
+//                                   all in the one session.
+//   GRIDVANE_PEER_FIELD_VIEW=<n>    the user's field view: 0 the wide field, 1 the upright one,
+//                                   2 the scrimmage view.
+//   GRIDVANE_PEER_OPENINGS=1        the game window's picture and texts are written at each step
+//                                   before each game's first snap and at its end (the watcher
+//                                   prints "opening <game> <step>"; see LookAtOpening).
 //   GRIDVANE_PEER_RESUME=<text>     the drive holds a league the program left there (a copy of
 //                                   another host's drive): the host's user (<accept> 2) keeps it
 //                                   as it is, and once a caller is in he chooses the main
@@ -120,7 +129,10 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableWidget>
+#include <QImage>
+#include <QPainter>
 #include <QTimer>
 #include <QWindow>
 
@@ -301,7 +313,10 @@ class Watcher {
       if (!name.empty()) shown.insert(name);
     }
     for (const std::string& n : shown)
-      if (!shown_.count(n)) Say("shown " + n);
+      if (!shown_.count(n)) {
+        Say("shown " + n);
+        if (n == "GAMEFORM") ++gameWindowsShown_;
+      }
     for (const std::string& n : shown_)
       if (!shown.count(n)) Say("hidden " + n);
     shown_ = shown;
@@ -329,6 +344,7 @@ class Watcher {
       if (w->objectName() == QLatin1String("GAMEFORM")) LookAtCallBoxAndScoreboard(*w);
       if (w->objectName() == QLatin1String("GAMEFORM")) LookAtCoverButtons(*w);
       if (w->objectName() == QLatin1String("GAMEFORM")) LookAtPlayByPlay(*w);
+      if (w->objectName() == QLatin1String("GAMEFORM")) LookAtOpening(*w);
       if (w->objectName() == QLatin1String("REFEREE")) LookAtReferee(*w);
       if (w->objectName() == QLatin1String("STATREPORT")) LookAtReport(*w);
       if (w->objectName() == QLatin1String("COINTOSS") || w->objectName() == QLatin1String("SECONDHALF"))
@@ -636,6 +652,101 @@ class Watcher {
       if (!text.empty()) Say("pbp " + text);
     }
   }
+  // With GRIDVANE_PEER_OPENINGS set: the game window as its user sees it at each step before
+  // the game's first snap (each side's rosters with their "Ready!", the toss's button, the toss
+  // window over it) and at its end (the game-over window over it), once each per game: its
+  // picture and every text it shows, written to the drive's folder "openings" as
+  // "<game>-<step>.ppm" and "<game>-<step>.txt", then "opening <game> <step>" printed. A game
+  // is each showing of the game window. The text file holds "text <control>\t<line>" for each
+  // line of each text shown, "panel <control> x y w h" for what shows of the panels shown (the
+  // play panel, the field, the calling panels and their cover, the information tabs), "field
+  // x y w h" for the field's whole picture, and "button x y w h" for each button shown, in the
+  // picture's pixels; "<game>-<step>-field.ppm" is the field's own picture alone in its place.
+  void LookAtOpening(QWidget& game) {
+    if (!EnvSet("GRIDVANE_PEER_OPENINGS")) return;
+    const char* drive = std::getenv("GRIDVANE_DRIVE");
+    if (drive == nullptr) return;
+    std::string step;
+    const std::string state = Game.PlayboxState;
+    // The game's end is taken at once: the game-over windows close the game window soon after.
+    bool over = Game.GameOver == "Y" || state == "GAMEDONE";
+    for (const auto& [i, text] : pbp_) over = over || text == "Game Over";
+    if (WindowsInSight.count("COINTOSS")) step = "TOSSWINDOW";
+    else if (state == "GAMESTART-1" || state == "GAMESTART-2" || state == "COINTOSS") step = state;
+    else if (over) step = "END";
+    // A step of the opening is taken once it has lasted a second look: the window has painted it.
+    stepLooks_ = step == openingStep_ ? stepLooks_ + 1 : 0;
+    openingStep_ = step;
+    if (step.empty() || (step != "END" && stepLooks_ < 1)) return;
+    const std::string key = std::to_string(gameWindowsShown_) + "-" + step;
+    if (!openingsTaken_.insert(key).second) return;
+    const std::filesystem::path folder = std::filesystem::path(drive) / "openings";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const QImage picture = game.grab().toImage().convertToFormat(QImage::Format_RGB888);
+    {
+      std::ofstream out(folder / (key + ".ppm"), std::ios::binary);
+      out << "P6\n" << picture.width() << " " << picture.height() << "\n255\n";
+      for (int y = 0; y < picture.height(); ++y)
+        out.write(reinterpret_cast<const char*>(picture.constScanLine(y)), static_cast<std::streamsize>(picture.width()) * 3);
+    }
+    // The field as its own picture draws it, nothing standing on it: told apart from the
+    // window's picture, what the window draws over the field.
+    if (auto* field = Child<QWidget*>(game, QStringLiteral("FieldImage")); field && field->isVisible()) {
+      QImage bare(picture.size(), QImage::Format_RGB888);
+      bare.fill(Qt::black);
+      {
+        QPainter painter(&bare);
+        field->render(&painter, field->mapTo(&game, QPoint(0, 0)), QRegion(), QWidget::DrawWindowBackground);
+      }
+      std::ofstream bareOut(folder / (key + "-field.ppm"), std::ios::binary);
+      bareOut << "P6\n" << bare.width() << " " << bare.height() << "\n255\n";
+      for (int y = 0; y < bare.height(); ++y)
+        bareOut.write(reinterpret_cast<const char*>(bare.constScanLine(y)), static_cast<std::streamsize>(bare.width()) * 3);
+    }
+    std::ofstream out(folder / (key + ".txt"));
+    const auto line = [&out](const QObject& w, const QString& text) {
+      for (const QString& l : text.split(QLatin1Char('\n'))) {
+        const QString t = l.simplified();
+        if (!t.isEmpty()) out << "text " << w.objectName().toStdString() << "\t" << t.toStdString() << "\n";
+      }
+    };
+    for (QWidget* w : game.findChildren<QWidget*>()) {
+      if (!w->isVisible()) continue;
+      if (auto* label = qobject_cast<QLabel*>(w)) line(*w, label->text());
+      else if (auto* button = qobject_cast<QAbstractButton*>(w)) line(*w, button->text());
+      else if (auto* bar = qobject_cast<QTabBar*>(w))
+        for (int i = 0; i < bar->count(); ++i) line(*w, bar->tabText(i));
+      else if (auto* table = qobject_cast<QTableWidget*>(w))
+        for (int r = 0; r < table->rowCount(); ++r)
+          for (int c = 0; c < table->columnCount(); ++c)
+            if (table->item(r, c) && !table->isRowHidden(r) && !table->isColumnHidden(c)) line(*w, table->item(r, c)->text());
+    }
+    // What shows of a widget: its rectangle within those of the widgets that hold it.
+    const auto rect = [&game](const QWidget& w) {
+      QRect r(w.mapTo(&game, QPoint(0, 0)), w.size());
+      for (const QWidget* p = w.parentWidget(); p != nullptr && p != &game; p = p->parentWidget())
+        r &= QRect(p->mapTo(&game, QPoint(0, 0)), p->size());
+      return r & game.rect();
+    };
+    if (auto* field = Child<QWidget*>(game, QStringLiteral("FieldImage")); field && field->isVisible()) {
+      const QRect r(field->mapTo(&game, QPoint(0, 0)), field->size());
+      out << "field " << r.x() << " " << r.y() << " " << r.width() << " " << r.height() << "\n";
+    }
+    for (const char* name : {"PbpPicture", "FieldImage", "HidePicture", "OffenseFrame", "DefenseFrame",
+                             "SpecialTeamsFrame", "InfoTab"})
+      if (auto* panel = Child<QWidget*>(game, QLatin1String(name)); panel && panel->isVisible()) {
+        const QRect r = rect(*panel);
+        out << "panel " << name << " " << r.x() << " " << r.y() << " " << r.width() << " " << r.height() << "\n";
+      }
+    for (QAbstractButton* b : game.findChildren<QAbstractButton*>())
+      if (b->isVisible()) {
+        const QRect r = rect(*b);
+        out << "button " << r.x() << " " << r.y() << " " << r.width() << " " << r.height() << "\n";
+      }
+    out.close();
+    Say("opening " + std::to_string(gameWindowsShown_) + " " + step);
+  }
   // A box score the report window shows, once per showing: "boxgrid ..." for each row of its
   // line-score grid, then "boxline ..." for each line of the report it shows, and "boxend".
   void LookAtReport(QWidget& w) {
@@ -794,6 +905,11 @@ class Watcher {
   std::map<std::string, std::string> values_;
   std::map<int, std::string> pbp_;
   std::string reportShown_;
+  // The game windows shown so far, and the openings' steps taken of each.
+  int gameWindowsShown_ = 0;
+  std::string openingStep_;
+  int stepLooks_ = 0;
+  std::set<std::string> openingsTaken_;
 };
 
 // Plays as a user through the windows' own controls.
@@ -1175,6 +1291,9 @@ void StartWindowedProgram(const std::string& resources) {
   ProgramSettings.PauseScrimmagePlays = 0;
   ProgramSettings.PauseSpecialPlays = 0;
   ProgramSettings.VideoFrameDelay = 0;
+  // The field view the user chose, when told (else the one the settings hold).
+  if (const char* view = std::getenv("GRIDVANE_PEER_FIELD_VIEW"))
+    ProgramSettings.FieldOrientation = static_cast<uint8_t>(std::clamp(std::atoi(view), 0, 2));
   // Written to the settings file as the set-up window's Ok writes them: the set-up window
   // reads the settings again as it opens, and a showing only in memory would be lost there
   // for the lengths a new user has.
@@ -1246,11 +1365,31 @@ int RunWindowHost(QApplication& app, const std::string& portFile, const std::str
     // Once a caller is in, the host's user double-clicks the first game of the main page's
     // upcoming games: a league game of the schedule, which the league posts when it ends; or
     // he resumes the saved game through the main window's menu.
+    // With GRIDVANE_PEER_GAMES=<n> he launches the next upcoming game in the same way once
+    // the one before is over and he is back at his main window, until he has launched <n>.
+    const char* games = std::getenv("GRIDVANE_PEER_GAMES");
+    const int total = games ? std::max(1, std::atoi(games)) : 1;
+    auto left = std::make_shared<int>(total);
+    auto idle = std::make_shared<int>(0);
     auto* launch = new QTimer(&app);
-    QObject::connect(launch, &QTimer::timeout, [launch, resume] {
+    QObject::connect(launch, &QTimer::timeout, [launch, resume, total, left, idle] {
       if (Game.InternetHostActive != "Y") return;
-      launch->stop();
-      if (resume != nullptr) return RunMenuCommand("RESUMEmenu");
+      if (resume != nullptr) {
+        launch->stop();
+        return RunMenuCommand("RESUMEmenu");
+      }
+      if (*left <= 0) return launch->stop();
+      // A later game waits for the one before to be over and every window of it gone, for a
+      // couple of seconds on end.
+      if (*left < total) {
+        const bool back = Game.GameFinished == "Y" && !WindowsInSight.count("GAMEFORM") &&
+                          QApplication::activeModalWidget() == nullptr;
+        *idle = back ? *idle + 1 : 0;
+        if (*idle < 10) return;
+        *idle = 0;
+        Say("launch next game");
+      }
+      if (--*left <= 0) launch->stop();
       StandingsPaint();
       UpcomingGamesGridDblClick(1);
     });
