@@ -343,11 +343,11 @@ TEST_P(FieldInItsPlace, TheFieldPaintsNothingInsideThePanelsAroundIt) {
   for (const auto& [panel, n] : painted) ADD_FAILURE() << "the field paints " << n << " pixels in all inside " << panel;
 }
 
-class StripPixels : public GameWindowPixels {
+class StripPixels : public GameWindowPixels, public ::testing::WithParamInterface<ViewCase> {
  protected:
   void SetUp() override {
     GameWindowPixels::SetUp();
-    ASSERT_NO_FATAL_FAILURE(Prepare(1280, 800, 0));
+    ASSERT_NO_FATAL_FAILURE(Prepare(GetParam().width, GetParam().height, GetParam().view));
     ProgramSettings.ScoreboardStats = 2;
     SaveProgramSettings();
     // Both teams show their logos at the strip's ends.
@@ -365,10 +365,13 @@ class StripPixels : public GameWindowPixels {
   }
 };
 
-// For sixty snaps on the smallest supported screen, with the teams' statistics lines and logos
-// on: every text of the scoreboard strip is drawn with all its letters inside its own box, none
+INSTANTIATE_TEST_SUITE_P(Screens, StripPixels, ::testing::Values(ViewCase{1280, 800, 0}, ViewCase{1920, 1080, 0}),
+                         ViewCaseName);
+
+// For sixty snaps, on the smallest supported screen and a large one, with the teams' statistics
+// lines and logos on: every text of the scoreboard strip is drawn with all its letters inside its own box, none
 // of them where a logo stands (the home team's passing line ended "Int  Td" under its logo).
-TEST_F(StripPixels, EveryTextOfTheScoreboardStandsWholeInsideItsBoxAndClearOfTheLogos) {
+TEST_P(StripPixels, EveryTextOfTheScoreboardStandsWholeInsideItsBoxAndClearOfTheLogos) {
   ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
   std::set<std::string> faults;
   int snaps = 0, lines = 0;
