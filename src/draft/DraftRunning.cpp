@@ -216,8 +216,8 @@ void RecordPick(int team, int k) {
   DraftFields::DraftPicksMade(s, r) = 1;
   if (DraftWindow.ModeChoice != RoundByRoundDraftMode || !InPool(k)) return;
   const PlayerIdentity& id = AgentPool.AgentIdentities[k];
-  SetPickText(s, r, BuildPickText(Location(team), id.ShortName, id.OffensePosition, id.DefensePosition,
-                                  id.SpecialTeamsPosition));
+  SetPickText(s, r, DraftedPickText(Location(team), id.FullName, id.ShortName, id.OffensePosition, id.DefensePosition,
+                                    id.SpecialTeamsPosition));
 }
 
 // The words under the team on the clock when a human general manager's pick waits for the user.
@@ -236,8 +236,8 @@ void RecordHandPick(int team, int k) {
       if (DraftFields::PickOwner(s, r) != team || DraftFields::DraftPicksMade(s, r) == 1) continue;
       DraftFields::DraftPicksMade(s, r) = 1;
       const PlayerIdentity& id = AgentPool.AgentIdentities[k];
-      SetPickText(s, r, BuildPickText(Location(team), id.ShortName, id.OffensePosition, id.DefensePosition,
-                                      id.SpecialTeamsPosition));
+      SetPickText(s, r, DraftedPickText(Location(team), id.FullName, id.ShortName, id.OffensePosition,
+                                        id.DefensePosition, id.SpecialTeamsPosition));
       return;
     }
 }

@@ -102,6 +102,27 @@ std::string BuildPickText(const std::string& location, const std::string& shortN
   return Left(RTrim(location) + ": " + Trim(shortName) + " " + codes, PickTextLength);
 }
 
+std::string DraftedPickText(const std::string& location, const std::string& fullName, const std::string& shortName,
+                            const std::string& offense, const std::string& defense, const std::string& special) {
+  const std::string cut = Trim(shortName);
+  const std::string last = Trim(fullName.substr(0, fullName.find(',')));
+  const std::string name = cut.empty() || (last.size() > cut.size() && last.compare(0, cut.size(), cut) == 0) ? last : cut;
+  std::string place = RTrim(location);
+  // ": " and the name take their room first; the location keeps what is left.
+  const std::size_t length = PickTextLength;
+  const std::size_t room = length > name.size() + 2 ? length - name.size() - 2 : 0;
+  if (place.size() > room) place = RTrim(place.substr(0, room));
+  // Then each position code that fits whole, in order.
+  std::size_t used = place.size() + 2 + name.size();
+  std::string codes[3] = {Trim(offense), Trim(defense), Trim(special)};
+  for (std::string& code : codes) {
+    if (code.empty()) continue;
+    if (used + 1 + code.size() > length) code.clear();
+    else used += 1 + code.size();
+  }
+  return RTrim(BuildPickText(place, name, codes[0], codes[1], codes[2]));
+}
+
 int32_t& DraftNeed(NeedGroup g) { return DraftRun.DraftNeeds[static_cast<int>(g)]; }
 
 void BuildActiveTeamNumbers() {

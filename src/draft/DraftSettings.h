@@ -74,6 +74,13 @@ void SetPickText(int s, int r, const std::string& text);
 // single blanks; cut to 25 characters.
 std::string BuildPickText(const std::string& location, const std::string& shortName, const std::string& offense,
                           const std::string& defense, const std::string& special);
+// The text of a pick the draft makes: BuildPickText of the team's location and the player's
+// name, whole. The name is his last name as his full name ("Last, First") holds it, where his
+// short name is its cut start (a ten-character field), else the short name; when the location,
+// the name and the positions are too long together, the positions go first and then the end of
+// the location, never a letter of the name.
+std::string DraftedPickText(const std::string& location, const std::string& fullName, const std::string& shortName,
+                            const std::string& offense, const std::string& defense, const std::string& special);
 
 // Position groups of the need scores.
 enum class NeedGroup { QB = 1, RB, WR, TE, C, T, G, DT, DE, ILB, OLB, CB, S, K, P, KR, PR };

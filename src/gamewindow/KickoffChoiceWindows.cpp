@@ -125,6 +125,9 @@ void CoinTossActivate() {
     }
     w.DeferEnabled = false;
   }
+  // While the other computer's user chooses, this window's choices cannot act (a press would
+  // only beep), and they rest as such.
+  if (w.TurnLightRed) w.ReceiveEnabled = w.KickEnabled = w.DeferEnabled = false;
   Colours(shown, w.CoinLabelFore, w.CoinLabelBack);
   w.Caption = snap::Location(1) + " @ " + snap::Location(2);
   w.LogoPath = CoinTossLogoPath(shown);
@@ -138,7 +141,8 @@ void CoinTossReceiveClick() {
   }
   if (InternetClient()) {
     SendKind("CLIENTCOIN-RECEIVE");
-    w.ReceiveEnabled = w.KickEnabled = false;
+    // The answer is sent: no other choice can follow it.
+    w.ReceiveEnabled = w.KickEnabled = w.DeferEnabled = false;
     return;
   }
   HostSendsTossChoice();
@@ -160,7 +164,7 @@ void CoinTossKickClick() {
     return;
   if (InternetClient()) {
     SendKind("CLIENTCOIN-KICK");
-    w.ReceiveEnabled = w.KickEnabled = false;
+    w.ReceiveEnabled = w.KickEnabled = w.DeferEnabled = false;
     return;
   }
   HostSendsTossChoice();
@@ -248,6 +252,8 @@ void SecondHalfActivate() {
   w.ReceiveEnabled = w.KickEnabled = true;
   const int chooser = Game.SecondHalfChooser;
   w.TurnLightRed = LightRedFor(chooser);
+  // The other computer's user chooses: this window's choices cannot act.
+  if (w.TurnLightRed) w.ReceiveEnabled = w.KickEnabled = false;
   League.CurrentTeamSlot = chooser;
   w.Label1 = RTrim(snap::Team(chooser).LocationName) + " make second half choice.";
   Colours(chooser, w.LabelFore, w.LabelBack);

@@ -56,7 +56,9 @@ class DraftRunningTest : public ::testing::Test {
     Session.DraftFirstPassDone = 0;
   }
 
-  static void WritePool() {
+  // The pool; with `longNames` its players' last names run past the ten characters of a short
+  // name, which holds their start, as the league's files keep it.
+  static void WritePool(bool longNames = false) {
     RecordFile f(LeagueFilePath(AgentsFileName), PlayerRecordLength);
     RecordFile u(LeagueFilePath(AgentsUsageFileName), PlayerRecordLength);
     const char* codes[] = {"QB", "RB", "WR", "TE", "C", "G", "T"};
@@ -65,6 +67,11 @@ class DraftRunningTest : public ::testing::Test {
       a.Id.TeamNumber = AvailableAgentTeam;
       a.Id.FullName = "Rookie" + std::to_string(k) + ", Al";
       a.Id.ShortName = "Rookie" + std::to_string(k);
+      if (longNames) {
+        const std::string last = k % 2 == 0 ? "Merriweather" : "Scarborough";
+        a.Id.FullName = last + ", Al";
+        a.Id.ShortName = last.substr(0, 10);
+      }
       a.Id.OffensePosition = codes[k % 7];
       a.Id.Age = static_cast<uint8_t>(21 + k % 5);
       a.Id.Salary = 600 + k;
@@ -193,6 +200,25 @@ TEST_F(DraftRunningTest, AfterEachRoundStopsAtTheFirstPickOfTheNextRound) {
   EXPECT_EQ(PoolLeft(), PoolSize - Rounds * Teams);
   // Each made pick has its text: the team's location first.
   EXPECT_EQ(Left(PickText(2, 3), static_cast<long>(RTrim(League.TeamCityNames[2]).size())), RTrim(League.TeamCityNames[2]));
+}
+
+// Players whose last names are longer than a short name holds, drafted round by round: each
+// made pick's text names its player whole, after its team's location.
+TEST_F(DraftRunningTest, EachPickTextNamesItsPlayerWhole) {
+  WritePool(true);
+  DraftActivate();
+  DraftChoosePause(3);
+  ContinueDraft();
+  ASSERT_EQ(PicksMade(), Rounds * Teams);
+  for (int r = 1; r <= Rounds; ++r)
+    for (int s = 1; s <= Teams; ++s) {
+      const std::string text = Trim(PickText(s, r));
+      const std::string place = RTrim(League.TeamCityNames[DraftFields::PickOwner(s, r)]);
+      EXPECT_TRUE(text.find(": Merriweather") != std::string::npos || text.find(": Scarborough") != std::string::npos)
+          << "round " << r << " pick " << s << ": " << text;
+      EXPECT_EQ(text.substr(0, std::min(place.size(), text.find(':'))), place.substr(0, std::min(place.size(), text.find(':'))))
+          << text;
+    }
 }
 
 TEST_F(DraftRunningTest, AfterEachPickMakesOnePickPerClickAndAfterDraftRunsToTheEnd) {

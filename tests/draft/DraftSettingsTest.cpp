@@ -115,6 +115,34 @@ TEST_F(DraftSettingsTest, APickTextIsBuiltFromTheTeamThePlayerAndHisCodesAndCutA
     EXPECT_EQ(BuildPickText(c.location, c.shortName, c.off, c.def, c.sp), c.text) << c.text;
 }
 
+// The draft's pick text names the player whole: his last name from his full name where his
+// ten-character short name is its cut start; the position codes that do not fit whole are left
+// out, then the end of the location, never a letter of the name.
+TEST_F(DraftSettingsTest, ADraftedPickTextNamesThePlayerWhole) {
+  struct Case {
+    const char* location;
+    const char* fullName;
+    const char* shortName;
+    const char* off;
+    const char* def;
+    const char* text;
+  } cases[] = {
+      {"Harbor City", "Arrow, Jim", "Arrow", "QB", "", "Harbor City: Arrow QB"},
+      {"Harborview", "Scarborough, Jim", "Scarboroug", "WR", "", "Harborview: Scarborough"},
+      {"Cedar Falls", "Merriweather, Al", "Merriweath", "WR", "", "Cedar Falls: Merriweather"},
+      {"Granite City", "Merriweather, Al", "Merriweath", "WR", "", "Granite Cit: Merriweather"},
+      {"Bayside", "Scarborough, Jim", "Scarboroug", "WR", "KR", "Bayside: Scarborough WR"},
+      {"Red Mesa", "Scarborough, Jim", "Scarboroug", "QB", "LB", "Red Mesa: Scarborough QB"},
+      // A short name of the user's own that is not his last name's start stays as it is.
+      {"Bayside", "Johnson, Dwayne", "Rock", "RB", "", "Bayside: Rock RB"},
+      {"Saint Aldenbury Falls", "Arrowsmith, Al", "Arrowsmith", "WR", "", "Saint Aldenbu: Arrowsmith"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = DraftedPickText(c.location, c.fullName, c.shortName, c.off, c.def, "");
+    EXPECT_EQ(text, c.text);
+  }
+}
+
 TEST_F(DraftSettingsTest, APickTextIsStoredAt25CharactersPerSlotInItsRoundsRecord) {
   SetPickText(3, 2, "Harbor City: Arrow QB KR");
   SetPickText(192, 50, "Last Pick: Zed K");

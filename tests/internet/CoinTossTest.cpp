@@ -84,6 +84,18 @@ bool TossWindowSaid(const peer::Process& p, const std::string& text) {
   return false;
 }
 
+// Each choice a toss or second-half window shows ("[caption ...]") is drawn resting: shown
+// off, and not drawn as a button able to act.
+void ExpectChoicesResting(const std::string& seen) {
+  int choices = 0;
+  for (std::size_t at = seen.find('['); at != std::string::npos; at = seen.find('[', at + 1)) {
+    const std::string choice = seen.substr(at, seen.find(']', at) + 1 - at);
+    ++choices;
+    EXPECT_TRUE(choice.ends_with(" off]")) << choice << " in " << seen;
+  }
+  EXPECT_GE(choices, 2) << seen;
+}
+
 TEST_P(CoinTossTest, EachAnswerOfEitherWinnerPlaysOnToTheFirstSnap) {
   const TossCase& c = GetParam();
   for (peer::Process* p : {&host, &client}) {
@@ -95,6 +107,12 @@ TEST_P(CoinTossTest, EachAnswerOfEitherWinnerPlaysOnToTheFirstSnap) {
   EXPECT_TRUE(hostToss.ends_with(c.winner == HostSide ? "light green" : "light red")) << hostToss;
   EXPECT_TRUE(clientToss.ends_with(c.winner == ClientSide ? "light green" : "light red")) << clientToss;
   ASSERT_FALSE(HasFailure()) << "the seed no longer gives the toss to the side this case is for";
+  // The user on the red light cannot answer, and his window shows it: each of its choices is
+  // drawn resting (its pixels are not those of the button able to act). The winner's are ready.
+  ExpectChoicesResting(c.winner == HostSide ? clientToss : hostToss);
+  const std::string& choosing = c.winner == HostSide ? hostToss : clientToss;
+  for (const char* ready : {"[Receive 1st Half]", "[Kick 1st Half]", "[Defer To 2nd Half]"})
+    EXPECT_NE(choosing.find(ready), std::string::npos) << ready << " in " << choosing;
 
   // Both toss windows close on the answer, and both programs reach the kickoff with its sides.
   for (peer::Process* p : {&host, &client}) {
@@ -215,6 +233,12 @@ TEST_P(ResumedCoinTossTest, EachAnswerOfEitherWinnerPlaysOnToTheFirstSnap) {
   EXPECT_TRUE(hostToss.ends_with(c.winner == HostSide ? "light green" : "light red")) << hostToss;
   EXPECT_TRUE(clientToss.ends_with(c.winner == ClientSide ? "light green" : "light red")) << clientToss;
   ASSERT_FALSE(HasFailure()) << "the seed no longer gives the toss to the side this case is for";
+  // The user on the red light cannot answer, and his window shows it: each of its choices is
+  // drawn resting (its pixels are not those of the button able to act). The winner's are ready.
+  ExpectChoicesResting(c.winner == HostSide ? clientToss : hostToss);
+  const std::string& choosing = c.winner == HostSide ? hostToss : clientToss;
+  for (const char* ready : {"[Receive 1st Half]", "[Kick 1st Half]", "[Defer To 2nd Half]"})
+    EXPECT_NE(choosing.find(ready), std::string::npos) << ready << " in " << choosing;
   for (peer::Process* p : {&host, &client}) {
     EXPECT_GE(peer::WaitForLine(*p, "hidden COINTOSS", 60s), 0) << peer::Output(*p);
     EXPECT_GE(peer::WaitForLine(*p, "kickoff receiver " + std::to_string(c.receiver) + " ", 30s, 0, true), 0)
@@ -307,7 +331,10 @@ TEST_P(SecondHalfChoiceTest, EachAnswerOfEitherChooserPlaysOnToTheThirdQuartersF
   const std::string seen = peer::Lines(chooser)[static_cast<std::size_t>(window)];
   EXPECT_TRUE(seen.ends_with("make second half choice. [Receive] [Kickoff] light green")) << seen;
   for (const std::string& l : peer::Lines(other))
-    if (l.rfind("secondhalf ", 0) == 0) EXPECT_TRUE(l.ends_with("light red")) << l;
+    if (l.rfind("secondhalf ", 0) == 0) {
+      EXPECT_TRUE(l.ends_with("light red")) << l;
+      ExpectChoicesResting(l);
+    }
   // Both programs reach the third quarter's kickoff with the sides the answer gave, its window
   // closed on both, and the first snap after it is called (or waited on).
   const std::string sides = "halfkickoff receiver " + std::to_string(c.receiver);

@@ -1008,7 +1008,7 @@ TEST_F(OwnCatalogTest, FictionalRookiesComeFromManyColleges) {
 }
 
 // Rolled, then drafted by computer general managers: every rostered player goes by his own
-// short name, on the rosters and in the picks log ("Team1: Smith QB").
+// short name on the rosters, and by his whole last name in the picks log ("Team1: Smith QB").
 TEST_F(OwnCatalogTest, AfterTheRollAndItsDraftEveryPlayerGoesByHisOwnShortName) {
   ASSERT_TRUE(RollProOf(2024));
   ASSERT_EQ(Folders.LeagueFolder, Pro2Folder);
@@ -1030,8 +1030,9 @@ TEST_F(OwnCatalogTest, AfterTheRollAndItsDraftEveryPlayerGoesByHisOwnShortName) 
       const PlayerIdentity& id = League.SlotPlayerIds[1][p];
       if (id.TeamNumber != t) continue;
       EXPECT_EQ(Trim(id.ShortName), OwnShortName(id.FullName)) << Trim(id.FullName) << " of team " << t;
-      ownPickTexts[t].insert(Trim(BuildPickText(League.TeamCityNames[t], OwnShortName(id.FullName), id.OffensePosition,
-                                                id.DefensePosition, id.SpecialTeamsPosition)));
+      // The picks log names the player whole: his last name where his short name is its start.
+      ownPickTexts[t].insert(Trim(DraftedPickText(League.TeamCityNames[t], id.FullName, OwnShortName(id.FullName),
+                                                  id.OffensePosition, id.DefensePosition, id.SpecialTeamsPosition)));
     }
   }
   LoadDraftLog();

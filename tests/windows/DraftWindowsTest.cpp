@@ -11,8 +11,13 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QCoreApplication>
+#include <QImage>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -303,6 +308,68 @@ TEST_F(DraftOrderWindowTest, CancellingAMadePickReopensItAndClearingEmptiesTheUs
   for (int s = 1; s <= Teams; ++s) EXPECT_EQ(log.at(static_cast<std::size_t>(7 + (s - 1) * 50)), 0) << s;
   // Round 4 is past the used rounds: its owner stays.
   EXPECT_EQ(log.at(7 + 7 * 50 + 3), 2);
+}
+
+// Twelve rounds are wider than the window: scrolled sideways to its last round, a click on the
+// grid's bar at a time, the "Pick N" headings stay at the grid's left, drawn pixel for pixel as before
+// the scroll, and a press on one is the press on that heading; the rounds scroll on beside them,
+// and a round's cell the keys reach is scrolled into sight right of them.
+TEST_F(DraftOrderWindowTest, ThePickHeadingsStayInSightWhenTheGridScrollsSideways) {
+  DraftFields::Rounds() = 12;
+  ASSERT_TRUE(SaveDraftLog());
+  ASSERT_TRUE(FromMenu<FBDRAFTORDER>("DraftSubMenu(2)", [&](FBDRAFTORDER& w) {
+    auto* grid = Child<QTableWidget>(w, "Grid");
+    QScrollBar* bar = grid->horizontalScrollBar();
+    QCoreApplication::processEvents();
+    ASSERT_GT(bar->maximum(), 0) << "the rounds fit the window: nothing scrolls";
+    const QRect headings(grid->viewport()->mapTo(grid, QPoint(0, 0)),
+                         QSize(grid->columnWidth(0), grid->rowViewportPosition(Teams) + grid->rowHeight(Teams)));
+    const QImage before = grid->grab(headings).toImage();
+    // The user clicks the bar beside its handle, a page at a time, to its far end.
+    for (int page = 0; page < 30 && bar->value() < bar->maximum(); ++page) {
+      QStyleOptionSlider option;
+      option.initFrom(bar);
+      option.orientation = Qt::Horizontal;
+      option.minimum = bar->minimum();
+      option.maximum = bar->maximum();
+      option.sliderPosition = option.sliderValue = bar->value();
+      option.pageStep = bar->pageStep();
+      option.singleStep = bar->singleStep();
+      const QRect beyond = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddPage, bar);
+      if (beyond.isEmpty()) break;
+      QTest::mouseClick(bar, Qt::LeftButton, {}, beyond.center());
+      QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(bar->value(), bar->maximum());
+    EXPECT_LT(grid->columnViewportPosition(1), 0) << "round 1 still in sight";
+    const QImage after = grid->grab(headings).toImage();
+    int differ = 0;
+    for (int y = 0; y < before.height(); ++y)
+      for (int x = 0; x < before.width(); ++x) differ += before.pixel(x, y) != after.pixel(x, y);
+    EXPECT_EQ(differ, 0) << "of the " << before.width() * before.height() << " pixels of the Pick headings";
+    if (const char* folder = std::getenv("GRIDVANE_DRAFT_PICTURES")) {
+      before.save(QStringLiteral("%1/headings-before.png").arg(QString::fromLocal8Bit(folder)));
+      after.save(QStringLiteral("%1/headings-after.png").arg(QString::fromLocal8Bit(folder)));
+    }
+    // A press on "Pick 3" where it shows is the press on that heading: it chooses no pick.
+    test::Messages().log.clear();
+    QWidget* at = grid->childAt(headings.left() + grid->columnWidth(0) / 2,
+                                headings.top() + grid->rowViewportPosition(3) + grid->rowHeight(3) / 2);
+    ASSERT_NE(at, nullptr);
+    const QPoint pick3 = at->mapFrom(grid, QPoint(headings.left() + grid->columnWidth(0) / 2,
+                                                  headings.top() + grid->rowViewportPosition(3) + grid->rowHeight(3) / 2));
+    QTest::mouseClick(at, Qt::LeftButton, {}, pick3);
+    EXPECT_TRUE(test::Messages().log.empty()) << test::Messages().log.front().text;
+    // The last round's pick 3 is chosen by a press on it, and the Left key takes the current
+    // cell back to round 1, which shows whole right of the headings.
+    ClickCell(grid, 3, 12);
+    ASSERT_EQ(test::Messages().log.size(), 1u);
+    EXPECT_EQ(test::Messages().log[0].text, "You must select a team to enter.");
+    for (int round = 12; round > 1; --round) QTest::keyClick(grid->viewport(), Qt::Key_Left);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->currentColumn(), 1);
+    EXPECT_GE(grid->visualRect(grid->model()->index(3, 1)).left(), grid->columnWidth(0) - 1);
+  }));
 }
 
 // ---- General managers ----

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "league/DataTree.h"
 #include "league/ProgramSettings.h"
@@ -21,6 +22,7 @@
 #include "support/BuildFolders.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
+#include "windows/PixelCheck.h"
 #include "windows/VisibleText.h"
 
 namespace gv {
@@ -36,6 +38,10 @@ class FirstStartWatch final : public QObject {
   int paintsWhenOffered = -1;
   bool mainVisibleWhenOffered = false;
   std::string offeredTitle;
+  // With `judgeTexts`, each text of the offer whose ink does not read on what it is drawn on,
+  // as its pixels show it before the user closes it.
+  bool judgeTexts = false;
+  std::vector<std::string> unread;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -50,7 +56,13 @@ class FirstStartWatch final : public QObject {
       paintsWhenOffered = paints;
       mainVisibleWhenOffered = main_.isVisible();
       offeredTitle = widget->windowTitle().toStdString();
-      QTimer::singleShot(0, widget, [widget] { QTest::keyClick(widget, Qt::Key_Escape); });
+      QTimer::singleShot(0, widget, [this, widget] {
+        if (judgeTexts)
+          for (const std::string& fault : test::InkFaults(*widget))
+            if (fault.find("does not read") != std::string::npos || fault.find("no second colour") != std::string::npos)
+              unread.push_back(fault);
+        QTest::keyClick(widget, Qt::Key_Escape);
+      });
     }
     return false;
   }
@@ -95,6 +107,19 @@ TEST(FirstStart, TheSeasonInstallationOpensOnlyOverAMainScreenAlreadyDrawn) {
   window.Activate();
   QTest::qWait(50);
   EXPECT_EQ(watch.paintsWhenOffered, -1);
+}
+
+// The offer's texts stand on its dark green, each in a colour that reads there.
+TEST(FirstStart, EveryTextOfTheSeasonInstallationReadsOnItsGreen) {
+  ProgramStartedWithoutALeague program;
+  WatchedMainWindow main;
+  main.watch.judgeTexts = true;
+  ASSERT_TRUE(main.Shown());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return main.watch.paintsWhenOffered >= 0; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+  std::string all;
+  for (const std::string& fault : main.watch.unread) all += "\n  " + fault;
+  EXPECT_EQ(all, "");
 }
 
 // A window the user opens before the offer comes (here at once, and kept up past the wait for

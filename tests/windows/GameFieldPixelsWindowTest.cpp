@@ -38,6 +38,7 @@
 #include "league/TeamFiles.h"
 #include "mainwindow/windows/GameLaunchWindows.h"
 #include "platform/Dice.h"
+#include "platform/Paths.h"
 #include "platform/ReadableColours.h"
 #include "platform/Services.h"
 #include "session/GameFormModel.h"
@@ -45,6 +46,7 @@
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "windows/ModalWindowTesting.h"
+#include "windows/PixelCheck.h"
 #include "windows/WatchedGame.h"
 
 namespace gv {
@@ -339,6 +341,67 @@ TEST_P(FieldInItsPlace, TheFieldPaintsNothingInsideThePanelsAroundIt) {
   EXPECT_GE(snaps, 20);
   for (const char* panel : {"Picture1", "PbpPicture", "InfoTab"}) EXPECT_TRUE(judged.count(panel)) << panel;
   for (const auto& [panel, n] : painted) ADD_FAILURE() << "the field paints " << n << " pixels in all inside " << panel;
+}
+
+class StripPixels : public GameWindowPixels, public ::testing::WithParamInterface<ViewCase> {
+ protected:
+  void SetUp() override {
+    GameWindowPixels::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Prepare(GetParam().width, GetParam().height, GetParam().view));
+    ProgramSettings.ScoreboardStats = 2;
+    SaveProgramSettings();
+    // Both teams show their logos at the strip's ends.
+    MakeFolder(Folders.TeamLogoFolder);
+    for (int team = 1; team <= 2; ++team) {
+      const std::string name = "logo" + std::to_string(team) + ".bmp";
+      League.TeamMiscRecords[team].LogoImageFile = name;
+      ASSERT_TRUE(WriteTeamMiscRecord(team));
+      QImage logo(60, 60, QImage::Format_RGB32);
+      logo.fill(team == 1 ? Qt::red : Qt::blue);
+      const auto host = MapPath(Folders.TeamLogoFolder + name);
+      ASSERT_TRUE(host.has_value());
+      ASSERT_TRUE(logo.save(QString::fromStdString(host->string()), "BMP"));
+    }
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, StripPixels, ::testing::Values(ViewCase{1280, 800, 0}, ViewCase{1920, 1080, 0}),
+                         ViewCaseName);
+
+// For sixty snaps, on the smallest supported screen and a large one, with the teams' statistics
+// lines and logos on: every text of the scoreboard strip is drawn with all its letters inside its own box, none
+// of them where a logo stands (the home team's passing line ended "Int  Td" under its logo).
+TEST_P(StripPixels, EveryTextOfTheScoreboardStandsWholeInsideItsBoxAndClearOfTheLogos) {
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
+  std::set<std::string> faults;
+  int snaps = 0, lines = 0;
+  const test::WatchedGame w = WatchSnaps(60, [&](GAMEFORM& form) {
+    ++snaps;
+    QWidget* strip = form.Control("Picture1");
+    ASSERT_NE(strip, nullptr);
+    test::InkNotes().clear();
+    test::InkWatched() = true;
+    (void)strip->grab();
+    test::InkWatched() = false;
+    std::vector<QRect> logos;
+    for (int k = 1; k <= 2; ++k)
+      if (QWidget* logo = form.Control("TeamImage", k); logo != nullptr && logo->isVisible()) logos.push_back(logo->geometry());
+    for (const test::DrawnInk& note : test::InkNotes()) {
+      const QWidget* label = note.widget.data();
+      if (label == nullptr || label->parentWidget() != strip || !label->isVisible()) continue;
+      lines += label->objectName().startsWith(QStringLiteral("ScoreboardLabel(1"));
+      const QRect letters = note.letters.translated(label->pos());
+      const std::string what = label->objectName().toStdString() + " \"" + note.text.toStdString() + "\"";
+      if (!label->rect().adjusted(-1, -1, 1, 1).contains(note.letters))
+        faults.insert(what + ": letters " + RectText(letters) + " outside its box " + RectText(label->geometry()));
+      for (const QRect& logo : logos)
+        if (logo.intersects(letters)) faults.insert(what + ": letters " + RectText(letters) + " under a logo at " + RectText(logo));
+    }
+  });
+  EXPECT_TRUE(w.faults.empty()) << w.faults.front();
+  EXPECT_GE(snaps, 60);
+  EXPECT_GT(lines, 0) << "no statistics line was drawn";
+  for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
 class NextGamePixels : public GameWindowPixels {

@@ -5,6 +5,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "reports/windows/FbLeaders2023.h"
 #include "roster/TeamBoardState.h"
 #include "ModalWindowTesting.h"
+#include "PixelCheck.h"
 #include "reports/LeaderBoardFixture.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -145,6 +148,64 @@ TEST_F(LeaderBoardsWindowTest, DoubleClickingAPlayerAsksForThePlayerWindow) {
   EXPECT_EQ(OpenedWindowRequests(), (std::vector<std::string>{"FbLeaders2023", "PLAYERFORM"}));
   EXPECT_EQ(TeamBoard.SelectedPlayerSlot, 8);
   EXPECT_EQ(League.CurrentTeamSlot, 3);
+}
+
+// Passers of short and long names, on the smallest screen and a large one: the names over one
+// board's photos (a row of them side by side) are drawn at one size, whichever of them is the
+// longest.
+TEST_F(LeaderBoardsWindowTest, TheNamesOverOneBoardsPhotosAreDrawnAtOneSize) {
+  const char* const names[] = {"Ng", "Scarborough", "Li", "Merriweather", "Castellanos", "Orr", "Bo", "Vanderkamp"};
+  for (const auto& [px, py] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
+    SCOPED_TRACE(px);
+    Screen(px, py);
+    boards::ResetLeaderBoardData();
+    test::StartBoardTeam(1, 4, 0);
+    for (int p = 1; p <= 8; ++p) {
+      PlayerSeasonStats& s = test::BoardPlayer(p, names[p - 1], "QB");
+      s.PassAttempts = static_cast<int16_t>(300 + p);
+      s.PassCompletions = 180;
+      s.PassYards = static_cast<int16_t>(2000 + 100 * p);
+      s.RushAttempts = static_cast<int16_t>(20 + p);
+      s.RushYards = static_cast<int16_t>(100 + p);
+    }
+    test::ScanBoardTeam();
+    const bool acted = test::OpenAndAct<FbLeaders2023>("FbLeaders2023", [](FbLeaders2023& window) {
+      QCoreApplication::processEvents();
+      // Each name as it is drawn: where it stands and the height of its letters' box.
+      test::InkNotes().clear();
+      test::InkWatched() = true;
+      (void)window.grab();
+      test::InkWatched() = false;
+      struct Drawn {
+        QRect place;
+        int letters;
+        std::string text;
+      };
+      std::vector<Drawn> drawn;
+      for (const test::DrawnInk& note : test::InkNotes())
+        if (note.widget && note.widget->objectName().startsWith(QStringLiteral("LeaderLabel(")))
+          drawn.push_back({note.widget->geometry(), note.letters.height(), note.text.toStdString()});
+      ASSERT_GE(drawn.size(), 6u);
+      std::sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) {
+        return a.place.y() != b.place.y() ? a.place.y() < b.place.y() : a.place.x() < b.place.x();
+      });
+      // A board's names stand side by side, less than half a photo apart.
+      int boards = 0;
+      for (std::size_t first = 0; first < drawn.size();) {
+        std::size_t next = first + 1;
+        while (next < drawn.size() && drawn[next].place.y() == drawn[first].place.y() &&
+               drawn[next].place.x() - drawn[next - 1].place.right() <= drawn[next - 1].place.width() / 2)
+          ++next;
+        ++boards;
+        for (std::size_t k = first + 1; k < next; ++k)
+          EXPECT_EQ(drawn[k].letters, drawn[first].letters)
+              << "\"" << drawn[k].text << "\" and \"" << drawn[first].text << "\" over one board";
+        first = next;
+      }
+      EXPECT_GE(boards, 2);
+    });
+    EXPECT_TRUE(acted);
+  }
 }
 
 TEST_F(LeaderBoardsWindowTest, NoTwoGridsOrPicturesOverlapOnTheSnapshotTab) {

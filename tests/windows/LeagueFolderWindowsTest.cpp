@@ -1,4 +1,6 @@
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -74,6 +76,37 @@ TEST_F(LeagueFolderWindowsTest, TheCopyWindowProposesAFolderBesideTheLeague) {
   EXPECT_TRUE(test::OpenAndAct<FBCOPYDATABASE>("FBCOPYDATABASE", [](FBCOPYDATABASE& w) {
     EXPECT_EQ(w.findChild<QLineEdit*>("Text1")->text(),
               "C:\\tolvenmark-data\\football\\Seasons\\Fixture LeagueBackup\\");
+  }));
+}
+
+// On the smallest supported screen the "Copy To:" box shows the proposed folder from its drive
+// on, whole: its pixels are those of the same box showing the path from its start, and the
+// path's letters fit inside it.
+TEST_F(LeagueFolderWindowsTest, TheCopyWindowShowsTheWholeProposedFolder) {
+  test::SetScreen(1280, 800);
+  EXPECT_TRUE(test::OpenAndAct<FBCOPYDATABASE>("FBCOPYDATABASE", [](FBCOPYDATABASE& w) {
+    auto* box = w.findChild<QLineEdit*>("Text1");
+    ASSERT_NE(box, nullptr);
+    QCoreApplication::processEvents();
+    const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QLineEdit fromStart;
+    fromStart.setFont(box->font());
+    fromStart.setPalette(box->palette());
+    fromStart.setFrame(box->hasFrame());
+    fromStart.resize(box->size());
+    fromStart.setText(box->text());
+    fromStart.setCursorPosition(0);
+    fromStart.ensurePolished();
+    const QImage start = fromStart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), start.size());
+    // Inside the frame (the box has the focus ring, and its cursor at the start, the other not).
+    const QRect inside = box->rect().adjusted(4, 3, -3, -3);
+    int differ = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+      for (int x = inside.left(); x <= inside.right(); ++x) differ += shown.pixel(x, y) != start.pixel(x, y);
+    EXPECT_EQ(differ, 0) << "the box does not show \"" << box->text().toStdString() << "\" from its start";
+    EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), box->contentsRect().width())
+        << box->text().toStdString() << " in a box " << box->width() << " wide";
   }));
 }
 

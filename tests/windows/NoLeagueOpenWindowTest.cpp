@@ -101,6 +101,26 @@ TEST(LeagueCaptionOnThePicture, TheLeaguesNameReadsOnTheMainWindowsPicture) {
   EXPECT_EQ(unread, "");
 }
 
+// With no league open the main window says so where the league's name would stand, on the same
+// dark picture, in a colour that reads there.
+TEST(LeagueCaptionOnThePicture, NoLeagueIsOpenReadsOnTheMainWindowsPicture) {
+  ASSERT_NO_FATAL_FAILURE(StartOnceWithTheDemoLeague());
+  test::WriteHostFile(RecentList, "");
+  StartProgram(test::DriveC() / "none");
+  const auto texture = MapPath(Folders.ProgramFolder + "\\" + BackgroundTextureFile);
+  ASSERT_TRUE(texture.has_value());
+  QImage brown(64, 64, QImage::Format_RGB32);
+  brown.fill(QColor(90, 48, 26));
+  ASSERT_TRUE(brown.save(QString::fromStdString(texture->string()), "JPG"));
+  std::unique_ptr<MAINMENU> window = ShownMainWindow();
+  ASSERT_EQ(ShownLeagueCaption(*window), NoLeagueCaption);
+  std::string unread;
+  for (const std::string& fault : test::InkFaults(*window))
+    if (fault.find("> CurrentLabel:") != std::string::npos || fault.find("> LeagueFolderLabel:") != std::string::npos)
+      unread += "\n  " + fault;
+  EXPECT_EQ(unread, "");
+}
+
 struct StartCase {
   const char* name;
   std::function<void()> prepare;  // changes the drive after the first start

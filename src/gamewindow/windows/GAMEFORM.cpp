@@ -916,6 +916,13 @@ void GAMEFORM::PaintControl(const std::string& name, int index, const FormContro
         alike.setPointSizeF(std::min(other->font().pointSizeF(), label->font().pointSizeF()));
         if (larger->font() != alike) larger->setFont(alike);
       }
+      // On a crowded strip a line may not fit its box even at the smallest readable size: it
+      // gives up its padding and its double blanks, never its last figures (which would be cut
+      // at the box's end, beside the logo).
+      if (label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width()) {
+        label->setText(label->text().simplified());
+        FitLabelTextInParent(*label);
+      }
     }
   } else if (auto* shape = dynamic_cast<MarkerShape*>(w)) {
     shape->Shape = c->Shape;

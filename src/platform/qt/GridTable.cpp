@@ -138,7 +138,57 @@ class FixedRowsPane : public QWidget {
  private:
   QModelIndex IndexAt(QPoint at) const {
     const int row = table_->FixedRowAt(at.y());
-    const int col = table_->columnAt(at.x());
+    const int col = table_->ShownColumnAt(at.x());
+    if (row < 0 || col < 0) return QModelIndex();
+    return table_->model()->index(row, col);
+  }
+
+  GridTable* table_;
+  QPersistentModelIndex pressed_;
+};
+
+// The fixed columns of a grid scrolled sideways, drawn over the left of its viewport. A press,
+// a click and a double-click on it are the grid's own on the cell under the pointer: a row's
+// heading is chosen as the table chooses it, a fixed row's heading only heard; the wheel
+// scrolls the grid.
+class FixedColsPane : public QWidget {
+ public:
+  explicit FixedColsPane(GridTable* table) : QWidget(table), table_(table) {
+    setObjectName(QStringLiteral("FixedCols"));
+    setAutoFillBackground(false);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    table_->PaintFixedCols(painter);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    pressed_ = IndexAt(event->position().toPoint());
+    if (pressed_.isValid()) {
+      if (pressed_.row() >= table_->FixedRows() && table_->selectionMode() != QAbstractItemView::NoSelection)
+        table_->setCurrentIndex(pressed_);
+      emit table_->pressed(pressed_);
+    }
+    event->accept();
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    const QModelIndex at = IndexAt(event->position().toPoint());
+    if (at.isValid() && at == pressed_) emit table_->clicked(at);
+    pressed_ = QPersistentModelIndex();
+    event->accept();
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    const QModelIndex at = IndexAt(event->position().toPoint());
+    if (at.isValid()) emit table_->doubleClicked(at);
+    event->accept();
+  }
+  void contextMenuEvent(QContextMenuEvent* event) override { event->accept(); }
+
+ private:
+  QModelIndex IndexAt(QPoint at) const {
+    const int row = table_->ShownRowAt(at.y());
+    const int col = table_->ShownColumnAt(at.x());
     if (row < 0 || col < 0) return QModelIndex();
     return table_->model()->index(row, col);
   }
@@ -152,17 +202,25 @@ class FixedRowsPane : public QWidget {
 GridTable::GridTable(QWidget* parent) : QTableWidget(parent) {
   fixedPane_ = new FixedRowsPane(this);
   fixedPane_->hide();
+  fixedColsPane_ = new FixedColsPane(this);
+  fixedColsPane_->hide();
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceFixedPane(); });
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceFixedPane(); });
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceFixedPane(); });
   connect(verticalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceFixedPane(); });
   connect(model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& top) {
     if (top.row() < fixedRows_ && fixedPane_->isVisible()) fixedPane_->update();
+    if (fixedColsPane_->isVisible()) fixedColsPane_->update();
   });
 }
 
 void GridTable::SetFixedRows(int rows) {
   fixedRows_ = std::max(rows, 0);
+  PlaceFixedPane();
+}
+
+void GridTable::SetFixedCols(int cols) {
+  fixedCols_ = std::max(cols, 0);
   PlaceFixedPane();
 }
 
@@ -190,6 +248,75 @@ int GridTable::FixedHeight() const {
 
 int GridTable::CoveredHeight() const { return verticalScrollBar()->value() > 0 ? FixedHeight() : 0; }
 
+int GridTable::FixedWidth() const {
+  int w = 0;
+  for (int c = 0; c < std::min(fixedCols_, columnCount()); ++c)
+    if (!isColumnHidden(c)) w += columnWidth(c);
+  return w;
+}
+
+int GridTable::CoveredWidth() const {
+  if (horizontalScrollBar()->value() <= 0) return 0;
+  const int w = FixedWidth();
+  return 2 * w <= viewport()->width() ? w : 0;
+}
+
+int GridTable::ShownColumnAt(int x) const {
+  if (x < 0) return -1;
+  if (x < CoveredWidth()) {
+    int left = 0;
+    for (int c = 0; c < std::min(fixedCols_, columnCount()); ++c) {
+      if (isColumnHidden(c)) continue;
+      left += columnWidth(c);
+      if (x < left) return c;
+    }
+  }
+  return columnAt(x);
+}
+
+int GridTable::ShownRowAt(int y) const {
+  if (y < 0) return -1;
+  if (y < CoveredHeight()) return FixedRowAt(y);
+  return rowAt(y);
+}
+
+QRect GridTable::ShownCellRect(int row, int col) const {
+  int x = columnViewportPosition(col), y = rowViewportPosition(row);
+  if (col < fixedCols_ && CoveredWidth() > 0) {
+    x = 0;
+    for (int c = 0; c < col; ++c)
+      if (!isColumnHidden(c)) x += columnWidth(c);
+  }
+  if (row < fixedRows_ && CoveredHeight() > 0) {
+    y = 0;
+    for (int r = 0; r < row; ++r)
+      if (!isRowHidden(r)) y += rowHeight(r);
+  }
+  return QRect(x, y, columnWidth(col), rowHeight(row));
+}
+
+void GridTable::PaintCell(QPainter& painter, const QStyleOptionViewItem& base, int row, int col, const QRect& rect) const {
+  const QModelIndex index = model()->index(row, col);
+  QStyleOptionViewItem option = base;
+  option.rect = rect;
+  option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+  // A heading is never drawn chosen; a row's heading is, as the table draws it, while its cell
+  // is the chosen one.
+  if (row < fixedRows_ || !selectionModel()->isSelected(index)) option.state &= ~QStyle::State_Selected;
+  else option.state |= QStyle::State_Selected;
+  // The cell, drawn as the table draws it: each cell's grid lines on its right and bottom.
+  if (showGrid()) option.rect.adjust(0, 0, -1, -1);
+  itemDelegateForIndex(index)->paint(&painter, option, index);
+  if (showGrid()) {
+    const QColor lines = QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &base, this)));
+    painter.save();
+    painter.setPen(lines.isValid() ? lines : palette().color(QPalette::Mid));
+    painter.drawLine(option.rect.topRight() + QPoint(1, 0), option.rect.bottomRight() + QPoint(1, 1));
+    painter.drawLine(option.rect.bottomLeft() + QPoint(0, 1), option.rect.bottomRight() + QPoint(1, 1));
+    painter.restore();
+  }
+}
+
 int GridTable::FixedRowAt(int y) const {
   if (y < 0) return -1;
   int top = 0;
@@ -206,40 +333,51 @@ void GridTable::PaintFixedRows(QPainter& painter) const {
   initViewItemOption(&base);
   const QRect pane(0, 0, viewport()->width(), FixedHeight());
   painter.fillRect(pane, palette().brush(QPalette::Base));
-  const QColor lines = QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &base, this)));
-  int y = 0;
-  for (int r = 0; r < std::min(fixedRows_, rowCount()); ++r) {
-    if (isRowHidden(r)) continue;
-    const int h = rowHeight(r);
-    for (int c = 0; c < columnCount(); ++c) {
-      if (isColumnHidden(c)) continue;
-      const QModelIndex index = model()->index(r, c);
-      QStyleOptionViewItem option = base;
-      option.rect = QRect(columnViewportPosition(c), y, columnWidth(c), h);
-      if (!option.rect.intersects(pane)) continue;
-      option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
-      // The cell, drawn as the table draws it: each cell's grid lines on its right and bottom.
-      if (showGrid()) option.rect.adjust(0, 0, -1, -1);
-      itemDelegateForIndex(index)->paint(&painter, option, index);
-      if (showGrid()) {
-        painter.save();
-        painter.setPen(lines.isValid() ? lines : palette().color(QPalette::Mid));
-        painter.drawLine(option.rect.topRight() + QPoint(1, 0), option.rect.bottomRight() + QPoint(1, 1));
-        painter.drawLine(option.rect.bottomLeft() + QPoint(0, 1), option.rect.bottomRight() + QPoint(1, 1));
-        painter.restore();
+  // The scrolled columns first, then the fixed ones held over them at the left.
+  for (const bool fixed : {false, true})
+    for (int r = 0; r < std::min(fixedRows_, rowCount()); ++r) {
+      if (isRowHidden(r)) continue;
+      for (int c = 0; c < columnCount(); ++c) {
+        if (isColumnHidden(c) || (c < fixedCols_ && CoveredWidth() > 0) != fixed) continue;
+        const QRect rect = ShownCellRect(r, c);
+        if (rect.intersects(pane)) PaintCell(painter, base, r, c, rect);
       }
     }
-    y += h;
-  }
+}
+
+void GridTable::PaintFixedCols(QPainter& painter) const {
+  QStyleOptionViewItem base;
+  initViewItemOption(&base);
+  const QRect pane(0, 0, FixedWidth(), viewport()->height());
+  painter.fillRect(pane, palette().brush(QPalette::Base));
+  // The scrolled rows first, then the fixed ones held over them at the top.
+  for (const bool fixed : {false, true})
+    for (int r = 0; r < rowCount(); ++r) {
+      if (isRowHidden(r) || (r < fixedRows_ && CoveredHeight() > 0) != fixed) continue;
+      for (int c = 0; c < std::min(fixedCols_, columnCount()); ++c) {
+        if (isColumnHidden(c)) continue;
+        const QRect rect = ShownCellRect(r, c);
+        if (rect.intersects(pane)) PaintCell(painter, base, r, c, rect);
+      }
+    }
 }
 
 void GridTable::PlaceFixedPane() {
-  const int height = std::min(CoveredHeight(), viewport()->height());
+  const QRect port = viewport()->geometry();
+  const int width = std::min(CoveredWidth(), port.width());
+  if (width <= 0) {
+    fixedColsPane_->hide();
+  } else {
+    fixedColsPane_->setGeometry(port.left(), port.top(), width, port.height());
+    fixedColsPane_->raise();
+    fixedColsPane_->show();
+    fixedColsPane_->update();
+  }
+  const int height = std::min(CoveredHeight(), port.height());
   if (height <= 0) {
     fixedPane_->hide();
     return;
   }
-  const QRect port = viewport()->geometry();
   fixedPane_->setGeometry(port.left(), port.top(), port.width(), height);
   fixedPane_->raise();
   fixedPane_->show();
@@ -264,6 +402,19 @@ void GridTable::scrollTo(const QModelIndex& index, ScrollHint hint) {
       break;
     }
     bar->setValue(bar->value() - 1);
+  }
+  // A column that would lie under the fixed columns is scrolled right into sight beside them.
+  if (index.column() >= fixedCols_) {
+    QScrollBar* across = horizontalScrollBar();
+    for (int guard = 0; guard < columnCount() + 2 && across->value() > 0; ++guard) {
+      const QRect rect = visualRect(index);
+      if (rect.left() >= CoveredWidth()) break;
+      if (horizontalScrollMode() == ScrollPerPixel) {
+        across->setValue(std::max(across->value() - (CoveredWidth() - rect.left()), 0));
+        break;
+      }
+      across->setValue(across->value() - 1);
+    }
   }
   PlaceFixedPane();
 }
@@ -372,6 +523,7 @@ void ShowGridData(QTableWidget& table, const GridData& data, double scaleX, doub
   const int fixedRows = std::clamp(data.FixedRows, 0, data.Rows());
   if (grid != nullptr) {
     grid->SetFixedRows(fixedRows);
+    grid->SetFixedCols(std::clamp(data.FixedCols, 0, data.Cols()));
     grid->RestoreScroll(scrolledDown, scrolledRight);
   } else {
     table.verticalScrollBar()->setValue(scrolledDown);

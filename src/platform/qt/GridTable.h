@@ -10,6 +10,7 @@
 #include "league/SettingsHooks.h"
 
 class QPainter;
+class QStyleOptionViewItem;
 class QWidget;
 
 namespace gv {
@@ -46,7 +47,8 @@ void SetTextColour(QPalette& palette, QPalette::ColorRole role, const QColor& te
 QString ControlColourRules(const QString& selector, const QColor& text, const QColor& back, const QString& more = {});
 
 // The table every grid window shows. Its fixed rows (the headings) stay in view while the
-// other rows scroll beneath them; the current cell rests only on a row below them, whether the
+// other rows scroll beneath them, and its fixed columns (the row headings) while the other
+// columns scroll sideways beneath them; the current cell rests only on a row below them, whether the
 // mouse or the keys put it there; and a key that moves the current cell calls OnKeyedCell with
 // the new cell, so a window hands the row the keys reach to the routine its mouse press calls
 // (see OnGridKeys). A press on a fixed row is reported as a press and a click on it
@@ -58,16 +60,31 @@ class GridTable : public QTableWidget {
 
   void SetFixedRows(int rows);
   int FixedRows() const { return fixedRows_; }
+  // The first `cols` columns stay in view when the list scrolls sideways, unless together they
+  // take more than half the view (the other columns could then hardly be seen).
+  void SetFixedCols(int cols);
+  int FixedCols() const { return fixedCols_; }
   // The first row the current cell may rest on that is shown, or -1.
   int FirstChoosableRow() const;
   // Puts the scroll bars back to the values a refill took from them.
   void RestoreScroll(int vertical, int horizontal);
   // Height of the fixed rows drawn over the scrolled rows (0 while the list is at its top).
   int CoveredHeight() const;
+  // Width of the fixed columns drawn over the columns scrolled sideways (0 while the list is at
+  // its left edge).
+  int CoveredWidth() const;
   // Draws the fixed rows as the table draws its cells, for the pane that holds them in view.
   void PaintFixedRows(QPainter& painter) const;
+  // Draws the fixed columns, for the pane that holds them in view at the left.
+  void PaintFixedCols(QPainter& painter) const;
   // The fixed row at `y` pixels from the top of the pane, or -1.
   int FixedRowAt(int y) const;
+  // The column shown at `x` pixels from the left of the view (a fixed column held in view, or
+  // the one scrolled there), or -1.
+  int ShownColumnAt(int x) const;
+  // The row shown at `y` pixels from the top of the view (a fixed row held in view, or the one
+  // scrolled there), or -1.
+  int ShownRowAt(int y) const;
 
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
@@ -85,9 +102,16 @@ class GridTable : public QTableWidget {
  private:
   void PlaceFixedPane();
   int FixedHeight() const;
+  int FixedWidth() const;
+  // Where a cell is drawn in the view: a fixed column held at the left (or row at the top) while
+  // the list is scrolled, any other where the table puts it.
+  QRect ShownCellRect(int row, int col) const;
+  void PaintCell(QPainter& painter, const QStyleOptionViewItem& base, int row, int col, const QRect& rect) const;
 
   int fixedRows_ = 0;
+  int fixedCols_ = 0;
   QWidget* fixedPane_ = nullptr;
+  QWidget* fixedColsPane_ = nullptr;
   QPersistentModelIndex pressedFixed_;
 };
 

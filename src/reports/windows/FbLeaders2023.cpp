@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "mainwindow/windows/DesignLayout.h"
 #include "mainwindow/windows/DialogParts.h"
@@ -370,6 +371,35 @@ void FbLeaders2023::PaintPictures() {
       shapes_[i]->setStyleSheet(QStringLiteral("border: 1px solid %1;").arg(Colour(shape->BorderColor).name()));
       shapes_[i]->raise();
     }
+  }
+  // The names over one board's photos (a row of them side by side) are drawn alike: in the face
+  // its longest name takes (a narrow one for a long name) and at the size every name of the
+  // board fits at.
+  std::vector<QLabel*> shown;
+  for (QLabel* label : names_)
+    if (!label->isHidden() && !label->text().isEmpty()) shown.push_back(label);
+  std::sort(shown.begin(), shown.end(), [](const QLabel* a, const QLabel* b) {
+    return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+  });
+  for (std::size_t first = 0; first < shown.size();) {
+    std::size_t next = first + 1;
+    while (next < shown.size() && shown[next]->y() == shown[next - 1]->y() &&
+           shown[next]->x() - (shown[next - 1]->x() + shown[next - 1]->width()) <= shown[next - 1]->width() / 2)
+      ++next;
+    std::vector<QLabel*> board(shown.begin() + static_cast<std::ptrdiff_t>(first), shown.begin() + static_cast<std::ptrdiff_t>(next));
+    const QLabel* longest = *std::max_element(board.begin(), board.end(), [](const QLabel* a, const QLabel* b) {
+      return a->text().size() < b->text().size();
+    });
+    const QString face = longest->font().family();
+    for (QLabel* label : board)
+      if (label->font().family() != face) {
+        QFont font = label->font();
+        font.setFamily(face);
+        label->setFont(font);
+      }
+    FitLabelGroup(board);
+    for (QLabel* label : board) NoteFittedFont(*label);
+    first = next;
   }
 }
 

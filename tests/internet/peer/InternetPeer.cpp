@@ -123,6 +123,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -770,8 +771,19 @@ class Watcher {
     }
     Say("boxend");
   }
+  // Whether a button that cannot act is drawn as when it can: its pixels those of the same
+  // button able to act (the user could not tell it will not answer).
+  static bool DrawnAsReady(QAbstractButton& b) {
+    if (b.isEnabled()) return true;
+    const QImage resting = b.grab().toImage();
+    b.setEnabled(true);
+    const QImage ready = b.grab().toImage();
+    b.setEnabled(false);
+    return resting == ready;
+  }
   // The toss window and the second half's as the user sees them: its text, the buttons he can
-  // press and the light ("toss ..." and "secondhalf ...").
+  // press ("[caption off]" for one drawn resting, "[caption off drawn ready]" for one that cannot
+  // act but looks as if it could) and the light ("toss ..." and "secondhalf ...").
   void LookAtTossWindow(QWidget& w) {
     const bool toss = w.objectName() == QLatin1String("COINTOSS");
     std::string seen;
@@ -779,7 +791,8 @@ class Watcher {
       seen = label->text().simplified().toStdString();
     for (const char* name : {"RECEIVECommand", "KICKCommand", "DEFERCommand", "ContinueCommand"})
       if (auto* b = Child<QAbstractButton*>(w, QLatin1String(name)); b && b->isVisible())
-        seen += " [" + b->text().remove(QLatin1Char('&')).toStdString() + (b->isEnabled() ? "" : " off") + "]";
+        seen += " [" + b->text().remove(QLatin1Char('&')).toStdString() +
+                (b->isEnabled() ? "" : DrawnAsReady(*b) ? " off drawn ready" : " off") + "]";
     if (auto* light = Child<QWidget*>(w, QLatin1String(toss ? "CoinShape" : "SecondCoinShape")))
       seen += light->styleSheet().contains(QLatin1String("#ff0000")) ? " light red" : " light green";
     Track(toss ? "toss" : "secondhalf", seen);
