@@ -697,7 +697,9 @@ void LayOutMatchupPanel() {
   }
   for (int k = 1; k <= 5; ++k) {
     FormControl& pref = Ctl("CoverPrefList", k);
-    pref.Width = 0.155 * m.Width;
+    // Wide enough for its widest choice ("vs Worst CB") on the smallest screen, clear of the
+    // receiver's name beside it.
+    pref.Width = 0.165 * m.Width;
     SetFont(pref, 9);
     pref.Left = m.Left + m.Width / 2 - pref.Width - 20 * sx;
     pref.Top = CentredOn(Ctl("MatchUpLabel", k), pref.Height);

@@ -203,6 +203,44 @@ TEST_F(DemoLeagueReportTexts, TheEncyclopediasHeadingsAreWholeInEveryReport) {
   EXPECT_GT(rows, 13 * 10) << "the reports list the season's players";
 }
 
+// The main window's "Leaders": every choice of the leader boards' drop-downs, the demo league's
+// long division names among them, stands whole in its box and in its opened list, on the screen
+// the test is given (1280x800 and 1920x1080 in the test command).
+TEST_F(DemoLeagueReportTexts, TheLeaderBoardsShowEveryChoiceOfTheirDropDownsWhole) {
+  QPushButton* leaders = nullptr;
+  for (QPushButton* button : main_->findChildren<QPushButton*>())
+    if (button->isVisible() && button->text().remove(QLatin1Char('&')) == QLatin1String("Leaders")) leaders = button;
+  ASSERT_NE(leaders, nullptr);
+  bool acted = false;
+  std::vector<std::string> misses;
+  test::WindowShowWatch watch([&](QWidget& shown) {
+    if (test::WindowName(shown) != "FbLeaders2023") return;
+    QPointer<QWidget> w(&shown);
+    QTimer::singleShot(0, [&, w] {
+      if (w.isNull() || !w->isVisible()) return;
+      for (const char* name : {"ConferenceList", "PrimaryList", "SecondaryList", "LeaderZlist"}) {
+        auto* list = w->findChild<QComboBox*>(QString::fromLatin1(name));
+        if (list == nullptr) {
+          ADD_FAILURE() << name;
+          continue;
+        }
+        for (int i = 0; i < list->count(); ++i) {
+          const test::DrawnTextWatch drawn;
+          list->setCurrentIndex(i);
+          QApplication::processEvents();
+          (void)w->grab();
+          for (const std::string& miss : drawn.Misses()) misses.push_back(miss);
+        }
+      }
+      acted = true;
+      test::CloseShownWindow(w);
+    });
+  });
+  QTest::mouseClick(leaders, Qt::LeftButton);
+  EXPECT_TRUE(acted);
+  EXPECT_EQ(misses, std::vector<std::string>{});
+}
+
 // Every text a window shows the user: its title, labels, list entries and drop-down entries.
 std::vector<QString> ShownTexts(QWidget& window) {
   std::vector<QString> texts{window.windowTitle()};

@@ -721,6 +721,21 @@ inline void OpenDropDownsOnce(QWidget& window) {
     }
     if (!combo.isNull()) combo->hidePopup();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The closed box shows one choice at a time: the widest, once chosen, must stand whole in
+    // it too. The choice is put back unannounced, as it was.
+    if (!combo.isNull() && !combo->isEditable() && !w.isNull() && w->isVisible()) {
+      const QFontMetrics metrics(combo->font());
+      int widest = -1, widestAdvance = -1;
+      for (int row = 0; row < combo->count(); ++row)
+        if (const int advance = metrics.horizontalAdvance(combo->itemText(row)); advance > widestAdvance)
+          widest = row, widestAdvance = advance;
+      const int chosen = combo->currentIndex();
+      if (widest >= 0 && widest != chosen) {
+        combo->setCurrentIndex(widest);
+        (void)combo->grab();
+        combo->setCurrentIndex(chosen);
+      }
+    }
   }
 }
 

@@ -45,9 +45,11 @@ constexpr DesignRect Design[] = {
     {"StatLabel", 120, 9200, 900, 240},
     {"LeaderZlist", 120, 9450, 1500, 315},
     {"ConferenceLabel", 120, 9850, 1500, 240},
-    {"ConferenceList", 120, 10100, 2600, 315},
-    {"PositionsLabel", 2900, 9200, 1500, 240},
-    {"PositionList", 2900, 9450, 4400, 1450},
+    // Wide enough for the longest "Division:" choice a league's division names make; the
+    // positions' list keeps room for three rows of its codes.
+    {"ConferenceList", 120, 10100, 3400, 315},
+    {"PositionsLabel", 3700, 9200, 1500, 240},
+    {"PositionList", 3700, 9450, 3600, 1450},
     {"PosCommand(0)", 7400, 9450, 1400, 400},
     {"PosCommand(1)", 7400, 9950, 1400, 400},
     {"Frame2", 9000, 9150, 6000, 1900},
@@ -55,9 +57,9 @@ constexpr DesignRect Design[] = {
     {"Command4", 11600, 9450, 1800, 400},
     {"Command5", 11600, 9950, 1800, 400},
     {"TopLabel", 13500, 9450, 1000, 240},
-    {"PrimaryList", 14550, 9420, 700, 315},
+    {"PrimaryList", 14550, 9420, 1300, 315},
     {"SecondaryLabel", 13500, 9850, 1000, 240},
-    {"SecondaryList", 14550, 9820, 700, 315},
+    {"SecondaryList", 14550, 9820, 1300, 315},
     {"VIEWCommand", 11600, 10450, 3300, 450},
     {"Command2", 15300, 10450, 1300, 450},
 };
