@@ -35,6 +35,7 @@
 #include "mainwindow/MainScreenState.h"
 #include "platform/WindowOpener.h"
 #include "narration/GameSounds.h"
+#include "narration/NarrationDisplay.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
@@ -416,6 +417,28 @@ void PreGameCleanGameScreen() {
     GameWindow.FieldImageLeft = image.Left;
     GameWindow.FieldImageTop = image.Top;
   }
+  // The scrimmage view's close-up is drawn at each snap: its frame, its yard ruler with the
+  // ball's place on it, and the tall picture scrolled to the last game's ball. Before this
+  // game's first snap none of them is this game's: the ruler and its frame go, and the picture
+  // stands where the window's layout put it, as it stood before the first game's kickoff. The
+  // bands masking the picture above and below the close-up stay.
+  if (ProgramSettings.FieldOrientation == 2) {
+    for (int i = 0; i <= 30; ++i) GameForm.At("AccentShape", i).Visible = false;
+    for (int i = 2; i <= 26; ++i) GameForm.At("ExtraLabel", i).Visible = false;
+    FormControl& image = GameForm.At("FieldImage");
+    const FormControl& picture = GameForm.At("FieldPicture");
+    image.Left = picture.Left;
+    image.Top = picture.Top;
+    GameWindow.FieldImageLeft = image.Left;
+    GameWindow.FieldImageTop = image.Top;
+  }
+  // The play panel wears the user's play-by-play colours from the start, not only from the first
+  // play on: without them it shows whatever lies behind it (in the scrimmage view the black mask
+  // under the close-up, its outline lost in it).
+  ColourNarrationBox();
+  FormControl& playPanel = GameForm.At("PbpPicture");
+  playPanel.ForeColor = NarrationBox().BoxForeColor;
+  playPanel.BackColor = NarrationBox().BoxBackColor;
   Game.SafeReturnCall = 0;
   GameForm.At("ClockRunningTimeoutCommand").Visible = false;
   FormControl& offenseLabel = GameForm.At("OffenseLabel");

@@ -301,15 +301,20 @@ void LayoutNarrationBox() {
     }
     box.Hourglass = true;
     box.WindowStateChanged();
-    if (ProgramSettings.PbpInTeamColors != 0) {
-      box.BoxForeColor = kBlack;
-      box.BoxBackColor = kLightGrey;
-    } else {
-      box.BoxForeColor = ProgramSettings.PbpForeColor;
-      box.BoxBackColor = ProgramSettings.PbpBackColor;
-    }
+    ColourNarrationBox();
   }
   box.BoxChanged();
+}
+
+void ColourNarrationBox() {
+  NarrationBoxView& box = NarrationBox();
+  if (ProgramSettings.PbpInTeamColors != 0) {
+    box.BoxForeColor = kBlack;
+    box.BoxBackColor = kLightGrey;
+  } else {
+    box.BoxForeColor = ProgramSettings.PbpForeColor;
+    box.BoxBackColor = ProgramSettings.PbpBackColor;
+  }
 }
 
 void DisplayNarrationLine() {

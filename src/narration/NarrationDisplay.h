@@ -97,6 +97,9 @@ extern NarrationDisplayState NarrationDisplay;
 
 // Sizes the box's labels for the play about to be shown.
 void LayoutNarrationBox();
+// Gives the box the colours the user's play-by-play settings choose, as every play's box has
+// them (its view is told at its next change).
+void ColourNarrationBox();
 // Shows line Game.NarrationLineIndex: colours, caption, markers, its pause or its speech,
 // and an injured player's blink or walk-off.
 void DisplayNarrationLine();

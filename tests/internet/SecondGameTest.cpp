@@ -4,8 +4,9 @@
 // rosters and their "Ready!" through the toss to the first snap, the game window shows nothing
 // of the first game: no text the first game ended with (its last plays, its score, its quarter,
 // "Game Over") that its own opening did not show too; the play panel drawn as the first game's
-// opening drew it; and the field laid out as then, with nothing more or less drawn over it (no
-// marker of the last game's last play).
+// opening drew it, in the colour it has through a game; and the field laid out as then, with
+// nothing more or less drawn over it (no marker of the last game's last play, no yard ruler of
+// the scrimmage view's close-up).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -220,6 +221,10 @@ TEST_P(SecondGameTest, BothProgramsOpenTheSessionsSecondGameWithNothingOfTheFirs
     for (const auto& [control, texts] : ended.textsByControl)
       if (control.rfind("PbpLabel", 0) == 0) lastPlays.insert(texts.begin(), texts.end());
     ASSERT_FALSE(lastPlays.empty()) << "the first game ended with no play in its play panel";
+    // The play panel's own colour as the first game ends, the one the user's play-by-play
+    // colours give it: each opening draws the panel in it too, not in what lies behind it.
+    ASSERT_TRUE(ended.panels.count("PbpPicture")) << "no play panel as the first game ended";
+    const uint32_t panelColour = Commonest(ended, ended.panels.at("PbpPicture"));
     int compared = 0;
     for (const std::string& step : OpeningSteps) {
       const Seen first = ReadSeen(side.drive, 1, step);
@@ -227,6 +232,11 @@ TEST_P(SecondGameTest, BothProgramsOpenTheSessionsSecondGameWithNothingOfTheFirs
       if (!first.found) continue;
       ASSERT_TRUE(second.found) << step << ": the second game showed no such step";
       ++compared;
+      for (const auto& [game, seen] : {std::pair{"the first game", &first}, std::pair{"the second game", &second}})
+        if (seen->panels.count("PbpPicture"))
+          if (const uint32_t c = Commonest(*seen, seen->panels.at("PbpPicture")); c != panelColour)
+            ADD_FAILURE() << game << ", " << step << ": the play panel is drawn #" << std::hex << c
+                          << ", as the first game ended #" << panelColour << std::dec;
       // Every text the first game ended with that its own opening did not show at this step.
       for (const auto& [control, texts] : second.textsByControl)
         for (const std::string& text : texts)
@@ -270,7 +280,7 @@ TEST_P(SecondGameTest, BothProgramsOpenTheSessionsSecondGameWithNothingOfTheFirs
 }
 
 INSTANTIATE_TEST_SUITE_P(FieldViews, SecondGameTest,
-                         ::testing::Values(FieldView{"Upright", 1}, FieldView{"Wide", 0}),
+                         ::testing::Values(FieldView{"Upright", 1}, FieldView{"Wide", 0}, FieldView{"Scrimmage", 2}),
                          [](const ::testing::TestParamInfo<FieldView>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -548,6 +548,108 @@ TEST_F(NextGamePixels, TheNextGameOpensWithNothingOfTheGameBefore) {
           ADD_FAILURE() << stage << ": " << name << " shows \"" << line << "\" from the game before";
 }
 
+// The same in the scrimmage view, whose close-up (its yard ruler, and the tall field picture
+// scrolled to the ball) is drawn at each snap.
+class NextGameScrimmagePixels : public GameWindowPixels {
+ protected:
+  void SetUp() override {
+    GameWindowPixels::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Prepare(1280, 800, 2));
+    LeagueRules.QuarterMinutes = 1;
+    ASSERT_TRUE(SaveLeagueRules());
+  }
+};
+
+// What the window shows at a stage before the first snap: the close-up between the scoreboard
+// strip and the play panel (the whole width, the ruler at its left included), where the field's
+// picture stands, and the play panel's own colour.
+struct CloseUpSeen {
+  QImage closeUp;
+  QRect field;
+  QRgb playPanel = 0;
+};
+
+CloseUpSeen SeeCloseUp(GAMEFORM& form) {
+  CloseUpSeen seen;
+  QWidget& canvas = *form.Canvas();
+  QWidget* strip = form.Control("Picture1");
+  QWidget* pbp = form.Control("PbpPicture");
+  QWidget* field = form.Control("FieldImage");
+  if (strip == nullptr || pbp == nullptr || field == nullptr) return seen;
+  const QImage all = Drawn(canvas);
+  const QRect stripRect = OnCanvas(canvas, *strip), pbpRect = OnCanvas(canvas, *pbp);
+  seen.closeUp = all.copy(QRect(0, stripRect.bottom() + 1, all.width(), pbpRect.top() - stripRect.bottom() - 1));
+  seen.field = OnCanvas(canvas, *field);
+  if (pbp->isVisible()) seen.playPanel = Commonest(all.copy(pbpRect));
+  return seen;
+}
+
+// A game played to Game Over in the scrimmage view, then the next one: through its rosters,
+// Ready and the toss to its first snap, the close-up is drawn pixel for pixel as the first game's
+// opening drew it (no yard ruler or ball's place of the game before, the field's picture where
+// it stood then), and the play panel is drawn in the colour it has through a game.
+TEST_F(NextGameScrimmagePixels, TheNextGameOpensWithNothingOfTheGameBefore) {
+  const auto watchOpening = [](std::map<std::string, CloseUpSeen>& seen) {
+    return test::WatchShownGame([&] {
+      const std::string stage = Game.PlayboxState.empty() ? "(rosters)" : Game.PlayboxState;
+      if (stage.rfind("KICK", 0) == 0) return true;
+      GAMEFORM* form = LoadedGameForm();
+      if (form == nullptr || !form->isVisible() || seen.count(stage)) return false;
+      form->Repaint();
+      QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      seen[stage] = SeeCloseUp(*form);
+      return false;
+    });
+  };
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
+  std::map<std::string, CloseUpSeen> first, next;
+  test::WatchedGame w = watchOpening(first);
+  ASSERT_TRUE(w.faults.empty()) << w.faults.front();
+  // The play panel's colour through the game, as its plays are shown.
+  QRgb through = 0;
+  w = test::WatchShownGame([&] {
+    GAMEFORM* form = LoadedGameForm();
+    if (through == 0 && Game.PlayLogCount > 2 && form != nullptr && form->isVisible()) {
+      form->Repaint();
+      QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      through = SeeCloseUp(*form).playPanel;
+    }
+    return false;
+  });
+  ASSERT_TRUE(w.faults.empty()) << w.faults.front();
+  ASSERT_EQ(Game.GameFinished, "Y");
+  ASSERT_NE(through, 0u) << "no play panel seen through the game";
+
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
+  w = watchOpening(next);
+  EXPECT_TRUE(w.faults.empty()) << w.faults.front();
+  int compared = 0;
+  for (const auto& [game, stages] : {std::pair{"the first game", &first}, std::pair{"the next game", &next}})
+    for (const auto& [stage, seen] : *stages)
+      if (seen.playPanel != through)
+        ADD_FAILURE() << game << ", " << stage << ": the play panel is drawn " << Hex(seen.playPanel)
+                      << ", through the game " << Hex(through);
+  for (const auto& [stage, seen] : next) {
+    const auto before = first.find(stage);
+    if (before == first.end()) continue;
+    const CloseUpSeen& was = before->second;
+    ++compared;
+    if (const char* folder = std::getenv("GRIDVANE_GAME_PICTURES")) {
+      was.closeUp.save(QStringLiteral("%1/closeup-first-%2.png").arg(QString::fromLocal8Bit(folder), QString::fromStdString(stage)));
+      seen.closeUp.save(QStringLiteral("%1/closeup-next-%2.png").arg(QString::fromLocal8Bit(folder), QString::fromStdString(stage)));
+    }
+    EXPECT_EQ(RectText(seen.field), RectText(was.field)) << stage << ": the field's picture stands elsewhere than in the first game's opening";
+    if (was.closeUp.size() != seen.closeUp.size()) {
+      ADD_FAILURE() << stage << ": the close-up is " << seen.closeUp.width() << "x" << seen.closeUp.height()
+                    << ", in the first game " << was.closeUp.width() << "x" << was.closeUp.height();
+      continue;
+    }
+    if (const int n = PixelsChanged(was.closeUp, seen.closeUp, seen.closeUp.rect()); n > 0)
+      ADD_FAILURE() << stage << ": the close-up differs from the first game's opening in " << n << " pixels";
+  }
+  EXPECT_GE(compared, 2) << "few stages compared";
+}
+
 // The panels of the open information tab that a grade box of the "Line" tab paints over (found
 // as the pixels of the panel that change when the grade box is hidden), with how many pixels.
 std::map<std::string, int> GradeBoxesOverTheOpenTab(GAMEFORM& form) {
