@@ -526,17 +526,9 @@ class DrawnTextStyle : public QProxyStyle {
     int flags = static_cast<int>(label.alignment);
     if (label.wordWrap) flags |= Qt::TextWordWrap;
     const QRect room = label.contents.adjusted(label.margin, label.margin, -label.margin, -label.margin);
-    const QFontMetrics& metrics = label.metrics;
-    QRect letters = metrics.boundingRect(room, flags | Qt::TextDontClip, text).adjusted(0, 1, 0, -1);
     // Blanks at the ends of a line are laid out but draw nothing: a label's letters start after
     // its leading blanks and end before its trailing ones.
-    if (!label.wordWrap && !text.contains(QLatin1Char('\n'))) {
-      qsizetype lead = 0, trail = 0;
-      while (lead < text.size() && text[lead].isSpace()) ++lead;
-      while (trail < text.size() - lead && text[text.size() - 1 - trail].isSpace()) ++trail;
-      letters.adjust(metrics.horizontalAdvance(text.left(lead)), 0, -metrics.horizontalAdvance(text.right(trail)), 0);
-    }
-    return letters;
+    return InkBox(label.metrics, room, flags, text);
   }
 
   // Whether `w` hides what lies under it where it stands: a control that paints its whole box,
@@ -619,27 +611,27 @@ class DrawnTextStyle : public QProxyStyle {
     QString text = drawn;
     static const QRegularExpression mnemonic(QStringLiteral("&(?!&)"));
     if ((flags & Qt::TextShowMnemonic) && text.contains(QLatin1Char('&'))) text.remove(mnemonic);
-    // Blanks at the ends of a text are drawn as nothing, and a rule of hyphens (a list's "no
-    // choice" line) says the same however much of it shows.
+    // A rule of hyphens (a list's "no choice" line) says the same however much of it shows.
     // A view lays a cell's text out with its leading blanks, which take room as letters do
     // (a heading "    Att" in a column as wide as "Att" is drawn "A…"): a cell is measured
     // from its first character.
     QString laid = text;
     while (!laid.isEmpty() && laid.back().isSpace()) laid.chop(1);
-    text = text.trimmed();
-    if (text.isEmpty() || IsRule(text) || rect.width() <= 0 || rect.height() <= 0) return;
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || IsRule(trimmed) || rect.width() <= 0 || rect.height() <= 0) return;
     if (widget != nullptr && !widget->isVisible()) return;
     // Qt's own file dialog lays out its own controls (its folder box shortens a long path).
     if (widget != nullptr && qobject_cast<const QFileDialog*>(widget->window()) != nullptr) return;
     const QFontMetrics metrics(font);
-    const int lineFlags = flags & ~Qt::TextShowMnemonic & ~Qt::TextHideMnemonic;
-    // The letters' box as Qt lays the text out in the rectangle (it may run past it), less the
-    // pixel above and below that no letter reaches.
-    QRect letters = metrics.boundingRect(rect, lineFlags | Qt::TextDontClip, text).adjusted(0, 1, 0, -1);
+    // The letters' ink as the painter lays the text out in the rectangle (it may run past it):
+    // blanks at a line's ends take room where the line starts and so move its letters, which
+    // alone are judged (a padded line "  Int  Td" in a box as wide as "Int  Td" loses its "d";
+    // a blank run past the box's end shows nothing). A wrapped text is laid out without them.
+    const QRect letters = InkBox(metrics, rect, flags, (flags & Qt::TextWordWrap) ? trimmed : text);
     QRect room = shown ? *shown : widget != nullptr ? WidgetShown(widget, rect) : rect;
     if (clip) room = room.intersected(*clip);
     std::string why;
-    if (text.contains(QChar(0x2026)) && !text.endsWith(QStringLiteral("..."))) {
+    if (trimmed.contains(QChar(0x2026)) && !trimmed.endsWith(QStringLiteral("..."))) {
       why = "drawn shortened";
     } else if (const int across = elides && !laid.contains(QLatin1Char('\n'))
                                      ? std::max(letters.width(), metrics.horizontalAdvance(laid))

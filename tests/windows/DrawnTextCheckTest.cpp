@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPointF>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -248,6 +250,110 @@ TEST(DrawnTextCheck, ACellsLeadingBlanksCountInItsWidth) {
   const std::vector<std::string> cut = misses(QStringLiteral("    Att"), letters);
   ASSERT_EQ(cut.size(), 1u) << ::testing::PrintToString(cut);
   EXPECT_EQ(cut[0].rfind("Scene > Grid: \"    Att\" (needs ", 0), 0u) << cut[0];
+}
+
+// Where the ink of `text` drawn into a box of `size` with `flags` lands, in the box's terms, as
+// the painter draws it with nothing to stop it: the first and last column a letter darkens.
+std::pair<int, int> InkColumns(const QFont& font, const QSize& size, int flags, const QString& text) {
+  const int margin = 200;
+  QImage image(size.width() + 2 * margin, size.height(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(QRect(QPoint(margin, 0), size), flags | Qt::TextDontClip, text);
+  painter.end();
+  int left = image.width(), right = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 160) left = std::min(left, x), right = std::max(right, x);
+  return {left - margin, right - margin};
+}
+
+// A line padded with blanks is judged as the painter draws it: the blanks take room from where
+// its alignment starts it and push its letters along, and the letters alone are judged against
+// its box and what stands over it. Letters pushed past the box's end (the left-aligned "Int  Td"
+// whose "d" was lost, a right-aligned line pushed past its start, a centred line padded on one
+// side) are noted; the same lines with room, and blanks alone run past the box with every letter
+// inside, are not; a letter pushed under a filled widget stacked above the line is noted as
+// covered by it. What the pixels of each line show, drawn with nothing to stop it, agrees.
+TEST(DrawnTextCheck, ABlankPaddedLineIsJudgedByWhereItsBlanksPushItsLetters) {
+  QWidget window;
+  window.setObjectName(QStringLiteral("Scene"));
+  window.resize(500, 140);
+  QFont font = window.font();
+  font.setPixelSize(ReadableTextPixels() + 3);
+  window.setFont(font);
+  auto* line = new QLabel(&window);
+  line->setObjectName(QStringLiteral("Line"));
+  auto* logo = new QLabel(&window);
+  logo->setObjectName(QStringLiteral("Logo"));
+  logo->setAutoFillBackground(true);
+  logo->hide();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QFontMetrics metrics(font);
+  const QString letters = QStringLiteral("Int  Td");
+  const QString pad = QStringLiteral("    ");
+  // A box with a little room beside the letters alone, and one with room for them and the pad.
+  const int tight = metrics.horizontalAdvance(letters) + 4;
+  const int roomy = tight + metrics.horizontalAdvance(pad) + 4;
+  ASSERT_GT(metrics.horizontalAdvance(pad), 12);
+  enum Seen { Clean, Cut, Covered };
+  struct Case {
+    const char* what;
+    QString text;
+    Qt::Alignment across;
+    int width;
+    bool logo;  // a filled widget over the box from where the letters alone end
+    Seen seen;
+  };
+  const Case cases[] = {
+      {"left, padded in front, its last letters pushed out", pad + letters, Qt::AlignLeft, tight, false, Cut},
+      {"left, padded in front, with room", pad + letters, Qt::AlignLeft, roomy, false, Clean},
+      {"left, blanks behind run out", letters + pad, Qt::AlignLeft, tight, false, Clean},
+      {"right, padded behind, its first letters pushed out", letters + pad, Qt::AlignRight, tight, false, Cut},
+      {"right, padded behind, with room", letters + pad, Qt::AlignRight, roomy, false, Clean},
+      {"right, blanks in front run out", pad + letters, Qt::AlignRight, tight, false, Clean},
+      {"centred, padded in front only, pushed out", pad + pad + letters, Qt::AlignHCenter, tight, false, Cut},
+      {"centred, padded alike on both sides", pad + letters + pad, Qt::AlignHCenter, tight, false, Clean},
+      {"two lines, the first padded in front, pushed out", pad + letters + "\n" + letters, Qt::AlignLeft, tight, false, Cut},
+      {"two lines, blanks behind the second run out", letters + "\n" + letters + pad, Qt::AlignLeft, tight, false, Clean},
+      {"left, padded in front, pushed under the logo", pad + letters, Qt::AlignLeft, roomy, true, Covered},
+      {"left, unpadded, clear of the logo", letters, Qt::AlignLeft, roomy, true, Clean},
+      {"left, blanks behind run under the logo", letters + pad, Qt::AlignLeft, roomy, true, Clean},
+  };
+  for (const Case& c : cases) {
+    line->setText(c.text);
+    line->setAlignment(c.across | Qt::AlignVCenter);
+    line->setGeometry(10, 20, c.width, 50);
+    logo->setGeometry(10 + tight, 10, 60, 70);
+    logo->setVisible(c.logo);
+    QApplication::processEvents();
+    // What the pixels show: letters drawn past the box, or where the logo stands.
+    const auto [first, last] = InkColumns(font, line->size(), static_cast<int>(line->alignment()), c.text);
+    ASSERT_LE(first, last) << c.what;
+    const bool out = first < -1 || last > c.width;
+    const bool under = c.logo && last >= tight;
+    EXPECT_EQ(out, c.seen == Cut) << c.what << ": ink " << first << ".." << last << " in a box " << c.width << " wide";
+    EXPECT_EQ(under, c.seen == Covered) << c.what << ": ink " << first << ".." << last << ", the logo from " << tight;
+    const test::DrawnTextWatch watch(test::DrawnTextLooks::CutsAndCovers);
+    (void)window.grab();
+    const std::vector<std::string> misses = watch.Misses();
+    const std::string noted = "Scene > Line: \"" + c.text.toStdString() + "\" (";
+    switch (c.seen) {
+      case Clean:
+        EXPECT_EQ(misses, std::vector<std::string>{}) << c.what;
+        break;
+      case Cut:
+        EXPECT_TRUE(misses.size() == 1 && misses[0].rfind(noted + "needs ", 0) == 0)
+            << c.what << ": " << ::testing::PrintToString(misses);
+        break;
+      case Covered:
+        EXPECT_EQ(misses, std::vector<std::string>{noted + "covered by Logo)"}) << c.what;
+        break;
+    }
+  }
 }
 
 // A picture taller than its frame, moved by the window's own scroll bar (as a box score is): a

@@ -51,6 +51,37 @@ inline std::vector<DrawnInk>& InkNotes() {
   return notes;
 }
 
+// The box the ink of `text` takes as a painter draws it into `rect` with `flags` (its mnemonic
+// marks already taken out), less the pixel above and below that no letter reaches. A line is laid
+// out whole, its blanks included, from where its alignment starts it (leading blanks push a
+// left-aligned line's letters right, trailing ones a right-aligned line's letters left, and either
+// moves a centred line by half their width), and its ink runs from its first letter to its last:
+// the blanks at its ends draw nothing. The ink of lines broken at their ends is the box of each
+// line's ink; a wrapped text's is the box Qt lays its lines out in. Empty for blanks only.
+inline QRect InkBox(const QFontMetrics& metrics, const QRect& rect, int flags, const QString& text) {
+  const int lineFlags = (flags & ~Qt::TextShowMnemonic & ~Qt::TextHideMnemonic) | Qt::TextDontClip;
+  if (text.trimmed().isEmpty()) return {};
+  const QRect whole = metrics.boundingRect(rect, lineFlags, text);
+  if (flags & Qt::TextWordWrap) return whole.adjusted(0, 1, 0, -1);
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  const auto count = static_cast<long long>(lines.size());
+  QRect ink;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QString& line = lines[i];
+    qsizetype lead = 0, trail = 0;
+    while (lead < line.size() && line[lead].isSpace()) ++lead;
+    if (lead == line.size()) continue;
+    while (line[line.size() - 1 - trail].isSpace()) ++trail;
+    // One font's lines are equally high: each takes its share of the lines' box.
+    const QRect laid = count == 1 ? whole : metrics.boundingRect(rect, lineFlags, line);
+    const int top = whole.top() + static_cast<int>(whole.height() * i / count);
+    const int bottom = whole.top() + static_cast<int>(whole.height() * (i + 1) / count) - 1;
+    ink |= QRect(QPoint(laid.left() + (lead > 0 ? metrics.horizontalAdvance(line.left(lead)) : 0), top + 1),
+                 QPoint(laid.right() - (trail > 0 ? metrics.horizontalAdvance(line.right(trail)) : 0), bottom - 1));
+  }
+  return ink;
+}
+
 // Notes a text as a painter draws it into `rect` with `flags`, while the ink is watched.
 inline void NoteInk(QPainter& painter, const QRect& rect, int flags, const QString& text,
                     std::optional<QRect> room = std::nullopt) {
@@ -62,18 +93,9 @@ inline void NoteInk(QPainter& painter, const QRect& rect, int flags, const QStri
   QString shown = text;
   if (flags & Qt::TextShowMnemonic) shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
   const QFontMetrics metrics(painter.font());
-  const int lineFlags = flags & ~Qt::TextShowMnemonic & ~Qt::TextHideMnemonic;
   const QTransform& to = painter.transform();
   const QRect box = to.mapRect(rect);
-  QRect letters = metrics.boundingRect(box, lineFlags | Qt::TextDontClip, shown).adjusted(0, 1, 0, -1);
-  // Blanks at a single line's ends take room but draw nothing.
-  if (!(flags & Qt::TextWordWrap) && !shown.contains(QLatin1Char('\n'))) {
-    qsizetype lead = 0, trail = 0;
-    while (lead < shown.size() && shown[lead].isSpace()) ++lead;
-    while (trail < shown.size() - lead && shown[shown.size() - 1 - trail].isSpace()) ++trail;
-    if (lead > 0 || trail > 0)
-      letters.adjust(metrics.horizontalAdvance(shown.left(lead)), 0, -metrics.horizontalAdvance(shown.right(trail)), 0);
-  }
+  const QRect letters = InkBox(metrics, box, flags, shown);
   QRect within = room ? to.mapRect(*room) : box;
   if (painter.hasClipping()) within = within.intersected(to.mapRect(painter.clipBoundingRect()).toAlignedRect());
   InkNotes().push_back({static_cast<QWidget*>(device), letters, within, trimmed});
