@@ -7,12 +7,17 @@
 # picks another build folder), writes the demo league into a
 # temporary drive, starts a virtual X screen (Xvfb, 1600x1000 unless told) with a window
 # manager, and lets the tool open the main window, the standings, a roster window, the team
-# reports, the draft window and its draft order, box search, the encyclopedia, game recaps,
+# reports, the draft window and its draft order (again scrolled sideways to its last round, a
+# click on its scroll bar at a time), box search, the encyclopedia, game recaps,
 # Help's windows, the database window, the scheduled-games window with a game and its box
 # score, every other window the menus open without changing the league (Play Analysis, the
 # website, the rules ...), a game under way in the wide, scrimmage and upright field views and
-# played to its end, a second game at its toss (where nothing of the first may show) and with
-# its kickoff's video on the expanded field, and the main window of an internet caller in a
+# played to its end, with every item of its menus (menu bar and Quick menu, submenus included)
+# chosen at the rosters' "Ready!", at the coin toss and while the watched game rests for the
+# spectator's "Continue" on the wide field (each toggle and view put back; the items that end or
+# change the game left out), a second game at its toss (where nothing of the first may show),
+# its menus walked while it rests on the upright field, and with its kickoff's video on the
+# expanded field, and the main window of an internet caller in a
 # session (its host a second run of the tool on 127.0.0.1), each saved as a PNG of the whole screen in the
 # folder (build/screenshots unless told). windows.txt in the folder lists each window's frame and
 # any label (wrapped or not), button, tab caption, grid cell, column header, list item, item of a
@@ -21,7 +26,11 @@
 # readable rule, or shows no second colour at all; a line run through a caption's first or last
 # letter; a panel whose place shows another widget's paint; a control that cannot act drawn as
 # when it can (a main button of the session drawn as on the idle window must open something);
-# a text of the game before in a new game ("leftover:"). The roster windows of a team in light
+# a game window menu item offered that does nothing at that point: opens no window, changes
+# neither the game window's pixels nor its tick ("seen: control: GAMEFORM > ..."); the draft
+# order's fixed columns (its "Pick N" headings) not drawn where they stood once its grid scrolls
+# sideways ("seen: panel: FBDRAFTORDER > Grid ..."); a text of the game before in a new game
+# ("leftover:"). The roster windows of a team in light
 # colours and of one in dark colours are among the pictures. The script exits with 1 when a
 # window lies outside the screen, cuts a text or shows any of these. The window tests
 # (ctest) run it at 1280x800, 1600x1000 and 1920x1080 on the test build.

@@ -2,24 +2,28 @@
 //
 //   gridvane_screenshots <folder>
 //
-// Starts the program as gridvane does (on the league first in the recent list) and opens in
-// turn the main window, the standings report, a team's roster window (and those of a team in
-// light colours and one in dark colours), the team reports, the
-// draft window with its draft order, box search, the encyclopedia, game recaps, Help's windows,
-// the database window, the scheduled-games window, a game played there with its box score,
-// every other window the menus open without changing the league, two exhibition games one after
-// the other (the first shot in the wide, scrimmage and upright field views and at its end, the
-// second at its toss and while its kickoff's video runs on the expanded field) and the main
-// window of an internet caller in a session. Each window, once shown, is saved with the whole screen as
-// <folder>/NN-<window>.png, and <folder>/windows.txt gets a line a window: its frame on the
-// screen, whether that lies inside the screen's free area, and every label, button, tab caption,
-// grid cell, column header, list item, choice-box item and message-box caption in sight whose
-// text does not fit ("cut:"), and what the window's own pixels show ("seen:"): a text whose ink
-// does not read on what it stands on by the readable rule (or shows no second colour at all), a
-// line run through a caption's first or last letter, a panel whose place shows another widget's
-// paint, and a control that cannot act drawn as when it can; and in a new game any text the game
-// before left ("leftover:"). The exit status is 1 when any window lies outside the screen, cuts a
-// text or shows any of these.
+// Starts the program as gridvane does (on the league first in the recent list) and opens in turn
+// the main window, the standings report, a team's roster window (and those of a team in light
+// colours and one in dark colours), the team reports, the draft window with its draft order (shot
+// again scrolled sideways to its last round), box search, the encyclopedia, game recaps, Help's
+// windows, the database window, the scheduled-games window, a game played there with its box
+// score, every other window the menus open without changing the league, two exhibition games one
+// after the other (the first shot in the wide, scrimmage and upright field views and at its end,
+// its menus walked at the rosters' "Ready!", at the coin toss and while the watched game rests for
+// the spectator's "Continue" on the wide field; the second at its toss, its menus walked while it
+// rests on the upright field, and while its kickoff's video runs on the expanded field) and the
+// main window of an internet caller in a session. Each window, once shown, is saved with the whole
+// screen as <folder>/NN-<window>.png, and <folder>/windows.txt gets a line a window: its frame on
+// the screen, whether that lies inside the screen's free area, and every label, button, tab
+// caption, grid cell, column header, list item, choice-box item and message-box caption in sight
+// whose text does not fit ("cut:"), and what the window's own pixels show ("seen:"): a text whose
+// ink does not read on what it stands on by the readable rule (or shows no second colour at all),
+// a line run through a caption's first or last letter, a panel whose place shows another widget's
+// paint, a control that cannot act drawn as when it can, a game window menu item offered that does
+// nothing (opens no window, changes neither the window's pixels nor its tick), and a grid's fixed
+// columns that do not stand where they stood once the grid scrolls sideways; and in a new game any
+// text the game before left ("leftover:"). The exit status is 1 when any window lies outside the
+// screen, cuts a text or shows any of these.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -32,12 +36,20 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QActionGroup>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTableWidget>
 #include <QTextStream>
 #include <QTimer>
@@ -46,6 +58,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -60,8 +73,10 @@
 
 #include "app/ToolUsage.h"
 #include "app/ProgramWindows.h"
+#include "draft/DraftOrderWindow.h"
 #include "engine/GameState.h"
 #include "internet/InternetSession.h"
+#include "gamewindow/GameWindowTimers.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "gamewindow/windows/GameFormMenus.h"
 #include "league/LeagueLoad.h"
@@ -346,6 +361,230 @@ std::set<std::string> PlayPanelLines(QWidget& game) {
   return lines;
 }
 
+// ---- The game window's menus, walked as a user walks them ----
+
+// The top-level windows that show (not pop-ups or tips) while it lives, counted; a window of
+// a name the tour has shot already from the game's menus is closed without a second picture,
+// as the user leaves it, so that a walk at a later point of the game costs little.
+class MenuWindowWatch final : public QObject {
+ public:
+  MenuWindowWatch(Photographer& photographer, QWidget& game, std::set<QString>& shotBefore)
+      : photographer_(photographer), game_(game), shotBefore_(shotBefore) {
+    qApp->installEventFilter(this);
+  }
+  ~MenuWindowWatch() override {
+    qApp->removeEventFilter(this);
+    for (const QString& name : quiet_) photographer_.keepOpen.removeAll(name);
+  }
+  int shown = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (!widget->isWindow() || widget == &game_ || widget->windowType() == Qt::Popup ||
+        widget->windowType() == Qt::ToolTip || qobject_cast<MAINMENU*>(widget) != nullptr)
+      return false;
+    ++shown;
+    const QString name = widget->objectName();
+    if (name.isEmpty() || shotBefore_.insert(name).second) return false;
+    // Shot once already: the photographer leaves it to this watch, which closes it.
+    if (!photographer_.keepOpen.contains(name)) {
+      photographer_.keepOpen << name;
+      quiet_ << name;
+    }
+    QPointer<QWidget> window(widget);
+    QTimer::singleShot(0, this, [window] {
+      if (!window || !window->isVisible()) return;
+      window->close();
+      if (auto* dialog = qobject_cast<QDialog*>(window.data()); dialog != nullptr && dialog->isVisible())
+        dialog->reject();
+    });
+    return false;
+  }
+
+ private:
+  Photographer& photographer_;
+  QWidget& game_;
+  std::set<QString>& shotBefore_;
+  QStringList quiet_;
+};
+
+// A menu item's caption as the user reads it, without its access-key mark.
+std::string MenuRead(const QAction& item) {
+  QString text = item.text();
+  text.remove(QLatin1Char('&'));
+  return text.trimmed().toStdString();
+}
+
+// A game window menu item the user can choose, with the captions of the menus that lead to it.
+struct OfferedItem {
+  QPointer<QAction> item;
+  std::string path;
+};
+
+// Every item the game window's menu bar offers: shown and enabled, in menus that are shown and
+// enabled, submenus included.
+std::vector<OfferedItem> OfferedGameItems(QMainWindow& game) {
+  std::vector<OfferedItem> items;
+  std::function<void(QMenu&, const std::string&)> collect = [&](QMenu& menu, const std::string& path) {
+    for (QAction* a : menu.actions()) {
+      if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
+      if (a->menu() != nullptr) collect(*a->menu(), path + " > " + MenuRead(*a));
+      else items.push_back({a, path});
+    }
+  };
+  for (QAction* top : game.menuBar()->actions())
+    if (top->menu() != nullptr && top->isVisible() && top->isEnabled()) collect(*top->menu(), MenuRead(*top));
+  return items;
+}
+
+// The tick of every checkable item of the game window's menus.
+QString MenuTicks(QMainWindow& game) {
+  QString ticks;
+  std::function<void(QMenu&)> collect = [&](QMenu& menu) {
+    for (QAction* a : menu.actions()) {
+      if (a->menu() != nullptr) collect(*a->menu());
+      else if (a->isCheckable()) ticks += QLatin1Char('|') + a->objectName() + QLatin1Char(a->isChecked() ? '+' : '-');
+    }
+  };
+  for (QAction* top : game.menuBar()->actions())
+    if (top->menu() != nullptr) collect(*top->menu());
+  return ticks;
+}
+
+// The game window as it paints itself from the game's state: its picture and its menus' ticks.
+struct GameLook {
+  QImage picture;
+  QString ticks;
+  bool operator==(const GameLook&) const = default;
+};
+GameLook LookAtGame(GAMEFORM& game) {
+  game.Repaint();
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  return {game.grab().toImage().convertToFormat(QImage::Format_RGB32), MenuTicks(game)};
+}
+
+// Whether the menus' ticks show the item of that name, ticked (or not).
+bool TickShown(const QString& ticks, const QAction& item, bool ticked) {
+  const QString entry = QLatin1Char('|') + item.objectName() + QLatin1Char(ticked ? '+' : '-') + QLatin1Char('|');
+  return (ticks + QLatin1Char('|')).contains(entry);
+}
+
+// Items that end or change the game itself, left out of the walk: "Delete Last Play" takes
+// the game back a play, "Manual Entry" hands both sides' calls to the user's typing, "Pause
+// Clock" spends this snap's pause of the play clock for good, a "Zoom" mark plays the game on
+// to that point with no look between snaps, and the internet game's "Disconnect" ends the
+// session. "Reset Display" draws the window anew as it already stands: what it mends shows
+// only on a window drawn wrong, which no comparison of a sound window's pixels can see.
+bool LeftOutOfTheWalk(const OfferedItem& offered) {
+  const std::string caption = MenuRead(*offered.item);
+  if (offered.item->objectName().startsWith(QLatin1String("ZoomMenu_")) || offered.path.ends_with("Zoom")) return true;
+  if (offered.path == "Options")
+    return caption == "Delete Last Play" || caption.starts_with("Manual Entry") || caption == "Pause Clock" ||
+           caption == "Reset Display";
+  return offered.path == "Internet" && caption == "Disconnect";
+}
+
+// Every item the game window's menus offer at this point of the game is chosen as the user
+// chooses it and must act as he sees it: open a window (shot and closed as every window is),
+// change the game window's own pixels, or change its own tick. An item that does none of these
+// is told as a fault of the game window's picture at that point. Every toggle is chosen again
+// and every view or colour the earlier one, so that the game goes on as before; the window's
+// timers are held meanwhile, so that what changes is the item's doing.
+void WalkGameMenus(Photographer& photographer, QWidget& window, const std::string& stage, const QString& shot) {
+  auto* game = qobject_cast<GAMEFORM*>(&window);
+  if (game == nullptr) return;
+  static std::set<QString> shotBefore;
+  const bool accepting = photographer.acceptDialogs;
+  photographer.acceptDialogs = false;
+  std::vector<QPointer<QTimer>> held;
+  for (QTimer* timer : game->findChildren<QTimer*>())
+    if (timer->isActive()) {
+      timer->stop();
+      held.emplace_back(timer);
+    }
+  std::vector<std::string> idle;
+  {
+    MenuWindowWatch windows(photographer, *game, shotBefore);
+    const QPointer<GAMEFORM> alive(game);
+    const auto settle = [&] {
+      // What the item opened is shot and closed before the game window is looked at again.
+      for (int k = 0; k < 100; ++k) {
+        bool over = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+          over = over || (w->isVisible() && w->isWindow() && w != game && qobject_cast<MAINMENU*>(w) == nullptr &&
+                          w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip);
+        if (!over && QApplication::activeModalWidget() == nullptr) break;
+        Wait(50);
+      }
+      Wait(30);
+    };
+    for (const OfferedItem& offered : OfferedGameItems(*game)) {
+      if (!alive) break;
+      QAction* item = offered.item;
+      if (item == nullptr || !item->isVisible() || !item->isEnabled() || LeftOutOfTheWalk(offered)) continue;
+      // The ticked choice of a one-of-many list is the one in use: choosing it again keeps it.
+      if (item->isChecked() && item->actionGroup() != nullptr && item->actionGroup()->isExclusive()) continue;
+      QMenu* menu = qobject_cast<QMenu*>(item->parent());
+      std::vector<std::pair<QPointer<QAction>, bool>> siblings;
+      if (menu != nullptr)
+        for (QAction* a : menu->actions())
+          if (a != item && a->isCheckable()) siblings.emplace_back(a, a->isChecked());
+      const GameLook before = LookAtGame(*game);
+      const int shown = windows.shown;
+      // The game window's pixels are looked at while the item works too: a replay puts the
+      // field back as it was once it ends.
+      bool changed = false;
+      QTimer during;
+      QObject::connect(&during, &QTimer::timeout, [&] {
+        if (!changed && alive && windows.shown == shown)
+          changed = game->grab().toImage().convertToFormat(QImage::Format_RGB32) != before.picture;
+      });
+      during.start(40);
+      item->trigger();
+      settle();
+      during.stop();
+      if (!alive) break;
+      const GameLook after = LookAtGame(*game);
+      if (windows.shown == shown && !changed && after == before)
+        idle.push_back("control: GAMEFORM > " + offered.path + ": \"" + MenuRead(*item) + "\" does nothing at " +
+                       stage + ", yet is offered");
+      // Put back as it was: the earlier choice of a list, else the toggle chosen once more.
+      bool restored = false;
+      for (const auto& [sibling, ticked] : siblings)
+        if (sibling && ticked && !sibling->isChecked() && sibling->isEnabled()) {
+          sibling->trigger();
+          restored = true;
+          break;
+        }
+      if (!restored && item->isCheckable() && item->isChecked() != TickShown(before.ticks, *item, true))
+        item->trigger();
+      settle();
+      // A toggle another one turned with it (the upright field's chalkboard turns the expanded
+      // field off) is turned back too.
+      if (alive && LookAtGame(*game).ticks != before.ticks) {
+        for (const OfferedItem& other : OfferedGameItems(*game)) {
+          QAction* a = other.item;
+          if (a == nullptr || !a->isCheckable() || (a->actionGroup() != nullptr && a->actionGroup()->isExclusive()))
+            continue;
+          if (TickShown(before.ticks, *a, !a->isChecked())) a->trigger();
+        }
+        settle();
+      }
+      if (alive && LookAtGame(*game).ticks != before.ticks)
+        photographer.Missed("the game window's menu item " + offered.path + " > " + MenuRead(*item) + " chosen at " +
+                            stage + " could not be put back as it was");
+    }
+  }
+  for (const QPointer<QTimer>& timer : held)
+    if (timer) timer->start();
+  photographer.acceptDialogs = accepting;
+  // The game window as the walk leaves it, with what did nothing told beside its picture.
+  if (game->isVisible()) photographer.Shoot(*game, shot);
+  for (const std::string& fault : idle) photographer.Seen(fault);
+}
+
 // What the tour does in a game: shots of the window at given moments, a view picked from the
 // Quick menu after a shot, and the game's start watched for what the game before left.
 struct GameShot {
@@ -367,6 +606,12 @@ struct GamePlan {
   // show before this game's kickoff. The game's start is shot once (at its toss) as `opening`.
   const std::set<std::string>* before = nullptr;
   QString opening;
+  // The game window's menus walked (WalkGameMenus) at the rosters' "Ready!" and at the coin
+  // toss, and once the watched game rests for the spectator's "Continue".
+  bool walkBeforeKickoff = false;
+  bool walkAtRest = false;
+  // Told the step of the tour each walk is, for the watchdog.
+  std::function<void(const QString&)> step;
 };
 struct GameSeen {
   // What the game showed before its kickoff and when the tour closed it.
@@ -375,7 +620,10 @@ struct GameSeen {
 
 // An exhibition game between the first two teams, both coached by the computer, through its
 // set-up windows; the rosters' "Ready!", the coin toss and the spectator's "Continue" are
-// clicked as a user would, and the window is shot at the plan's moments. Each look is a short
+// clicked as a user would, and the window is shot at the plan's moments. Its menus are walked
+// where the plan says. A watched game rests (both sides still the computer's) only where it
+// waits for the spectator's "Continue", before its kickoff's snap: the spectator's "Pause"
+// hands both sides to the user, which makes it a game of two human coaches. Each look is a short
 // step of its own, so the windows the game opens meanwhile run as they would.
 GameSeen TourGameWindow(Photographer& photographer, const GamePlan& plan) {
   photographer.acceptDialogs = true;
@@ -386,7 +634,12 @@ GameSeen TourGameWindow(Photographer& photographer, const GamePlan& plan) {
     bool picked = false;
     bool openingShot = false;
     bool kickedOff = false;
+    bool walkedReady = false;
+    bool walkedToss = false;
+    bool walkedRest = false;
     size_t next = 0;
+    // Half seconds the walks of the menus took, added to the game's time.
+    int walkTime = 0;
     std::string last;
     int still = 0;
     int looks = 0;
@@ -461,20 +714,53 @@ GameSeen TourGameWindow(Photographer& photographer, const GamePlan& plan) {
     const std::string now = Game.PlayboxState + "/" + std::to_string(Game.PlayLogCount);
     progress->still = now == progress->last ? progress->still + 1 : 0;
     progress->last = now;
+    // While the game waits for "Ready!", for the coin toss and for the spectator's "Continue",
+    // its menus are walked at the plan's points, before the tour moves it on.
+    if (progress->still >= 3 && QApplication::activeModalWidget() == nullptr) {
+      std::string stage;
+      QString shot;
+      if (plan.walkBeforeKickoff && !progress->walkedReady && !progress->kickedOff &&
+          GameButton(*game, QStringLiteral("Ready!")) != nullptr) {
+        progress->walkedReady = true;
+        stage = "the rosters' \"Ready!\"";
+        shot = QStringLiteral("GAMEFORM-menus-walked-at-ready");
+      } else if (plan.walkBeforeKickoff && !progress->walkedToss && !progress->kickedOff &&
+                 Game.PlayboxState == "COINTOSS" && GameButton(*game, QStringLiteral("Coin Toss")) != nullptr) {
+        progress->walkedToss = true;
+        stage = "the coin toss";
+        shot = QStringLiteral("GAMEFORM-menus-walked-at-the-toss");
+      } else if (plan.walkAtRest && !progress->walkedRest && SpectatorWaitsForUser()) {
+        progress->walkedRest = true;
+        const int view = ProgramSettings.FieldOrientation;
+        const char* field = view == 0 ? "wide" : view == 1 ? "upright" : "scrimmage";
+        stage = std::string("the watched game's rest for \"Continue\" on the ") + field + " field";
+        shot = QStringLiteral("GAMEFORM-menus-walked-at-rest-%1").arg(QLatin1String(field));
+      }
+      if (!stage.empty()) {
+        if (plan.step) plan.step(QString::fromStdString("game window menus at " + stage));
+        QElapsedTimer took;
+        took.start();
+        WalkGameMenus(photographer, *game, stage, shot);
+        progress->walkTime += static_cast<int>(took.elapsed() / 500) + 1;
+        progress->still = 0;
+        return again(100);
+      }
+    }
     // "Ready!", "Coin Toss" and "Continue" show only while the game waits for them.
     if (progress->still >= 4 && QApplication::activeModalWidget() == nullptr) {
-      for (const char* caption : {"Ready!", "Coin Toss", "Continue"})
+      for (const char* caption : {"Ready!", "Coin Toss", "Continue"}) {
         if (QAbstractButton* b = GameButton(*game, QString::fromLatin1(caption))) {
           b->click();
           progress->still = 0;
           break;
         }
+      }
     }
     again(100);
   };
   QTimer::singleShot(500, [look] { (*look)(); });
   LaunchExhibitionGame();
-  for (int i = 0; i < 260 && !progress->done; ++i) Wait(500);
+  for (int i = 0; i < 260 + progress->walkTime && !progress->done; ++i) Wait(500);
   progress->done = true;
   photographer.acceptDialogs = false;
   photographer.keepOpen.removeAll("GAMEFORM");
@@ -483,7 +769,9 @@ GameSeen TourGameWindow(Photographer& photographer, const GamePlan& plan) {
 
 // Two exhibition games, one after the other. The first is watched on the wide field, then on
 // the scrimmage field and on the upright field, each picked from the Quick menu as the user
-// picks it; the second opens on the upright field the first ended on, with its play video on
+// picks it, and its menus are walked before its kickoff and while it rests for the spectator's
+// "Continue" on the wide field; the second opens on the upright field the first ended on, its
+// menus walked while it rests there, with its play video on
 // (Quick > Chalkboard), and is shot at its toss, where nothing of the first game may show, and
 // while its kickoff's video runs on the expanded field.
 void TourGames(Photographer& photographer, const std::function<void(const QString&)>& step) {
@@ -497,6 +785,11 @@ void TourGames(Photographer& photographer, const std::function<void(const QStrin
                  {15, false, false, "GAMEFORM-scrimmage", "Vertical Display"},
                  {18, false, false, "GAMEFORM-upright", "4th Quarter - 1 Minute"},
                  {0, false, true, "GAMEFORM-game-over", ""}};
+  // Its menus are walked before its kickoff and while it rests for the spectator's "Continue"
+  // on the wide field.
+  first.walkBeforeKickoff = true;
+  first.walkAtRest = true;
+  first.step = step;
   const GameSeen one = TourGameWindow(photographer, first);
   // What the first game showed at its end that it did not show before its own kickoff.
   std::set<std::string> ended;
@@ -508,6 +801,9 @@ void TourGames(Photographer& photographer, const std::function<void(const QStrin
   second.before = &ended;
   second.opening = QStringLiteral("GAMEFORM-second-game-at-its-toss");
   second.shots = {{0, true, false, "GAMEFORM-expanded-video", "4th Quarter - 1 Minute"}, {0, false, true, "", ""}};
+  // Its menus are walked while it rests for the spectator's "Continue" on the upright field.
+  second.walkAtRest = true;
+  second.step = step;
   TourGameWindow(photographer, second);
 }
 
@@ -674,8 +970,73 @@ void TourInternetCaller(Photographer& photographer, MAINMENU& window, const std:
   cleanUp();
 }
 
+// A click of the left mouse button at `at` of `w`, as the user clicks there.
+void ClickAt(QWidget& w, const QPoint& at) {
+  const QPointF local(at), global(w.mapToGlobal(at));
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&w, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&w, &release);
+  QApplication::processEvents();
+}
+
+// The draft order as the draft window opens it: shot, then its grid is scrolled sideways to
+// its last round a click on its scroll bar beside the handle at a time, as the user pages
+// through the rounds, and shot again. The fixed columns (the "Pick N" headings) stay at the
+// grid's left, drawn there pixel for pixel as before the scroll; the scrolled picture's texts
+// are judged as every picture's are.
+void TourDraftOrderSideways(Photographer& photographer, QWidget& order) {
+  photographer.Shoot(order, "FBDRAFTORDER");
+  auto* grid = order.findChild<QTableWidget*>(QStringLiteral("Grid"));
+  if (grid == nullptr || grid->rowCount() == 0 || grid->columnCount() == 0)
+    return photographer.Missed("the draft order shows no grid");
+  QScrollBar* bar = grid->horizontalScrollBar();
+  // Rounds that fit the window whole leave nothing to scroll sideways.
+  if (bar == nullptr || !bar->isVisible() || bar->maximum() <= 0) return;
+  int width = 0;
+  for (int c = 0; c < DraftOrderWindow.Grid.FixedCols && c < grid->columnCount(); ++c) width += grid->columnWidth(c);
+  QWidget* view = grid->viewport();
+  const int last = grid->rowCount() - 1;
+  const int height = std::min(view->height(), grid->rowViewportPosition(last) + grid->rowHeight(last));
+  if (width <= 0 || height <= 0) return photographer.Missed("the draft order's grid shows no fixed column");
+  const QPoint corner = view->mapToGlobal(QPoint(0, 0));
+  const auto onScreen = [&] {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, corner.x(), corner.y(), width, height)
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage before = onScreen();
+  for (int page = 0; page < 60 && bar->value() < bar->maximum(); ++page) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    const QRect beyond = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddPage, bar);
+    if (beyond.isEmpty()) break;
+    ClickAt(*bar, beyond.center());
+  }
+  if (bar->value() < bar->maximum())
+    return photographer.Missed("the draft order's grid did not scroll sideways to its last round");
+  photographer.Shoot(order, "FBDRAFTORDER-scrolled-sideways");
+  const QImage after = onScreen();
+  int differ = 0;
+  for (int y = 0; y < before.height() && y < after.height(); ++y)
+    for (int x = 0; x < before.width() && x < after.width(); ++x) differ += before.pixel(x, y) != after.pixel(x, y);
+  if (differ > 0 || before.size() != after.size())
+    photographer.Seen("panel: FBDRAFTORDER > Grid: its fixed columns' place at its left (" + std::to_string(width) +
+                      "x" + std::to_string(height) + ") shows " + std::to_string(differ) +
+                      " pixels unlike before the grid scrolled sideways to its last round: the headings there "
+                      "scrolled away");
+}
+
 // The draft window as the main window's "Draft" opens it: shot, then its "Draft Order/Picks"
-// opens the draft order (shot and closed as every window is), then "Exit" closes it.
+// opens the draft order (shot, scrolled sideways and shot again, then closed as the user
+// leaves it), then "Exit" closes it.
 void TourDraft(Photographer& photographer) {
   photographer.keepOpen << "FBdraft";
   QTimer::singleShot(300, [&photographer] {
@@ -684,7 +1045,31 @@ void TourDraft(Photographer& photographer) {
       if (w->objectName() == "FBdraft" && w->isVisible()) draft = w;
     if (draft == nullptr) return;
     photographer.Shoot(*draft, "FBdraft");
-    if (QAbstractButton* order = Button(*draft, "Command2")) order->click();
+    if (QAbstractButton* order = Button(*draft, "Command2")) {
+      photographer.keepOpen << "FBDRAFTORDER";
+      // Looked for until it shows, whether the button waits on it or not.
+      auto handled = std::make_shared<bool>(false);
+      auto look = std::make_shared<std::function<void(int)>>();
+      *look = [&photographer, handled, weak = std::weak_ptr<std::function<void(int)>>(look)](int tries) {
+        QWidget* shown = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (w->objectName() == "FBDRAFTORDER" && w->isVisible()) shown = w;
+        if (shown == nullptr) {
+          if (auto again = weak.lock(); again && tries < 50)
+            QTimer::singleShot(100, [again, tries] { (*again)(tries + 1); });
+          return;
+        }
+        *handled = true;
+        TourDraftOrderSideways(photographer, *shown);
+        shown->close();
+        if (auto* dialog = qobject_cast<QDialog*>(shown); dialog != nullptr && dialog->isVisible()) dialog->reject();
+      };
+      QTimer::singleShot(100, [look] { (*look)(0); });
+      order->click();
+      for (int k = 0; k < 100 && !*handled; ++k) Wait(100);
+      photographer.keepOpen.removeAll("FBDRAFTORDER");
+      if (!*handled) photographer.Missed("the draft order did not open from the draft window");
+    }
     if (QAbstractButton* exit = Button(*draft, "Command1")) exit->click();
   });
   RunMainCaption("Draft");

@@ -120,6 +120,9 @@ void SetOptionMenus() {
   GameForm.At("GameMenuOptionsSUB", 7).Enabled = !InternetGame() && LeagueRules.DeleteLastPlay == 1;
   for (int i = 0; i <= 2; ++i) GameForm.At("GameScreenMenuSUB", i).Checked = i == Orientation();
   GameForm.At("PlayerIconTextMENU").Enabled = Horizontal();
+  // The markers' caption in use is ticked: before the kickoff no marker shows it yet.
+  for (int i = 0; i <= 3; ++i)
+    GameForm.At("PlayerIconTextSUBMENU", i).Checked = i == ProgramSettings.HorizontalPlayerDisplay;
   GameForm.At("ExtraDisplayBox", 0).Checked = ProgramSettings.PlayingFieldStatBox != 0;
   GameForm.At("ExtraDisplayBox", 1).Checked = ProgramSettings.ManMatchupBox != 0;
   const char* menus[2] = {"VistorColorSchemeMENU", "HomeColorSchemeMENU"};

@@ -56,7 +56,8 @@ const Entry HelpEntries[] = {{"FootballManualMenu", 0, 0, nullptr, false},
                              {"GridvaneKeyMenu", 0, 0, nullptr, false}};
 
 bool IsOneChoiceOfMany(const std::string& items) {
-  return items == "GameScreenMenuSUB" || items == "VistorColorSchemeSubMENU" || items == "HomeColorSchemeSubMENU";
+  return items == "GameScreenMenuSUB" || items == "VistorColorSchemeSubMENU" || items == "HomeColorSchemeSubMENU" ||
+         items == "PlayerIconTextSUBMENU";
 }
 
 QString Shown(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
@@ -106,8 +107,8 @@ class ExtraMenus : public QObject {
       action = menu->addAction(QString());
       action->setObjectName(QString::fromStdString(name + "_" + std::to_string(index)));
       action->setCheckable(checkable);
-      // Items that choose one of several (the field display, a team's colours) show the one in
-      // use as chosen; choosing it again keeps it.
+      // Items that choose one of several (the field display, a team's colours, the markers'
+      // caption) show the one in use as chosen; choosing it again keeps it.
       if (checkable && IsOneChoiceOfMany(name)) {
         QActionGroup*& group = groups_[name];
         if (group == nullptr) {
