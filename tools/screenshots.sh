@@ -30,8 +30,12 @@
 # neither the game window's pixels nor its tick ("seen: control: GAMEFORM > ..."); the draft
 # order's fixed columns (its "Pick N" headings) not drawn where they stood once its grid scrolls
 # sideways ("seen: panel: FBDRAFTORDER > Grid ..."); a text of the game before in a new game
-# ("leftover:"). The roster windows of a team in light
-# colours and of one in dark colours are among the pictures. The script exits with 1 when a
+# ("leftover:"). The roster windows of a team in light colours and of one in dark colours are
+# among the pictures, and so are the Lineups window (from a roster window's own button), the
+# leader boards and the roll window (from their main buttons) and Copy Data Base. A second, short
+# run of the tool on a drive without a league pictures a first start: the main window with no
+# league open and the Season Installation window it offers (in first-start/ in the folder, their
+# lines at the end of windows.txt). The script exits with 1 when a
 # window lies outside the screen, cuts a text or shows any of these. The window tests
 # (ctest) run it at 1280x800, 1600x1000 and 1920x1080 on the test build.
 # Xvfb and a window manager are installed here (apt-get) when missing.
@@ -76,11 +80,13 @@ flock "$build/.screenshots-build.lock" \
   cmake --build "$build" -j "$jobs" --target gridvane gridvane_demo gridvane_screenshots mediagen
 
 drive="$(mktemp -d)"
+# The first start's drive holds no league at all.
+empty="$(mktemp -d)"
 display=""
 cleanup() {
   [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$drive"
+  rm -rf "$drive" "$empty"
 }
 trap cleanup EXIT
 
@@ -104,6 +110,16 @@ rm -rf "$out"
 mkdir -p "$out"
 status=0
 DISPLAY="$display" QT_QPA_PLATFORM=xcb "$build/gridvane_screenshots" "$out" || status=$?
+if [ -z "$readme" ]; then
+  # A first start on the empty drive: its pictures go into first-start/ in the folder and its
+  # lines join windows.txt.
+  first=0
+  GRIDVANE_DRIVE="$empty" DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+    "$build/gridvane_screenshots" "$out/first-start" || first=$?
+  { echo "first start, on a drive without a league (pictures in first-start/):"
+    cat "$out/first-start/windows.txt" 2>/dev/null || true; } >>"$out/windows.txt"
+  [ "$first" -eq 0 ] || [ "$status" -ne 0 ] || status=$first
+fi
 if [ -n "$readme" ]; then
   if [ "$status" -eq 0 ]; then
     mkdir -p "$readme"

@@ -11,15 +11,18 @@
 // after the other (the first shot in the wide, scrimmage and upright field views and at its end,
 // its menus walked at the rosters' "Ready!", at the coin toss and while the watched game rests for
 // the spectator's "Continue" on the wide field; the second at its toss, its menus walked while it
-// rests on the upright field, and while its kickoff's video runs on the expanded field) and the
-// main window of an internet caller in a session. Each window, once shown, is saved with the whole
-// screen as <folder>/NN-<window>.png, and <folder>/windows.txt gets a line a window: its frame on
-// the screen, whether that lies inside the screen's free area, and every label, button, tab
-// caption, grid cell, column header, list item, choice-box item and message-box caption in sight
-// whose text does not fit ("cut:"), and what the window's own pixels show ("seen:"): a text whose
-// ink does not read on what it stands on by the readable rule (or shows no second colour at all),
-// a line run through a caption's first or last letter, a panel whose place shows another widget's
-// paint, a control that cannot act drawn as when it can, a game window menu item offered that does
+// rests on the upright field, and while its kickoff's video runs on the expanded field), the
+// Lineups window from a roster window's own button, the leader boards and the roll window from
+// their main buttons, Copy Data Base, and the main window of an internet caller in a session.
+// Started on a drive without a league it pictures a first start instead: the main window and the
+// Season Installation window it offers. Each window, once shown, is saved with the whole screen as
+// <folder>/NN-<window>.png, and <folder>/windows.txt gets a line a window: its frame on the
+// screen, whether that lies inside the screen's free area, and every label, button, tab caption,
+// grid cell, column header, list item, choice-box item and message-box caption in sight whose text
+// does not fit ("cut:"), and what the window's own pixels show ("seen:"): a text whose ink does
+// not read on what it stands on by the readable rule (or shows no second colour at all), a line
+// run through a caption's first or last letter, a panel whose place shows another widget's paint,
+// a control that cannot act drawn as when it can, a game window menu item offered that does
 // nothing (opens no window, changes neither the window's pixels nor its tick), and a grid's fixed
 // columns that do not stand where they stood once the grid scrolls sideways; and in a new game any
 // text the game before left ("leftover:"). The exit status is 1 when any window lies outside the
@@ -79,6 +82,7 @@
 #include "gamewindow/GameWindowTimers.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "gamewindow/windows/GameFormMenus.h"
+#include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/ProgramSettings.h"
 #include "mainwindow/MainCommands.h"
@@ -1076,7 +1080,66 @@ void TourDraft(Photographer& photographer) {
   photographer.keepOpen.removeAll("FBdraft");
 }
 
+// The Lineups window as the roster window's own "Lineups" button opens it: the first team's
+// roster window (shot earlier) is kept open for the press, the Lineups window is shot and closed
+// as every window is, then the roster window is closed unchanged.
+void TourLineups(Photographer& photographer, const std::function<void()>& openRoster) {
+  photographer.keepOpen << "ROSTERFORM";
+  QTimer::singleShot(300, [&photographer] {
+    QWidget* roster = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "ROSTERFORM" && w->isVisible()) roster = w;
+    if (roster == nullptr) return photographer.Missed("the roster window did not open for its Lineups button");
+    const int shots = photographer.Shots();
+    if (QAbstractButton* lineups = Button(*roster, "BuildLineupsCommand"); lineups && lineups->isVisible())
+      lineups->click();
+    Wait(300);
+    if (photographer.Shots() == shots) photographer.Missed("the roster window's Lineups button opened no window");
+    roster->close();
+    if (auto* dialog = qobject_cast<QDialog*>(roster); dialog != nullptr && dialog->isVisible()) dialog->reject();
+  });
+  openRoster();
+  photographer.keepOpen.removeAll("ROSTERFORM");
+}
+
+// The main button of that caption, as the main window shows it.
+QAbstractButton* MainButton(const MAINMENU& window, const std::string& caption) {
+  for (int i = 0; i < MainCommandCount; ++i)
+    if (MainCommandCaptions[static_cast<size_t>(i)] == caption) return window.MainCommand(i);
+  return nullptr;
+}
+
+// A first start, on a drive without a league: the main window as a new user first meets it
+// ("No league is open" where the league's name stands) and the offer of a season to install,
+// which opens by itself over the main window once that is drawn and is shot and closed unused
+// as every window is.
+int TourFirstStart(const QString& folder) {
+  QDir().mkpath(folder);
+  Photographer photographer(folder);
+  Watchdog watchdog(photographer);
+  watchdog.Step("first start");
+  MAINMENU window;
+  window.show();
+  for (int k = 0; k < 100 && photographer.Shots() == 0; ++k) Wait(100);
+  const bool offered = photographer.Shots() > 0;
+  // The main window is shot once the offer has gone from over it.
+  const auto covered = [&window] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != &window && w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip) return true;
+    return false;
+  };
+  for (int k = 0; k < 100 && covered(); ++k) Wait(100);
+  Wait(500);
+  window.activateWindow();
+  photographer.Shoot(window, "MAINMENU-first-start");
+  if (!offered) photographer.Missed("the first start offered no season to install");
+  photographer.Finish();
+  return photographer.faults ? 1 : 0;
+}
+
 int Tour(const QString& folder) {
+  // Started on a drive without a league, the tour is of a first start.
+  if (NoLeagueOpen()) return TourFirstStart(folder);
   QDir().mkpath(folder);
   Photographer photographer(folder);
   Watchdog watchdog(photographer);
@@ -1154,6 +1217,22 @@ int Tour(const QString& folder) {
   TourScheduledGames(photographer);
   Wait(300);
   TourGames(photographer, [&watchdog](const QString& name) { watchdog.Step(name); });
+  Wait(300);
+
+  // After the games, so that the dice play them as before: the first team's Lineups window from
+  // its roster window's own button, the leader boards and the roll window from their main
+  // buttons (the roll window closed without a roll), and Copy Data Base from its menu command.
+  watchdog.Step("lineups");
+  TourLineups(photographer, [&rosterOf] { rosterOf(""); });
+  Wait(300);
+  for (const char* caption : {"Leaders", "Legacy"}) {
+    watchdog.Step(caption);
+    if (QAbstractButton* button = MainButton(window, caption)) button->click();
+    else photographer.Missed(std::string("the main window has no \"") + caption + "\" button");
+    Wait(300);
+  }
+  watchdog.Step("COPYDATABASEMENU");
+  RunMenuCommand("COPYDATABASEMENU");
   Wait(300);
   watchdog.Step("internet caller");
   TourInternetCaller(photographer, window, idleButtons);

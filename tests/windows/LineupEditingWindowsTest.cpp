@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
@@ -17,6 +18,7 @@
 
 #include "engine/GameState.h"
 #include "league/DataTree.h"
+#include "league/Formations.h"
 #include "league/LeagueState.h"
 #include "league/TeamFiles.h"
 #include "league/SessionFlags.h"
@@ -29,6 +31,7 @@
 #include "roster/windows/LineupEditingWindows.h"
 #include "support/TestSupport.h"
 #include "ModalWindowTesting.h"
+#include "windows/VisibleText.h"
 
 namespace gv {
 namespace {
@@ -141,6 +144,25 @@ TEST_F(LineupEditingWindowsTest, TheLineupsWindowsLogoStandsClearOfItsGrid) {
                           << picture->width() << "x" << picture->height() << " is drawn over the grid at "
                           << grid->geometry().x() << "," << grid->geometry().y();
   });
+  ASSERT_TRUE(shown);
+}
+
+// The formation list shows its two flexible entries whole, each naming the longest formation
+// a game plan can choose for it (" 1> Dbl TE - 2 RB   *FLEX 1"), as the list shows its items.
+TEST_F(LineupEditingWindowsTest, TheFormationListShowsItsFlexibleEntriesWhole) {
+  const std::string kept = Formations.OffenseFormationNames[10];
+  Formations.OffenseFormationNames[10] = "Dbl TE - 2 RB";
+  League.GamePlans[Team].OffenseFormationChoices[1] = 10;
+  League.GamePlans[Team].OffenseFormationChoices[2] = 10;
+  const bool shown = WhileShown<FBLineup>([] { OpenLineupsForSide(Slot); }, [](FBLineup& w) {
+    auto* list = w.findChild<QListWidget*>("PlatoonList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->count(), 2);
+    EXPECT_NE(list->item(0)->text().indexOf("Dbl TE - 2 RB"), -1) << list->item(0)->text().toStdString();
+    for (const std::string& cut : test::CutTexts(w))
+      EXPECT_EQ(cut.find("PlatoonList"), std::string::npos) << cut;
+  });
+  Formations.OffenseFormationNames[10] = kept;
   ASSERT_TRUE(shown);
 }
 

@@ -127,11 +127,11 @@ FBLineup::FBLineup(QWidget* parent) : QDialog(parent) {
       Named(new QLabel(QStringLiteral("{E!} - Player is checked to only play in emergencies."), this), "Label3");
   for (QLabel* l : {legend1, legend2, legend3}) l->setStyleSheet(QStringLiteral("color: white;"));
   static const DesignRect design[] = {
-      // The logo fills the corner above the lineup grid, its right edge on the grid's. The
-      // platoon list is as wide as its longest entry in its fixed-pitch face, " 1> 2 WR - 2 RB     *FLEX 1".
+      // The logo fills the corner above the lineup grid, its right edge on the grid's.
       {"TeamLabel", 120, 60, 9000, 360},      {"TeamLogoImage", 12600, 60, 780, 780},
-      {"SSTab1", 2250, 480, 9000, 360},       {"PlatoonList", 120, 900, 2900, 3400},
-      {"Grid", 3140, 900, 10240, 4400},       {"SubGrid", 120, 5450, 13260, 2100},
+      // The formation list is wide enough for its flexible entries (" 1> Dbl TE - 2 RB   *FLEX 1").
+      {"SSTab1", 2250, 480, 9000, 360},       {"PlatoonList", 120, 900, 3000, 3400},
+      {"Grid", 3240, 900, 10140, 4400},       {"SubGrid", 120, 5450, 13260, 2100},
       {"Label1", 120, 7650, 6000, 240},       {"Label2", 120, 7900, 10000, 240},
       {"Label3", 120, 8150, 6000, 240},       {"OkCommand", 11880, 8400, 1500, 420},
   };
