@@ -53,6 +53,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTextStream>
 #include <QTimer>
@@ -610,6 +611,9 @@ struct GamePlan {
   // show before this game's kickoff. The game's start is shot once (at its toss) as `opening`.
   const std::set<std::string>* before = nullptr;
   QString opening;
+  // The information tab (its caption) clicked as the user clicks it for the toss's shot, the
+  // tab open before clicked again once it is taken; none leaves the tabs as they are.
+  QString openingTab;
   // The game window's menus walked (WalkGameMenus) at the rosters' "Ready!" and at the coin
   // toss, and once the watched game rests for the spectator's "Continue".
   bool walkBeforeKickoff = false;
@@ -621,6 +625,8 @@ struct GameSeen {
   // What the game showed before its kickoff and when the tour closed it.
   std::set<std::string> atStart, atEnd;
 };
+
+void ClickAt(QWidget& w, const QPoint& at);
 
 // An exhibition game between the first two teams, both coached by the computer, through its
 // set-up windows; the rosters' "Ready!", the coin toss and the spectator's "Continue" are
@@ -693,7 +699,14 @@ GameSeen TourGameWindow(Photographer& photographer, const GamePlan& plan) {
       if (!plan.opening.isEmpty() && !progress->openingShot && Game.PlayboxState == "COINTOSS" &&
           GameButton(*game, QStringLiteral("Coin Toss")) != nullptr) {
         progress->openingShot = true;
+        auto* tabs = plan.openingTab.isEmpty() ? nullptr : game->findChild<QTabBar*>(QStringLiteral("InfoTabBar"));
+        const int open = tabs != nullptr ? tabs->currentIndex() : -1;
+        if (tabs != nullptr)
+          for (int tab = 0; tab < tabs->count(); ++tab)
+            if (tabs->tabText(tab) == plan.openingTab && tab != open) ClickAt(*tabs, tabs->tabRect(tab).center());
         photographer.Shoot(*game, plan.opening);
+        if (tabs != nullptr && open >= 0 && tabs->currentIndex() != open)
+          ClickAt(*tabs, tabs->tabRect(open).center());
       }
     }
     const bool over = Game.GameFinished == "Y" || ++progress->looks > 1500;
@@ -773,8 +786,9 @@ GameSeen TourGameWindow(Photographer& photographer, const GamePlan& plan) {
 
 // Two exhibition games, one after the other. The first is watched on the wide field, then on
 // the scrimmage field and on the upright field, each picked from the Quick menu as the user
-// picks it, and its menus are walked before its kickoff and while it rests for the spectator's
-// "Continue" on the wide field; the second opens on the upright field the first ended on, its
+// picks it, its toss is shot on the wide field with the "Box" tab clicked in front, and its
+// menus are walked before its kickoff and while it rests for the spectator's "Continue" on the
+// wide field; the second opens on the upright field the first ended on, its
 // menus walked while it rests there, with its play video on
 // (Quick > Chalkboard), and is shot at its toss, where nothing of the first game may show, and
 // while its kickoff's video runs on the expanded field.
@@ -793,6 +807,10 @@ void TourGames(Photographer& photographer, const std::function<void(const QStrin
   // on the wide field.
   first.walkBeforeKickoff = true;
   first.walkAtRest = true;
+  // Its toss is shot on the wide field with the "Box" tab in front, where the "Line" tab's grade
+  // boxes must not stand over the box score's rows.
+  first.opening = QStringLiteral("GAMEFORM-wide-at-the-toss-box-tab");
+  first.openingTab = QStringLiteral("Box");
   first.step = step;
   const GameSeen one = TourGameWindow(photographer, first);
   // What the first game showed at its end that it did not show before its own kickoff.

@@ -45,6 +45,7 @@
 #include "support/TestSupport.h"
 #include "ModalWindowTesting.h"
 #include "platform/Today.h"
+#include "platform/qt/ScreenFit.h"
 
 namespace gv {
 namespace {
@@ -388,10 +389,17 @@ TEST_F(GamePlanEditorWindowTest, ImportListsCopyASavedOffenceAndExportWritesTheC
   EXPECT_TRUE(FileExists(Folders.LeagueFolder + "Fixture League BOSTON Coach " + TodayDateText() + ".coa"));
 }
 
-// On a laptop's and a desktop's screen the game plan's tab strip shows each caption whole,
-// clear of its tab's frame, on each of its pages.
-TEST_F(GamePlanEditorWindowTest, EveryTabCaptionShowsWholeAtBothScreenSizes) {
-  for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1600, 1000}}) {
+// On a laptop's and a desktop's screens the game plan opens as the program opens it, fitted with
+// its frame into what the desktop leaves free: the framed window lies inside that, and on each
+// of its pages every text shows whole (the tab strip's captions clear of their tabs' frames, the
+// top row's "Offense Spreadsheet" at its full width).
+TEST_F(GamePlanEditorWindowTest, EveryTextShowsWholeInsideTheScreenAtEachScreenSize) {
+  // The program fits each window it shows into the screen's free area, frame included.
+  struct ScreenFitted {
+    ScreenFitted() { InstallScreenFit(); }
+    ~ScreenFitted() { RemoveScreenFit(); }
+  } fitted;
+  for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1600, 1000}, std::pair{1920, 1080}}) {
     // Windows made afresh for the screen, not kept from the other size.
     ClearRegisteredWindows();
     RegisterRosterWindow();
@@ -400,13 +408,18 @@ TEST_F(GamePlanEditorWindowTest, EveryTabCaptionShowsWholeAtBothScreenSizes) {
     const std::string screen = std::to_string(width) + "x" + std::to_string(height);
     int pages = 0;
     const bool shown = WhileEditorShown([&](RARuvur2007& e) {
+      QApplication::processEvents();
+      const QRect framed = WindowFrame(e);
+      EXPECT_TRUE(ScreenArea().contains(framed))
+          << screen << ": framed window " << framed.width() << "x" << framed.height() << " at " << framed.x() << ","
+          << framed.y();
       auto* tabs = Child<QTabBar>(e, QStringLiteral("CoachTab"));
       ASSERT_NE(tabs, nullptr);
       for (int page = 0; page < tabs->count(); ++page) {
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
         QApplication::processEvents();
         ++pages;
-        for (const std::string& cut : test::CutTabCaptions(e))
+        for (const std::string& cut : test::CutTexts(e))
           ADD_FAILURE() << screen << ", page \"" << tabs->tabText(page).toStdString() << "\": " << cut;
       }
       Child<QPushButton>(e, QStringLiteral("Command1"))->click();

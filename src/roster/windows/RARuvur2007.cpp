@@ -23,6 +23,7 @@
 #include "mainwindow/windows/ProgramTexture.h"
 #include "platform/Texts.h"
 #include "platform/qt/ListItems.h"
+#include "platform/qt/ScreenFit.h"
 #include "roster/GamePlanEditor.h"
 #include "roster/GamePlanEditorLists.h"
 
@@ -369,7 +370,18 @@ void RARuvur2007::LayOut() {
   QFont f = font();
   f.setPointSizeF(DesignFontPoints * GamePlanEditor.ScaleY);
   setFont(f);
-  resize(static_cast<int>(GamePlanEditor.Width), static_cast<int>(GamePlanEditor.Height));
+  // Never narrower than the controls in the new font need, and no taller than the free part of
+  // the screen leaves inside the desktop's frame: a window too tall for the screen is scaled down
+  // in its proportions as it shows, its width with it, and the top row's buttons lose their ends.
+  QSize size(static_cast<int>(GamePlanEditor.Width), static_cast<int>(GamePlanEditor.Height));
+  size = size.expandedTo(minimumSizeHint());
+  const QRect area = ScreenArea();
+  if (!area.isEmpty()) {
+    const QMargins frame = WindowFrameMargins(*this);
+    size = size.boundedTo(
+        QSize(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom()));
+  }
+  resize(size);
   laidOut_ = true;
 }
 
