@@ -51,8 +51,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTextStream>
@@ -100,6 +98,7 @@
 #include "platform/qt/ScreenFit.h"
 #include "windows/DrawnTextCheck.h"
 #include "windows/PixelCheck.h"
+#include "windows/ScrollBarPage.h"
 #include "windows/VisibleText.h"
 
 extern char** environ;
@@ -1030,15 +1029,7 @@ void TourDraftOrderSideways(Photographer& photographer, QWidget& order) {
   };
   const QImage before = onScreen();
   for (int page = 0; page < 60 && bar->value() < bar->maximum(); ++page) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = Qt::Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = option.sliderValue = bar->value();
-    option.pageStep = bar->pageStep();
-    option.singleStep = bar->singleStep();
-    const QRect beyond = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddPage, bar);
+    const QRect beyond = test::ScrollBarPageOn(*bar);
     if (beyond.isEmpty()) break;
     ClickAt(*bar, beyond.center());
   }

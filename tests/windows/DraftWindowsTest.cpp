@@ -13,8 +13,6 @@
 #include <QTest>
 #include <QCoreApplication>
 #include <QImage>
-#include <QStyle>
-#include <QStyleOptionSlider>
 
 #include <algorithm>
 #include <cstdlib>
@@ -43,6 +41,7 @@
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "ModalWindowTesting.h"
+#include "ScrollBarPage.h"
 
 namespace gv {
 namespace {
@@ -327,15 +326,7 @@ TEST_F(DraftOrderWindowTest, ThePickHeadingsStayInSightWhenTheGridScrollsSideway
     const QImage before = grid->grab(headings).toImage();
     // The user clicks the bar beside its handle, a page at a time, to its far end.
     for (int page = 0; page < 30 && bar->value() < bar->maximum(); ++page) {
-      QStyleOptionSlider option;
-      option.initFrom(bar);
-      option.orientation = Qt::Horizontal;
-      option.minimum = bar->minimum();
-      option.maximum = bar->maximum();
-      option.sliderPosition = option.sliderValue = bar->value();
-      option.pageStep = bar->pageStep();
-      option.singleStep = bar->singleStep();
-      const QRect beyond = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddPage, bar);
+      const QRect beyond = test::ScrollBarPageOn(*bar);
       if (beyond.isEmpty()) break;
       QTest::mouseClick(bar, Qt::LeftButton, {}, beyond.center());
       QCoreApplication::processEvents();
