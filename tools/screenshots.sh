@@ -11,8 +11,8 @@
 # click on its scroll bar at a time), box search, the encyclopedia, game recaps,
 # Help's windows, the database window, the scheduled-games window with a game and its box
 # score, every other window the menus open without changing the league (Play Analysis, the
-# website, the rules ...), a game under way in the wide, scrimmage and upright field views and
-# played to its end, with every item of its menus (menu bar and Quick menu, submenus included)
+# website, the rules ...), a game at its toss on the wide field with the Box tab clicked in
+# front, then under way in the wide, scrimmage and upright field views and played to its end, with every item of its menus (menu bar and Quick menu, submenus included)
 # chosen at the rosters' "Ready!", at the coin toss and while the watched game rests for the
 # spectator's "Continue" on the wide field (each toggle and view put back; the items that end or
 # change the game left out), a second game at its toss (where nothing of the first may show),
