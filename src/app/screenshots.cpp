@@ -172,9 +172,10 @@ class Photographer final : public QObject {
     if (window.isVisible() && !FrameSettled(window))
       cut.push_back("frame: the window manager's frame did not come round the window within ten seconds");
     // And every text as it is drawn, by the style or the window's own painter: whole, apart
-    // from the others, not shrunk below the readable size.
+    // from the others, not shrunk below the readable size, a grid's short text on one line.
     // And the picture itself: each text's ink against what it stands on, a line through a
-    // text's first or last letter, a panel whose place shows another's paint, and a control that
+    // text's first or last letter or a letter on its box's border, a panel whose place shows
+    // another's paint, a picture seen through an empty band laid over it, and a control that
     // cannot act drawn as when it can.
     std::vector<std::string> seen;
     if (window.isVisible()) {
@@ -185,6 +186,8 @@ class Photographer final : public QObject {
       test::DrawnTextMisses().clear();
       if (window.isVisible())
         for (const std::string& fault : test::CoveredPanelFaults(window, drawn)) seen.push_back("panel: " + fault);
+      if (window.isVisible())
+        for (const std::string& fault : test::ShownThroughFaults(window, drawn)) seen.push_back("panel: " + fault);
       if (window.isVisible())
         for (const std::string& fault : test::DisabledLookFaults(window)) seen.push_back("control: " + fault);
     }

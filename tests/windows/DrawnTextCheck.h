@@ -130,7 +130,9 @@ class DrawnTextStyle : public QProxyStyle {
         clip = painter->transform().mapRect(painter->clipBoundingRect()).toAlignedRect();
       Judge(owner, painter->font(), painter->transform().mapRect(rect), flags, text, std::nullopt, false, clip);
     }
-    if (InkWatched() && painter != nullptr && enabled && !Recording()) NoteInk(*painter, rect, flags, text);
+    if (InkWatched() && painter != nullptr && enabled && !Recording())
+      NoteInk(*painter, rect, flags, text, std::nullopt,
+              role != QPalette::NoRole ? palette.color(role) : painter->pen().color());
     QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
   }
 
@@ -149,6 +151,7 @@ class DrawnTextStyle : public QProxyStyle {
         int flags = static_cast<int>(item->displayAlignment);
         if (item->features & QStyleOptionViewItem::WrapText) flags |= Qt::TextWordWrap;
         Judge(widget, item->font, room, flags, item->text, CellShown(widget, item->rect), true);
+        JudgeBrokenCell(widget, *item, room, margin);
       }
     if (InkWatched() && element == CE_ItemViewItem && painter != nullptr && !Recording())
       if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
@@ -161,7 +164,11 @@ class DrawnTextStyle : public QProxyStyle {
         if (item->features & QStyleOptionViewItem::WrapText) flags |= Qt::TextWordWrap;
         const QFont kept = painter->font();
         painter->setFont(item->font);
-        NoteInk(*painter, room, flags, item->text, room.intersected(item->rect));
+        // The view draws a cell's text in its palette's text colour (a chosen row's in its own).
+        const QPalette::ColorGroup group = (item->state & State_Active) ? QPalette::Normal : QPalette::Inactive;
+        const QColor pen = item->palette.color(
+            group, (item->state & State_Selected) ? QPalette::HighlightedText : QPalette::Text);
+        NoteInk(*painter, room, flags, item->text, room.intersected(item->rect), pen);
         painter->setFont(kept);
       }
     QProxyStyle::drawControl(element, option, painter, widget);
@@ -303,6 +310,45 @@ class DrawnTextStyle : public QProxyStyle {
     mutable Engine engine_;
     int dpiX_, dpiY_;
   };
+
+  // A short text of a grid's cell (a week, a name, a score: three words at most) that has no line
+  // break of its own stands on one line as the other texts of its row do: broken onto more lines
+  // by a column too narrow for it, it reads as two texts ("Week" over "1"). A longer text wraps
+  // by design, and so does a row whose other texts wrap or break too.
+  static void JudgeBrokenCell(const QWidget* widget, const QStyleOptionViewItem& item, const QRect& room, int margin) {
+    if (!(item.features & QStyleOptionViewItem::WrapText) || !item.index.isValid() || room.width() <= 0) return;
+    // (A view hands a cell's own line breaks to the style as line separators.)
+    const QString text = item.text.trimmed();
+    if (text.contains(QLatin1Char('\n')) || text.contains(QChar::LineSeparator) ||
+        text.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() > 3)
+      return;
+    const QFontMetrics metrics(item.font);
+    const QRect laid = metrics.boundingRect(room, Qt::TextWordWrap | static_cast<int>(item.displayAlignment), text);
+    const int lines = (laid.height() + metrics.lineSpacing() / 2) / std::max(1, metrics.lineSpacing());
+    if (lines < 2) return;
+    const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+    if (view == nullptr) return;
+    const auto* table = qobject_cast<const QTableView*>(view);
+    bool oneLineBeside = false;
+    const int columns = item.index.model()->columnCount(item.index.parent());
+    for (int column = 0; column < columns; ++column) {
+      if (column == item.index.column() || (table != nullptr && table->isColumnHidden(column))) continue;
+      const QModelIndex beside = item.index.siblingAtColumn(column);
+      const QString theirs = beside.data(Qt::DisplayRole).toString().trimmed();
+      if (theirs.isEmpty()) continue;
+      if (theirs.contains(QLatin1Char('\n')) || theirs.contains(QChar::LineSeparator)) return;
+      const QVariant font = beside.data(Qt::FontRole);
+      const QFontMetrics besideMetrics(font.canConvert<QFont>() ? font.value<QFont>() : view->font());
+      const int width = view->visualRect(beside).width() - 2 * margin;
+      if (width <= 0) continue;
+      if (besideMetrics.horizontalAdvance(theirs) > width) return;
+      oneLineBeside = true;
+    }
+    if (!oneLineBeside) return;
+    DrawnTextMisses().insert(Where(widget) + ": \"" + item.text.toStdString() + "\" (broken onto " + std::to_string(lines) +
+                             " lines, needs " + std::to_string(metrics.horizontalAdvance(text)) + " across, has " +
+                             std::to_string(room.width()) + ", beside texts on one line)");
+  }
 
   // A menu item, also a drop-down's entry in its open list (its style draws the list's entries
   // as menu items): the style draws it once more into the recorder, and each text it draws

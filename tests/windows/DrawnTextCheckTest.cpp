@@ -413,5 +413,64 @@ TEST(DrawnTextCheck, APictureTheWindowScrollsIsCutOnlyByItsOwnEdges) {
   EXPECT_TRUE(noted(misses(), "Scene > Picture: \"Punt Returns\"")) << ::testing::PrintToString(misses());
 }
 
+// A grid's short text with no line break of its own stands on one line as its row's other texts
+// do: in a column too narrow for it, broken onto two lines ("Week" over "1") in a row tall enough
+// to show both, it is noted; the same text in a column with room is not, nor a long text that
+// wraps by design, nor a short one whose row's other text wraps too, nor one broken where its own
+// text breaks it.
+TEST(DrawnTextCheck, AShortCellTextBrokenOntoTwoLinesBesideOneLineTextsIsNoted) {
+  struct Case {
+    const char* what;
+    QString text;
+    int width;  // its column's
+    QString beside;
+    int besideWidth;
+    bool noted;
+  };
+  const QString game = QStringLiteral("Bayside 24 @ Ironton 17");
+  const QString longNote = QStringLiteral("a note of many words that wraps in its column by design");
+  const std::vector<Case> cases = {
+      {"\"Week 1\" in a column too narrow for it", QStringLiteral("Week 1"), 44, game, 240, true},
+      {"a short name in a column too narrow for it", QStringLiteral("Red Mesa"), 44, game, 240, true},
+      {"\"Week 1\" in a column with room", QStringLiteral("Week 1"), 90, game, 240, false},
+      {"a long text wrapping by design", longNote, 120, game, 240, false},
+      {"\"Week 1\" beside a text that wraps too", QStringLiteral("Week 1"), 44, longNote, 120, false},
+      {"\"Week\" and \"1\" broken by the text itself", QStringLiteral("Week\n1"), 44, game, 240, false},
+  };
+  for (const Case& c : cases) {
+    QWidget window;
+    window.setObjectName(QStringLiteral("Scene"));
+    window.resize(500, 200);
+    auto* grid = new QTableWidget(1, 2, &window);
+    grid->setObjectName(QStringLiteral("Games"));
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setWordWrap(true);
+    grid->setGeometry(10, 10, 480, 180);
+    grid->setColumnWidth(0, c.width);
+    grid->setColumnWidth(1, c.besideWidth);
+    // Tall enough for four lines: no letter of a broken text is cut.
+    grid->setRowHeight(0, 4 * grid->fontMetrics().lineSpacing() + 8);
+    grid->setItem(0, 0, new QTableWidgetItem(c.text));
+    grid->setItem(0, 1, new QTableWidgetItem(c.beside));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    std::vector<std::string> broken;
+    {
+      const test::DrawnTextWatch watch;
+      (void)window.grab();
+      for (const std::string& miss : watch.Misses())
+        if (miss.find("broken onto") != std::string::npos) broken.push_back(miss);
+    }
+    if (!c.noted) {
+      EXPECT_EQ(broken, std::vector<std::string>{}) << c.what;
+    } else {
+      EXPECT_EQ(broken.size(), 1u) << c.what << ": " << ::testing::PrintToString(broken);
+      if (broken.size() == 1) EXPECT_EQ(broken[0].rfind("Scene > Games: \"" + c.text.toStdString() + "\" (broken onto 2 lines", 0), 0u)
+          << c.what << ": " << broken[0];
+    }
+  }
+}
+
 }  // namespace
 }  // namespace gv

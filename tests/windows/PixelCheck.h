@@ -1,9 +1,9 @@
 #pragma once
 // What a window's own pixels show, judged as the user's eye judges them: each text's ink against
 // what it stands on (by the program's one readable rule), a line drawn through a text's first or
-// last letter, a control that cannot act drawn as when it can, and a panel whose place on the
-// screen shows paint that is not its own. The window tests and the screenshot tour both judge
-// their windows by these.
+// last letter, a first or last letter on its box's border, a control that cannot act drawn as
+// when it can, and a panel whose place on the screen shows paint that is not its own. The window
+// tests and the screenshot tour both judge their windows by these.
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -14,6 +14,7 @@
 #include <QStyleOptionButton>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -34,12 +35,14 @@
 namespace gv::test {
 
 // A text as it was drawn: the widget it was drawn on, the box its letters take and the room it
-// was laid out in (both in that widget's terms, the room cut to the painter's clip), and its words.
+// was laid out in (both in that widget's terms, the room cut to the painter's clip), its words,
+// and the colour its letters were drawn in, where the drawing tells it.
 struct DrawnInk {
   QPointer<const QWidget> widget;
   QRect letters;
   QRect room;
   QString text;
+  std::optional<QRgb> pen;
 };
 
 inline bool& InkWatched() {
@@ -82,9 +85,10 @@ inline QRect InkBox(const QFontMetrics& metrics, const QRect& rect, int flags, c
   return ink;
 }
 
-// Notes a text as a painter draws it into `rect` with `flags`, while the ink is watched.
+// Notes a text as a painter draws it into `rect` with `flags` in `pen` (the painter's pen
+// unless told), while the ink is watched.
 inline void NoteInk(QPainter& painter, const QRect& rect, int flags, const QString& text,
-                    std::optional<QRect> room = std::nullopt) {
+                    std::optional<QRect> room = std::nullopt, std::optional<QColor> pen = std::nullopt) {
   if (!InkWatched()) return;
   QPaintDevice* device = painter.device();
   if (device == nullptr || device->devType() != QInternal::Widget) return;
@@ -98,7 +102,10 @@ inline void NoteInk(QPainter& painter, const QRect& rect, int flags, const QStri
   const QRect letters = InkBox(metrics, box, flags, shown);
   QRect within = room ? to.mapRect(*room) : box;
   if (painter.hasClipping()) within = within.intersected(to.mapRect(painter.clipBoundingRect()).toAlignedRect());
-  InkNotes().push_back({static_cast<QWidget*>(device), letters, within, trimmed});
+  const QColor colour = pen ? *pen : painter.pen().color();
+  std::optional<QRgb> ink;
+  if (colour.isValid() && colour.alpha() == 255 && painter.opacity() >= 1.0) ink = colour.rgb() | 0xFF000000u;
+  InkNotes().push_back({static_cast<QWidget*>(device), letters, within, trimmed, ink});
 }
 
 // A stored colour (red in the low byte) of a pixel.
@@ -109,21 +116,61 @@ inline std::string HexOf(QRgb p) {
   return hex;
 }
 
-// What a box of pixels shows: the colour most of it has (what the text stands on) and the
-// farthest from it of the others that at least two pixels reach (the text's ink).
+// What a box of pixels shows: the colour the text stands on and the text's ink. Where the colour
+// the letters were drawn in is known and their pixels show it, that is the ink, and the text
+// stands on what the pixels apart from its strokes show (on a picture of many shades the
+// letters may be the box's commonest single colour); otherwise the text stands on the
+// colour most of the box has, and the ink is the farthest from it of the others that at least
+// two pixels reach.
 struct InkAndBack {
   QRgb back = 0;
   std::optional<QRgb> ink;
   bool Reads() const { return ink && ReadsOn(StoredOf(*ink), StoredOf(back)); }
 };
-inline InkAndBack MeasureInk(const QImage& image, const QRect& box) {
+inline InkAndBack MeasureInk(const QImage& image, const QRect& box, std::optional<QRgb> pen = std::nullopt) {
   InkAndBack found;
   const QRect r = box.intersected(image.rect());
   if (r.isEmpty()) return found;
+  const auto at = [&](int x, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] | 0xFF000000u; };
   std::unordered_map<QRgb, int> counts;
-  for (int y = r.top(); y <= r.bottom(); ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = r.left(); x <= r.right(); ++x) ++counts[line[x] | 0xFF000000u];
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) ++counts[at(x, y)];
+  if (pen) {
+    // The strokes are the pixels of the ink's colour (a letter's core may be drawn a shade off
+    // it) and their smoothed edges, the pixels beside them; what the letters stand on is what
+    // lies beyond, a picture's many shades taken together as the eye takes them (the middle
+    // shade of each of red, green and blue).
+    const QRgb ink = *pen | 0xFF000000u;
+    const auto core = [&](QRgb p) {
+      return std::abs(qRed(p) - qRed(ink)) + std::abs(qGreen(p) - qGreen(ink)) + std::abs(qBlue(p) - qBlue(ink)) <= 60;
+    };
+    int cores = 0;
+    std::vector<std::vector<bool>> stroke(static_cast<size_t>(r.height()), std::vector<bool>(static_cast<size_t>(r.width())));
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (core(at(x, y))) {
+          ++cores;
+          for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+              if (r.contains(x + dx, y + dy))
+                stroke[static_cast<size_t>(y + dy - r.top())][static_cast<size_t>(x + dx - r.left())] = true;
+        }
+    std::vector<int> reds, greens, blues;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (!stroke[static_cast<size_t>(y - r.top())][static_cast<size_t>(x - r.left())]) {
+          const QRgb p = at(x, y);
+          reds.push_back(qRed(p)), greens.push_back(qGreen(p)), blues.push_back(qBlue(p));
+        }
+    if (cores >= 2 && !reds.empty()) {
+      const auto middle = [](std::vector<int>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+      };
+      found.back = qRgb(middle(reds), middle(greens), middle(blues));
+      found.ink = ink;
+      return found;
+    }
   }
   int most = 0;
   for (const auto& [colour, count] : counts)
@@ -183,11 +230,92 @@ inline bool LineThrough(const QImage& image, int x, int outward, int top, int bo
   return true;
 }
 
+// The colour most of a column of pixels from `top` to `bottom` has, where it has one over three
+// fifths of them at least (a drawn line, even with a letter laid across part of it).
+inline std::optional<QRgb> ColumnColour(const QImage& image, int x, int top, int bottom) {
+  top = std::max(top, 0), bottom = std::min(bottom, image.height() - 1);
+  if (x < 0 || x >= image.width() || bottom - top < 5) return std::nullopt;
+  std::unordered_map<QRgb, int> counts;
+  for (int y = top; y <= bottom; ++y) ++counts[image.pixel(x, y) | 0xFF000000u];
+  for (const auto& [colour, count] : counts)
+    if (5 * count >= 3 * (bottom - top + 1)) return colour;
+  return std::nullopt;
+}
+
+// The colour most of a box of the picture has, from every other pixel of every other row.
+inline std::optional<QRgb> CommonestColour(const QImage& image, const QRect& box) {
+  const QRect r = box.intersected(image.rect());
+  std::unordered_map<QRgb, int> counts;
+  for (int y = r.top(); y <= r.bottom(); y += 2)
+    for (int x = r.left(); x <= r.right(); x += 2) ++counts[image.pixel(x, y) | 0xFF000000u];
+  std::optional<QRgb> most;
+  int many = 0;
+  for (const auto& [colour, count] : counts)
+    if (count > many || (count == many && colour < *most)) many = count, most = colour;
+  return most;
+}
+
+// Whether a first (`outward` -1) or last (+1) letter touches or crosses the border of a box it is
+// drawn in: the outline of the text's own box, or of a widget beside it in the window that holds
+// the letters' height (a marker's shape under its caption). A border is a line of one colour,
+// not the text's background, down the box's edge (one to three pixels thick); the letters touch
+// it when their box starts on it or their ink lies in the pixel beside it. Tells the border's colour.
+inline std::optional<QRgb> BorderTouched(const QImage& image, const QWidget& w, const QWidget& window,
+                                         const QRect& letters, int outward, QRgb back) {
+  std::vector<QRect> boxes{QRect(w.mapTo(&window, QPoint(0, 0)), w.size())};
+  if (const QWidget* parent = w.parentWidget(); parent != nullptr && !w.isWindow())
+    for (const QObject* o : parent->children())
+      if (o != &w && o->isWidgetType()) {
+        const auto* sibling = static_cast<const QWidget*>(o);
+        if (!sibling->isVisible() || sibling->isWindow()) continue;
+        const QRect box(sibling->mapTo(&window, QPoint(0, 0)), sibling->size());
+        if (box.top() <= letters.top() && box.bottom() >= letters.bottom() && box.intersects(letters)) boxes.push_back(box);
+      }
+  const auto stands = [&](QRgb p) {
+    const int32_t c = StoredOf(p), b = StoredOf(back);
+    return BrightnessApart(c, b) >= ReadableBrightnessApart / 2 || ColourApart(c, b) >= ReadableColourApart / 2;
+  };
+  for (const QRect& box : boxes) {
+    const int edge = outward < 0 ? box.left() : box.right();
+    const int end = outward < 0 ? letters.left() : letters.right();
+    if (std::abs(edge - end) > 3) continue;
+    // Down the box's edge, less its corners.
+    const int top = box.top() + 1, bottom = box.bottom() - 1;
+    const std::optional<QRgb> line = ColumnColour(image, edge, top, bottom);
+    if (!line || *line == (back | 0xFF000000u)) continue;
+    // The line runs on past the letters, just above and under them (a line that ends short of
+    // them, the edge of a list below a heading, is no border of theirs; a box no taller than the
+    // letters cannot tell its line from a letter's stem).
+    int past = 0;
+    for (int y : {letters.top() - 2, letters.top() - 1, letters.bottom() + 1, letters.bottom() + 2})
+      if (y >= top && y <= bottom && y >= 0 && y < image.height())
+        past = past >= 0 && (image.pixel(edge, y) | 0xFF000000u) == *line ? past + 1 : -1;
+    if (past <= 0) continue;
+    int thick = 1;
+    while (thick < 3) {
+      const std::optional<QRgb> next = ColumnColour(image, edge - outward * thick, top, bottom);
+      if (!next || *next == (back | 0xFF000000u)) break;
+      ++thick;
+    }
+    // A box's own fill running up to its edge is no border: the line differs from the colour most
+    // of the box has.
+    if (CommonestColour(image, box) == line) continue;
+    const int inner = edge - outward * (thick - 1);
+    if (outward < 0 ? letters.left() <= inner : letters.right() >= inner) return line;
+    const int beside = inner - outward;
+    if (beside < 0 || beside >= image.width()) continue;
+    for (int y = std::max(letters.top(), 0); y <= std::min(letters.bottom(), image.height() - 1); ++y)
+      if (const QRgb p = image.pixel(beside, y) | 0xFF000000u; p != *line && stands(p)) return line;
+  }
+  return std::nullopt;
+}
+
 // The window drawn whole, with every text it draws noted: each text whose letters' pixels show no
-// second colour, or whose ink does not read on what it stands on, and each text whose first or
-// last letter a line (its box's border) runs through. A text of a control that cannot
-// act is drawn faint on purpose and is judged by DisabledLookFaults instead. Each fault is told
-// once for its place and colours.
+// second colour, or whose ink does not read on what it stands on, each text whose first or
+// last letter a line (its box's border) runs through, and each whose first or last letter
+// touches or crosses the border of its box or of the marker it stands in. A text of a control
+// that cannot act is drawn faint on purpose and is judged by DisabledLookFaults instead. Each
+// fault is told once for its place and colours.
 inline std::vector<std::string> InkFaults(QWidget& window, QImage* drawn = nullptr) {
   InkNotes().clear();
   InkWatched() = true;
@@ -205,7 +333,7 @@ inline std::vector<std::string> InkFaults(QWidget& window, QImage* drawn = nullp
     if (letters.width() < 3 || letters.height() < 5) continue;
     const QPoint at = w->mapTo(&window, QPoint(0, 0));
     const QRect onWindow = letters.translated(at);
-    const InkAndBack measured = MeasureInk(image, onWindow);
+    const InkAndBack measured = MeasureInk(image, onWindow, note.pen);
     std::vector<std::string> whys;
     // Of a text cut by the edge of what shows (a cell scrolled half out of sight), the part in
     // sight may hold none of its letters: only whole letters prove there is no ink.
@@ -233,6 +361,11 @@ inline std::vector<std::string> InkFaults(QWidget& window, QImage* drawn = nullp
         whys.push_back("a line of " + HexOf(image.pixel(x, top)) + " runs through its last letter");
         break;
       }
+    // A first or last letter on its box's outline, or against it with no pixel between.
+    if (whole)
+      for (const auto& [outward, which] : {std::pair{-1, "first"}, std::pair{1, "last"}})
+        if (const std::optional<QRgb> border = BorderTouched(image, *w, window, onWindow, outward, measured.back))
+          whys.push_back(std::string("its ") + which + " letter touches its box's border of " + HexOf(*border));
     for (const std::string& why : whys) {
       auto& [text, count] = faults[PixelName(w) + ": " + why];
       if (count++ == 0) text = note.text.toStdString();
@@ -349,6 +482,51 @@ inline std::vector<std::string> CoveredPanelFaults(QWidget& window, const QImage
     if (over.empty()) continue;
     faults.push_back(PixelName(w) + ": " + std::to_string(differ) + " of its " + std::to_string(total) +
                        " pixels show paint not its own, of " + over);
+  }
+  return faults;
+}
+
+// Each picture (a widget whose own paint is of many colours, a field) that the window shows
+// through an empty label stacked above it: a band laid over a picture to mask all of it but the
+// place the window's layout gives it hides nothing when it draws nothing, and the picture shows
+// beyond that place, between and behind the panels. What the picture draws by itself where the
+// band lies is compared with what the window shows there; a band that paints its own fill, or the
+// panels over it, show their own.
+inline std::vector<std::string> ShownThroughFaults(QWidget& window, const QImage& shown) {
+  std::vector<std::string> faults;
+  for (QLabel* band : window.findChildren<QLabel*>()) {
+    if (band->window() != &window || !band->isVisible() || !band->text().trimmed().isEmpty() || !band->pixmap().isNull() ||
+        band->width() < 40 || band->height() < 30)
+      continue;
+    QWidget* parent = band->parentWidget();
+    if (parent == nullptr) continue;
+    const QRect seen = band->visibleRegion().boundingRect().translated(band->pos());
+    const QObjectList& kids = parent->children();
+    const qsizetype mine = kids.indexOf(band);
+    for (qsizetype i = 0; i < mine; ++i) {
+      if (!kids[i]->isWidgetType()) continue;
+      auto* picture = static_cast<QWidget*>(kids[i]);
+      if (!picture->isVisible() || picture->isWindow()) continue;
+      const QRect overlap = picture->geometry().intersected(seen);
+      if (overlap.width() < 40 || overlap.height() < 30) continue;
+      const QImage own = picture->grab(overlap.translated(-picture->pos())).toImage().convertToFormat(QImage::Format_RGB32);
+      const QPoint at = parent->mapTo(&window, overlap.topLeft());
+      int same = 0;
+      std::unordered_map<QRgb, int> colours;
+      for (int y = 0; y < own.height(); ++y)
+        for (int x = 0; x < own.width(); ++x) {
+          const QRgb mine = own.pixel(x, y) | 0xFF000000u;
+          if (shown.rect().contains(at + QPoint(x, y)) && mine == (shown.pixel(at + QPoint(x, y)) | 0xFF000000u)) {
+            ++same;
+            ++colours[mine];
+          }
+        }
+      // A stretch of the picture itself (grass and its lines, not one plain colour), as large as
+      // a panel, shows where the band lies.
+      if (same < 2000 || colours.size() < 3) continue;
+      faults.push_back(PixelName(picture) + ": " + std::to_string(same) + " of its pixels show through " + PixelName(band) +
+                       " laid over it");
+    }
   }
   return faults;
 }

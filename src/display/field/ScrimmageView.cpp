@@ -322,7 +322,10 @@ void Ruler() {
     label.ForeColor = 0;
     label.BackColor = White;
     label.Alignment = 2;
-    label.Width = 0.45 * stripe.Width;
+    // The mark's box holds its letters with room to its border: a "40" in a box of the
+    // stripe's share alone lays its "4" against the border on a wide screen.
+    const CaptionBox letters = CaptionLetters(label);
+    label.Width = std::max(0.45 * stripe.Width, letters.right - letters.left + 30);
     label.Left = stripe.Left + 0.12 * GameForm.At("AccentShape", 1).Width;
     label.Top = stripe.Top - label.Height / 2;
     label.Visible = true;

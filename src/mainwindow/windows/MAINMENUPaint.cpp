@@ -273,6 +273,14 @@ void MAINMENU::FinishPaint() {
   setWindowTitle(QString::fromUtf8(ProductName));
   auto* year = findChild<QLabel*>("YearLabel");
   auto* mode = findChild<QLabel*>("SeasonModeLabel");
+  // The edition stands on the window's picture inside its frame, as the league caption does: it
+  // takes the colour that reads there.
+  if (const QColor under = year != nullptr ? ShownBackground(*centralWidget()) : QColor(); under.isValid()) {
+    QPalette palette = year->palette();
+    SetTextColour(palette, QPalette::WindowText,
+                  ReadableOn(QApplication::palette(year).color(QPalette::Active, QPalette::WindowText), under), under);
+    if (year->palette() != palette) year->setPalette(palette);
+  }
   if (year && mode) {
     mode->setFont(year->font());
     mode->resize(year->size());

@@ -602,7 +602,22 @@ void AUTOPLAYSKED::PaintControl(const std::pair<std::string, int>& key, QWidget&
   QString style;
   const QColor back = GridStoredColor(c->BackColor), fore = GridStoredColor(c->ForeColor);
   if (back.isValid() && c->BackColor >= 0 && !c->Transparent) style += QStringLiteral("background-color: %1;").arg(back.name());
-  if (fore.isValid() && c->ForeColor >= 0) style += QStringLiteral("color: %1;").arg(fore.name());
+  const QColor text = fore.isValid() && c->ForeColor >= 0 ? fore : QColor();
+  // A caption of the left column with no background of its own stands on the window's picture:
+  // it takes the colour that reads there (and rests faint over it while it cannot act).
+  if (const auto in = AutoplaySked.Container.find(key);
+      in != AutoplaySked.Container.end() && in->second == "Frame1" && !style.contains(QStringLiteral("background")) &&
+      (qobject_cast<QLabel*>(&w) != nullptr || qobject_cast<QCheckBox*>(&w) != nullptr) && w.parentWidget() != nullptr) {
+    if (const QColor under = ShownBackground(*w.parentWidget()); under.isValid()) {
+      QPalette palette = w.palette();
+      SetTextColour(palette, QPalette::WindowText,
+                    ReadableOn(text.isValid() ? text : this->palette().color(QPalette::Active, QPalette::WindowText), under),
+                    under);
+      if (w.palette() != palette) w.setPalette(palette);
+    }
+  } else if (text.isValid()) {
+    style += QStringLiteral("color: %1;").arg(text.name());
+  }
   if (c->FontBold) style += QStringLiteral("font-weight: bold;");
   if (IsShape(key.first) && c->BorderColor >= 0)
     style += QStringLiteral("border: %1px solid %2;").arg(std::max(1, static_cast<int>(c->BorderWidth))).arg(GridStoredColor(c->BorderColor).name());
