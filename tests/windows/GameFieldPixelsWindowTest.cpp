@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include "display/scoreboard/Scoreboard.h"
 #include "engine/GameState.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "gamewindow/windows/GameOfficialsWindows.h"
@@ -42,6 +44,8 @@
 #include "platform/ReadableColours.h"
 #include "platform/Services.h"
 #include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
+#include "stats/TeamStatTables.h"
 #include "stats/windows/QtGameDoneWindows.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -363,6 +367,34 @@ class StripPixels : public GameWindowPixels, public ::testing::WithParamInterfac
       ASSERT_TRUE(logo.save(QString::fromStdString(host->string()), "BMP"));
     }
   }
+  // The strip drawn as it stands now, each text drawn on it judged: a fault for letters outside
+  // its own box or where a logo stands; then `each` is given the text, its label and its name.
+  static void JudgeStripTexts(
+      GAMEFORM& form, std::set<std::string>& faults,
+      const std::function<void(const test::DrawnInk&, const QWidget&, const std::string&)>& each) {
+    QWidget* strip = form.Control("Picture1");
+    ASSERT_NE(strip, nullptr);
+    test::InkNotes().clear();
+    test::InkWatched() = true;
+    (void)strip->grab();
+    test::InkWatched() = false;
+    std::vector<QRect> logos;
+    for (int k = 1; k <= 2; ++k)
+      if (QWidget* logo = form.Control("TeamImage", k); logo != nullptr && logo->isVisible())
+        logos.push_back(logo->geometry());
+    for (const test::DrawnInk& note : test::InkNotes()) {
+      const QWidget* label = note.widget.data();
+      if (label == nullptr || label->parentWidget() != strip || !label->isVisible()) continue;
+      const QRect letters = note.letters.translated(label->pos());
+      const std::string what = label->objectName().toStdString() + " \"" + note.text.toStdString() + "\"";
+      if (!label->rect().adjusted(-1, -1, 1, 1).contains(note.letters))
+        faults.insert(what + ": letters " + RectText(letters) + " outside its box " + RectText(label->geometry()));
+      for (const QRect& logo : logos)
+        if (logo.intersects(letters))
+          faults.insert(what + ": letters " + RectText(letters) + " under a logo at " + RectText(logo));
+      each(note, *label, what);
+    }
+  }
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, StripPixels, ::testing::Values(ViewCase{1280, 800, 0}, ViewCase{1920, 1080, 0}),
@@ -377,29 +409,88 @@ TEST_P(StripPixels, EveryTextOfTheScoreboardStandsWholeInsideItsBoxAndClearOfThe
   int snaps = 0, lines = 0;
   const test::WatchedGame w = WatchSnaps(60, [&](GAMEFORM& form) {
     ++snaps;
-    QWidget* strip = form.Control("Picture1");
-    ASSERT_NE(strip, nullptr);
-    test::InkNotes().clear();
-    test::InkWatched() = true;
-    (void)strip->grab();
-    test::InkWatched() = false;
-    std::vector<QRect> logos;
-    for (int k = 1; k <= 2; ++k)
-      if (QWidget* logo = form.Control("TeamImage", k); logo != nullptr && logo->isVisible()) logos.push_back(logo->geometry());
-    for (const test::DrawnInk& note : test::InkNotes()) {
-      const QWidget* label = note.widget.data();
-      if (label == nullptr || label->parentWidget() != strip || !label->isVisible()) continue;
-      lines += label->objectName().startsWith(QStringLiteral("ScoreboardLabel(1"));
-      const QRect letters = note.letters.translated(label->pos());
-      const std::string what = label->objectName().toStdString() + " \"" + note.text.toStdString() + "\"";
-      if (!label->rect().adjusted(-1, -1, 1, 1).contains(note.letters))
-        faults.insert(what + ": letters " + RectText(letters) + " outside its box " + RectText(label->geometry()));
-      for (const QRect& logo : logos)
-        if (logo.intersects(letters)) faults.insert(what + ": letters " + RectText(letters) + " under a logo at " + RectText(logo));
-    }
+    JudgeStripTexts(form, faults, [&](const test::DrawnInk&, const QWidget& label, const std::string&) {
+      lines += label.objectName().startsWith(QStringLiteral("ScoreboardLabel(1"));
+    });
   });
   EXPECT_TRUE(w.faults.empty()) << w.faults.front();
   EXPECT_GE(snaps, 60);
+  EXPECT_GT(lines, 0) << "no statistics line was drawn";
+  for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
+// A side's figures as a long game may leave them: the statistics lines at their widest.
+struct WidestFigures {
+  int completions, attempts, passYards, interceptions, passTouchdowns;
+  int rushAttempts, rushYards, rushTouchdowns;
+  int penalties, penaltyYards, turnovers, sackYards;
+};
+
+// The numbers a text shows, in their order ("13/16 149 Yds Int 3 Td": 13 16 149 3).
+std::vector<std::string> FiguresOf(const QString& text) {
+  static const QRegularExpression number(QStringLiteral("[0-9]+(\\.[0-9]+)?"));
+  std::vector<std::string> figures;
+  for (auto it = number.globalMatch(text); it.hasNext();) figures.push_back(it.next().captured().toStdString());
+  return figures;
+}
+
+std::string Joined(const std::vector<std::string>& figures) {
+  std::string s;
+  for (const std::string& f : figures) s += (s.empty() ? "" : " ") + f;
+  return s;
+}
+
+// On the smallest supported screen and a large one, with both teams' logos on, after a snap of a
+// game whose teams reach the widest figures a game gives (a one-interception passing line
+// "Passing 13/16 149 Yds Int 3 Td" was cut at its box's end on the crowded strip): each
+// statistics line is drawn with all its letters inside its own box, clear of the logos, and
+// shows every figure of its line.
+TEST_P(StripPixels, TheWidestStatisticsLinesStandWholeInsideTheirBoxesWithAllTheirFigures) {
+  const WidestFigures cases[] = {
+      // Cmp Att  Yds Int Td  Rush Yds Td  Pen Yds  TO Sacked
+      {13, 16, 149, 1, 3, 20, 88, 0, 4, 35, 1, 7},        // "Passing 13/16 149 Yds Int 3 Td"
+      {38, 59, 512, 1, 5, 45, 312, 5, 15, 125, 6, 63},    // "Passing 38/59 512 Yds Int 5 Td"
+      {38, 59, 512, 5, 5, 58, 412, 6, 19, 188, 9, 88},    // "Passing 38/59 512 Yds 5 Int 5 Td"
+      {41, 68, 611, 7, 7, 62, 455, 7, 22, 210, 11, 104},  // "Net 962 Pen 22/210 TO 11"
+  };
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
+  std::set<std::string> faults;
+  int lines = 0;
+  const test::WatchedGame w = WatchSnaps(1, [&](GAMEFORM& form) {
+    for (const WidestFigures& f : cases) {
+      for (int side = 1; side <= 2; ++side) {
+        TeamStats.TeamPassCompletions[side] = f.completions;
+        TeamStats.TeamPassAttempts[side] = f.attempts;
+        TeamStats.TeamPassingYards[side] = f.passYards;
+        TeamStats.TeamInterceptionsThrown[side] = f.interceptions;
+        TeamStats.TeamPassingTouchdowns[side] = f.passTouchdowns;
+        TeamStats.TeamRushingAttempts[side] = f.rushAttempts;
+        TeamStats.TeamRushingYards[side] = f.rushYards;
+        TeamStats.TeamRushingTouchdowns[side] = f.rushTouchdowns;
+        Game.TeamPenalties[side] = f.penalties;
+        Game.TeamPenaltyYards[side] = f.penaltyYards;
+        Game.TeamTurnovers[side] = f.turnovers;
+        Game.TeamSackYardsLost[side] = f.sackYards;
+      }
+      GameWindow.PanelRefreshOnly = 0;
+      DisplayScoreboard();
+      form.Repaint();
+      QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      JudgeStripTexts(form, faults, [&](const test::DrawnInk& note, const QWidget& label, const std::string& what) {
+        int index = 0;
+        for (int i = 12; i <= 17; ++i)
+          if (label.objectName() == QStringLiteral("ScoreboardLabel(%1)").arg(i)) index = i;
+        if (index == 0) return;
+        ++lines;
+        const int side = index <= 14 ? 1 : 2;
+        const int kind = (index - 12) % 3;
+        const std::string full = kind == 0 ? RushingLine(side) : kind == 1 ? PassingLine(side) : NetLine(side);
+        if (const auto shown = FiguresOf(note.text), all = FiguresOf(QString::fromStdString(full)); shown != all)
+          faults.insert(what + ": shows the figures " + Joined(shown) + " of \"" + full + "\"");
+      });
+    }
+  });
+  EXPECT_TRUE(w.faults.empty()) << w.faults.front();
   EXPECT_GT(lines, 0) << "no statistics line was drawn";
   for (const std::string& f : faults) ADD_FAILURE() << f;
 }

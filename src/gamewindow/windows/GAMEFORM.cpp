@@ -94,6 +94,34 @@ QPointer<GAMEFORM> g_window;
 
 QString Text(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
 
+// A scoreboard statistics line in its shorter forms, the least telling parts given up first:
+// form 1 drops its padding and double blanks, form 2 shortens its heading ("Passing 38/59" to
+// "Pass 38/59"), form 3 drops the yards' unit ("512 Yds" to "512"), form 4 the running and
+// passing headings themselves (the line's place in the strip still tells which it is). Every
+// form keeps all of the line's figures.
+constexpr int StatisticsLineForms = 5;
+
+QString StatisticsLineForm(const QString& line, int form) {
+  QString text = line;
+  if (form >= 1) text = text.simplified();
+  if (form >= 2) {
+    text.replace(QStringLiteral("Rushing "), QStringLiteral("Rush "));
+    text.replace(QStringLiteral("Passing "), QStringLiteral("Pass "));
+  }
+  if (form >= 3) text.replace(QStringLiteral(" Yds"), QString());
+  if (form >= 4 && (text.startsWith(QStringLiteral("Rush ")) || text.startsWith(QStringLiteral("Pass "))))
+    text.remove(0, 5);
+  return text;
+}
+
+// The first form of the line that fits `width` in `font` (the shortest when none does).
+int FittingStatisticsLineForm(const QFont& font, const QString& line, int width) {
+  const QFontMetrics metrics(font);
+  int form = 0;
+  while (form + 1 < StatisticsLineForms && metrics.horizontalAdvance(StatisticsLineForm(line, form)) > width) ++form;
+  return form;
+}
+
 // A model colour (0xBBGGRR) as a Qt colour.
 QColor ModelColour(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -909,7 +937,8 @@ void GAMEFORM::PaintControl(const std::string& name, int index, const FormContro
     // The two teams' statistics lines of one kind (rushing, passing, net) are drawn alike: the
     // size one of them fits at is the other's too.
     if (name == "ScoreboardLabel" && index >= 12 && index <= 17) {
-      auto* other = qobject_cast<QLabel*>(Control(name, index <= 14 ? index + 3 : index - 3));
+      const int otherIndex = index <= 14 ? index + 3 : index - 3;
+      auto* other = qobject_cast<QLabel*>(Control(name, otherIndex));
       if (other != nullptr && other != label && other->font().pointSizeF() > 0 && label->font().pointSizeF() > 0) {
         QLabel* larger = other->font().pointSizeF() > label->font().pointSizeF() ? other : label;
         QFont alike = larger->font();
@@ -917,11 +946,17 @@ void GAMEFORM::PaintControl(const std::string& name, int index, const FormContro
         if (larger->font() != alike) larger->setFont(alike);
       }
       // On a crowded strip a line may not fit its box even at the smallest readable size: it
-      // gives up its padding and its double blanks, never its last figures (which would be cut
-      // at the box's end, beside the logo).
-      if (label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width()) {
-        label->setText(label->text().simplified());
-        FitLabelTextInParent(*label);
+      // gives up its less telling parts in turn, never its last figures (which would be cut at
+      // the box's end, beside the logo). The two teams' lines of one kind take the same form.
+      if (!caption.trimmed().isEmpty()) {
+        int form = FittingStatisticsLineForm(label->font(), caption, label->contentsRect().width());
+        if (other != nullptr && other != label && other->isVisible())
+          if (const QString line = Text(GameForm.At(name, otherIndex).Caption); !line.trimmed().isEmpty())
+            form = std::max(form, FittingStatisticsLineForm(other->font(), line, other->contentsRect().width()));
+        if (form > 0) {
+          label->setText(StatisticsLineForm(caption, form));
+          FitLabelTextInParent(*label);
+        }
       }
     }
   } else if (auto* shape = dynamic_cast<MarkerShape*>(w)) {
