@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -329,7 +330,18 @@ inline std::vector<std::string> InkFaults(QWidget& window, QImage* drawn = nullp
     const QWidget* w = note.widget.data();
     if (w == nullptr || w->window() != &window || !w->isVisible() || !w->isEnabled()) continue;
     QRect seen = w->visibleRegion().boundingRect().intersected(note.room);
-    const QRect letters = note.letters.intersected(seen);
+    QRect letters = note.letters.intersected(seen);
+    // A view's own panes laid over its viewport (a grid's fixed rows and columns) hide the cells
+    // that scroll beneath them: only the part of a cell's text beside them is in sight.
+    if (const auto* view = qobject_cast<const QAbstractScrollArea*>(w->parentWidget()); view != nullptr && view->viewport() == w) {
+      QRegion open(letters);
+      const QObjectList& kids = view->children();
+      for (qsizetype i = kids.indexOf(const_cast<QWidget*>(w)) + 1; i > 0 && i < kids.size(); ++i)
+        if (kids[i]->isWidgetType())
+          if (const auto* over = static_cast<const QWidget*>(kids[i]); over->isVisible())
+            open -= over->geometry().translated(-w->pos());
+      letters = open.boundingRect();
+    }
     if (letters.width() < 3 || letters.height() < 5) continue;
     const QPoint at = w->mapTo(&window, QPoint(0, 0));
     const QRect onWindow = letters.translated(at);

@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPen>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableWidgetItem>
 #include <QTest>
 #include <QWidget>
 
@@ -16,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/GridTable.h"
 #include "support/TestSupport.h"
 #include "windows/DrawnTextCheck.h"
 #include "windows/PixelCheck.h"
@@ -260,6 +264,47 @@ TEST(PixelCheck, APictureSeenThroughAnEmptyBandLaidOverItIsTold) {
       if (told.size() == 1)
         EXPECT_NE(told[0].find("Game > Field: 60000 of its pixels show through Game > Band laid over it"), std::string::npos)
             << c.what << ": " << told[0];
+    }
+  }
+}
+
+// A grid scrolled sideways draws its fixed column over the cells that scroll beneath it: the
+// part of a cell's text under the fixed column is hidden, not ink on the fixed column's colour,
+// so a black name half under a dark green heading column is not told; a black name on a cell
+// of that dark green beside it still is.
+TEST(PixelCheck, ACellScrolledUnderAGridsFixedColumnIsJudgedByItsPartInSight) {
+  for (const bool darkCell : {false, true}) {
+    QWidget window;
+    window.setObjectName(QStringLiteral("Order"));
+    window.resize(420, 160);
+    auto* grid = new GridTable(&window);
+    grid->setObjectName(QStringLiteral("Grid"));
+    grid->setGeometry(0, 0, 420, 160);
+    grid->setColumnCount(8);
+    grid->setRowCount(3);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    for (int c = 0; c < 8; ++c) grid->setColumnWidth(c, 90);
+    for (int r = 0; r < 3; ++r) {
+      auto* heading = new QTableWidgetItem(QStringLiteral("Pick %1").arg(r + 1));
+      heading->setBackground(QColor(0x00, 0x40, 0x00));
+      heading->setForeground(Qt::white);
+      grid->setItem(r, 0, heading);
+      for (int c = 1; c < 8; ++c) grid->setItem(r, c, new QTableWidgetItem(QStringLiteral("Bayside")));
+    }
+    if (darkCell) grid->item(1, 7)->setBackground(QColor(0x00, 0x40, 0x00));
+    grid->SetFixedCols(1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Scrolled by part of a column: the next cell's name passes half under the fixed column.
+    grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    ASSERT_GT(grid->CoveredWidth(), 0);
+    const std::vector<std::string> told = Told(test::InkFaults(window), "does not read");
+    if (!darkCell) {
+      EXPECT_EQ(told, std::vector<std::string>{});
+    } else {
+      EXPECT_EQ(told.size(), 1u) << ::testing::PrintToString(told);
     }
   }
 }
