@@ -578,8 +578,9 @@ class DrawnTextStyle : public QProxyStyle {
   }
 
   // Whether `w` hides what lies under it where it stands: a control that paints its whole box,
-  // or a widget that fills its background.
+  // a widget that fills its background, or a label showing a picture (a team's logo) over its box.
   static bool Opaque(const QWidget* w) {
+    if (const auto* label = qobject_cast<const QLabel*>(w); label != nullptr && !label->pixmap().isNull()) return true;
     return qobject_cast<const QAbstractButton*>(w) != nullptr || qobject_cast<const QAbstractScrollArea*>(w) != nullptr ||
            qobject_cast<const QComboBox*>(w) != nullptr || w->autoFillBackground();
   }

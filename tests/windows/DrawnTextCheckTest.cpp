@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -33,13 +34,14 @@ namespace {
 
 // A window holding, in the order they are stacked: a one-cell grid, a label under it, a label
 // beside the grid whose letters end at its right edge (so a long text runs back to the left),
-// and a button, hidden at first.
+// a button, hidden at first, and an empty label where a picture (a team's logo) may be shown.
 struct CoverScene {
   QWidget window;
   QTableWidget* grid = new QTableWidget(1, 1, &window);
   QLabel* left = new QLabel(QStringLiteral("Left words"), &window);
   QLabel* note = new QLabel(QStringLiteral("x"), &window);
   QPushButton* panel = new QPushButton(&window);
+  QLabel* logo = new QLabel(&window);
 
   CoverScene() {
     window.setObjectName(QStringLiteral("Scene"));
@@ -58,6 +60,8 @@ struct CoverScene {
     note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     panel->setObjectName(QStringLiteral("Panel"));
     panel->hide();
+    logo->setObjectName(QStringLiteral("Logo"));
+    logo->setGeometry(400, 250, 40, 40);
   }
 
   // The covered texts noted while the window is drawn once as it stands.
@@ -134,6 +138,20 @@ TEST(DrawnTextCheck, ATextCoveredByALabelsLettersOrPartOfAButtonIsNotedAsEachPai
       {"a button over all of them (the user reads the button)",
        [](CoverScene& s) { s.panel->setGeometry(0, 0, 300, 100); },
        {}},
+      {"an empty label over part of the cell's letters",
+       [](CoverScene& s) {
+         s.panel->hide();
+         s.logo->setGeometry(25, 12, 40, 40);
+       },
+       {}},
+      {"a picture shown in it",
+       [](CoverScene& s) {
+         QPixmap picture(40, 40);
+         picture.fill(Qt::darkBlue);
+         s.logo->setPixmap(picture);
+       },
+       {"Scene > Grid: \"Cell\" (covered by Logo)"}},
+      {"the picture taken away", [](CoverScene& s) { s.logo->clear(); }, {}},
   };
   for (const Step& step : steps) {
     step.change(scene);
