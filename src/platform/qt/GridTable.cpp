@@ -102,72 +102,31 @@ void KeepReadable(const QTableWidget& table, QTableWidgetItem& item) {
   const QColor readable = ReadableOn(text, drawnOn);
   if (readable != text) item.setData(Qt::ForegroundRole, readable);
 }
-// The fixed rows of a scrolled grid, drawn over the top of its viewport. A press, a click and a
-// double-click on it are the grid's own on the fixed row under the pointer; the wheel scrolls
-// the grid.
-class FixedRowsPane : public QWidget {
+
+// A pane of a grid's fixed cells drawn over its viewport. A press, a click and a double-click on
+// it are the grid's own on the cell under the pointer; the wheel scrolls the grid.
+class FixedPane : public QWidget {
  public:
-  explicit FixedRowsPane(GridTable* table) : QWidget(table), table_(table) {
-    setObjectName(QStringLiteral("FixedRows"));
+  FixedPane(GridTable* table, const char* name) : QWidget(table), table_(table) {
+    setObjectName(QString::fromLatin1(name));
     setAutoFillBackground(false);
   }
 
  protected:
+  // The cell under a point of the pane, or none.
+  virtual QModelIndex IndexAt(QPoint at) const = 0;
+  virtual void Paint(QPainter& painter) const = 0;
+  // What a press on a cell does besides telling the grid.
+  virtual void Pressed(const QModelIndex&) {}
+
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    table_->PaintFixedRows(painter);
-  }
-  void mousePressEvent(QMouseEvent* event) override {
-    pressed_ = IndexAt(event->position().toPoint());
-    if (pressed_.isValid()) emit table_->pressed(pressed_);
-    event->accept();
-  }
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    const QModelIndex at = IndexAt(event->position().toPoint());
-    if (at.isValid() && at == pressed_) emit table_->clicked(at);
-    pressed_ = QPersistentModelIndex();
-    event->accept();
-  }
-  void mouseDoubleClickEvent(QMouseEvent* event) override {
-    const QModelIndex at = IndexAt(event->position().toPoint());
-    if (at.isValid()) emit table_->doubleClicked(at);
-    event->accept();
-  }
-  void contextMenuEvent(QContextMenuEvent* event) override { event->accept(); }
-
- private:
-  QModelIndex IndexAt(QPoint at) const {
-    const int row = table_->FixedRowAt(at.y());
-    const int col = table_->ShownColumnAt(at.x());
-    if (row < 0 || col < 0) return QModelIndex();
-    return table_->model()->index(row, col);
-  }
-
-  GridTable* table_;
-  QPersistentModelIndex pressed_;
-};
-
-// The fixed columns of a grid scrolled sideways, drawn over the left of its viewport. A press,
-// a click and a double-click on it are the grid's own on the cell under the pointer: a row's
-// heading is chosen as the table chooses it, a fixed row's heading only heard; the wheel
-// scrolls the grid.
-class FixedColsPane : public QWidget {
- public:
-  explicit FixedColsPane(GridTable* table) : QWidget(table), table_(table) {
-    setObjectName(QStringLiteral("FixedCols"));
-    setAutoFillBackground(false);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    table_->PaintFixedCols(painter);
+    Paint(painter);
   }
   void mousePressEvent(QMouseEvent* event) override {
     pressed_ = IndexAt(event->position().toPoint());
     if (pressed_.isValid()) {
-      if (pressed_.row() >= table_->FixedRows() && table_->selectionMode() != QAbstractItemView::NoSelection)
-        table_->setCurrentIndex(pressed_);
+      Pressed(pressed_);
       emit table_->pressed(pressed_);
     }
     event->accept();
@@ -185,16 +144,41 @@ class FixedColsPane : public QWidget {
   }
   void contextMenuEvent(QContextMenuEvent* event) override { event->accept(); }
 
- private:
-  QModelIndex IndexAt(QPoint at) const {
-    const int row = table_->ShownRowAt(at.y());
-    const int col = table_->ShownColumnAt(at.x());
+  QModelIndex CellAt(int row, int col) const {
     if (row < 0 || col < 0) return QModelIndex();
     return table_->model()->index(row, col);
   }
 
   GridTable* table_;
+
+ private:
   QPersistentModelIndex pressed_;
+};
+
+// The fixed rows of a scrolled grid, drawn over the top of its viewport: a press on one is only
+// heard.
+class FixedRowsPane final : public FixedPane {
+ public:
+  explicit FixedRowsPane(GridTable* table) : FixedPane(table, "FixedRows") {}
+
+ protected:
+  QModelIndex IndexAt(QPoint at) const override { return CellAt(table_->FixedRowAt(at.y()), table_->ShownColumnAt(at.x())); }
+  void Paint(QPainter& painter) const override { table_->PaintFixedRows(painter); }
+};
+
+// The fixed columns of a grid scrolled sideways, drawn over the left of its viewport: a row's
+// heading is chosen as the table chooses it, a fixed row's heading only heard.
+class FixedColsPane final : public FixedPane {
+ public:
+  explicit FixedColsPane(GridTable* table) : FixedPane(table, "FixedCols") {}
+
+ protected:
+  QModelIndex IndexAt(QPoint at) const override { return CellAt(table_->ShownRowAt(at.y()), table_->ShownColumnAt(at.x())); }
+  void Paint(QPainter& painter) const override { table_->PaintFixedCols(painter); }
+  void Pressed(const QModelIndex& cell) override {
+    if (cell.row() >= table_->FixedRows() && table_->selectionMode() != QAbstractItemView::NoSelection)
+      table_->setCurrentIndex(cell);
+  }
 };
 
 }  // namespace
