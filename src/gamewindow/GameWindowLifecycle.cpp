@@ -18,6 +18,7 @@
 #include "engine/PrePlayMatchups.h"
 #include "display/SkillPlayerImages.h"
 #include "gamewindow/GameFormLayout.h"
+#include "gamewindow/GameWindowTimers.h"
 #include "session/DisplayState.h"
 #include "session/GameFormModel.h"
 #include "session/GameWindowState.h"
@@ -574,7 +575,8 @@ void SetupCommand() {
   if (!IsOneOf(Game.PlayboxState, {"OFFENSE", "DEFENSE", "EXTRAPOINT", "PUNT", "KICKOFF"})) return;
   if (!LocalTurn()) return;
   if (PlayClockNearlyOut()) return;
-  OpenWindowByName("GAMESETUP");
+  if (SpectatorPauseHolds()) OpenSetupOverSpectatorPause();
+  else OpenWindowByName("GAMESETUP");
   GameWindowHooks.ActivateWindow();  // the modal window over the game window has closed
   Game.SetupWindowOpen = 0;
   if (!InternetGameOn() && Game.PlayboxState == "DEFENSE") Game.PlayboxState = "OFFENSE";

@@ -168,6 +168,26 @@ bool SpectatorWaitsForUser() {
   return true;
 }
 
+bool SpectatorPauseHolds() {
+  if (!Visible("SpectatorPicture") || GameForm.At("SpectatorPauseCommand").Caption != "Continue") return false;
+  return RTrim(Session.CoachType[1]) == "H" && RTrim(Session.CoachType[2]) == "H";
+}
+
+void OpenSetupOverSpectatorPause() {
+  // The pause hands both sides to human coaches only so that nothing is called while it holds;
+  // the set-up would read them as the game's coaches, show "Human" for both and, on "Ok", turn
+  // the watched game into one the user must call, its spectator panel gone.
+  Session.CoachType[1] = "C";
+  Session.CoachType[2] = "C";
+  OpenWindowByName("GAMESETUP");
+  // Still the computer's on both sides at the Regular speed, the game is held as the set-up
+  // holds a watched game before its first snap: the panel reads "Continue" and the next step
+  // waits for it. A coach or a speed changed in the set-up plays as the set-up left it.
+  const bool bothComputer = RTrim(Session.CoachType[1]) == "C" && RTrim(Session.CoachType[2]) == "C";
+  if (bothComputer && Visible("SpectatorPicture") && GameForm.At("SpectatorPauseCommand").Caption == "Continue")
+    Game.SpectatorPaused = "Y";
+}
+
 void SpectatorPauseCommand() {
   if (IsOneOf(Game.PlayboxState, {"EXTRAPOINT", "EXTRAPOINTOFFENSE", "EXTRAPOINTDEFENSE"})) return;
   FormControl& button = GameForm.At("SpectatorPauseCommand");

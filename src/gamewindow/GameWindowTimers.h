@@ -26,6 +26,12 @@ void SpectatorPauseCommand();
 // game. The window makes the button its focused default then, so the wait is in sight and
 // Enter moves the game on.
 bool SpectatorWaitsForUser();
+// Whether the spectator's "Pause" holds a computer-only game: its panel reads "Continue" with
+// both sides handed to the user for the hold.
+bool SpectatorPauseHolds();
+// The "Game Setup" window opened over a game the spectator's "Pause" holds: it is shown the
+// game's coaches (the computer's), and the game stays held for "Continue" after it.
+void OpenSetupOverSpectatorPause();
 
 // One tick of the "Clock Running" blink; returns the next interval in ms (0: unchanged).
 int ClockRunningTick();
