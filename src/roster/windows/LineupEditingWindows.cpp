@@ -111,6 +111,11 @@ FBLineup::FBLineup(QWidget* parent) : QDialog(parent) {
   platoonList_->setFont(QFont(QStringLiteral("Courier New")));
   grid_ = MakeGrid(this, "Grid");
   grid_->setColumnCount(14);
+  // Each tab gives the columns widths of its own. Scrolled a column at a time, a grid left at
+  // its last column while a tab widened its columns (or its rows brought a vertical scroll bar)
+  // kept the last column partly out of sight with no further step to scroll; scrolled by the
+  // pixel, its end is always the last column's right border.
+  grid_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   subGrid_ = MakeGrid(this, "SubGrid");
   subGrid_->setColumnCount(3);
   teamLabel_ = Named(new QLabel(this), "TeamLabel");
