@@ -17,9 +17,13 @@
 # spectator's "Continue" on the wide field (each toggle and view put back; the items that end or
 # change the game left out), a second game at its toss (where nothing of the first may show),
 # its menus walked while it rests on the upright field, and with its kickoff's video on the
-# expanded field, and the main window of an internet caller in a
-# session (its host a second run of the tool on 127.0.0.1), each saved as a PNG of the whole screen in the
-# folder (build/screenshots unless told). windows.txt in the folder lists each window's frame and
+# expanded field, the main window of an internet caller in a
+# session (its host a second run of the tool on 127.0.0.1, its windows on the same screen), and
+# that session's two games played one after the other in the same game window (quarters of one
+# minute), the second shot on both programs at each side's rosters' "Ready!", at its toss and with
+# the toss window of the side that chooses and of the side that waits, each saved as a PNG of the
+# whole screen in the folder (build/screenshots unless told; the host's pictures in internet-host/,
+# their lines in windows.txt after the tour's). windows.txt in the folder lists each window's frame and
 # any label (wrapped or not), button, tab caption, grid cell, column header, list item, item of a
 # choice box or message-box caption whose text does not fit ("cut:"), and what each window's own
 # pixels show ("seen:"): a text whose ink does not read on what it stands on by the program's
@@ -29,8 +33,10 @@
 # a game window menu item offered that does nothing at that point: opens no window, changes
 # neither the game window's pixels nor its tick ("seen: control: GAMEFORM > ..."); the draft
 # order's fixed columns (its "Pick N" headings) not drawn where they stood once its grid scrolls
-# sideways ("seen: panel: FBDRAFTORDER > Grid ..."); a text of the game before in a new game
-# ("leftover:"). The roster windows of a team in light colours and of one in dark colours are
+# sideways ("seen: panel: FBDRAFTORDER > Grid ..."); a text of the game before in a new game, or
+# in the session's second game more or less drawn over the field (a marker of the last play) or the
+# field standing elsewhere than at that step of the first game's opening ("leftover:"); a choice of
+# the waiting side's toss window that does nothing yet looks ready ("seen: control: COINTOSS > ..."). The roster windows of a team in light colours and of one in dark colours are
 # among the pictures, and so are the Lineups window (from a roster window's own button), the
 # leader boards and the roll window (from their main buttons) and Copy Data Base. A second, short
 # run of the tool on a drive without a league pictures a first start: the main window with no
@@ -111,6 +117,12 @@ mkdir -p "$out"
 status=0
 DISPLAY="$display" QT_QPA_PLATFORM=xcb "$build/gridvane_screenshots" "$out" || status=$?
 if [ -z "$readme" ]; then
+  # The internet session's host, a second run of the tool with its windows on the same screen,
+  # put its pictures into internet-host/ in the folder: its lines join windows.txt.
+  if [ -f "$out/internet-host/windows.txt" ]; then
+    { echo "the internet session's host, a second run of the tool (pictures in internet-host/):"
+      cat "$out/internet-host/windows.txt"; } >>"$out/windows.txt"
+  fi
   # A first start on the empty drive: its pictures go into first-start/ in the folder and its
   # lines join windows.txt.
   first=0

@@ -13,7 +13,11 @@
 // the spectator's "Continue" on the wide field; the second at its toss, its menus walked while it
 // rests on the upright field, and while its kickoff's video runs on the expanded field), the
 // Lineups window from a roster window's own button, the leader boards and the roll window from
-// their main buttons, Copy Data Base, and the main window of an internet caller in a session.
+// their main buttons, Copy Data Base, and the main window of an internet caller in a session; then
+// that session's two games, played with its host (a second run of this tool, --host, with its
+// windows on the same display) one after the other in the same game window, quarters of one
+// minute: the second is shot on both programs at each side's rosters' "Ready!", at its toss and
+// with each side's toss window (the host's pictures and lines in <folder>/internet-host).
 // Started on a drive without a league it pictures a first start instead: the main window and the
 // Season Installation window it offers. Each window, once shown, is saved with the whole screen as
 // <folder>/NN-<window>.png, and <folder>/windows.txt gets a line a window: its frame on the
@@ -24,9 +28,11 @@
 // run through a caption's first or last letter, a panel whose place shows another widget's paint,
 // a control that cannot act drawn as when it can, a game window menu item offered that does
 // nothing (opens no window, changes neither the window's pixels nor its tick), and a grid's fixed
-// columns that do not stand where they stood once the grid scrolls sideways; and in a new game any
-// text the game before left ("leftover:"). The exit status is 1 when any window lies outside the
-// screen, cuts a text or shows any of these.
+// columns that do not stand where they stood once the grid scrolls sideways; in a new game any
+// text the game before left, and in the session's second game anything more or less drawn over
+// the field than at that step of the first game's opening, or the field standing elsewhere
+// ("leftover:"); and a choice of the waiting side's toss window that does nothing yet looks ready.
+// The exit status is 1 when any window lies outside the screen, cuts a text or shows any of these.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -46,6 +52,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -64,6 +71,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -78,12 +86,15 @@
 #include "draft/DraftOrderWindow.h"
 #include "engine/GameState.h"
 #include "internet/InternetSession.h"
+#include "internet/windows/InternetWindows.h"
 #include "gamewindow/GameWindowTimers.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "gamewindow/windows/GameFormMenus.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
 #include "league/ProgramSettings.h"
+#include "mainwindow/GamesGrids.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/ProgramStart.h"
@@ -863,76 +874,494 @@ class Watchdog final : public QObject {
 // A button as it draws itself.
 QImage ButtonPicture(QAbstractButton& button) { return button.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
+// The field as the game window shows it: its place in the window and, pixel by pixel, whether
+// the window draws something of its own over the field's picture there (a player's marker, its
+// statistics line, a view button, the ball). What the field itself draws, the home team's end
+// zones among it, is left out: it differs from game to game.
+struct FieldCover {
+  QRect place;
+  int width = 0, height = 0;
+  std::vector<bool> over;  // row by row: whether something stands over the field there
+};
+FieldCover CoverOfTheField(QWidget& game) {
+  FieldCover cover;
+  auto* field = game.findChild<QWidget*>(QStringLiteral("FieldImage"));
+  if (field == nullptr || !field->isVisible()) return cover;
+  const QImage window = game.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  cover.place = QRect(field->mapTo(&game, QPoint(0, 0)), field->size());
+  QImage bare(window.size(), QImage::Format_RGB32);
+  bare.fill(Qt::black);
+  {
+    QPainter painter(&bare);
+    field->render(&painter, cover.place.topLeft(), QRegion(), QWidget::DrawWindowBackground);
+  }
+  const QRect r = cover.place & window.rect();
+  cover.width = r.width();
+  cover.height = r.height();
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) cover.over.push_back(window.pixel(x, y) != bare.pixel(x, y));
+  return cover;
+}
+
+// The lines the game window's scoreboard and play panels hold in sight of its user (their labels,
+// a line each), also as the window hides at a game's end.
+std::set<std::string> SessionPanelLines(QWidget& game) {
+  std::set<std::string> lines;
+  auto* form = qobject_cast<GAMEFORM*>(&game);
+  if (form == nullptr) return lines;
+  for (const char* name : {"Picture1", "PbpPicture", "OffenseFrame", "DefenseFrame", "SpecialTeamsFrame"}) {
+    QWidget* panel = form->Control(name);
+    if (panel == nullptr || !panel->isVisibleTo(&game)) continue;
+    for (QLabel* label : panel->findChildren<QLabel*>())
+      if (label->isVisibleTo(&game))
+        for (const QString& line : label->text().split(QLatin1Char('\n')))
+          if (line.trimmed().size() > 3) lines.insert(line.trimmed().toStdString());
+  }
+  return lines;
+}
+
+// Whether a turn light shows red: most of its pixels are.
+bool LightRed(QWidget& light) {
+  const QImage picture = light.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  int red = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor c = QColor::fromRgb(picture.pixel(x, y));
+      red += c.red() > 160 && c.green() < 90 && c.blue() < 90;
+    }
+  return red * 2 > picture.width() * picture.height();
+}
+
+// The user's fastest showing of a game, watched on the wide field: no added pause between
+// lines, plays or snaps.
+void FastestShowingOnTheWideField() {
+  ProgramSettings.PbpLineDelay = 0;
+  ProgramSettings.PbpPauseBetweenPlays = 0;
+  ProgramSettings.PauseScrimmagePlays = 0;
+  ProgramSettings.PauseSpecialPlays = 0;
+  ProgramSettings.VideoFrameDelay = 0;
+  ProgramSettings.FieldOrientation = 0;
+  SaveProgramSettings();
+}
+
+// A user of an internet session on either program, the host's or the caller's: he plays the
+// session's games through their windows as a user does (the set-up windows answered, each
+// side's "Ready!" and the toss pressed, his own team's calls made from the play lists, each
+// decision window's own answer), and the session's second game, shown in the same game window
+// as the first, is shot at each step before its kickoff: each side's rosters with their
+// "Ready!", the game waiting on its toss and the toss window. There nothing of the first game
+// may show: no line it ended with that its own opening did not show, and nothing more or less
+// drawn over the field than at that step of the first game's opening. The toss window of the
+// side that waits on the other's choice must not offer a choice drawn as ready. The two programs
+// meet at each step of that opening: each shoots it, tells the other (a file "<side>-<step>"
+// in a folder both know) and goes on once the other has shot it too (or after a while), so
+// that neither moves the game on under the other's picture.
+class SessionUser final : public QObject {
+ public:
+  SessionUser(Photographer& photographer, std::string me, std::string other, std::string meet)
+      : photographer_(photographer), me_(std::move(me)), other_(std::move(other)), meet_(std::move(meet)) {
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [this] {
+      if (busy_) return;
+      busy_ = true;
+      Look();
+      busy_ = false;
+    });
+    timer->start(50);
+  }
+  // The game window's showings so far, and whether the second game has kicked off.
+  int games = 0;
+  bool secondKickedOff = false;
+  // While set, the question whether to end the game in progress is answered "Yes".
+  bool endTheGame = false;
+
+ private:
+  QWidget* Shown(const char* name) const {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName() == QLatin1String(name)) return w;
+    return nullptr;
+  }
+  static QAbstractButton* Ready(QWidget& window, const char* name) {
+    auto* b = window.findChild<QAbstractButton*>(QLatin1String(name));
+    return b != nullptr && b->isVisible() && b->isEnabled() ? b : nullptr;
+  }
+  // A press outside this look: a window the press opens runs its own loop from the event loop.
+  void Press(QAbstractButton* b) {
+    still_ = 0;
+    QTimer::singleShot(0, b, [b] { b->click(); });
+  }
+  bool Press(QWidget& window, const char* name) {
+    QAbstractButton* b = Ready(window, name);
+    if (b != nullptr) Press(b);
+    return b != nullptr;
+  }
+  void PressAt(QWidget* w, const QPoint& at, bool twice = false) {
+    still_ = 0;
+    QPointer<QWidget> held(w);
+    QTimer::singleShot(0, w, [held, at, twice] {
+      for (int k = 0; k < (twice ? 2 : 1) && !held.isNull(); ++k) {
+        const QPointF local(at), global(held->mapToGlobal(at));
+        QMouseEvent press(k == 1 ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress, local, global,
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(held, &press);
+        if (held.isNull()) return;
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(held, &release);
+      }
+    });
+  }
+  bool PressRow(QWidget& window, const QString& name, int row) {
+    auto* list = window.findChild<QListWidget*>(name);
+    if (list == nullptr || !list->isVisible() || !list->isEnabled() || row >= list->count()) return false;
+    list->scrollToItem(list->item(row));
+    PressAt(list->viewport(), list->visualItemRect(list->item(row)).center());
+    return true;
+  }
+
+  std::string File(const std::string& side, const std::string& step) const { return meet_ + "/" + side + "-" + step; }
+  // Whether the program may move the second game on from the step: both programs have shot it
+  // (the other may never see a step as short as one of its looks: after twelve seconds it goes on).
+  bool MayGoOn(const std::string& step) const {
+    if (games != 2 || step.empty()) return true;
+    const auto shot = shotAt_.find(step);
+    if (shot == shotAt_.end()) return false;
+    return std::filesystem::exists(File(other_, step)) || shot->second.elapsed() > 12000;
+  }
+
+  void Look() {
+    QWidget* game = Shown("GAMEFORM");
+    // The first game's end as its window hides: the last play's lines drawn just before.
+    if (game == nullptr && gameShown_ && games == 1 && kickedOff_ && lastGame_ != nullptr)
+      atEnd_ = SessionPanelLines(*lastGame_);
+    lastGame_ = game;
+    if (game != nullptr && !gameShown_) {
+      ++games;
+      kickedOff_ = false;
+      step_.clear();
+      stepLooks_ = 0;
+    }
+    gameShown_ = game != nullptr;
+    QWidget* toss = Shown("COINTOSS");
+    if (game != nullptr && games <= 2) Opening(*game, toss);
+    if (QWidget* over = QApplication::activeModalWidget()) return Answer(*over);
+    if (game == nullptr) return;
+    const std::string now = Game.PlayboxState + "/" + std::to_string(Game.PlayLogCount);
+    still_ = now == last_ ? still_ + 1 : 0;
+    last_ = now;
+    if (still_ < 2) return;
+    // Before the kickoff the user presses only "Ready!" and "Coin Toss".
+    if (!kickedOff_) {
+      if (MayGoOn(step_))
+        for (const char* caption : {"Ready!", "Coin Toss"})
+          if (QAbstractButton* b = GameButton(*game, QString::fromLatin1(caption))) return Press(b);
+      return;
+    }
+    if (Game.LocalTurnToAct != "Y" || !game->isEnabled()) return;
+    const std::string state = Game.PlayboxState;
+    if (state == "OFFENSE" || state == "EXTRAPOINTOFFENSE") return CallOffense(*game);
+    if (state == "DEFENSE" || state == "EXTRAPOINTDEFENSE") {
+      // The defence's main calls in turn.
+      if (auto* label = game->findChild<QLabel*>(QStringLiteral("DefLabel(%1)").arg(++defenseCalls_ % 2));
+          label != nullptr && label->isVisible())
+        PressAt(label, label->rect().center());
+      return;
+    }
+    for (int k = 1; k <= 8; ++k)
+      if (Press(*game, QStringLiteral("SpecialCommand(%1)").arg(k).toLatin1().constData())) return;
+  }
+
+  // A long pass on first down, a run on second, then a medium pass (a bomb when far); on fourth
+  // down a field goal from the 35 in, else a punt; a play's box open: its first player.
+  void CallOffense(QWidget& game) {
+    still_ = 0;
+    if (auto* rows = game.findChild<QListWidget*>(QStringLiteral("PlayList")); rows && rows->isVisible() && rows->count() > 0) {
+      int row = 0;
+      while (row + 1 < rows->count() && rows->item(row)->text().contains(QLatin1String("----"))) ++row;
+      PressRow(game, QStringLiteral("PlayList"), row);
+      return;
+    }
+    if (Game.CurrentDown == 4 && Game.PlayboxState == "OFFENSE" && Game.YardsToGoal <= 35 && Press(game, "FgCommand")) return;
+    if (Game.CurrentDown == 4 && Game.PlayboxState == "OFFENSE" && Press(game, "PuntCommand")) return;
+    if (Game.CurrentDown == 1) PressRow(game, QStringLiteral("PlayCallList(4)"), 1);
+    else if (Game.CurrentDown == 2) PressRow(game, QStringLiteral("PlayCallList(1)"), 1);
+    else PressRow(game, QStringLiteral("PlayCallList(4)"), Game.YardsToGo <= 8 ? 0 : 2);
+  }
+
+  // A window over the game or the main window, answered as its user answers it, after a look
+  // or two in which he reads it.
+  void Answer(QWidget& w) {
+    const QString name = w.objectName();
+    // The session's own windows stay as they are: the host's user accepts the call himself.
+    if (name == "FbInternetHost" || name == "FbInternetClient") return;
+    if (&w != answering_) {
+      answering_ = &w;
+      looks_ = 0;
+    }
+    if (++looks_ < 4) return;
+    if (auto* box = qobject_cast<QMessageBox*>(&w)) {
+      QAbstractButton* button = box->defaultButton();
+      // A tied game ends there: no overtime.
+      if (box->text().contains(QLatin1String("Overtime")) && box->button(QMessageBox::No) != nullptr)
+        button = box->button(QMessageBox::No);
+      if (endTheGame && box->button(QMessageBox::Yes) != nullptr) button = box->button(QMessageBox::Yes);
+      if (button == nullptr && !box->buttons().isEmpty()) button = box->buttons().front();
+      if (button != nullptr) Press(button);
+      looks_ = 0;
+      return;
+    }
+    if (ChooseTeams(w)) return (void)Press(w, "PlayCommand");
+    if (name == "GAMESETUP") {
+      for (const char* option : {"VISITORHUMAN", "HOMEHUMAN", "RegularOption"})
+        if (QAbstractButton* b = Ready(w, option)) b->click();
+      return (void)Press(w, "Command2");
+    }
+    if (name == "FBINTERNETCALL") return (void)Press(w, "Command1");
+    if (name == "FbPreGame") return (void)Press(w, "HideOpeningScreen");
+    if (name == "FbUpcomingGamePreview") return (void)Press(w, "PlayNowCommand");
+    if (name == "FbAudible" || name == "FbAudibleDefense") return (void)Press(w, "AudibleContinueCommand");
+    if (name == "COINTOSS" || name == "SECONDHALF") {
+      // Only on his own green light; in the second game's opening once both have shot it.
+      auto* light = w.findChild<QWidget*>(QLatin1String(name == "COINTOSS" ? "CoinShape" : "SecondCoinShape"));
+      if (light == nullptr || LightRed(*light) || (name == "COINTOSS" && !MayGoOn("TOSSWINDOW"))) return;
+      if (!Press(w, "RECEIVECommand")) Press(w, "ContinueCommand");
+      looks_ = 0;
+      return;
+    }
+    if (name == "STATREPORT") {
+      QPointer<QWidget> report(&w);
+      QTimer::singleShot(0, report, [report] {
+        if (report) report->close();
+      });
+      looks_ = 0;
+      return;
+    }
+    for (const char* button : {"ACCEPT", "DECLINE", "CancelCommand", "NoCommand", "TimeNowCommand", "Command1"})
+      if (Press(w, button)) return;
+    for (QAbstractButton* b : w.findChildren<QPushButton*>())
+      if (b->isVisible() && b->isEnabled()) return Press(b);
+  }
+
+  // The steps before the kickoff: the first game's lines and field are noted, the second's shot
+  // and compared with them.
+  void Opening(QWidget& game, QWidget* toss) {
+    const std::string state = Game.PlayboxState.str();
+    kickedOff_ = kickedOff_ || Game.PlayboxState.starts_with("KICK");
+    if (kickedOff_) {
+      if (games == 2) secondKickedOff = true;
+      // What the first game shows as it goes on, to its end.
+      if (games == 1) atEnd_ = SessionPanelLines(game);
+      return;
+    }
+    std::string step;
+    if (toss != nullptr) step = "TOSSWINDOW";
+    else if (state == "GAMESTART-1" || state == "GAMESTART-2" || state == "COINTOSS") step = state;
+    else if (GameButton(game, QStringLiteral("Ready!")) != nullptr) step = "ROSTERS";
+    stepLooks_ = step == step_ ? stepLooks_ + 1 : 0;
+    step_ = step;
+    const std::set<std::string> lines = SessionPanelLines(game);
+    if (games == 1) atStart_.insert(lines.begin(), lines.end());
+    if (games == 2)
+      for (const std::string& line : lines)
+        if (atEnd_.count(line) && !atStart_.count(line) && told_.insert(line).second)
+          photographer_.Leftover(game, "\"" + line + "\" of the session's game before shows at " +
+                                           (state.empty() ? std::string("the rosters") : state));
+    if (step.empty() || stepLooks_ < 4) return;
+    if (games == 1) {
+      if (!fields_.count(step)) fields_[step] = CoverOfTheField(game);
+      return;
+    }
+    if (shotAt_.count(step)) return;
+    // The host shoots a step once the caller has (for a while at most), so that each picture of
+    // the screen shows the program's own window in front.
+    if (!stepSince_.count(step)) stepSince_[step].start();
+    if (me_ == "host" && !std::filesystem::exists(File(other_, step)) && stepSince_[step].elapsed() < 12000) return;
+    const FieldCover now = CoverOfTheField(game);
+    if (const auto first = fields_.find(step); first != fields_.end()) {
+      const FieldCover& before = first->second;
+      if (now.place != before.place) {
+        photographer_.Leftover(game, "the field stands at " + std::to_string(now.place.x()) + "," +
+                                         std::to_string(now.place.y()) + " (" + std::to_string(now.place.width()) + "x" +
+                                         std::to_string(now.place.height()) + ") at " + step +
+                                         ", in the first game's opening at " + std::to_string(before.place.x()) + "," +
+                                         std::to_string(before.place.y()) + " (" + std::to_string(before.place.width()) +
+                                         "x" + std::to_string(before.place.height()) + ")");
+      } else if (now.over.size() == before.over.size()) {
+        int apart = 0;
+        for (std::size_t i = 0; i < now.over.size(); ++i) apart += now.over[i] != before.over[i];
+        if (apart > 0)
+          photographer_.Leftover(game, "what is drawn over the field at " + step + " differs from the first game's opening in " +
+                                           std::to_string(apart) + " pixels (a marker of the game before?)");
+      }
+    }
+    QWidget& shown = toss != nullptr ? *toss : game;
+    shown.raise();
+    shown.activateWindow();
+    auto* light = toss != nullptr ? toss->findChild<QWidget*>(QStringLiteral("CoinShape")) : nullptr;
+    const bool waits = light != nullptr && LightRed(*light);
+    QString name = QStringLiteral("GAMEFORM-session-second-game-at-%1").arg(QString::fromStdString(step));
+    if (toss != nullptr) name = waits ? QStringLiteral("COINTOSS-session-second-game-waiting") : QStringLiteral("COINTOSS-session-second-game-choosing");
+    photographer_.Shoot(shown, name);
+    // The side that waits: a choice that looks ready is pressed as its user would press it, and
+    // one that does nothing while it looks so is told. (One drawn resting but as ready is told
+    // by the picture's own control check.)
+    if (waits)
+      for (const char* choice : {"RECEIVECommand", "KICKCommand", "DEFERCommand"}) {
+        QAbstractButton* b = Ready(*toss, choice);
+        if (b == nullptr) continue;
+        const QString caption = b->text();
+        b->click();
+        Wait(300);
+        if (Shown("COINTOSS") == toss && LightRed(*light))
+          photographer_.Seen("control: COINTOSS > " + std::string(choice) + ": \"" + caption.toStdString() +
+                             "\" does nothing while the other side chooses, yet is drawn as when it can");
+      }
+    shotAt_[step].start();
+    std::ofstream(File(me_, step)) << "shot\n";
+    photographer_.Finish();
+  }
+
+  Photographer& photographer_;
+  std::string me_, other_, meet_;
+  bool busy_ = false;
+  bool gameShown_ = false;
+  bool kickedOff_ = false;
+  QPointer<QWidget> lastGame_;
+  std::string step_, last_;
+  int stepLooks_ = 0, still_ = 0, looks_ = 0, defenseCalls_ = 0;
+  QPointer<QWidget> answering_;
+  std::set<std::string> atStart_, atEnd_, told_;
+  std::map<std::string, FieldCover> fields_;
+  std::map<std::string, QElapsedTimer> shotAt_, stepSince_;
+};
+
 // The other side of the tour's internet session: a second run of this tool (with --host) on a
-// drive of its own, answering on 127.0.0.1 with the program's own session routines and no
-// windows. It accepts the first caller and ends once that caller has gone, or after `seconds`.
-int RunHost(const std::string& portFile, int seconds) {
-  int argc = 1;
-  char name[] = "gridvane_screenshots";
-  char* argv[] = {name, nullptr};
-  QCoreApplication app(argc, argv);
-  ResetProgramState();
-  UseHeadlessServices();
-  Services().peer = std::make_shared<QtPeerService>();
-  QTimer::singleShot(seconds * 1000, [&app] { app.exit(2); });
+// drive of its own (a copy of the tour's), with the program's windows on the same display. Its
+// user hosts a session on 127.0.0.1 with the league's quarters set to one minute, accepts the
+// first call from the host window's "Accept Call", and once the caller tells him he is ready (a
+// file "caller-in" beside the port file) he launches the first of the main window's upcoming
+// games and plays it with the caller, then the next one the same way once the first is over;
+// his program's pictures of the second game's opening and their lines go into <folder>. It
+// ends once the session has, or after `seconds`: with 1 when a picture shows a fault.
+int RunHost(const std::string& portFile, int seconds, const QString& folder) {
+  QDir().mkpath(folder);
+  Photographer photographer(folder);
+  // Only the steps of the second game are shot here: the windows of the games themselves are
+  // answered by the user as they come.
+  qApp->removeEventFilter(&photographer);
+  LeagueRules.QuarterMinutes = 1;
+  if (!SaveLeagueRules()) return 3;
+  // Dice of the host's own, which play the session's first game to its end in regulation time.
+  SeedRandom(20261230);
+  FastestShowingOnTheWideField();
+  const std::string meet = std::filesystem::path(portFile).parent_path().string();
+  const auto end = [&photographer](int status) {
+    photographer.Finish();
+    std::fflush(stdout);
+    // The program's windows and sockets go with the process.
+    std::_Exit(status != 0 ? status : photographer.faults ? 1 : 0);
+  };
+  QTimer::singleShot(seconds * 1000, [&photographer, &end] {
+    photographer.Missed("the internet host's session did not end in time");
+    end(2);
+  });
+  MAINMENU window;
+  window.show();
+  Wait(1000);
   InternetSession.ListenAddress = "127.0.0.1";
   InternetSession.ListenPort = 0;
-  InternetSession.RefreshHostWindow = [] {
-    if (!InternetSession.Host.AcceptEnabled) return;
-    QTimer::singleShot(0, [] {
-      if (InternetSession.Host.AcceptEnabled) HostAccept();
-    });
-  };
   ShowHostWindow();
   PeerSocket* sock = InternetSession.ServerSock.get();
   if (sock == nullptr || !sock->Listening()) return 3;
-  sock->Closed = [&app] {
-    HostSocketClosed();
-    QTimer::singleShot(0, [&app] { app.exit(0); });
-  };
   {
     std::ofstream out(portFile + ".part");
     out << sock->LocalPort() << "\n";
   }
   std::rename((portFile + ".part").c_str(), portFile.c_str());
-  const int status = app.exec();
-  // The sockets go before the application object.
-  ResetProgramState();
-  UseHeadlessServices();
-  return status;
+  SessionUser user(photographer, "host", "caller", meet);
+  bool inSession = false;
+  int launched = 0, idle = 0, gone = 0;
+  QTimer host;
+  QObject::connect(&host, &QTimer::timeout, [&] {
+    if (FbInternetHost* hostWindow = LoadedInternetHost(); hostWindow != nullptr && hostWindow->isVisible())
+      if (auto* accept = hostWindow->findChild<QAbstractButton*>(QStringLiteral("ACCEPTCommand"));
+          accept != nullptr && accept->isVisible() && accept->isEnabled())
+        return accept->click();
+    gone = inSession && Game.InternetHostActive != "Y" ? gone + 1 : 0;
+    if (Game.InternetHostActive == "Y") inSession = true;
+    else if (gone >= 10) return end(0);
+    // The caller has left the session's second game: so does the host's user.
+    if (std::filesystem::exists(meet + "/caller-out")) return end(0);
+    if (!inSession || launched >= 2 || !std::filesystem::exists(meet + "/caller-in")) return;
+    // The next game once the one before is over and every window of it gone, for two seconds.
+    const bool back = QApplication::activeModalWidget() == nullptr && (launched == 0 || Game.GameFinished == "Y") &&
+                      [] {
+                        for (QWidget* w : QApplication::topLevelWidgets())
+                          if (w->isVisible() && w->objectName() == "GAMEFORM") return false;
+                        return true;
+                      }();
+    idle = back ? idle + 1 : 0;
+    if (idle < 10) return;
+    idle = 0;
+    ++launched;
+    QTimer::singleShot(0, [] {
+      StandingsPaint();
+      UpcomingGamesGridDblClick(1);
+    });
+  });
+  host.start(200);
+  QEventLoop().exec();
+  end(0);
+  return 0;
 }
 
 // The main window of a caller in an internet session: the tool starts its host (a second run
-// of itself), calls it through the client window's "Connect" as a user would, and once the
-// host has accepted the call shoots the main window, whose buttons that cannot act during the
-// session must look so. The user then disconnects (Internet > Disconnect From Internet
-// Opponent, answered "Yes").
-void TourInternetCaller(Photographer& photographer, MAINMENU& window, const std::vector<QImage>& idleButtons) {
+// of itself, see RunHost), calls it through the client window's "Connect" as a user would, and
+// once the host has accepted the call shoots the main window, whose buttons that cannot act
+// during the session must look so. Then the session's two games are played (see SessionUser),
+// the second one left once it has kicked off (its window closed, "End The Game In Progress?"
+// answered "Yes"), and the user disconnects (Internet > Disconnect From Internet Opponent,
+// answered "Yes") if the session still holds him. The host's lines join the tour's.
+void TourInternetCaller(Photographer& photographer, MAINMENU& window, const std::vector<QImage>& idleButtons,
+                        const QString& folder, const std::function<void(const QString&)>& step) {
   namespace fs = std::filesystem;
   std::string drive = (fs::temp_directory_path() / "gridvane-tour-host-XXXXXX").string();
   if (mkdtemp(drive.data()) == nullptr) return photographer.Missed("the internet host's drive could not be made");
+  // The host's drive: the tour's league as it stands, copied (its folders and files).
+  std::error_code copied;
+  if (const char* own = std::getenv("GRIDVANE_DRIVE"))
+    for (auto it = fs::recursive_directory_iterator(own, copied); !copied && it != fs::recursive_directory_iterator();
+         it.increment(copied)) {
+      const fs::path to = fs::path(drive) / fs::relative(it->path(), own);
+      if (it->is_directory()) fs::create_directories(to, copied);
+      else if (it->is_regular_file()) fs::copy_file(it->path(), to, copied);
+    }
   const std::string portFile = drive + "/port";
   const std::string self = QCoreApplication::applicationFilePath().toStdString();
-  std::vector<std::string> args = {self, "--host", portFile, "90"};
+  const QString hostFolder = QDir(folder).absoluteFilePath(QStringLiteral("internet-host"));
+  std::vector<std::string> args = {self, "--host", portFile, "300", hostFolder.toStdString()};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  std::vector<std::string> env = {"GRIDVANE_DRIVE=" + drive, "QT_QPA_PLATFORM=offscreen"};
+  std::vector<std::string> env = {"GRIDVANE_DRIVE=" + drive};
   for (char** e = environ; *e != nullptr; ++e)
-    if (std::strncmp(*e, "GRIDVANE_DRIVE=", 15) != 0 && std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0) env.push_back(*e);
+    if (std::strncmp(*e, "GRIDVANE_DRIVE=", 15) != 0) env.push_back(*e);
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
   pid_t host = -1;
-  if (posix_spawn(&host, self.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) host = -1;
+  if (copied || posix_spawn(&host, self.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) host = -1;
+  int hostStatus = -1;
   const auto cleanUp = [&] {
     if (host > 0) {
       int status = 0;
-      for (int k = 0; k < 50 && waitpid(host, &status, WNOHANG) == 0; ++k) Wait(100);
-      if (waitpid(host, &status, WNOHANG) == 0) {
+      pid_t ended = 0;
+      for (int k = 0; k < 100 && (ended = waitpid(host, &status, WNOHANG)) == 0; ++k) Wait(100);
+      if (ended == 0) {
         kill(host, SIGKILL);
         waitpid(host, &status, 0);
       }
+      hostStatus = ended == host && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      host = -1;
     }
     std::error_code ignored;
     fs::remove_all(drive, ignored);
@@ -987,11 +1416,63 @@ void TourInternetCaller(Photographer& photographer, MAINMENU& window, const std:
                         button->text().toStdString() +
                         "\" does nothing in the internet session, yet is drawn as on the idle main window");
   }
-  photographer.answerYes = QStringLiteral("Disconnect from the internet?");
-  RunMenuCommand("InternetDisconnect");
-  photographer.answerYes.clear();
-  Wait(300);
-  cleanUp();
+
+  // The session's two games, watched on the wide field at the user's fastest showing. The
+  // windows of the games are answered by the user as they come, not shot: only the second
+  // game's opening is.
+  {
+    const ProgramSettingsRecord settings = ProgramSettings;
+    FastestShowingOnTheWideField();
+    qApp->removeEventFilter(&photographer);
+    SessionUser user(photographer, "caller", "host", drive);
+    std::ofstream(drive + "/caller-in") << "in\n";
+    step(QStringLiteral("internet session's first game"));
+    for (int k = 0; k < 560 && user.games < 2; ++k) Wait(250);
+    step(QStringLiteral("internet session's second game"));
+    for (int k = 0; k < 400 && !user.secondKickedOff; ++k) Wait(250);
+    if (!user.secondKickedOff) photographer.Missed("the internet session's second game did not reach its kickoff");
+    user.endTheGame = true;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName() == "GAMEFORM") {
+        QPointer<QWidget> game(w);
+        QTimer::singleShot(0, game, [game] {
+          if (game) game->close();
+        });
+      }
+    for (int k = 0; k < 40 && Game.InternetClientActive == "Y"; ++k) Wait(250);
+    std::ofstream(drive + "/caller-out") << "out\n";
+    Wait(500);
+    ProgramSettings = settings;
+    SaveProgramSettings();
+    if (Game.InternetClientActive == "Y") {
+      user.endTheGame = false;
+      qApp->installEventFilter(&photographer);
+      photographer.answerYes = QStringLiteral("Disconnect from the internet?");
+      RunMenuCommand("InternetDisconnect");
+      photographer.answerYes.clear();
+      qApp->removeEventFilter(&photographer);
+    }
+    Wait(300);
+    cleanUp();
+    // The notes of the session's end, read and closed.
+    Wait(500);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName() == "SessionNote") w->close();
+    Wait(300);
+    qApp->installEventFilter(&photographer);
+  }
+  // The host's pictures are in internet-host/ and its lines in its windows.txt, which the script
+  // adds to the tour's: a fault they tell is the tour's.
+  // (Its run printed them as it went.)
+  QFile lines(hostFolder + QStringLiteral("/windows.txt"));
+  if (lines.open(QIODevice::ReadOnly))
+    for (const QString& line : QString::fromUtf8(lines.readAll()).split(QLatin1Char('\n'))) {
+      const QString t = line.trimmed();
+      if (t.startsWith(QLatin1String("cut:")) || t.startsWith(QLatin1String("seen:")) || t.startsWith(QLatin1String("tour:")) ||
+          t.contains(QLatin1String("OUTSIDE the screen")))
+        photographer.faults = true;
+    }
+  if (hostStatus != 0 && hostStatus != 1) photographer.Missed("the internet host ended with status " + std::to_string(hostStatus));
 }
 
 // A click of the left mouse button at `at` of `w`, as the user clicks there.
@@ -1247,7 +1728,7 @@ int Tour(const QString& folder) {
   RunMenuCommand("COPYDATABASEMENU");
   Wait(300);
   watchdog.Step("internet caller");
-  TourInternetCaller(photographer, window, idleButtons);
+  TourInternetCaller(photographer, window, idleButtons, folder, [&watchdog](const QString& name) { watchdog.Step(name); });
 
   photographer.Finish();
   return photographer.faults ? 1 : 0;
@@ -1262,22 +1743,27 @@ int main(int argc, char** argv) {
       "Opens the program's main windows in turn on the display and saves a picture of each into\n"
       "<folder>, with windows.txt listing each window's frame and the texts that do not fit.\n"
       "\n"
-      "usage: gridvane_screenshots --host <port file> <seconds>\n"
-      "The other side of the tour's internet session (the tour starts it itself): answers one\n"
-      "call on 127.0.0.1, on the port it writes into <port file>, with no windows.\n";
+      "usage: gridvane_screenshots --host <port file> <seconds> <folder>\n"
+      "The other side of the tour's internet session (the tour starts it itself): hosts on\n"
+      "127.0.0.1, on the port it writes into <port file>, plays two games with the caller and\n"
+      "saves its pictures of the second game's opening into <folder>.\n";
   if (gv::AnsweredHelp(argc, argv, Usage)) return 0;
-  if (argc == 4 && std::string(argv[1]) == "--host") {
-    const int seconds = std::atoi(argv[3]);
-    if (seconds <= 0) {
-      std::fprintf(stderr, "gridvane_screenshots: --host takes a number of seconds, not \"%s\"\n", argv[3]);
-      return gv::ToolUsageStatus;
-    }
-    return gv::RunHost(argv[2], seconds);
+  const bool host = argc == 5 && std::string(argv[1]) == "--host";
+  const int seconds = host ? std::atoi(argv[3]) : 0;
+  if (host && seconds <= 0) {
+    std::fprintf(stderr, "gridvane_screenshots: --host takes a number of seconds, not \"%s\"\n", argv[3]);
+    return gv::ToolUsageStatus;
   }
-  const gv::ToolArguments arguments = gv::ReadToolArguments("gridvane_screenshots", argc, argv, {}, 1, 1, Usage);
-  if (!arguments.Usable) return gv::ToolUsageStatus;
-  if (!gv::FolderCanBeWritten("gridvane_screenshots", arguments.Operands.front())) return gv::ToolUsageStatus;
-  const QString folder = QString::fromStdString(arguments.Operands.front());
+  QString folder;
+  if (host) {
+    if (!gv::FolderCanBeWritten("gridvane_screenshots", argv[4])) return gv::ToolUsageStatus;
+    folder = QString::fromLocal8Bit(argv[4]);
+  } else {
+    const gv::ToolArguments arguments = gv::ReadToolArguments("gridvane_screenshots", argc, argv, {}, 1, 1, Usage);
+    if (!arguments.Usable) return gv::ToolUsageStatus;
+    if (!gv::FolderCanBeWritten("gridvane_screenshots", arguments.Operands.front())) return gv::ToolUsageStatus;
+    folder = QString::fromStdString(arguments.Operands.front());
+  }
   QApplication app(argc, argv);
   gv::StartProgramWithWindows();
   // The tour's games are played with the same dice every run, so each run pictures the same
@@ -1288,7 +1774,7 @@ int main(int argc, char** argv) {
   const gv::test::DrawnTextWatch drawn(gv::test::DrawnTextLooks::CutsAndCovers);
   int status = 0;
   QTimer::singleShot(0, [&] {
-    status = gv::Tour(folder);
+    status = host ? gv::RunHost(argv[2], seconds, folder) : gv::Tour(folder);
     QApplication::exit(status);
   });
   app.exec();
