@@ -17,7 +17,10 @@
 # spectator's "Continue" on the wide field (each toggle and view put back; the items that end or
 # change the game left out), a second game at its toss (where nothing of the first may show),
 # its menus walked while it rests on the upright field, and with its kickoff's video on the
-# expanded field, the main window of an internet caller in a
+# expanded field, for a menu item the walks saw change only its own tick whose promise shows in a
+# later play (Expanded Field During Video: the next play's chalkboard video) a game of its own on
+# the field view it was chosen on, with the item ticked and watched through that play, the main
+# window of an internet caller in a
 # session (its host a second run of the tool on 127.0.0.1, its windows on the same screen), and
 # that session's two games played one after the other in the same game window (quarters of one
 # minute), the second shot on both programs at each side's rosters' "Ready!", at its toss and with
@@ -31,7 +34,10 @@
 # letter; a panel whose place shows another widget's paint; a control that cannot act drawn as
 # when it can (a main button of the session drawn as on the idle window must open something);
 # a game window menu item offered that does nothing at that point: opens no window, changes
-# neither the game window's pixels nor its tick ("seen: control: GAMEFORM > ..."); the draft
+# neither the game window's pixels nor its tick ("seen: control: GAMEFORM > ..."), or changes
+# only its own tick while what it promises does not show where it would (Player Icon Text on the
+# markers in sight, Expanded Field During Video's field enlarged to the window's width while the
+# next play's video runs: "seen: control: GAMEFORM > Quick: ...: offered, yet ..."); the draft
 # order's fixed columns (its "Pick N" headings) not drawn where they stood once its grid scrolls
 # sideways ("seen: panel: FBDRAFTORDER > Grid ..."); a text of the game before in a new game, or
 # in the session's second game more or less drawn over the field (a marker of the last play) or the

@@ -11,7 +11,10 @@
 // after the other (the first shot in the wide, scrimmage and upright field views and at its end,
 // its menus walked at the rosters' "Ready!", at the coin toss and while the watched game rests for
 // the spectator's "Continue" on the wide field; the second at its toss, its menus walked while it
-// rests on the upright field, and while its kickoff's video runs on the expanded field), the
+// rests on the upright field, and while its kickoff's video runs on the expanded field), for a
+// menu item those walks saw change only its own tick whose promise shows in a later play (Quick >
+// Expanded Field During Video: the next play's chalkboard video) an exhibition game of its own on
+// the field view it was chosen on, with the item ticked, watched through that moment, the
 // Lineups window from a roster window's own button, the leader boards and the roll window from
 // their main buttons, Copy Data Base, and the main window of an internet caller in a session; then
 // that session's two games, played with its host (a second run of this tool, --host, with its
@@ -27,7 +30,10 @@
 // not read on what it stands on by the readable rule (or shows no second colour at all), a line
 // run through a caption's first or last letter, a panel whose place shows another widget's paint,
 // a control that cannot act drawn as when it can, a game window menu item offered that does
-// nothing (opens no window, changes neither the window's pixels nor its tick), and a grid's fixed
+// nothing (opens no window, changes neither the window's pixels nor its tick) or that changes
+// only its own tick while what it promises does not show at its moment (Player Icon Text's
+// choice on the markers in sight, Expanded Field During Video's field enlarged to the window's
+// width while the next play's chalkboard video runs: "offered, yet ..."), and a grid's fixed
 // columns that do not stand where they stood once the grid scrolls sideways; in a new game any
 // text the game before left, and in the session's second game anything more or less drawn over
 // the field than at that step of the first game's opening, or the field standing elsewhere
@@ -489,6 +495,95 @@ bool TickShown(const QString& ticks, const QAction& item, bool ticked) {
   return (ticks + QLatin1Char('|')).contains(entry);
 }
 
+// A toggle or choice the walk saw change only its own tick: no window, no pixel of the game
+// window. What it promises may show only later (the next play's video); it is kept with where
+// it was chosen, to be judged at its moment.
+struct TickOnlyItem {
+  QString name;
+  std::string path, caption, stage;
+  // The field view it was chosen on.
+  int field = 0;
+};
+std::vector<TickOnlyItem>& TickOnlyItems() {
+  static std::vector<TickOnlyItem> noted;
+  return noted;
+}
+
+// The field view's name as the tour's lines give it.
+const char* FieldName(int view) { return view == 0 ? "wide" : view == 1 ? "upright" : "scrimmage"; }
+
+// Whether the players' markers stand on the field with their text in sight.
+bool MarkersInSight(GAMEFORM& game) {
+  for (QLabel* marker : game.findChildren<QLabel*>())
+    if ((marker->objectName().startsWith(QLatin1String("OLab")) || marker->objectName().startsWith(QLatin1String("DLab"))) &&
+        marker->isVisible() && !marker->text().trimmed().isEmpty())
+      return true;
+  return false;
+}
+
+// Whether the field as drawn spans the game window's whole width (the expanded field).
+bool FieldSpansWindow(GAMEFORM& game) {
+  QWidget* field = game.Control("FieldImage");
+  QWidget* canvas = game.findChild<QWidget*>(QStringLiteral("GameFormCanvas"));
+  if (field == nullptr || canvas == nullptr || !field->isVisible()) return false;
+  const QRect drawn = QRect(field->mapTo(canvas, QPoint(0, 0)), field->size()).intersected(canvas->rect());
+  return drawn.width() >= canvas->width() - 4;
+}
+
+// What a toggle or choice of the game window promises, and where the user would see it.
+struct ItemPromise {
+  // The item's name, or the start of its list's names.
+  QString name;
+  // What the user misses when it does not show, told after "offered, yet".
+  std::function<std::string(int field)> missed;
+  // Whether the walk's own point is its moment for that item: there its tick alone is the fault.
+  std::function<bool(GAMEFORM&, const QAction&)> now;
+  // Else the moment the tour plays on to, in a game of its own on the field view the item was
+  // chosen on, with the item ticked and these Quick items ticked with it; the item shows when
+  // `shows` holds at any look while the moment lasts.
+  QStringList with;
+  std::function<bool()> moment;
+  std::function<bool(GAMEFORM&)> shows;
+};
+const std::vector<ItemPromise>& ItemPromises() {
+  static const std::vector<ItemPromise> promises = {
+      // The field enlarged to the window's width while the chalkboard video of a play runs:
+      // between plays there is no video, so it is judged on the next play.
+      {QStringLiteral("ExpandedFieldDuringVideoMenu"),
+       [](int field) {
+         return std::string("the field is not enlarged to the window's width while the chalkboard video of the "
+                            "next play runs on the ") +
+                FieldName(field) + " field";
+       },
+       nullptr, {QStringLiteral("Chalkboard")}, [] { return Game.VideoRunning == 1; }, FieldSpansWindow},
+      // What the players' markers show: with markers in sight, at once. Uniform numbers and
+      // initials name every marker's player the unit names; a kick's units show their
+      // positions also under "Ratings", so those two are told apart on a scrimmage down only.
+      {QStringLiteral("PlayerIconTextSUBMENU"),
+       [](int field) {
+         return std::string("the players' markers in sight on the ") + FieldName(field) + " field keep their text";
+       },
+       [](GAMEFORM& game, const QAction& item) {
+         const bool byTheDown = item.objectName().endsWith(QLatin1String("_0")) || item.objectName().endsWith(QLatin1String("_1"));
+         return MarkersInSight(game) && (!byTheDown || Game.PlayboxState == "OFFENSE" || Game.PlayboxState == "DEFENSE");
+       },
+       {}, nullptr, nullptr},
+  };
+  return promises;
+}
+const ItemPromise* PromiseOf(const QString& name) {
+  for (const ItemPromise& promise : ItemPromises())
+    if (name == promise.name || name.startsWith(promise.name + QLatin1Char('_'))) return &promise;
+  return nullptr;
+}
+
+// The fault told when an item's promise did not show where the user would see it.
+std::string PromiseMissed(const std::string& path, const std::string& caption, const std::string& stage,
+                          const ItemPromise& promise, int field) {
+  return "control: GAMEFORM > " + path + ": \"" + caption + "\": offered, yet " + promise.missed(field) +
+         " (chosen at " + stage + ", it changed only its own tick)";
+}
+
 // Items that end or change the game itself, left out of the walk: "Delete Last Play" takes
 // the game back a play, "Manual Entry" hands both sides' calls to the user's typing, "Pause
 // Clock" spends this snap's pause of the play clock for good, a "Zoom" mark plays the game on
@@ -507,7 +602,9 @@ bool LeftOutOfTheWalk(const OfferedItem& offered) {
 // Every item the game window's menus offer at this point of the game is chosen as the user
 // chooses it and must act as he sees it: open a window (shot and closed as every window is),
 // change the game window's own pixels, or change its own tick. An item that does none of these
-// is told as a fault of the game window's picture at that point. Every toggle is chosen again
+// is told as a fault of the game window's picture at that point. One that changes only its tick
+// is judged by what it promises: at once where the walk's point is its moment (Player Icon Text
+// with markers in sight), else noted to be judged at its moment after the games. Every toggle is chosen again
 // and every view or colour the earlier one, so that the game goes on as before; the window's
 // timers are held meanwhile, so that what changes is the item's doing.
 void WalkGameMenus(Photographer& photographer, QWidget& window, const std::string& stage, const QString& shot) {
@@ -565,9 +662,28 @@ void WalkGameMenus(Photographer& photographer, QWidget& window, const std::strin
       during.stop();
       if (!alive) break;
       const GameLook after = LookAtGame(*game);
-      if (windows.shown == shown && !changed && after == before)
+      const bool unseen = windows.shown == shown && !changed && after.picture == before.picture;
+      if (unseen && after.ticks == before.ticks) {
         idle.push_back("control: GAMEFORM > " + offered.path + ": \"" + MenuRead(*item) + "\" does nothing at " +
                        stage + ", yet is offered");
+      } else if (unseen) {
+        // Only its tick changed: what it promises is judged where it would show, here when the
+        // walk's point is its moment, else later on the field view it was chosen on.
+        const int field = ProgramSettings.FieldOrientation;
+        const ItemPromise* promise = PromiseOf(item->objectName());
+        if (promise != nullptr && promise->now && promise->now(*game, *item)) {
+          idle.push_back(PromiseMissed(offered.path, MenuRead(*item), stage, *promise, field));
+        } else {
+          std::vector<TickOnlyItem>& noted = TickOnlyItems();
+          if (std::none_of(noted.begin(), noted.end(), [&](const TickOnlyItem& n) {
+                return n.name == item->objectName() && n.field == field;
+              }))
+            noted.push_back({item->objectName(), offered.path, MenuRead(*item), stage, field});
+          std::printf("    noted: GAMEFORM > %s: \"%s\" changes only its own tick at %s\n", offered.path.c_str(),
+                      MenuRead(*item).c_str(), stage.c_str());
+          std::fflush(stdout);
+        }
+      }
       // Put back as it was: the earlier choice of a list, else the toggle chosen once more.
       bool restored = false;
       for (const auto& [sibling, ticked] : siblings)
@@ -840,6 +956,107 @@ void TourGames(Photographer& photographer, const std::function<void(const QStrin
   second.walkAtRest = true;
   second.step = step;
   TourGameWindow(photographer, second);
+}
+
+// The items the walks saw change only their own tick, each judged where what it promises would
+// show: for one whose promise shows in a later play, an exhibition game of its own (both sides
+// the computer's, as in the walks) on the field view it was chosen on, with the item ticked (and
+// the Quick items its promise needs with it), watched through its moment as the user watches
+// it. The window is shot as the moment ends, with what the item did not do told beside the
+// picture, and the game is zoomed to its last minute and played out. An item whose promise the
+// tour cannot see (a sound) stays only noted. With no such item noted the step costs nothing.
+void TourTickOnlyItems(Photographer& photographer, const std::function<void(const QString&)>& step) {
+  const std::vector<TickOnlyItem> noted = TickOnlyItems();
+  const int view = ProgramSettings.FieldOrientation;
+  for (const TickOnlyItem& item : noted) {
+    const ItemPromise* promise = PromiseOf(item.name);
+    if (promise == nullptr || !promise->moment) continue;
+    step(QString::fromStdString("\"" + item.caption + "\" at its moment"));
+    ProgramSettings.FieldOrientation = static_cast<uint8_t>(item.field);
+    SaveProgramSettings();
+    photographer.acceptDialogs = true;
+    photographer.keepOpen << "GAMEFORM";
+    struct Watch {
+      bool done = false, ticked = false, during = false, shows = false, zoomed = false;
+      std::vector<QPointer<QAction>> turned;
+      std::string last;
+      int still = 0, looks = 0;
+    };
+    auto watch = std::make_shared<Watch>();
+    auto look = std::make_shared<std::function<void()>>();
+    *look = [&photographer, &item, promise, watch, weak = std::weak_ptr<std::function<void()>>(look)] {
+      if (watch->done) return;
+      auto again = [weak](int ms) {
+        if (auto next = weak.lock()) QTimer::singleShot(ms, [next] { (*next)(); });
+      };
+      GAMEFORM* game = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "GAMEFORM" && w->isVisible()) game = qobject_cast<GAMEFORM*>(w);
+      if (game == nullptr) return again(200);
+      if (!watch->ticked && QApplication::activeModalWidget() == nullptr) {
+        // As the user readies it: the spectator's pace as the games before had it, the Quick
+        // items the promise needs and the item itself ticked from the menus.
+        if (auto* pace = game->findChild<QTimer*>(QStringLiteral("SpectatorTimer"))) pace->setInterval(1);
+        for (const QString& caption : promise->with)
+          if (QAction* a = QuickItem(*game, caption); a != nullptr && a->isEnabled() && !a->isChecked()) {
+            a->trigger();
+            watch->turned.emplace_back(a);
+          }
+        if (auto* a = game->findChild<QAction*>(item.name); a != nullptr && a->isEnabled() && !a->isChecked()) {
+          a->trigger();
+          watch->turned.emplace_back(a);
+        }
+        watch->ticked = true;
+      }
+      // Its moment: looked at often, as the moment may be short.
+      if (watch->ticked && !watch->zoomed) {
+        if (promise->moment()) {
+          watch->during = true;
+          watch->shows = watch->shows || promise->shows(*game);
+        } else if (watch->during || ++watch->looks > 3000) {
+          // The moment is over (or never came in the game's first minutes): the window is shot
+          // as it leaves it, with what the item did not do told beside the picture, and the
+          // game is played out from its last minute, so that its window can close.
+          watch->zoomed = true;
+          photographer.Shoot(*game, QStringLiteral("GAMEFORM-after-%1-at-its-moment").arg(item.name));
+          if (!watch->shows)
+            photographer.Seen(PromiseMissed(item.path, item.caption, item.stage, *promise, item.field) +
+                              (watch->during ? "" : "; its moment did not come in the game's first minutes"));
+          if (QAction* zoom = QuickItem(*game, QStringLiteral("4th Quarter - 1 Minute")); zoom != nullptr && zoom->isEnabled())
+            zoom->trigger();
+        }
+      }
+      if (watch->zoomed && (Game.GameOver == "Y" || Game.GameFinished == "Y")) {
+        watch->done = true;
+        for (const QPointer<QAction>& a : watch->turned)
+          if (a && a->isEnabled() && a->isChecked()) a->trigger();
+        photographer.acceptDialogs = false;
+        game->close();
+        return;
+      }
+      const std::string now = Game.PlayboxState + "/" + std::to_string(Game.PlayLogCount);
+      watch->still = now == watch->last ? watch->still + 1 : 0;
+      watch->last = now;
+      // "Ready!", "Coin Toss" and "Continue" show only while the game waits for them.
+      if (watch->still >= 20 && QApplication::activeModalWidget() == nullptr)
+        for (const char* caption : {"Ready!", "Coin Toss", "Continue"})
+          if (QAbstractButton* b = GameButton(*game, QString::fromLatin1(caption))) {
+            b->click();
+            watch->still = 0;
+            break;
+          }
+      again(20);
+    };
+    QTimer::singleShot(500, [look] { (*look)(); });
+    LaunchExhibitionGame();
+    for (int i = 0; i < 240 && !watch->done; ++i) Wait(500);
+    if (!watch->done) photographer.Missed("the game for \"" + item.caption + "\" at its moment did not end");
+    watch->done = true;
+    photographer.acceptDialogs = false;
+    photographer.keepOpen.removeAll("GAMEFORM");
+  }
+  ProgramSettings.FieldOrientation = static_cast<uint8_t>(view);
+  SaveProgramSettings();
 }
 
 // A step that waits on a window which never closes would keep the tour from ending: after two
@@ -1711,6 +1928,7 @@ int Tour(const QString& folder) {
   Wait(300);
   TourGames(photographer, [&watchdog](const QString& name) { watchdog.Step(name); });
   Wait(300);
+  TourTickOnlyItems(photographer, [&watchdog](const QString& name) { watchdog.Step(name); });
 
   // After the games, so that the dice play them as before: the first team's Lineups window from
   // its roster window's own button, the leader boards and the roll window from their main
