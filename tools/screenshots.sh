@@ -28,9 +28,12 @@
 # whole screen in the folder (build/screenshots unless told; the host's pictures in internet-host/,
 # their lines in windows.txt after the tour's). windows.txt in the folder lists each window's frame and
 # any label (wrapped or not), button, tab caption, grid cell, column header, list item, item of a
-# choice box or message-box caption whose text does not fit ("cut:"), and what each window's own
-# pixels show ("seen:"): a text whose ink does not read on what it stands on by the program's
-# readable rule, or shows no second colour at all; a line run through a caption's first or last
+# choice box, entry box (read-only or not) or message-box caption whose text does not fit, and a
+# made pick's cell of the draft order whose player's name is cut short of the name the pool
+# lists ("cut:"), and what each window's own pixels show ("seen:"): a text whose ink does not
+# read on what it stands on by the program's readable rule, or shows no second colour at all;
+# the texts of one array's labels in one row (the names over one leader board's
+# photos) drawn at more than one size, told by their ink; a line run through a caption's first or last
 # letter; a panel whose place shows another widget's paint; a control that cannot act drawn as
 # when it can (a main button of the session drawn as on the idle window must open something);
 # a game window menu item offered that does nothing at that point: opens no window, changes
@@ -44,7 +47,9 @@
 # field standing elsewhere than at that step of the first game's opening ("leftover:"); a choice of
 # the waiting side's toss window that does nothing yet looks ready ("seen: control: COINTOSS > ..."). The roster windows of a team in light colours and of one in dark colours are
 # among the pictures, and so are the Lineups window (from a roster window's own button), the
-# leader boards and the roll window (from their main buttons) and Copy Data Base. A second, short
+# leader boards and the roll window (from their main buttons), Copy Data Base, and a round of the
+# draft picked by hand in the draft window (each team on the clock taking a listed player with
+# "Draft Player") with the draft order it then shows. A second, short
 # run of the tool on a drive without a league pictures a first start: the main window with no
 # league open and the Season Installation window it offers (in first-start/ in the folder, their
 # lines at the end of windows.txt). The script exits with 1 when a

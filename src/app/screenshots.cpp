@@ -16,7 +16,8 @@
 // Expanded Field During Video: the next play's chalkboard video) an exhibition game of its own on
 // the field view it was chosen on, with the item ticked, watched through that moment, the
 // Lineups window from a roster window's own button, the leader boards and the roll window from
-// their main buttons, Copy Data Base, and the main window of an internet caller in a session; then
+// their main buttons, Copy Data Base, a round of the draft picked by hand in the draft window with
+// the draft order it then shows, and the main window of an internet caller in a session; then
 // that session's two games, played with its host (a second run of this tool, --host, with its
 // windows on the same display) one after the other in the same game window, quarters of one
 // minute: the second is shot on both programs at each side's rosters' "Ready!", at its toss and
@@ -25,20 +26,23 @@
 // Season Installation window it offers. Each window, once shown, is saved with the whole screen as
 // <folder>/NN-<window>.png, and <folder>/windows.txt gets a line a window: its frame on the
 // screen, whether that lies inside the screen's free area, and every label, button, tab caption,
-// grid cell, column header, list item, choice-box item and message-box caption in sight whose text
-// does not fit ("cut:"), and what the window's own pixels show ("seen:"): a text whose ink does
-// not read on what it stands on by the readable rule (or shows no second colour at all), a line
-// run through a caption's first or last letter, a panel whose place shows another widget's paint,
-// a control that cannot act drawn as when it can, a game window menu item offered that does
-// nothing (opens no window, changes neither the window's pixels nor its tick) or that changes
-// only its own tick while what it promises does not show at its moment (Player Icon Text's
-// choice on the markers in sight, Expanded Field During Video's field enlarged to the window's
-// width while the next play's chalkboard video runs: "offered, yet ..."), and a grid's fixed
-// columns that do not stand where they stood once the grid scrolls sideways; in a new game any
-// text the game before left, and in the session's second game anything more or less drawn over
-// the field than at that step of the first game's opening, or the field standing elsewhere
-// ("leftover:"); and a choice of the waiting side's toss window that does nothing yet looks ready.
-// The exit status is 1 when any window lies outside the screen, cuts a text or shows any of these.
+// grid cell, column header, list item, choice-box item, entry box and message-box caption in sight
+// whose text does not fit, and a made pick's cell of the draft order whose player's name is cut
+// short of the name the draft's pool lists ("cut:"), and what the window's own pixels show
+// ("seen:"): a text whose ink does not read on what it stands on by the readable rule (or shows
+// no second colour at all), the texts of one array's labels in one row (one leader board's
+// names) drawn at more than one size, a line run through a caption's first or last letter, a
+// panel whose place shows another widget's paint, a control that cannot act drawn as when it
+// can, a game window menu item offered that does nothing (opens no window, changes neither the
+// window's pixels nor its tick) or that changes only its own tick while what it promises does not
+// show at its moment (Player Icon Text's choice on the markers in sight, Expanded Field During
+// Video's field enlarged to the window's width while the next play's chalkboard video runs:
+// "offered, yet ..."), and a grid's fixed columns that do not stand where they stood once the grid
+// scrolls sideways; in a new game any text the game before left, and in the session's second game
+// anything more or less drawn over the field than at that step of the first game's opening, or
+// the field standing elsewhere ("leftover:"); and a choice of the waiting side's toss window that
+// does nothing yet looks ready. The exit status is 1 when any window lies outside the screen, cuts
+// a text or shows any of these.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -186,6 +190,8 @@ class Photographer final : public QObject {
     // Labels, buttons, tab captions, grid cells, column headers and list items in sight that
     // do not show whole.
     std::vector<std::string> cut = test::CutTexts(window);
+    // And entry boxes whose text is wider than the room they show it in.
+    for (const std::string& c : test::CutEntryTexts(window)) cut.push_back("entry: " + c);
     if (window.isVisible() && !FrameSettled(window))
       cut.push_back("frame: the window manager's frame did not come round the window within ten seconds");
     // And every text as it is drawn, by the style or the window's own painter: whole, apart
@@ -199,6 +205,9 @@ class Photographer final : public QObject {
       test::DrawnTextMisses().clear();
       QImage drawn;
       for (const std::string& fault : test::InkFaults(window, &drawn)) seen.push_back("text: " + fault);
+      // The texts of one array's labels in a row or a column (one board's names) at one size.
+      if (window.isVisible())
+        for (const std::string& fault : test::UnevenSizeFaults(window)) seen.push_back("text: " + fault);
       for (const std::string& miss : test::DrawnTextMisses()) cut.push_back("drawn: " + miss);
       test::DrawnTextMisses().clear();
       if (window.isVisible())
@@ -245,6 +254,16 @@ class Photographer final : public QObject {
   // A fault the pictures of the last window show, found by the tour's own step.
   void Seen(const std::string& what) {
     const QString line = QString("    seen: ") + QString::fromStdString(what);
+    if (lines_.isEmpty()) lines_ << QString();
+    lines_.back() += "\n" + line;
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+    faults = true;
+  }
+
+  // A text of the last window shot that does not show whole, found by the tour's own step.
+  void Cut(const std::string& what) {
+    const QString line = QString("    cut: ") + QString::fromStdString(what);
     if (lines_.isEmpty()) lines_ << QString();
     lines_.back() += "\n" + line;
     std::printf("%s\n", line.toUtf8().constData());
@@ -1707,9 +1726,29 @@ void ClickAt(QWidget& w, const QPoint& at) {
 // through the rounds, and shot again. The fixed columns (the "Pick N" headings) stay at the
 // grid's left, drawn there pixel for pixel as before the scroll; the scrolled picture's texts
 // are judged as every picture's are.
-void TourDraftOrderSideways(Photographer& photographer, QWidget& order) {
-  photographer.Shoot(order, "FBDRAFTORDER");
+void TourDraftOrderSideways(Photographer& photographer, QWidget& order, const QString& shot = QStringLiteral("FBDRAFTORDER"),
+                            const std::function<void(QWidget&)>& judge = {}) {
   auto* grid = order.findChild<QTableWidget*>(QStringLiteral("Grid"));
+  // Opened again, the window shows its grid where the user left it: it is paged back to its
+  // first round with clicks on its scroll bar before the handle, as the user pages back.
+  if (QScrollBar* back = grid != nullptr ? grid->horizontalScrollBar() : nullptr; back != nullptr && back->isVisible()) {
+    Wait(300);
+    for (int page = 0; page < 60 && back->value() > back->minimum(); ++page) {
+      QStyleOptionSlider option;
+      option.initFrom(back);
+      option.orientation = back->orientation();
+      option.minimum = back->minimum();
+      option.maximum = back->maximum();
+      option.sliderPosition = option.sliderValue = back->value();
+      option.pageStep = back->pageStep();
+      option.singleStep = back->singleStep();
+      const QRect before = back->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSubPage, back);
+      if (before.isEmpty()) break;
+      ClickAt(*back, before.center());
+    }
+  }
+  photographer.Shoot(order, shot);
+  if (judge) judge(order);
   if (grid == nullptr || grid->rowCount() == 0 || grid->columnCount() == 0)
     return photographer.Missed("the draft order shows no grid");
   QScrollBar* bar = grid->horizontalScrollBar();
@@ -1736,7 +1775,7 @@ void TourDraftOrderSideways(Photographer& photographer, QWidget& order) {
   }
   if (bar->value() < bar->maximum())
     return photographer.Missed("the draft order's grid did not scroll sideways to its last round");
-  photographer.Shoot(order, "FBDRAFTORDER-scrolled-sideways");
+  photographer.Shoot(order, shot + "-scrolled-sideways");
   const QImage after = onScreen();
   int differ = 0;
   for (int y = 0; y < before.height() && y < after.height(); ++y)
@@ -1746,6 +1785,37 @@ void TourDraftOrderSideways(Photographer& photographer, QWidget& order) {
                       "x" + std::to_string(height) + ") shows " + std::to_string(differ) +
                       " pixels unlike before the grid scrolled sideways to its last round: the headings there "
                       "scrolled away");
+}
+
+// The draft window's "Draft Order/Picks": the draft order it opens is shot (judged by `judge`
+// too), scrolled sideways and shot again, then closed as the user leaves it.
+void TourDraftOrderOf(Photographer& photographer, QWidget& draft, const QString& shot = QStringLiteral("FBDRAFTORDER"),
+                      const std::function<void(QWidget&)>& judge = {}) {
+  if (QAbstractButton* order = Button(draft, "Command2")) {
+    photographer.keepOpen << "FBDRAFTORDER";
+    // Looked for until it shows, whether the button waits on it or not.
+    auto handled = std::make_shared<bool>(false);
+    auto look = std::make_shared<std::function<void(int)>>();
+    *look = [&photographer, handled, shot, judge, weak = std::weak_ptr<std::function<void(int)>>(look)](int tries) {
+      QWidget* shown = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "FBDRAFTORDER" && w->isVisible()) shown = w;
+      if (shown == nullptr) {
+        if (auto again = weak.lock(); again && tries < 50)
+          QTimer::singleShot(100, [again, tries] { (*again)(tries + 1); });
+        return;
+      }
+      *handled = true;
+      TourDraftOrderSideways(photographer, *shown, shot, judge);
+      shown->close();
+      if (auto* dialog = qobject_cast<QDialog*>(shown); dialog != nullptr && dialog->isVisible()) dialog->reject();
+    };
+    QTimer::singleShot(100, [look] { (*look)(0); });
+    order->click();
+    for (int k = 0; k < 100 && !*handled; ++k) Wait(100);
+    photographer.keepOpen.removeAll("FBDRAFTORDER");
+    if (!*handled) photographer.Missed("the draft order did not open from the draft window");
+  }
 }
 
 // The draft window as the main window's "Draft" opens it: shot, then its "Draft Order/Picks"
@@ -1759,31 +1829,81 @@ void TourDraft(Photographer& photographer) {
       if (w->objectName() == "FBdraft" && w->isVisible()) draft = w;
     if (draft == nullptr) return;
     photographer.Shoot(*draft, "FBdraft");
-    if (QAbstractButton* order = Button(*draft, "Command2")) {
-      photographer.keepOpen << "FBDRAFTORDER";
-      // Looked for until it shows, whether the button waits on it or not.
-      auto handled = std::make_shared<bool>(false);
-      auto look = std::make_shared<std::function<void(int)>>();
-      *look = [&photographer, handled, weak = std::weak_ptr<std::function<void(int)>>(look)](int tries) {
-        QWidget* shown = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-          if (w->objectName() == "FBDRAFTORDER" && w->isVisible()) shown = w;
-        if (shown == nullptr) {
-          if (auto again = weak.lock(); again && tries < 50)
-            QTimer::singleShot(100, [again, tries] { (*again)(tries + 1); });
-          return;
-        }
-        *handled = true;
-        TourDraftOrderSideways(photographer, *shown);
-        shown->close();
-        if (auto* dialog = qobject_cast<QDialog*>(shown); dialog != nullptr && dialog->isVisible()) dialog->reject();
-      };
-      QTimer::singleShot(100, [look] { (*look)(0); });
-      order->click();
-      for (int k = 0; k < 100 && !*handled; ++k) Wait(100);
-      photographer.keepOpen.removeAll("FBDRAFTORDER");
-      if (!*handled) photographer.Missed("the draft order did not open from the draft window");
+    TourDraftOrderOf(photographer, *draft);
+    if (QAbstractButton* exit = Button(*draft, "Command1")) exit->click();
+  });
+  RunMainCaption("Draft");
+  photographer.keepOpen.removeAll("FBdraft");
+}
+
+// A round of the draft made by hand, as a user drafts: the draft window lists every player (its
+// list of players at its last entry), the draft goes on round by round with "Continue Draft",
+// and each team on the clock takes, with a click on his row and "Draft Player", the listed player
+// of the longest last name. The draft order then opened shows the picks made: shot and judged as
+// every picture is, and each made pick's cell must name its player whole, as the pool listed
+// him (a name cut to the start its short name holds reads as another name).
+void TourDraftPicks(Photographer& photographer) {
+  photographer.keepOpen << "FBdraft";
+  QTimer::singleShot(300, [&photographer] {
+    QWidget* draft = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "FBdraft" && w->isVisible()) draft = w;
+    if (draft == nullptr) return photographer.Missed("the draft window did not open for the picks");
+    if (auto* players = draft->findChild<QWidget*>(QStringLiteral("DraftOptionList"))) {
+      players->setFocus();
+      PressKey(players, Qt::Key_End);
+      Wait(100);
     }
+    auto* grid = draft->findChild<QTableWidget*>(QStringLiteral("Grid"));
+    if (grid == nullptr) return photographer.Missed("the draft window shows no players' grid");
+    // The last names the pool lists ("Last,First" in its first column, under its heading row).
+    const auto lastName = [](const QString& cell) { return cell.section(QLatin1Char(','), 0, 0).trimmed(); };
+    auto listed = std::make_shared<std::set<QString>>();
+    for (int r = 1; r < grid->rowCount(); ++r)
+      if (const QTableWidgetItem* item = grid->item(r, 0); item != nullptr && item->text().contains(QLatin1Char(',')))
+        listed->insert(lastName(item->text()));
+    for (const char* name : {"DraftOption(2)", "ContinueCommand"})
+      if (QAbstractButton* b = Button(*draft, name); b != nullptr && b->isEnabled()) {
+        b->click();
+        Wait(200);
+      }
+    int picks = 0;
+    for (int pick = 0; pick < 8; ++pick) {
+      QAbstractButton* take = Button(*draft, "DraftCommand");
+      if (take == nullptr || !take->isEnabled()) break;
+      int row = -1;
+      for (int r = 1; r < grid->rowCount(); ++r)
+        if (const QTableWidgetItem* item = grid->item(r, 0); item != nullptr && item->text().contains(QLatin1Char(',')))
+          if (row < 0 || lastName(item->text()).size() > lastName(grid->item(row, 0)->text()).size()) row = r;
+      if (row < 0) break;
+      grid->scrollToItem(grid->item(row, 0));
+      ClickAt(*grid->viewport(), grid->visualItemRect(grid->item(row, 0)).center());
+      take->click();
+      Wait(200);
+      ++picks;
+    }
+    if (picks == 0) photographer.Missed("the draft window took no pick by hand");
+    TourDraftOrderOf(photographer, *draft, QStringLiteral("FBDRAFTORDER-after-picks"), [&photographer, listed](QWidget& order) {
+      auto* cells = order.findChild<QTableWidget*>(QStringLiteral("Grid"));
+      if (cells == nullptr) return;
+      int named = 0;
+      for (int r = 0; r < cells->rowCount(); ++r)
+        for (int c = 0; c < cells->columnCount(); ++c) {
+          const QTableWidgetItem* item = cells->item(r, c);
+          if (item == nullptr || !item->text().contains(QStringLiteral(": "))) continue;
+          ++named;
+          const QString name = item->text().section(QStringLiteral(": "), 1).section(QLatin1Char(' '), 0, 0).trimmed();
+          if (name.isEmpty() || listed->count(name) > 0) continue;
+          for (const QString& whole : *listed)
+            if (whole.size() > name.size() && whole.startsWith(name)) {
+              photographer.Cut("FBDRAFTORDER > Grid (" + std::to_string(r) + ", " + std::to_string(c) + "): \"" +
+                               item->text().toStdString() + "\" (names \"" + whole.toStdString() + "\" cut to \"" +
+                               name.toStdString() + "\")");
+              break;
+            }
+        }
+      if (named == 0) photographer.Missed("the draft order shows no pick made");
+    });
     if (QAbstractButton* exit = Button(*draft, "Command1")) exit->click();
   });
   RunMainCaption("Draft");
@@ -1944,6 +2064,9 @@ int Tour(const QString& folder) {
   }
   watchdog.Step("COPYDATABASEMENU");
   RunMenuCommand("COPYDATABASEMENU");
+  Wait(300);
+  watchdog.Step("draft picks");
+  TourDraftPicks(photographer);
   Wait(300);
   watchdog.Step("internet caller");
   TourInternetCaller(photographer, window, idleButtons, folder, [&watchdog](const QString& name) { watchdog.Step(name); });

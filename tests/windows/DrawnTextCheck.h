@@ -34,7 +34,9 @@
 #include <QGroupBox>
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 #include "platform/qt/PaintedText.h"
@@ -776,6 +778,56 @@ inline void OpenDropDownsOnce(QWidget& window) {
       }
     }
   }
+}
+
+// The style option an entry box draws its frame with, and so lays its text room out by.
+struct DrawnTextEntryOption : QLineEdit {
+  using QLineEdit::initStyleOption;
+};
+
+// Every entry box (a QLineEdit, read-only or not) of `window` in sight whose text is wider than
+// the room the box draws its text in: the box shows only a part of it, scrolled to where its
+// cursor stands, and the user reads the path's end, or its start, as if it were all. As
+// "window > box: "text" (needs W across, has W)".
+inline std::vector<std::string> CutEntryTexts(const QWidget& window) {
+  std::vector<std::string> cut;
+  for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
+    if (!box->isVisibleTo(&window) || box->width() <= 1 || box->height() <= 1) continue;
+    // A drop-down's or a spin box's own field, and Qt's file dialog, lay out their own texts.
+    if (qobject_cast<const QComboBox*>(box->parentWidget()) != nullptr ||
+        qobject_cast<const QFileDialog*>(box->window()) != nullptr || box->parentWidget() == nullptr ||
+        qobject_cast<const QLineEdit*>(box->parentWidget()) != nullptr ||
+        box->parentWidget()->inherits("QAbstractSpinBox"))
+      continue;
+    const QString text = box->displayText();
+    if (text.trimmed().isEmpty()) continue;
+    QStyleOptionFrame option;
+    void (QLineEdit::*init)(QStyleOptionFrame*) const = &DrawnTextEntryOption::initStyleOption;
+    (box->*init)(&option);
+    // The box lays its text out inside its contents less its text margins and the two pixels it
+    // keeps at either side.
+    const QMargins margins = box->textMargins();
+    QRect room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                     .adjusted(margins.left() + 2, margins.top(), -margins.right() - 2, -margins.bottom());
+    // Less what its holders cut off.
+    QPoint offset(0, 0);
+    const QWidget* child = box;
+    for (const QWidget* p = box->parentWidget(); p != nullptr && !child->isWindow(); child = p, p = p->parentWidget()) {
+      offset += child->pos();
+      room = room.intersected(p->rect().translated(-offset));
+    }
+    QString laid = text;
+    while (!laid.isEmpty() && laid.back().isSpace()) laid.chop(1);
+    const int needs = box->fontMetrics().horizontalAdvance(laid);
+    if (needs <= std::max(0, room.width()) + 1) continue;
+    const QWidget* top = box->window();
+    const auto named = [](const QWidget* w) {
+      return w->objectName().isEmpty() ? std::string(w->metaObject()->className()) : w->objectName().toStdString();
+    };
+    cut.push_back(named(top) + " > " + named(box) + ": \"" + text.toStdString() + "\" (needs " + std::to_string(needs) +
+                  " across, has " + std::to_string(std::max(0, room.width())) + ")");
+  }
+  return cut;
 }
 
 }  // namespace gv::test

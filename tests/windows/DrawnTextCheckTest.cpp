@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
@@ -487,6 +488,56 @@ TEST(DrawnTextCheck, AShortCellTextBrokenOntoTwoLinesBesideOneLineTextsIsNoted) 
       if (broken.size() == 1) EXPECT_EQ(broken[0].rfind("Scene > Games: \"" + c.text.toStdString() + "\" (broken onto 2 lines", 0), 0u)
           << c.what << ": " << broken[0];
     }
+  }
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+// An entry box, read-only or not, whose text is wider than the room it shows it in is told with
+// the width its text needs and the room it has: the box shows only a part of it, scrolled to its
+// cursor. Its text fitting, a wider box, or the box hidden, it is not.
+TEST(DrawnTextCheck, AnEntryBoxWhoseTextIsWiderThanItsBoxIsTold) {
+  const QString path = QStringLiteral("/home/someone/tolvenmark-data/football/Seasons/Demo League Copy");
+  struct Case {
+    const char* what;
+    QString text;
+    int width;
+    bool readOnly;
+    bool hidden;
+    bool told;
+  };
+  const std::vector<Case> cases = {
+      {"a long path in a narrow box", path, 160, false, false, true},
+      {"a long path in a narrow read-only box", path, 160, true, false, true},
+      {"a long path in a box wide enough", path, 560, true, false, false},
+      {"a short text in the narrow box", QStringLiteral("Demo"), 160, false, false, false},
+      {"a long path in a hidden narrow box", path, 160, false, true, false},
+  };
+  for (const Case& c : cases) {
+    QWidget window;
+    window.setObjectName(QStringLiteral("Scene"));
+    window.resize(600, 100);
+    auto* box = new QLineEdit(c.text, &window);
+    box->setObjectName(QStringLiteral("Folder"));
+    box->setGeometry(10, 10, c.width, 28);
+    box->setReadOnly(c.readOnly);
+    box->setCursorPosition(0);
+    box->setHidden(c.hidden);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const std::vector<std::string> cut = test::CutEntryTexts(window);
+    if (!c.told) {
+      EXPECT_TRUE(cut.empty()) << c.what << ": " << (cut.empty() ? std::string() : cut.front());
+      continue;
+    }
+    ASSERT_EQ(cut.size(), 1u) << c.what;
+    const std::string needs = std::to_string(box->fontMetrics().horizontalAdvance(c.text));
+    EXPECT_EQ(cut.front().rfind("Scene > Folder: \"" + c.text.toStdString() + "\" (needs " + needs + " across, has ", 0), 0u)
+        << c.what << ": " << cut.front();
   }
 }
 

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QRegularExpression>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -389,6 +391,201 @@ inline std::vector<std::string> InkFaults(QWidget& window, QImage* drawn = nullp
                    (first.second > 1 ? " and " + std::to_string(first.second - 1) + " more" : "") +
                    where.substr(where.find(": ")));
   return told;
+}
+
+// The box of the pixels of `image` inside `box` that stand off `back` by at least half as much
+// as `ink` does: the letters' ink as the eye finds it, their faint antialiased edges left out.
+inline QRect InkPixelBox(const QImage& image, const QRect& box, QRgb ink, QRgb back) {
+  const auto apart = [](QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+  };
+  const int half = std::max(1, apart(ink, back) / 2);
+  const QRect r = box.intersected(image.rect());
+  int left = r.right() + 1, right = r.left() - 1, top = r.bottom() + 1, bottom = r.top() - 1;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (apart(line[x], back) >= half) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  }
+  return left <= right ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect();
+}
+
+// The size of the ink of a one-line `text` drawn in `font` at `points`, in `ink` on `back`, as the
+// eye finds it (InkPixelBox).
+inline QSize InkAtSize(QFont font, double points, const QString& text, QRgb ink, QRgb back) {
+  font.setPointSizeF(points);
+  const QFontMetrics metrics(font);
+  QImage image(metrics.horizontalAdvance(text) + 2 * metrics.height() + 4, 3 * metrics.height() + 4,
+               QImage::Format_RGB32);
+  image.fill(back);
+  {
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(ink));
+    painter.drawText(QPoint(metrics.height(), metrics.height() + metrics.ascent()), text);
+  }
+  return InkPixelBox(image, image.rect(), ink, back).size();
+}
+
+// The base name of a control of a control array ("LeaderLabel" of "LeaderLabel(3)"), or nothing.
+inline QString ControlArrayName(const QWidget& w) {
+  static const QRegularExpression indexed(QStringLiteral("^(.+)\\(\\d+\\)$"));
+  const QRegularExpressionMatch match = indexed.match(w.objectName());
+  return match.hasMatch() ? match.captured(1) : QString();
+}
+
+// Whether two labels' boxes are of one size, as far as a window's design units, rounded to
+// pixels, tell it (a board's photos 52 or 53 pixels wide).
+inline bool LikeBoxes(const QLabel& a, const QLabel& b) {
+  return std::abs(a.width() - b.width()) <= 2 && std::abs(a.height() - b.height()) <= 2;
+}
+
+// Whether two labels were given one font by their window: the font each had before it was
+// fitted to its box (kept by the fitting as "designFont"), or else the font each has.
+inline bool LikeDesign(const QLabel& a, const QLabel& b) {
+  const QVariant da = a.property("designFont"), db = b.property("designFont");
+  if (da.isValid() != db.isValid()) return false;
+  if (!da.isValid()) return true;
+  const QFont fa = da.value<QFont>(), fb = db.value<QFont>();
+  return fa.family() == fb.family() && fa.pointSizeF() == fb.pointSizeF() && fa.pixelSize() == fb.pixelSize() &&
+         fa.weight() == fb.weight() && fa.italic() == fb.italic();
+}
+
+// Each group of like labels of the window whose texts are drawn at more than one size: the
+// labels of one control array side by side in one row, boxes of one size (to a design unit's
+// rounding) and alignment, given one font by their window, each whole inside its holder, three at
+// least at one pitch, no farther apart than half a label's width (one board's names over its
+// photos). A column of an array's labels is no such group: the stacked lines of a panel (a
+// scoreboard's rushing, passing and net lines) each fit their own box by design. Each text's
+// size is told by its pixels: its ink's width and height as the window shows them, against the
+// same text drawn in the label's face at each quarter point about the group's sizes; the group
+// is drawn at one size when some one size gives every text the ink it shows, to a pixel.
+inline std::vector<std::string> UnevenSizeFaults(QWidget& window) {
+  InkNotes().clear();
+  InkWatched() = true;
+  const QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  InkWatched() = false;
+  std::vector<DrawnInk> notes;
+  notes.swap(InkNotes());
+  struct Seen {
+    const QLabel* label;
+    QString text;
+    QSize ink;
+    QRgb pen, back;
+  };
+  // The one-line texts of the labels of arrays, each drawn whole in sight, with their ink.
+  std::map<std::pair<const QWidget*, QString>, std::vector<Seen>> arrays;
+  for (const DrawnInk& note : notes) {
+    const auto* label = qobject_cast<const QLabel*>(note.widget.data());
+    if (label == nullptr || label->window() != &window || !label->isVisible() || !label->isEnabled() ||
+        label->wordWrap() || note.text.contains(QLatin1Char('\n')) || label->text().trimmed() != note.text)
+      continue;
+    const QString array = ControlArrayName(*label);
+    if (array.isEmpty()) continue;
+    // A label laid partly past its holder's edge shows only a part of its box, which its text
+    // fits on its own (a marker's caption at the field's edge): it is no like of the others.
+    if (label->parentWidget() == nullptr || !label->parentWidget()->rect().contains(label->geometry())) continue;
+    const QRect seen = label->visibleRegion().boundingRect().intersected(note.room);
+    if (note.letters.intersected(seen) != note.letters || note.letters.width() < 3 || note.letters.height() < 5) continue;
+    const QPoint at = label->mapTo(&window, QPoint(0, 0));
+    const InkAndBack measured = MeasureInk(image, note.letters.translated(at), note.pen);
+    if (!measured.ink) continue;
+    // The ink may reach a pixel or two past the letters' box (a slanted or overhanging letter),
+    // never past what shows of the label.
+    const QRect around = note.letters.adjusted(-2, -1, 2, 1).intersected(seen).translated(at);
+    const QRect ink = InkPixelBox(image, around, *measured.ink, measured.back);
+    if (ink.isEmpty()) continue;
+    arrays[{label->parentWidget(), array}].push_back({label, note.text, ink.size(), *measured.ink, measured.back});
+  }
+  std::vector<std::string> faults;
+  for (auto& [key, labels] : arrays) {
+    // Each label once (a label drawn twice in one paint is one text).
+    std::sort(labels.begin(), labels.end(), [](const Seen& a, const Seen& b) { return a.label < b.label; });
+    labels.erase(std::unique(labels.begin(), labels.end(), [](const Seen& a, const Seen& b) { return a.label == b.label; }),
+                 labels.end());
+    if (labels.size() < 2) continue;
+    // Rows of like labels: boxes of one size and alignment on one line at one pitch, given one font.
+    std::sort(labels.begin(), labels.end(), [](const Seen& a, const Seen& b) {
+      return a.label->y() != b.label->y() ? a.label->y() < b.label->y() : a.label->x() < b.label->x();
+    });
+    for (std::size_t first = 0; first < labels.size();) {
+      std::size_t next = first + 1;
+      while (next < labels.size() && labels[next].label->y() == labels[first].label->y() &&
+             LikeBoxes(*labels[next].label, *labels[first].label) &&
+             labels[next].label->alignment() == labels[first].label->alignment() &&
+             LikeDesign(*labels[next].label, *labels[first].label) &&
+             labels[next].label->x() - (labels[next - 1].label->x() + labels[next - 1].label->width()) <=
+                 labels[next - 1].label->width() / 2 &&
+             (next - first < 2 || std::abs((labels[next].label->x() - labels[next - 1].label->x()) -
+                                           (labels[first + 1].label->x() - labels[first].label->x())) <= 2))
+        ++next;
+      const std::vector<Seen> group(labels.begin() + static_cast<std::ptrdiff_t>(first),
+                                    labels.begin() + static_cast<std::ptrdiff_t>(next));
+      first = next;
+      // A row is laid out: three labels at least, at one pitch. Two labels side by side may stand
+      // so by chance (two markers' captions on the field).
+      if (group.size() < 3) continue;
+      // The sizes to try: every quarter point from three below the group's smallest font to three
+      // above its largest.
+      double low = 1e9, high = 0;
+      for (const Seen& s : group) {
+        const double points = s.label->font().pointSizeF() > 0 ? s.label->font().pointSizeF()
+                                                               : QFontInfo(s.label->font()).pointSizeF();
+        low = std::min(low, points), high = std::max(high, points);
+      }
+      std::vector<double> sizes;
+      for (double p = std::max(4.0, std::floor((low - 3) * 4) / 4); p <= high + 3; p += 0.25) sizes.push_back(p);
+      // For each text, the sizes that give it the ink it shows; a text no size explains (drawn
+      // over by something) tells nothing of its size.
+      std::vector<std::vector<bool>> fits;
+      std::vector<const Seen*> told;
+      for (const Seen& s : group) {
+        std::vector<bool> at(sizes.size(), false);
+        bool any = false;
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+          const QSize ink = InkAtSize(s.label->font(), sizes[i], s.text, s.pen, s.back);
+          at[i] = std::abs(ink.width() - s.ink.width()) <= 1 && std::abs(ink.height() - s.ink.height()) <= 1;
+          any = any || at[i];
+        }
+        if (!any) continue;
+        fits.push_back(at);
+        told.push_back(&s);
+      }
+      if (told.size() < 2) continue;
+      bool oneSize = false;
+      for (std::size_t i = 0; i < sizes.size() && !oneSize; ++i) {
+        bool all = true;
+        for (const std::vector<bool>& at : fits) all = all && at[i];
+        oneSize = all;
+      }
+      if (oneSize) continue;
+      // How many sizes at the fewest: each size taken in turn for as many texts as it explains.
+      std::vector<bool> done(told.size(), false);
+      int count = 0;
+      for (std::size_t left = told.size(); left > 0; ++count) {
+        std::size_t best = 0, most = 0;
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+          std::size_t n = 0;
+          for (std::size_t t = 0; t < told.size(); ++t) n += !done[t] && fits[t][i];
+          if (n > most) most = n, best = i;
+        }
+        for (std::size_t t = 0; t < told.size(); ++t)
+          if (!done[t] && fits[t][best]) done[t] = true, --left;
+      }
+      std::string texts, heights;
+      for (const Seen* s : told) {
+        texts += (texts.empty() ? "\"" : ", \"") + s->text.toStdString() + "\"";
+        heights += (heights.empty() ? "" : ", ") + std::to_string(s->ink.height());
+      }
+      faults.push_back(PixelName(told.front()->label) + ": " + texts + ": drawn at " + std::to_string(count) +
+                       " sizes, one array's texts in one row (their ink " + heights +
+                       " pixels high)");
+    }
+  }
+  return faults;
 }
 
 // Each control of the window that cannot act (a button, a drop-down) whose pixels are those of

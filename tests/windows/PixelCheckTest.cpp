@@ -311,3 +311,64 @@ TEST(PixelCheck, ACellScrolledUnderAGridsFixedColumnIsJudgedByItsPartInSight) {
 
 }  // namespace
 }  // namespace gv
+
+namespace gv {
+namespace {
+
+// The names of one control array's labels side by side in a row (one board's names over its
+// photos) are told when their pixels show them at more than one size; drawn at one size, in rows
+// apart, or as labels of different arrays, they are not.
+TEST(PixelCheck, OneArraysLabelsInARowDrawnAtMoreThanOneSizeAreTold) {
+  const QStringList names = {QStringLiteral("Scarborough"), QStringLiteral("Fennimore"), QStringLiteral("Nettles")};
+  struct Case {
+    const char* what;
+    std::vector<double> points;
+    bool rowsApart;
+    bool arraysApart;
+    int lastWider;
+    std::string told;
+  };
+  const std::vector<Case> cases = {
+      {"one size", {10, 10, 10}, false, false, 0, ""},
+      {"one name larger", {10, 10, 14}, false, false, 0, "drawn at 2 sizes, one array's texts in one row"},
+      {"one name larger in a box a pixel wider (its design rounded)", {10, 10, 14}, false, false, 1,
+       "drawn at 2 sizes, one array's texts in one row"},
+      {"one name a point smaller", {10, 9, 10}, false, false, 0, "drawn at 2 sizes, one array's texts in one row"},
+      {"three sizes", {8, 11, 14}, false, false, 0, "drawn at 3 sizes, one array's texts in one row"},
+      {"three sizes, each in a row of its own", {8, 11, 14}, true, false, 0, ""},
+      {"three sizes, each of an array of its own", {8, 11, 14}, false, true, 0, ""},
+  };
+  for (const Case& c : cases) {
+    QWidget window;
+    window.setObjectName(QStringLiteral("Scene"));
+    window.resize(600, 300);
+    for (int i = 0; i < 3; ++i) {
+      auto* label = new QLabel(names[i], &window);
+      label->setObjectName(c.arraysApart ? QStringLiteral("Name%1(1)").arg(i) : QStringLiteral("Name(%1)").arg(i + 1));
+      label->setAlignment(Qt::AlignCenter);
+      label->setAutoFillBackground(true);
+      QPalette palette = label->palette();
+      palette.setColor(QPalette::Window, Qt::white);
+      palette.setColor(QPalette::WindowText, Qt::black);
+      label->setPalette(palette);
+      QFont font = label->font();
+      font.setPointSizeF(c.points[static_cast<std::size_t>(i)]);
+      label->setFont(font);
+      label->setGeometry(20 + 170 * i, c.rowsApart ? 20 + 40 * i : 20, 160 + (i == 2 ? c.lastWider : 0), 30);
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const std::vector<std::string> faults = test::UnevenSizeFaults(window);
+    if (c.told.empty()) {
+      EXPECT_TRUE(faults.empty()) << c.what << ": " << (faults.empty() ? std::string() : faults.front());
+      continue;
+    }
+    ASSERT_EQ(faults.size(), 1u) << c.what;
+    EXPECT_NE(faults.front().find("\"Scarborough\", \"Fennimore\", \"Nettles\": " + c.told), std::string::npos)
+        << c.what << ": " << faults.front();
+    EXPECT_EQ(faults.front().rfind("Scene > Name(", 0), 0u) << faults.front();
+  }
+}
+
+}  // namespace
+}  // namespace gv
