@@ -2050,9 +2050,10 @@ int Tour(const QString& folder) {
   Wait(300);
   TourTickOnlyItems(photographer, [&watchdog](const QString& name) { watchdog.Step(name); });
 
-  // After the games, so that the dice play them as before: the first team's Lineups window from
-  // its roster window's own button, the leader boards and the roll window from their main
-  // buttons (the roll window closed without a roll), and Copy Data Base from its menu command.
+  // The first team's Lineups window from its roster window's own button, the leader boards and
+  // the roll window from their main buttons (the roll window closed without a roll), and Copy
+  // Data Base from its menu command: each only shows, so the games before play as they would
+  // in any order.
   watchdog.Step("lineups");
   TourLineups(photographer, [&rosterOf] { rosterOf(""); });
   Wait(300);

@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "datatools/StatsCheck.h"
 #include "draft/AgentPool.h"
 #include "engine/GamePreparation.h"
+#include "engine/GameSetupState.h"
 #include "engine/GameState.h"
 #include "league/DataTree.h"
 #include "league/DraftLog.h"
@@ -34,6 +36,7 @@
 #include "mainwindow/ProgramStart.h"
 #include "platform/WindowOpener.h"
 #include "platform/Paths.h"
+#include "platform/Dice.h"
 #include "platform/Services.h"
 #include "platform/WebPages.h"
 #include "platform/Texts.h"
@@ -130,7 +133,22 @@ void TeamStatisticsCommand() {
 }
 
 void SetupCommand() {
+  // The preferences only show and set the settings: what their window draws (the weather it
+  // shows, its teams' loads) is taken from the display's dice, not from the next game's, and
+  // outside a game the set-up it shows (its month and weather, its choices taken as accepted)
+  // is put back as it was, so the next game sets itself up as it would have without it.
+  const DrawFromPresentationScope display;
+  std::unique_ptr<GameState> game;
+  std::unique_ptr<GameSetupState> setup;
+  if (Session.GameSessionActive != "Y") {
+    game = std::make_unique<GameState>(Game);
+    setup = std::make_unique<GameSetupState>(GameSetup);
+  }
   OpenWindowByName("GAMESETUP");
+  if (game != nullptr) {
+    Game = *game;
+    GameSetup = *setup;
+  }
   Hooks().BuildLeaders();
   MainWindowHooks.PaintNews();
 }
@@ -159,6 +177,8 @@ void TeamRatingAnalysisCommand() {
     ShowMessage("Not Available When Hiding Stats!", "", MsgButtons::Ok);
     return;
   }
+  // The analysis only shows: the draws of the team loads behind it leave the games' dice alone.
+  const DrawFromPresentationScope display;
   IncludeAllTeamsInReports();
   OpenWindowByName("FBTeamRatingsAnalysis");
 }

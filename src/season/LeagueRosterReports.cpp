@@ -11,6 +11,7 @@
 #include "league/TeamFiles.h"
 #include "platform/Numbers.h"
 #include "platform/QuotedItems.h"
+#include "platform/Dice.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
@@ -196,9 +197,14 @@ void SalaryCapReportClick() {
     ShowMessage("Not Available When Hiding Stats!");
     return;
   }
+  // The reports only show: the draws of the team loads behind them leave the games' dice alone.
+  const DrawFromPresentationScope display;
   Show(ComposeSalaryCapReport(), SalaryCapReportKind);
 }
 
-void LeagueDirectoryClick() { Show(ComposeLeagueDirectory(), DirectoryReportKind); }
+void LeagueDirectoryClick() {
+  const DrawFromPresentationScope display;
+  Show(ComposeLeagueDirectory(), DirectoryReportKind);
+}
 
 }  // namespace gv

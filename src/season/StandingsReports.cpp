@@ -8,6 +8,7 @@
 #include "league/LeagueState.h"
 #include "league/TeamFiles.h"
 #include "platform/Numbers.h"
+#include "platform/Dice.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
@@ -255,6 +256,10 @@ void HeadToHeadResultsClick() { Show(BuildHeadToHead); }
 void RecordInCommonGamesClick() { Show(BuildCommonGames); }
 void StrengthOfVictoryClick() { Show(BuildStrengthOfVictory); }
 void OpponentRecordsClick() { Show(BuildOpponentsRecords); }
-void PowerRankingsClick() { Show(BuildPowerRankings); }
+void PowerRankingsClick() {
+  // The rankings only show: the draws of the team loads behind them leave the games' dice alone.
+  const DrawFromPresentationScope display;
+  Show(BuildPowerRankings);
+}
 
 }  // namespace gv

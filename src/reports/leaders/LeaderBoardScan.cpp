@@ -10,6 +10,7 @@
 #include "league/ProgramSettings.h"
 #include "league/TeamLoad.h"
 #include "platform/Numbers.h"
+#include "platform/Dice.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/leaders/LeaderBoardState.h"
@@ -462,6 +463,9 @@ void ScanLoadedTeam() {
 
 void LoadLeaderBoards() {
   BusyPointerScope busy;
+  // The boards only show: what their teams' loads draw is taken from the display's dice, so
+  // opening them leaves the next game's draws as they were.
+  const DrawFromPresentationScope display;
   const int savedSlot = League.CurrentTeamSlot, savedTeam = League.CurrentTeamNumber,
             savedSet = League.CurrentStatSet, savedPlayer = League.CurrentPlayerIndex;
   ResetLeaderBoardData();
