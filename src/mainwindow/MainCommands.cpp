@@ -146,8 +146,11 @@ void SetupCommand() {
   }
   OpenWindowByName("GAMESETUP");
   if (game != nullptr) {
+    // The page the user left the window on is kept: it opens there again.
+    const int tab = GameSetup.CurrentTab;
     Game = *game;
     GameSetup = *setup;
+    GameSetup.CurrentTab = tab;
   }
   Hooks().BuildLeaders();
   MainWindowHooks.PaintNews();

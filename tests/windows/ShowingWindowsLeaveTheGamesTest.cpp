@@ -16,10 +16,7 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
-#include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -64,7 +61,6 @@ struct ShowingWindow {
   const char* name;  // the test's name for it
   ShowingWay way;
   const char* command;
-  bool showsWindow = true;  // false for a window the test's drive gives nothing to show
 };
 
 void PrintTo(const ShowingWindow& row, std::ostream* out) { *out << row.name; }
@@ -160,7 +156,12 @@ class ShowingWindowsLeaveTheGames : public ::testing::TestWithParam<ShowingWindo
     });
     closer.start();
     switch (row.way) {
-      case ShowingWay::Menu: RunMenuCommand(row.command); break;
+      case ShowingWay::Menu: {
+        QAction* item = main_->findChild<QAction*>(QString::fromLatin1(row.command));
+        ASSERT_TRUE(item != nullptr && item->isEnabled()) << "no menu item " << row.command << " to pick";
+        item->trigger();
+        break;
+      }
       case ShowingWay::MainButton: {
         QAbstractButton* button = ShowingMainButton(*main_, row.command);
         ASSERT_NE(button, nullptr) << "no main button " << row.command;
@@ -191,11 +192,16 @@ class ShowingWindowsLeaveTheGames : public ::testing::TestWithParam<ShowingWindo
         break;
       }
     }
+    // A window shown beside the main window is open once its entry returns.
+    if (AnyWindowOver(*main_)) {
+      QTest::qWait(200);
+      shown = true;
+    }
     for (int k = 0; k < 30 && AnyWindowOver(*main_); ++k) {
       CloseEveryWindowOver(*main_);
       QTest::qWait(100);
     }
-    if (row.showsWindow) EXPECT_TRUE(shown) << row.name << " showed no window";
+    EXPECT_TRUE(shown) << row.name << " showed no window";
   }
 
   // The exhibition game of the demo league's first two teams, both coached by the computer at
@@ -257,7 +263,12 @@ class ShowingWindowsLeaveTheGames : public ::testing::TestWithParam<ShowingWindo
       over->close();
     });
     answer.start();
-    RunMenuCommand("EXHIBITION");
+    QAction* exhibition = main_->findChild<QAction*>(QStringLiteral("EXHIBITION"));
+    if (exhibition == nullptr || !exhibition->isEnabled()) {
+      ADD_FAILURE() << "Play > Exhibition Game cannot be picked";
+      return played;
+    }
+    exhibition->trigger();
     QTest::qWait(200);
     answer.stop();
     played.leagueFiles = test::ReadHostTree(test::DriveC() / ShowingDemoHostFolder);
@@ -310,7 +321,7 @@ const ShowingWindow ShowingWindows[] = {
     {"Rules", ShowingWay::Menu, "RULESformdisplay"},
     {"PlayerSearch", ShowingWay::Menu, "PLAYERSEARCH"},
     {"LeagueRecords", ShowingWay::Menu, "LeagueRecordsEdit"},
-    {"AddressBook", ShowingWay::Menu, "LeagueAddressBookMenu", false},
+    {"AddressBook", ShowingWay::Menu, "LeagueAddressBookMenu"},
     {"Notebook", ShowingWay::Menu, "LEAGUENOTEBOOK"},
     {"DraftSubMenu3", ShowingWay::Menu, "DraftSubMenu(3)"},
     {"DraftSubMenu4", ShowingWay::Menu, "DraftSubMenu(4)"},
