@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "datatools/StatsCheck.h"
@@ -132,20 +133,29 @@ void TeamStatisticsCommand() {
   OpenWindowByName("TEAMREPORTS");
 }
 
+// The seed of the preferences' own draws outside a game.
+constexpr uint64_t PreferencesDiceSeed = 20040915;
+
 void SetupCommand() {
-  // The preferences only show and set the settings: what their window draws (the weather it
-  // shows, its teams' loads) is taken from the display's dice, not from the next game's, and
-  // outside a game the set-up it shows (its month and weather, its choices taken as accepted)
-  // is put back as it was, so the next game sets itself up as it would have without it.
-  const DrawFromPresentationScope display;
+  // The preferences only show and set the settings. Outside a game the set-up they show (its
+  // month and weather drawn, its choices taken as accepted) is no game's: its draws come from
+  // a source of their own, the same at every opening, so they show it alike each time, and the
+  // games' set-up is put back as they found it, so the next game sets itself up and draws as
+  // without them. During a game their draws are the display's, never the game's.
+  const bool outsideGame = Session.GameSessionActive != "Y";
+  std::optional<DrawFromSourceScope> own;
+  std::optional<DrawFromPresentationScope> display;
   std::unique_ptr<GameState> game;
   std::unique_ptr<GameSetupState> setup;
-  if (Session.GameSessionActive != "Y") {
+  if (outsideGame) {
+    own.emplace(std::make_shared<GeneratorDice>(PreferencesDiceSeed));
     game = std::make_unique<GameState>(Game);
     setup = std::make_unique<GameSetupState>(GameSetup);
+  } else {
+    display.emplace();
   }
   OpenWindowByName("GAMESETUP");
-  if (game != nullptr) {
+  if (outsideGame) {
     // The page the user left the window on is kept: it opens there again.
     const int tab = GameSetup.CurrentTab;
     Game = *game;
