@@ -243,6 +243,10 @@ void SetLineupSidebars() {
   if (IsOneOf(Game.PlayboxState, {"KICKOFF", "KICKRETURN", "KICKRETURN-2", "PUNT", "PUNTRETURN", "FIELDGOAL"})) {
     wanted = false;
   }
+  // The expanded video field spans the window until it is restored: a refresh meanwhile (the
+  // next play lined up after the kickoff's video) leaves the sidebars hidden, or they would stand
+  // over the field's ends under the video's players.
+  if (Game.FieldExpandedForVideo == 1) wanted = false;
   if (wanted) {
     DisplayInsetLineups();
     if (!Vertical()) {
@@ -389,8 +393,11 @@ void RefreshGameScreen() {
 
   EnsureInfoTabCaptions();
   const bool playState = IsOneOf(Right(Game.PlayboxState, 7), {"OFFENSE", "DEFENSE"});
-  SetVisible("TeamRatingLabel", 3, Horizontal() && playState);
-  SetVisible("TeamRatingLabel", 4, Horizontal() && playState);
+  // The lineup sidebars' grades stay hidden with the sidebars while the expanded video field
+  // spans the window (SetLineupSidebars).
+  const bool sidebarGrades = Horizontal() && playState && Game.FieldExpandedForVideo != 1;
+  SetVisible("TeamRatingLabel", 3, sidebarGrades);
+  SetVisible("TeamRatingLabel", 4, sidebarGrades);
   PlayerBox.CardPanelIndex = 0;
   SetPlayerPhotoFolder();
   if (!Horizontal()) {
