@@ -16,8 +16,13 @@
 # chosen at the rosters' "Ready!", at the coin toss and while the watched game rests for the
 # spectator's "Continue" on the wide field (each toggle and view put back; the items that end or
 # change the game left out), a second game at its toss (where nothing of the first may show),
-# its menus walked while it rests on the upright field, and with its kickoff's video on the
-# expanded field, for a menu item the walks saw change only its own tick whose promise shows in a
+# its menus walked while it rests on the upright field, with its kickoff's video on the
+# expanded field and again as the field stays expanded once the game screen has refreshed: for
+# the next play after the kickoff, and at the try of its first touchdown, watched through to it
+# (nothing of the tabs or sidebars under the video's players), each game's
+# scoreboard strip judged at every play as the screen draws it (a text it draws cut or covered,
+# a statistics line run under a team's logo, is shot then), for a menu item the walks saw change
+# only its own tick whose promise shows in a
 # later play (Expanded Field During Video: the next play's chalkboard video) a game of its own on
 # the field view it was chosen on, with the item ticked and watched through that play, the main
 # window of an internet caller in a

@@ -11,7 +11,11 @@
 // after the other (the first shot in the wide, scrimmage and upright field views and at its end,
 // its menus walked at the rosters' "Ready!", at the coin toss and while the watched game rests for
 // the spectator's "Continue" on the wide field; the second at its toss, its menus walked while it
-// rests on the upright field, and while its kickoff's video runs on the expanded field), for a
+// rests on the upright field, while its kickoff's video runs on the expanded field, and again as
+// the field stays expanded once the game screen has refreshed: for the next play after the
+// kickoff, and at the try of its first touchdown, watched through to it; in both games the
+// scoreboard strip is judged as the screen draws it at every play, and shot when it draws a text
+// cut or covered, a statistics line under a team's logo), for a
 // menu item those walks saw change only its own tick whose promise shows in a later play (Quick >
 // Expanded Field During Video: the next play's chalkboard video) an exhibition game of its own on
 // the field view it was chosen on, with the item ticked, watched through that moment, the
@@ -742,7 +746,9 @@ void WalkGameMenus(Photographer& photographer, QWidget& window, const std::strin
 // Quick menu after a shot, and the game's start watched for what the game before left.
 struct GameShot {
   // Taken once the game has logged this many plays, or (with `expandedVideo`) once the play
-  // video runs on the expanded field, or (with `gameOver`) once the game is over.
+  // video runs on the expanded field (and the game has logged `plays` plays, when any; with
+  // `afterTry`, once a touchdown's try has been kicked), or (with `gameOver`) once the game is
+  // over.
   int plays = 0;
   bool expandedVideo = false;
   bool gameOver = false;
@@ -750,6 +756,7 @@ struct GameShot {
   // The picture's name (none: the moment is only waited for), and the Quick menu's item
   // picked after it ("Scrimmage Display" ...), if any.
   QString thenPick;
+  bool afterTry = false;
 };
 struct GamePlan {
   // Quick menu items picked as the window first shows (a toggle left as it is when checked).
@@ -803,6 +810,9 @@ GameSeen TourGameWindow(Photographer& photographer, const GamePlan& plan) {
     int looks = 0;
     GameSeen seen;
     std::set<std::string> leftovers;
+    // The scoreboard strip's texts the screen has drawn cut or covered while the game was
+    // watched, each shot once.
+    std::set<std::string> drawnCut;
   };
   auto progress = std::make_shared<Progress>();
   auto look = std::make_shared<std::function<void()>>();
@@ -857,14 +867,34 @@ GameSeen TourGameWindow(Photographer& photographer, const GamePlan& plan) {
           ClickAt(*tabs, tabs->tabRect(open).center());
       }
     }
+    // The screen draws the scoreboard strip anew at every play, and the drawn-text watch judges
+    // each text as it is drawn there: a text of the strip drawn cut or covered since the last look
+    // (a statistics line run past its box's end, under the home team's logo) is shot while the
+    // strip still shows it, its picture's line telling it.
+    bool drawnCut = false;
+    auto* form = qobject_cast<GAMEFORM*>(game);
+    if (QWidget* strip = form != nullptr ? form->Control("Picture1") : nullptr)
+      for (const QLabel* label : strip->findChildren<QLabel*>()) {
+        const std::string where = "GAMEFORM > " + label->objectName().toStdString() + ": ";
+        for (const std::string& miss : test::DrawnTextMisses())
+          if (miss.starts_with(where)) drawnCut = progress->drawnCut.insert(miss).second || drawnCut;
+      }
+    test::DrawnTextMisses().clear();
+    if (drawnCut)
+      photographer.Shoot(*game, QStringLiteral("GAMEFORM-strip-drawn-cut-at-play-%1").arg(Game.PlayLogCount));
     const bool over = Game.GameFinished == "Y" || ++progress->looks > 1500;
     while (progress->next < plan.shots.size()) {
       const GameShot& shot = plan.shots[progress->next];
+      const bool logged = (shot.plays == 0 || (progress->kickedOff && Game.PlayLogCount >= shot.plays)) &&
+                          (!shot.afterTry || Game.TeamExtraPointAttempts[1] + Game.TeamExtraPointAttempts[2] > 0);
       const bool now = shot.gameOver        ? Game.GameOver == "Y" || Game.GameFinished == "Y"
-                       : shot.expandedVideo ? Game.FieldExpandedForVideo == 1
-                                            : progress->kickedOff && Game.PlayLogCount >= shot.plays;
+                       : shot.expandedVideo ? Game.FieldExpandedForVideo == 1 && logged
+                                            : logged && progress->kickedOff;
       if (!now && !over) break;
       ++progress->next;
+      // Each shot is a step of the tour of its own: a game watched long between two is not a
+      // window that never closes.
+      if (!shot.name.isEmpty() && plan.step) plan.step(QStringLiteral("game window shot ") + shot.name);
       if (!shot.name.isEmpty()) photographer.Shoot(*game, shot.name);
       if (!shot.thenPick.isEmpty())
         if (QAction* item = QuickItem(*game, shot.thenPick); item != nullptr && item->isEnabled()) item->trigger();
@@ -925,7 +955,9 @@ GameSeen TourGameWindow(Photographer& photographer, const GamePlan& plan) {
   };
   QTimer::singleShot(500, [look] { (*look)(); });
   LaunchExhibitionGame();
-  for (int i = 0; i < 260 + progress->walkTime && !progress->done; ++i) Wait(500);
+  // At most three and a half minutes of watching, and the walks' time (the plan's last moment
+  // normally ends the game sooner; the second game is watched through its first touchdown).
+  for (int i = 0; i < 420 + progress->walkTime && !progress->done; ++i) Wait(500);
   progress->done = true;
   photographer.acceptDialogs = false;
   photographer.keepOpen.removeAll("GAMEFORM");
@@ -938,8 +970,10 @@ GameSeen TourGameWindow(Photographer& photographer, const GamePlan& plan) {
 // menus are walked before its kickoff and while it rests for the spectator's "Continue" on the
 // wide field; the second opens on the upright field the first ended on, its
 // menus walked while it rests there, with its play video on
-// (Quick > Chalkboard), and is shot at its toss, where nothing of the first game may show, and
-// while its kickoff's video runs on the expanded field.
+// (Quick > Chalkboard), and is shot at its toss, where nothing of the first game may show, while
+// its kickoff's video runs on the expanded field, and as the field stays expanded after the game
+// screen's refresh for the next play and at the try of its first touchdown. In both the
+// scoreboard strip is judged at every play as the screen draws it.
 void TourGames(Photographer& photographer, const std::function<void(const QString&)>& step) {
   step(QStringLiteral("first exhibition game"));
   ProgramSettings.FieldOrientation = 0;
@@ -970,7 +1004,16 @@ void TourGames(Photographer& photographer, const std::function<void(const QStrin
   second.pickFirst = {QStringLiteral("Chalkboard")};
   second.before = &ended;
   second.opening = QStringLiteral("GAMEFORM-second-game-at-its-toss");
-  second.shots = {{0, true, false, "GAMEFORM-expanded-video", "4th Quarter - 1 Minute"}, {0, false, true, "", ""}};
+  // The field stays expanded from one play's video to the next, and the game screen refreshes
+  // meanwhile (the next play lined up, the try's point on the board): shot then too, after the
+  // kickoff and, the game watched through its first touchdown (a zoom would end the video),
+  // after its try at the goal line, where the video's players stand over the information tabs'
+  // place; then the user zooms to the last minute.
+  second.shots = {{0, true, false, "GAMEFORM-expanded-video", ""},
+                  {2, true, false, "GAMEFORM-expanded-video-after-the-kickoff", ""},
+                  {.expandedVideo = true, .name = "GAMEFORM-expanded-video-after-the-try",
+                   .thenPick = "4th Quarter - 1 Minute", .afterTry = true},
+                  {0, false, true, "", ""}};
   // Its menus are walked while it rests for the spectator's "Continue" on the upright field.
   second.walkAtRest = true;
   second.step = step;
