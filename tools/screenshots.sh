@@ -50,7 +50,9 @@
 # sideways ("seen: panel: FBDRAFTORDER > Grid ..."); a text of the game before in a new game, or
 # in the session's second game more or less drawn over the field (a marker of the last play) or the
 # field standing elsewhere than at that step of the first game's opening ("leftover:"); a choice of
-# the waiting side's toss window that does nothing yet looks ready ("seen: control: COINTOSS > ..."). The roster windows of a team in light colours and of one in dark colours are
+# the waiting side's toss window that does nothing yet looks ready ("seen: control: COINTOSS > ..."); a game window menu item greyed at a walk
+# that the manual (as Help shows it) names without saying when it is greyed, and a first start whose
+# window or caption the manual's words on it do not name. The roster windows of a team in light colours and of one in dark colours are
 # among the pictures, and so are the Lineups window (from a roster window's own button), the
 # leader boards and the roll window (from their main buttons), Copy Data Base, and a round of the
 # draft picked by hand in the draft window (each team on the clock taking a listed player with

@@ -45,8 +45,10 @@
 // scrolls sideways; in a new game any text the game before left, and in the session's second game
 // anything more or less drawn over the field than at that step of the first game's opening, or
 // the field standing elsewhere ("leftover:"); and a choice of the waiting side's toss window that
-// does nothing yet looks ready. The exit status is 1 when any window lies outside the screen, cuts
-// a text or shows any of these.
+// does nothing yet looks ready; and, held against the manual the program carries, a game window
+// menu item greyed at a walk that the manual names without saying when it is greyed, and a first
+// start whose offered window or main caption the manual's words on it do not name. The exit
+// status is 1 when any window lies outside the screen, cuts a text or shows any of these.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -113,6 +115,7 @@
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/StandingsPanel.h"
+#include "mainwindow/windows/FbHelpWindow.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "platform/Dice.h"
 #include "platform/Services.h"
@@ -123,6 +126,7 @@
 #include "platform/qt/ScreenFit.h"
 #include "windows/DrawnTextCheck.h"
 #include "windows/PixelCheck.h"
+#include "windows/ManualWords.h"
 #include "windows/ScrollBarPage.h"
 #include "windows/VisibleText.h"
 
@@ -607,6 +611,36 @@ std::string PromiseMissed(const std::string& path, const std::string& caption, c
          " (chosen at " + stage + ", it changed only its own tick)";
 }
 
+// The manual as the program carries it for Help's "Football Manual", its chapters in order.
+const std::string& ManualText() {
+  static const std::string text = HelpDocumentText(true).toStdString();
+  return text;
+}
+
+// The items the game window's menus grey at this point that the manual names without saying
+// when they are greyed: the user who reads of an item there and finds it greyed is not told why.
+std::vector<std::string> GreyedItemsTheManualLeavesUnsaid(QMainWindow& game, const std::string& stage) {
+  std::vector<std::string> unsaid;
+  std::function<void(QMenu&, const std::string&)> collect = [&](QMenu& menu, const std::string& path) {
+    for (QAction* a : menu.actions()) {
+      if (a->isSeparator() || !a->isVisible()) continue;
+      if (a->isEnabled()) {
+        if (a->menu() != nullptr) collect(*a->menu(), path + " > " + MenuRead(*a));
+        continue;
+      }
+      std::string said = test::ManualWordsOn(ManualText(), path + " > " + MenuRead(*a));
+      if (said.empty() || test::ManualTellsWhenGreyed(said)) continue;
+      while (!said.empty() && (said.back() == '\n' || said.back() == ' ')) said.pop_back();
+      if (said.size() > 200) said = said.substr(0, 200) + "...";
+      unsaid.push_back("control: GAMEFORM > " + path + ": \"" + MenuRead(*a) + "\" is greyed at " + stage +
+                       ", yet the manual's words on it do not say when it is greyed: \"" + said + "\"");
+    }
+  };
+  for (QAction* top : game.menuBar()->actions())
+    if (top->menu() != nullptr && top->isVisible() && top->isEnabled()) collect(*top->menu(), MenuRead(*top));
+  return unsaid;
+}
+
 // Items that end or change the game itself, left out of the walk: "Delete Last Play" takes
 // the game back a play, "Manual Entry" hands both sides' calls to the user's typing, "Pause
 // Clock" spends this snap's pause of the play clock for good, a "Zoom" mark plays the game on
@@ -737,6 +771,9 @@ void WalkGameMenus(Photographer& photographer, QWidget& window, const std::strin
   for (const QPointer<QTimer>& timer : held)
     if (timer) timer->start();
   photographer.acceptDialogs = accepting;
+  // What the menus grey here, held against what the manual tells of it.
+  if (game->isVisible())
+    for (const std::string& fault : GreyedItemsTheManualLeavesUnsaid(*game, stage)) idle.push_back(fault);
   // The game window as the walk leaves it, with what did nothing told beside its picture.
   if (game->isVisible()) photographer.Shoot(*game, shot);
   for (const std::string& fault : idle) photographer.Seen(fault);
@@ -1993,7 +2030,15 @@ int TourFirstStart(const QString& folder) {
   watchdog.Step("first start");
   MAINMENU window;
   window.show();
-  for (int k = 0; k < 100 && photographer.Shots() == 0; ++k) Wait(100);
+  // The offered window's caption, read while it shows.
+  QString offeredTitle;
+  for (int k = 0; k < 100 && photographer.Shots() == 0; ++k) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != &window && w->isVisible() && w->isWindow() && w->windowType() != Qt::Popup &&
+          w->windowType() != Qt::ToolTip && !w->windowTitle().isEmpty())
+        offeredTitle = w->windowTitle();
+    Wait(100);
+  }
   const bool offered = photographer.Shots() > 0;
   // The main window is shot once the offer has gone from over it.
   const auto covered = [&window] {
@@ -2006,6 +2051,22 @@ int TourFirstStart(const QString& folder) {
   window.activateWindow();
   photographer.Shoot(window, "MAINMENU-first-start");
   if (!offered) photographer.Missed("the first start offered no season to install");
+  // The manual's words on the very first start must name what it shows: the window it offers
+  // and what the main window shows where the league's name stands.
+  const std::string said = test::ManualParagraphFrom(ManualText(), "On the very first start");
+  const auto* caption = window.findChild<QLabel*>(QStringLiteral("CurrentLabel"));
+  if (said.empty()) {
+    photographer.Seen("text: the manual says nothing of the very first start, which shows the main window and \"" +
+                      offeredTitle.toStdString() + "\"");
+  } else {
+    std::vector<std::string> shown;
+    if (offered && !offeredTitle.isEmpty()) shown.push_back(offeredTitle.toStdString());
+    if (caption != nullptr && caption->isVisible()) shown.push_back(caption->text().trimmed().toStdString());
+    for (const std::string& what : shown)
+      if (said.find("\"" + what + "\"") == std::string::npos)
+        photographer.Seen("text: the manual's words on the very first start do not name \"" + what +
+                          "\", which the first start shows: \"" + said + "\"");
+  }
   photographer.Finish();
   return photographer.faults ? 1 : 0;
 }

@@ -22,6 +22,7 @@
 #include "support/BuildFolders.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
+#include "windows/ManualWords.h"
 #include "windows/PixelCheck.h"
 #include "windows/VisibleText.h"
 
@@ -169,14 +170,7 @@ std::string FirstStartParagraph() {
   std::ifstream in(test::SourceFolder() / "docs" / "manual" / "02-starting.md", std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
-  const std::string chapter = bytes.str();
-  const auto start = chapter.find("On the very first start");
-  if (start == std::string::npos) return {};
-  const auto end = chapter.find("\n\n", start);
-  std::string paragraph = chapter.substr(start, end == std::string::npos ? std::string::npos : end - start);
-  for (char& c : paragraph)
-    if (c == '\n') c = ' ';
-  return paragraph;
+  return test::ManualParagraphFrom(bytes.str(), "On the very first start");
 }
 
 // What the main screen shows where the league's name stands: the caption as drawn, whole and

@@ -25,6 +25,7 @@
 #include "gamewindow/windows/GAMEFORM.h"
 #include "gamewindow/windows/GameFormMenus.h"
 #include "league/ProgramSettings.h"
+#include "mainwindow/windows/FbHelpWindow.h"
 #include "platform/Paths.h"
 #include "platform/Dice.h"
 #include "platform/WindowOpener.h"
@@ -32,29 +33,17 @@
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "windows/EveryButtonActs.h"
+#include "windows/ManualWords.h"
 #include "windows/ModalWindowTesting.h"
 #include "windows/WatchedGame.h"
 
 namespace gv {
 namespace {
 
-// What the chapter on playing a game says of a menu path: each list item or paragraph that
-// names it in bold, its lines joined. A paragraph or an item ends at an empty line, a heading or
-// the next item's "- ".
+// What the manual says of a menu path, as Help's "Football Manual" shows it: each list item or
+// paragraph of any chapter that names it in bold, its lines joined.
 std::string ManualWordsOnPath(const std::string& path) {
-  std::ifstream in(test::SourceFolder() / "docs" / "manual" / "04-playing-a-game.md", std::ios::binary);
-  std::string line, part, said;
-  const auto take = [&] {
-    if (part.find("**" + path + "**") != std::string::npos) said += part + "\n";
-    part.clear();
-  };
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line.rfind("- ", 0) == 0 || line.rfind("#", 0) == 0) take();
-    part += line + " ";
-  }
-  take();
-  return said;
+  return test::ManualWordsOn(HelpDocumentText(true).toStdString(), path);
 }
 
 // A menu item's caption as the user reads it, without its access-key mark.
@@ -324,7 +313,7 @@ TEST_F(GameMenuAvailability, EveryGreyedItemTheManualNamesSaysWhenItIsGreyed) {
     const std::string said = ManualWordsOnPath(item);
     if (said.empty()) continue;
     named.push_back(item);
-    if (said.find("greyed") == std::string::npos && said.find("not offered") == std::string::npos)
+    if (!test::ManualTellsWhenGreyed(said))
       unsaid.push_back(item + ": " + said);
   }
   EXPECT_GE(named.size(), 5u) << "greyed items the manual names";
