@@ -116,20 +116,9 @@ std::vector<std::string> ClickItemRow(QMenu& menu, QAction& item) {
   });
 }
 
-class GameMenuAvailability : public test::LeagueFixture {
+class GameMenuAvailability : public test::WatchedGameFixture {
  protected:
-  void SetUp() override {
-    test::LeagueFixture::SetUp();
-    test::SetScreen(1280, 800);
-    ASSERT_NO_FATAL_FAILURE(test::PrepareWatchedLeague());
-    SaveProgramSettings();
-    RegisterProgramWindows();
-    SeedRandom(20261231);
-  }
-  void TearDown() override {
-    delete LoadedGameForm();
-    ClearRegisteredWindows();
-  }
+  GameMenuAvailability() : WatchedGameFixture(20261231) {}
 
   // Both coaches human, without the play clock: the game waits for the user at every call.
   static void StartTwoHumansGame() {

@@ -59,20 +59,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class GameWindowButtons : public test::LeagueFixture {
+class GameWindowButtons : public test::WatchedGameFixture {
  protected:
-  void SetUp() override {
-    test::LeagueFixture::SetUp();
-    test::SetScreen(1280, 800);
-    ASSERT_NO_FATAL_FAILURE(test::PrepareWatchedLeague());
-    SaveProgramSettings();
-    RegisterProgramWindows();
-    SeedRandom(20261218);
-  }
-  void TearDown() override {
-    delete LoadedGameForm();
-    ClearRegisteredWindows();
-  }
+  GameWindowButtons() : WatchedGameFixture(20261218) {}
 };
 
 // Teams 1 and 2 through the team window's "Play", both coaches "Human" in the set-up window,

@@ -95,20 +95,9 @@ SetupSeen ChooseSetupFromMenu(GAMEFORM& game, const std::string& title, const st
   return seen;
 }
 
-class SpectatorSetup : public test::LeagueFixture {
+class SpectatorSetup : public test::WatchedGameFixture {
  protected:
-  void SetUp() override {
-    test::LeagueFixture::SetUp();
-    test::SetScreen(1280, 800);
-    ASSERT_NO_FATAL_FAILURE(test::PrepareWatchedLeague());
-    SaveProgramSettings();
-    RegisterProgramWindows();
-    SeedRandom(20261231);
-  }
-  void TearDown() override {
-    delete LoadedGameForm();
-    ClearRegisteredWindows();
-  }
+  SpectatorSetup() : WatchedGameFixture(20261231) {}
 };
 
 struct SetupCase {

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ProgramWindows.h"
 #include "engine/GameState.h"
 #include "session/GameFormModel.h"
 #include "gamewindow/windows/GAMEFORM.h"
@@ -28,6 +30,8 @@
 #include "mainwindow/GameLaunch.h"
 #include "engine/GameSetupState.h"
 #include "mainwindow/windows/GAMESETUP.h"
+#include "platform/Dice.h"
+#include "platform/WindowOpener.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "windows/ModalWindowTesting.h"
@@ -72,6 +76,29 @@ inline void PrepareWatchedLeague() {
   InitializeProgramSettings();
   ProgramSettings.FieldOrientation = 0;
 }
+
+// A window test of a game watched from the fixture league: the screen at 1280x800, the league
+// prepared as a watched game starts from it, the program's windows registered and the dice
+// seeded with the test's own seed; the game window goes with the test.
+class WatchedGameFixture : public LeagueFixture {
+ protected:
+  explicit WatchedGameFixture(uint64_t seed) : seed_(seed) {}
+  void SetUp() override {
+    LeagueFixture::SetUp();
+    SetScreen(1280, 800);
+    ASSERT_NO_FATAL_FAILURE(PrepareWatchedLeague());
+    SaveProgramSettings();
+    RegisterProgramWindows();
+    SeedRandom(seed_);
+  }
+  void TearDown() override {
+    delete LoadedGameForm();
+    ClearRegisteredWindows();
+  }
+
+ private:
+  uint64_t seed_;
+};
 
 // Teams 1 and 2 through the team window's "Play", the set-up window's `options` clicked (the
 // coaches, the speed), `more` done in it, then its "Ok".
