@@ -616,8 +616,10 @@ Flow PostPlay() {
   GameState& g = G();
   if (g.PlayboxState == "DEFENSE-AUDIBLE") return Flow::Return;
   g.CurrentDown = std::min<int16_t>(g.CurrentDown, 4);
+  // The enlarged video field goes back to its place even when the play made the game instant
+  // (a zoom picked during its video): the window shows the field as its view lays it out.
+  if (g.FieldExpandedForVideo == 1 && (Shown() || GameWindow.GameFormShown)) Ui().RestoreFieldAfterVideo();
   if (Shown()) {
-    if (g.FieldExpandedForVideo == 1) Ui().RestoreFieldAfterVideo();
     if (g.CurrentDown < 4 && Session.GameSessionActive == "Y"sv && g.GameOver != "Y") Sequencer.PlayCrowdRally();
   }
   if (Button(1).Caption == std::string_view(ExtraPointWaitCaption) || g.AutoplayExitRequested == 1) return Flow::Return;
@@ -655,6 +657,7 @@ Flow EndOfGame() {
   if (g.GameOver == "Y") {
     const bool shown = Shown();
     if (g.GameFinished != "Y") {
+      if (g.FieldExpandedForVideo == 1 && (shown || GameWindow.GameFormShown)) Ui().RestoreFieldAfterVideo();
       g.PlayboxState = MadeCode<"GAMEDONE">;
       if (shown) Ui().RefreshGameScreen();
       Sequencer.FinishGame();

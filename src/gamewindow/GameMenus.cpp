@@ -10,6 +10,7 @@
 #include "display/InfoTabs.h"
 #include "display/PlayerMarkers.h"
 #include "display/SkillPlayerImages.h"
+#include "display/video/PlayVideo.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameSnapshot.h"
 #include "engine/GameState.h"
@@ -37,6 +38,7 @@
 #include "mainwindow/MainCommands.h"
 #include "platform/WindowOpener.h"
 #include "narration/GameSounds.h"
+#include "narration/PlayPresentation.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
@@ -283,7 +285,14 @@ void ZoomMenuClick(int index) {
   ManualEntry.ManualEntryOn = 0;
   Game.SpeedBeforeZoom = PadField(ProgramSettings.ComputerGameSpeed, 10);
   ProgramSettings.ComputerGameSpeed = PadField("INSTANT", 10);
-  // 6.
+  // 6. A zoom picked while a play is shown (its video, or the enlarged field before it) ends
+  // that play's running video at its next pause, and the sequencer that runs the play goes on at
+  // the zoom's speed once it is over; starting the sequencer here would play the rest of the
+  // game inside that play, whose field would never go back to its place.
+  if (PlayPresentation.Presenting || Game.VideoRunning == 1 || Game.FieldExpandedForVideo == 1) {
+    Video.StopRequested = true;
+    return;
+  }
   RunSetPlaybox();
 }
 

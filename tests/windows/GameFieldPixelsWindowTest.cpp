@@ -3,14 +3,18 @@
 // field stays inside its own place, never drawn behind the panels under it; and a new game opens
 // with nothing of the game before it.
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -864,6 +868,140 @@ TEST_F(ExpandedVideoInItsPlace, ThePlayersOfTheExpandedVideoPaintNothingInsideTh
   EXPECT_TRUE(w.faults.empty()) << w.faults.front();
   EXPECT_GE(judged, 10) << "the expanded video was seen at few waits";
   for (const auto& [panel, n] : painted) ADD_FAILURE() << "the video's players paint " << n << " pixels in all inside " << panel;
+}
+
+// A game whose play video runs on the expanded field, zoomed to its last minute from the Quick
+// menu while the first play's video is on the expanded field, then played to its end: the game
+// ends, and its window at the final whistle shows the field back in its own place, with the
+// scoreboard strip, the play-by-play panel and the information tabs shown and nothing of the
+// field's picture or its players' markers painted inside them or inside the lineup grids (the
+// field was left across the window's width, its markers over the lineup grid). On the upright
+// and the scrimmage fields a watched game's video runs on the expanded field; on the wide field
+// only with "Expanded Field During Video" and a side of the user's (here both, whose kick-off
+// the user calls).
+struct ZoomedVideoCase {
+  int view;  // 0 wide, 1 upright, 2 close-up
+  bool human;
+};
+
+std::string ZoomedVideoCaseName(const ::testing::TestParamInfo<ZoomedVideoCase>& info) {
+  static const char* const views[] = {"Wide", "Upright", "CloseUp"};
+  return std::string(views[info.param.view]) + (info.param.human ? "Coached" : "Watched");
+}
+
+class ZoomedVideoGameOver : public GameWindowPixels, public ::testing::WithParamInterface<ZoomedVideoCase> {
+ protected:
+  void SetUp() override {
+    GameWindowPixels::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Prepare(1280, 800, GetParam().view));
+    ProgramSettings.VideoChalkboardVertical = 1;
+    ProgramSettings.VideoChalkboardHorizontal = 1;
+    ProgramSettings.ExpandFieldForChalkboard = 1;
+    ProgramSettings.ExpandedVideoPause = 0;
+    SaveProgramSettings();
+  }
+  void TearDown() override {
+    Services().events = savedEvents_;
+    GameWindowPixels::TearDown();
+  }
+  std::shared_ptr<EventService> savedEvents_ = Services().events;
+};
+
+INSTANTIATE_TEST_SUITE_P(Views, ZoomedVideoGameOver,
+                         ::testing::Values(ZoomedVideoCase{1, false}, ZoomedVideoCase{2, false},
+                                           ZoomedVideoCase{0, true}),
+                         ZoomedVideoCaseName);
+
+TEST_P(ZoomedVideoGameOver, AtTheFinalWhistleTheFieldAndItsMarkersStayOutOfThePanels) {
+  bool zoomed = false;
+  // Once a play's video runs on the expanded field the user picks the zoom from the Quick menu;
+  // the window takes the pick at the video's next wait, as it takes a click.
+  Services().events = std::make_shared<PausesWatched>(savedEvents_, [&] {
+    GAMEFORM* form = LoadedGameForm();
+    if (zoomed || form == nullptr || !form->isVisible() || Game.FieldExpandedForVideo != 1 || Game.VideoRunning != 1)
+      return;
+    QMenu* zoom = form->Menu("ZoomMenuTop");
+    if (zoom == nullptr) return;
+    for (QAction* item : zoom->actions())
+      if (item->text() == QStringLiteral("4th Quarter - 1 Minute") && item->isEnabled()) {
+        zoomed = true;
+        item->trigger();
+        return;
+      }
+  });
+  // The user's own sides call the kick-off and its return, and leave their snaps' calls to the
+  // computer with the calling panels' own button.
+  QTimer user;
+  user.setInterval(100);
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    GAMEFORM* form = LoadedGameForm();
+    if (!GetParam().human || form == nullptr || !form->isVisible() || QApplication::activeModalWidget() != nullptr)
+      return;
+    for (const char* caption : {"Kick Deep", "Return"})
+      if (QAbstractButton* b = test::ShownGameButton(QString::fromLatin1(caption)); test::ButtonInSight(b))
+        return QTest::mouseClick(b, Qt::LeftButton);
+    for (const char* name : {"OffenseComputerCommand", "DefenseComputerCommand"})
+      if (auto* b = qobject_cast<QAbstractButton*>(form->Control(name)); test::ButtonInSight(b))
+        return QTest::mouseClick(b, Qt::LeftButton);
+  });
+  user.start();
+  if (GetParam().human)
+    ASSERT_NO_FATAL_FAILURE(test::StartWatchedGame({"VISITORHUMAN", "HOMEHUMAN"}));
+  else
+    ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
+  // The game window as the user sees it behind the first window the game's end opens over it
+  // (the final score), its faults told once.
+  std::vector<std::string> faults;
+  bool judged = false;
+  const auto judge = [&](QWidget&) {
+    GAMEFORM* form = LoadedGameForm();
+    if (judged || Game.GameOver != "Y" || form == nullptr || !form->isVisible()) return;
+    judged = true;
+    form->Repaint();
+    QWidget& canvas = *form->Canvas();
+    std::vector<QWidget*> field;
+    for (const char* name : {"FieldImage", "FieldPicture", "Fball"}) field.push_back(form->Control(name));
+    for (const char* unit : {"OLab", "DLab", "OShape", "DShape"})
+      for (int i = 0; i <= 11; ++i) field.push_back(form->Control(unit, i));
+    const QImage with = Drawn(canvas);
+    const QImage without = DrawnWithout(canvas, field);
+    if (const char* folder = std::getenv("GRIDVANE_GAME_PICTURES"))
+      with.save(QStringLiteral("%1/zoomed-game-over-%2.png").arg(QString::fromLocal8Bit(folder)).arg(GetParam().view));
+    // The panels the chosen view's layout shows at the game's end must show, with nothing of the
+    // field drawn in their places; those it may show besides (the lineup grids of the wide
+    // field) are judged when they show.
+    struct Panel {
+      const char* name;
+      int index;
+      bool always;
+    };
+    const Panel panels[] = {{"Picture1", 0, true},         {"PbpPicture", 0, true},       {"InfoTab", 0, true},
+                            {"InsetLineupGrid", 1, false}, {"InsetLineupGrid", 2, false}, {"OffenseFrame", 0, false},
+                            {"DefenseFrame", 0, false},    {"SpecialTeamsFrame", 0, false}};
+    for (const Panel& panel : panels) {
+      const std::string what = std::string(panel.name) + "(" + std::to_string(panel.index) + ")";
+      QWidget* p = form->Control(panel.name, panel.index);
+      if (p == nullptr) {
+        faults.push_back(what + " is missing");
+        continue;
+      }
+      const QRect place = OnCanvas(canvas, *p);
+      const bool shown = p->isVisible();
+      if (!shown && !panel.always) continue;
+      if (!shown) faults.push_back(what + " is not shown at the game's end (its place " + RectText(place) + ")");
+      if (const int n = PixelsChanged(with, without, place); n > 0)
+        faults.push_back("the field or its markers paint " + std::to_string(n) + " pixels inside " + what +
+                         "'s place " + RectText(place));
+    }
+  };
+  const test::WatchedGame w = test::WatchShownGame(nullptr, judge);
+  user.stop();
+  Services().events = savedEvents_;
+  EXPECT_TRUE(w.faults.empty()) << w.faults.front();
+  ASSERT_TRUE(zoomed) << "the expanded video was never seen";
+  EXPECT_EQ(Game.GameFinished, "Y") << "the game did not end; it rests in " << Game.PlayboxState;
+  EXPECT_TRUE(judged) << "no window opened over the game at its end";
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
 }  // namespace
