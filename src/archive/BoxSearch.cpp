@@ -21,6 +21,7 @@
 #include "reports/WeekReports.h"
 #include "stats/GameDone.h"
 #include "platform/Journal.h"
+#include "platform/Dice.h"
 
 namespace gv {
 
@@ -315,6 +316,8 @@ void ActivateBoxSearch() {
     return;
   }
   BusyPointerScope busy;
+  // The rosters are loaded only to be searched: their loads' draws leave the games' dice alone.
+  const DrawFromPresentationScope display;
   b.RosterNames.assign(static_cast<std::size_t>(MaxTeamNumber * RosterSlots), std::string());
   b.RosterTeamNumbers.assign(static_cast<std::size_t>(MaxTeamNumber * RosterSlots), 0);
   for (int t = 1; t <= MaxTeamNumber; ++t) {
@@ -418,6 +421,7 @@ void BoxSearchDoubleClick(int row) {
   for (int side = 1; side <= 2; ++side) {
     League.CurrentTeamSlot = side;
     League.CurrentTeamNumber = League.SlotTeamNumber[side];
+    const DrawFromPresentationScope display;
     LoadTeam();
   }
   b.ReturningFromReport = 1;

@@ -27,6 +27,7 @@
 #include "platform/Texts.h"
 #include "roster/GamePlanDefaults.h"
 #include "engine/lineups/LineupServices.h"
+#include "platform/Dice.h"
 
 namespace gv {
 
@@ -164,6 +165,8 @@ const std::vector<std::string>& ApplyCoachingToolsItems() {
 
 void DisplayGeneralManagerDashboardTeams() {
   GmDashboardState& W = GmDashboard;
+  // The teams are loaded only to be shown: their loads' draws leave the games' dice alone.
+  const DrawFromPresentationScope display;
   LoadLeague();
   BuildActiveTeamNumbers();
   const int n = DraftRun.SharedTeamCount;

@@ -19,6 +19,7 @@
 #include "reports/LeagueReportWriters.h"
 #include "roster/TeamBoardState.h"
 #include "stats/LeaderBoards.h"
+#include "platform/Dice.h"
 
 namespace gv {
 
@@ -201,7 +202,11 @@ void LlabClick(int index) {
     Game.WindowCallerContext = "ROSTER";
     PutTeamInSlotOne(static_cast<int>(target));
     if (!KnownTeam(static_cast<int>(target))) return;
-    LoadTeam();
+    {
+      // The roster window shows the team: its load's draws leave the games' dice alone.
+      const DrawFromPresentationScope display;
+      LoadTeam();
+    }
     OpenWindowByName("ROSTERFORM");
   } else if (kind == 2) {
     const auto& ids = MainScreenTables.LeaguePlayerIds;
@@ -237,7 +242,11 @@ void LeaderLabelClick(int index) {
   const int team = Leaders.LeaderBoards.TeamNumbers[e];
   PutTeamInSlotOne(team);
   if (!KnownTeam(team)) return;
-  LoadTeam();
+  {
+    // The player's window shows the team's player: the load's draws leave the games' dice alone.
+    const DrawFromPresentationScope display;
+    LoadTeam();
+  }
   OpenSinglePlayer(Leaders.LeaderBoards.RosterSlots[e]);
 }
 

@@ -126,6 +126,8 @@ void CompareCommand() {
 
 void TeamStatisticsCommand() {
   if (GameSessionOn()) return;
+  // The team reports only show: the draws of the team loads behind them leave the games' dice alone.
+  const DrawFromPresentationScope display;
   LoadSchedule();
   League.CurrentTeamSlot = 1;
   League.CurrentTeamNumber = 0;

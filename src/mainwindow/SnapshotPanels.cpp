@@ -14,6 +14,7 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
+#include "platform/Dice.h"
 
 namespace gv {
 
@@ -115,7 +116,11 @@ bool BuildSnapshotPanelForListIndex(int index, const SnapshotGeometry& g) {
   League.CurrentTeamNumber = team;
   League.CurrentTeamSlot = 1;
   League.SlotTeamNumber[1] = static_cast<int16_t>(team);
-  LoadTeam();
+  {
+    // The snapshot only shows the team: its load's draws leave the games' dice alone.
+    const DrawFromPresentationScope display;
+    LoadTeam();
+  }
   DisplaySnapShotFavoriteTeam(g);
   SnapshotPanel.LabelCount = std::min(MainScreen.LeaderLabelCount, SnapshotLabelPool);
   return true;

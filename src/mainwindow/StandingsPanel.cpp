@@ -32,6 +32,7 @@
 #include "season/BoxFileReport.h"
 #include "season/Standings.h"
 #include "stats/GameFilm.h"
+#include "platform/Dice.h"
 
 namespace gv {
 
@@ -332,7 +333,11 @@ void StandingsSlabClick(int index) {
     League.CurrentTeamNumber = target;
     League.CurrentTeamSlot = 1;
     League.SlotTeamNumber[1] = static_cast<int16_t>(target);
-    LoadTeam();
+    {
+      // The roster window shows the team: its load's draws leave the games' dice alone.
+      const DrawFromPresentationScope display;
+      LoadTeam();
+    }
     OpenWindowByName("ROSTERFORM");
   } else if (kind == StandingsLinkPlayoffGame && target > 0) {
     Schedule.ScheduleGameIndex = target;
@@ -360,7 +365,11 @@ void StandingsTeamLabelClick(int listIndex) {
   League.CurrentTeamNumber = team;
   League.CurrentTeamSlot = 1;
   League.SlotTeamNumber[1] = static_cast<int16_t>(team);
-  LoadTeam();
+  {
+    // The roster window shows the team: its load's draws leave the games' dice alone.
+    const DrawFromPresentationScope display;
+    LoadTeam();
+  }
   OpenWindowByName("ROSTERFORM");
 }
 

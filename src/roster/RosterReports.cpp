@@ -24,6 +24,7 @@
 #include "platform/ReportText.h"
 #include "reports/WeekReports.h"
 #include "roster/RosterWindow.h"
+#include "platform/Dice.h"
 
 namespace gv {
 
@@ -209,6 +210,8 @@ void RosterTeamStatisticsCommand() {
   const int team = League.SlotTeamNumber[Slot()];
   League.CurrentTeamNumber = team;
   (void)SaveTeam();  // a failed save tells the user itself; the reports read what the files hold
+  // The team reports only show: the draws of the team loads behind them leave the games' dice alone.
+  const DrawFromPresentationScope display;
   LoadTeam();
   LoadSchedule();
   OpenWindowByName("TEAMREPORTS");

@@ -171,6 +171,8 @@ std::vector<std::string> ComposeLeagueDirectory() {
 }
 
 void CurrentInjuriesClick() {
+  // Only shown: the draws of the team loads behind it leave the games' dice alone.
+  const DrawFromPresentationScope display;
   Session.GameSessionActive = "N";
   std::vector<std::string> lines;
   {
@@ -180,9 +182,13 @@ void CurrentInjuriesClick() {
   Show(lines, InjuriesReportKind);
 }
 
-void InjuryHistoryClick() { Show(ComposeInjuryHistory(), InjuryHistoryReportKind); }
+void InjuryHistoryClick() {
+  const DrawFromPresentationScope display;
+  Show(ComposeInjuryHistory(), InjuryHistoryReportKind);
+}
 
 void AllInjuriesClick() {
+  const DrawFromPresentationScope display;
   Session.GameSessionActive = "N";
   std::vector<std::string> lines;
   {

@@ -23,6 +23,7 @@
 #include "platform/ReportText.h"
 #include "reports/WeekReports.h"
 #include "season/Standings.h"
+#include "platform/Dice.h"
 
 namespace gv {
 
@@ -192,6 +193,8 @@ std::vector<std::string> BuildStandings() {
 }
 
 void StandingsClick() {
+  // Only shown: the draws of the team loads behind it leave the games' dice alone.
+  const DrawFromPresentationScope display;
   const std::string reportPath = Folders.LeagueFolder + StandingsReportFileName;
   ForgetFailedWrite();
   std::string text;

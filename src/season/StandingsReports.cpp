@@ -135,6 +135,8 @@ std::vector<std::string> BuildShareReport(const char* title, bool winsOnly) {
 }
 
 void Show(const std::function<std::vector<std::string>()>& build) {
+  // The reports only show: the draws of the team loads behind them leave the games' dice alone.
+  const DrawFromPresentationScope display;
   build();
   if (SeasonReportWritten()) StatReportXXX();
 }
@@ -256,10 +258,6 @@ void HeadToHeadResultsClick() { Show(BuildHeadToHead); }
 void RecordInCommonGamesClick() { Show(BuildCommonGames); }
 void StrengthOfVictoryClick() { Show(BuildStrengthOfVictory); }
 void OpponentRecordsClick() { Show(BuildOpponentsRecords); }
-void PowerRankingsClick() {
-  // The rankings only show: the draws of the team loads behind them leave the games' dice alone.
-  const DrawFromPresentationScope display;
-  Show(BuildPowerRankings);
-}
+void PowerRankingsClick() { Show(BuildPowerRankings); }
 
 }  // namespace gv

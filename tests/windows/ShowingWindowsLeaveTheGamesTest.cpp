@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -27,6 +28,7 @@
 #include "league/SessionFlags.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
+#include "mainwindow/StandingsPanelState.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/windows/FbGameTeams.h"
 #include "mainwindow/windows/GAMESETUP.h"
@@ -55,6 +57,9 @@ enum class ShowingWay {
   Menu,            // the main window's menu item `command`
   MainButton,      // the main window's button of caption `command`
   RosterLineups,   // the first team's roster window, then its own "Lineups" button
+  StandingsTeams,  // every team's name in the main window's standings, one after the other
+  SnapshotTeams,   // every team picked in turn in the main window's snapshot list
+  SnapshotNames,   // every team's snapshot in turn, each followed by a click on its name at its head
 };
 
 struct ShowingWindow {
@@ -166,6 +171,45 @@ class ShowingWindowsLeaveTheGames : public ::testing::TestWithParam<ShowingWindo
         QAbstractButton* button = ShowingMainButton(*main_, row.command);
         ASSERT_NE(button, nullptr) << "no main button " << row.command;
         QTest::mouseClick(button, Qt::LeftButton);
+        break;
+      }
+      case ShowingWay::StandingsTeams: {
+        // Each team's name in turn, its roster window closed before the next.
+        std::vector<QString> names;
+        const StandingsPanelState& area = MainScreen.StandingsArea;
+        for (int i = 1; i <= area.StandingsLabelCount; ++i)
+          if (area.StandingsLinkKind[i] == 1) names.push_back(QStringLiteral("Slab_%1").arg(i));
+        ASSERT_FALSE(names.empty()) << "the standings show no team's name";
+        for (const QString& label : names) {
+          QLabel* name = main_->findChild<QLabel*>(label);
+          ASSERT_TRUE(name != nullptr && name->isVisible()) << "the standings' team name " << label.toStdString() << " is not shown";
+          QTest::mouseClick(name, Qt::LeftButton);
+          for (int k = 0; k < 30 && AnyWindowOver(*main_); ++k) QTest::qWait(100);
+        }
+        break;
+      }
+      case ShowingWay::SnapshotTeams:
+      case ShowingWay::SnapshotNames: {
+        // The teams are the list's last entries: End picks the last, Up each one before it.
+        auto* list = main_->findChild<QComboBox*>(QStringLiteral("LeaderPictureList"));
+        ASSERT_TRUE(list != nullptr && list->isVisible()) << "the main window shows no snapshot list";
+        const int firstTeam = list->count() - static_cast<int>(MainScreen.TeamsByCityName.size());
+        ASSERT_LT(firstTeam, list->count()) << "the snapshot list names no team";
+        list->setFocus();
+        for (bool first = true; first || list->currentIndex() > firstTeam; first = false) {
+          QTest::keyClick(list, first ? Qt::Key_End : Qt::Key_Up);
+          QTest::qWait(100);
+          // The snapshot is drawn in the main window itself.
+          shown = true;
+          if (row.way == ShowingWay::SnapshotTeams) continue;
+          QLabel* name = nullptr;
+          for (QLabel* label : main_->findChildren<QLabel*>(QStringLiteral("TeamLabel")))
+            if (label->isVisible()) name = label;
+          ASSERT_NE(name, nullptr) << "the team's snapshot shows no team name";
+          QTest::mouseClick(name, Qt::LeftButton);
+          for (int k = 0; k < 30 && AnyWindowOver(*main_); ++k) QTest::qWait(100);
+          list->setFocus();
+        }
         break;
       }
       case ShowingWay::RosterLineups: {
@@ -346,6 +390,32 @@ const ShowingWindow ShowingWindows[] = {
     {"SetupSubMenu4", ShowingWay::Menu, "SetupSubMenu(4)"},
     {"SetupSubMenu5", ShowingWay::Menu, "SetupSubMenu(5)"},
     {"NarratorTranslations", ShowingWay::Menu, "EditNarratorTranslationsMenu"},
+    // The windows the main buttons and the main window's panels open only to show.
+    {"RostersButton", ShowingWay::MainButton, "Rosters"},
+    {"CoachGMButton", ShowingWay::MainButton, "Coach/GM"},
+    {"CompareButton", ShowingWay::MainButton, "Compare"},
+    {"DatabaseButton", ShowingWay::MainButton, "Database"},
+    {"EncyclopediaButton", ShowingWay::MainButton, "Encyclopedia"},
+    {"Encyclopedia", ShowingWay::Menu, "ENCYCLOPEDIA"},
+    {"BoxSearch", ShowingWay::Menu, "BoxSearchMenu"},
+    {"GameRecaps", ShowingWay::Menu, "GameRecapsMenu"},
+    {"HeadToHead", ShowingWay::Menu, "HeadToHeadResults"},
+    {"CommonGames", ShowingWay::Menu, "RecordInCommonGames"},
+    {"OpponentRecords", ShowingWay::Menu, "OpponentRecordsMenu"},
+    {"StrengthOfVictory", ShowingWay::Menu, "StrengthOfVictory"},
+    {"CurrentInjuries", ShowingWay::Menu, "CurrentInjuriesMenu"},
+    {"InjuryHistory", ShowingWay::Menu, "InjuryHistoryMenu"},
+    {"AllInjuries", ShowingWay::Menu, "AllInjuriesMenu"},
+    {"PlayerReports0", ShowingWay::Menu, "PlayerReportsSubMenu(0)"},
+    {"PlayerReports12", ShowingWay::Menu, "PlayerReportsSubMenu(12)"},
+    {"PlayerReports13", ShowingWay::Menu, "PlayerReportsSubMenu(13)"},
+    {"LeagueTop1", ShowingWay::Menu, "LeagueTop1"},
+    {"AllTimeTop1", ShowingWay::Menu, "AllTimeTop1"},
+    {"AllTimeRecords", ShowingWay::Menu, "AllTimeRecordsEdit"},
+    {"DraftSubMenu2", ShowingWay::Menu, "DraftSubMenu(2)"},
+    {"StandingsTeamNames", ShowingWay::StandingsTeams, ""},
+    {"SnapshotTeams", ShowingWay::SnapshotTeams, ""},
+    {"SnapshotTeamNames", ShowingWay::SnapshotNames, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, ShowingWindowsLeaveTheGames, ::testing::ValuesIn(ShowingWindows),
