@@ -51,6 +51,7 @@
 #include "support/AutoplayWeeks.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
+#include "windows/ExhibitionAnswers.h"
 #include "windows/ModalWindowTesting.h"
 #include "windows/WatchedGame.h"
 
@@ -166,35 +167,12 @@ class GameLeftToTheComputer : public ::testing::Test {
       if (auto* teams = qobject_cast<FbGameTeams*>(over)) {
         // The team window: the first two teams of the lists, then "Play".
         ++teamChoices;
-        for (int side = 1; side <= 2; ++side) {
-          auto* list = teams->findChild<QListWidget*>(QString("TeamList(%1)").arg(side));
-          if (list == nullptr || list->count() < 2) {
-            ADD_FAILURE() << "no teams to choose on side " << side;
-            QTest::keyClick(teams, Qt::Key_Escape);
-            return;
-          }
-          QListWidgetItem* item = list->item(side - 1);
-          QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-        }
-        // "Play" opens the set-up window modally: clicked from outside this answer, which
-        // goes on answering the windows over it.
-        QPointer<QPushButton> play = teams->findChild<QPushButton*>("PlayCommand");
-        QTimer::singleShot(0, teams, [play] {
-          if (!play.isNull()) QTest::mouseClick(play, Qt::LeftButton);
-        });
+        test::ChooseTheFirstTwoTeamsAndPlay(*teams);
         return;
       }
       if (auto* setup = qobject_cast<GAMESETUP*>(over)) {
         ++setUps;
-        for (const char* name : {"VISITORCOMPUTER", "HOMECOMPUTER", "InstantOption"}) {
-          auto* option = setup->findChild<QRadioButton*>(name);
-          if (option == nullptr || !option->isEnabled()) {
-            ADD_FAILURE() << name << " cannot be chosen";
-            continue;
-          }
-          QTest::mouseClick(option, Qt::LeftButton);
-        }
-        QTest::mouseClick(setup->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        test::LeaveBothSidesToTheComputerAtInstant(*setup);
         return;
       }
       if (auto* box = qobject_cast<FBGameDoneQuickBox*>(over)) {

@@ -43,6 +43,7 @@
 #include "stats/windows/FBGameDoneQuickBox.h"
 #include "support/SmallDisk.h"
 #include "support/TestSupport.h"
+#include "windows/ExhibitionAnswers.h"
 #include "windows/ModalWindowTesting.h"
 
 namespace gv {
@@ -259,32 +260,11 @@ class ShowingWindowsLeaveTheGames : public ::testing::TestWithParam<ShowingWindo
       QWidget* over = QApplication::activeModalWidget();
       if (over == nullptr) return;
       if (auto* teams = qobject_cast<FbGameTeams*>(over)) {
-        for (int side = 1; side <= 2; ++side) {
-          auto* list = teams->findChild<QListWidget*>(QString("TeamList(%1)").arg(side));
-          if (list == nullptr || list->count() < 2) {
-            ADD_FAILURE() << "no teams to choose on side " << side;
-            QTest::keyClick(teams, Qt::Key_Escape);
-            return;
-          }
-          QListWidgetItem* item = list->item(side - 1);
-          QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-        }
-        QPointer<QPushButton> play = teams->findChild<QPushButton*>("PlayCommand");
-        QTimer::singleShot(0, teams, [play] {
-          if (!play.isNull()) QTest::mouseClick(play, Qt::LeftButton);
-        });
+        test::ChooseTheFirstTwoTeamsAndPlay(*teams);
         return;
       }
       if (auto* setup = qobject_cast<GAMESETUP*>(over)) {
-        for (const char* name : {"VISITORCOMPUTER", "HOMECOMPUTER", "InstantOption"}) {
-          auto* option = setup->findChild<QRadioButton*>(name);
-          if (option == nullptr || !option->isEnabled()) {
-            ADD_FAILURE() << name << " cannot be chosen";
-            continue;
-          }
-          QTest::mouseClick(option, Qt::LeftButton);
-        }
-        QTest::mouseClick(setup->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        test::LeaveBothSidesToTheComputerAtInstant(*setup);
         return;
       }
       if (auto* done = qobject_cast<FBGameDoneQuickBox*>(over)) {
