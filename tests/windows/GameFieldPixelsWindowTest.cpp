@@ -55,6 +55,7 @@
 #include "support/TestSupport.h"
 #include "windows/ModalWindowTesting.h"
 #include "windows/PixelCheck.h"
+#include "windows/CalledGame.h"
 #include "windows/WatchedGame.h"
 
 namespace gv {
@@ -815,20 +816,26 @@ class PausesWatched final : public EventService {
   std::function<void()> atPause_;
 };
 
-class ExpandedVideoInItsPlace : public GameWindowPixels {
+// A game whose play videos a test watches at their waits: the program's own event service is
+// put back after the test, whatever the test laid over it.
+class VideoPixels : public GameWindowPixels {
  protected:
-  void SetUp() override {
-    GameWindowPixels::SetUp();
-    ASSERT_NO_FATAL_FAILURE(Prepare(1280, 800, 1));
-    ProgramSettings.VideoChalkboardVertical = 1;
-    ProgramSettings.ExpandedVideoPause = 0;
-    SaveProgramSettings();
-  }
   void TearDown() override {
     Services().events = savedEvents_;
     GameWindowPixels::TearDown();
   }
   std::shared_ptr<EventService> savedEvents_ = Services().events;
+};
+
+class ExpandedVideoInItsPlace : public VideoPixels {
+ protected:
+  void SetUp() override {
+    VideoPixels::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Prepare(1280, 800, 1));
+    ProgramSettings.VideoChalkboardVertical = 1;
+    ProgramSettings.ExpandedVideoPause = 0;
+    SaveProgramSettings();
+  }
 };
 
 // The upright field with its play video on: at the waits of each play's video on the expanded
@@ -870,6 +877,54 @@ TEST_F(ExpandedVideoInItsPlace, ThePlayersOfTheExpandedVideoPaintNothingInsideTh
   for (const auto& [panel, n] : painted) ADD_FAILURE() << "the video's players paint " << n << " pixels in all inside " << panel;
 }
 
+// The wide field with "Expanded Field During Video" in a game of the user's sides: at each wait
+// of a play's video on the expanded field (the kicks' and the snaps', and the refreshes between
+// them: the next play lined up after the kick-off's video), nothing of the lineup sidebars or
+// their grades shows on the field under its players.
+class WideExpandedVideo : public VideoPixels {
+ protected:
+  void SetUp() override {
+    VideoPixels::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Prepare(1280, 800, 0));
+    ProgramSettings.VideoChalkboardHorizontal = 1;
+    ProgramSettings.ExpandFieldForChalkboard = 1;
+    ProgramSettings.HorizontalLineupSidebar = 1;
+    ProgramSettings.ExpandedVideoPause = 0;
+    SaveProgramSettings();
+  }
+};
+
+TEST_F(WideExpandedVideo, TheLineupSidebarsShowNothingOnTheExpandedField) {
+  std::map<std::string, int> shown;
+  int judged = 0;
+  Services().events = std::make_shared<PausesWatched>(savedEvents_, [&] {
+    GAMEFORM* form = LoadedGameForm();
+    if (form == nullptr || !form->isVisible() || Game.FieldExpandedForVideo != 1 || judged >= 80) return;
+    ++judged;
+    QWidget& canvas = *form->Canvas();
+    form->Repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    std::vector<QWidget*> sidebars;
+    for (const auto& [name, index] : {std::pair{"InsetLineupGrid", 1}, {"InsetLineupGrid", 2},
+                                      {"TeamRatingLabel", 3}, {"TeamRatingLabel", 4}})
+      if (QWidget* w = form->Control(name, index); w != nullptr && w->isVisible()) sidebars.push_back(w);
+    if (sidebars.empty()) return;
+    const QImage with = Drawn(canvas);
+    const QImage without = DrawnWithout(canvas, sidebars);
+    for (QWidget* w : sidebars)
+      if (const int n = PixelsChanged(with, without, OnCanvas(canvas, *w)); n > 0)
+        shown[w->objectName().toStdString() + " at " + Game.PlayboxState] += n;
+  });
+  // The user calls every play of both sides with the window's own controls.
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedGame({"VISITORHUMAN", "HOMEHUMAN"}));
+  const test::CalledGame called = test::CallShownGame([&] { return judged >= 80 || Game.PlayLogCount >= 14; });
+  Services().events = savedEvents_;
+  EXPECT_TRUE(called.faults.empty()) << called.faults.front();
+  EXPECT_GE(judged, 10) << "the expanded video was seen at few waits";
+  for (const auto& [what, n] : shown)
+    ADD_FAILURE() << what << " shows " << n << " pixels of its own on the expanded video field";
+}
+
 // A game whose play video runs on the expanded field, zoomed to its last minute from the Quick
 // menu while the first play's video is on the expanded field, then played to its end: the game
 // ends, and its window at the final whistle shows the field back in its own place, with the
@@ -889,10 +944,10 @@ std::string ZoomedVideoCaseName(const ::testing::TestParamInfo<ZoomedVideoCase>&
   return std::string(views[info.param.view]) + (info.param.human ? "Coached" : "Watched");
 }
 
-class ZoomedVideoGameOver : public GameWindowPixels, public ::testing::WithParamInterface<ZoomedVideoCase> {
+class ZoomedVideoGameOver : public VideoPixels, public ::testing::WithParamInterface<ZoomedVideoCase> {
  protected:
   void SetUp() override {
-    GameWindowPixels::SetUp();
+    VideoPixels::SetUp();
     ASSERT_NO_FATAL_FAILURE(Prepare(1280, 800, GetParam().view));
     ProgramSettings.VideoChalkboardVertical = 1;
     ProgramSettings.VideoChalkboardHorizontal = 1;
@@ -900,11 +955,6 @@ class ZoomedVideoGameOver : public GameWindowPixels, public ::testing::WithParam
     ProgramSettings.ExpandedVideoPause = 0;
     SaveProgramSettings();
   }
-  void TearDown() override {
-    Services().events = savedEvents_;
-    GameWindowPixels::TearDown();
-  }
-  std::shared_ptr<EventService> savedEvents_ = Services().events;
 };
 
 INSTANTIATE_TEST_SUITE_P(Views, ZoomedVideoGameOver,
