@@ -448,6 +448,10 @@ void ClientGameComing(const std::string& m) {
   g.InternetMessage = m.substr(20);
   if (!IntGameSetup(g.InternetMessage)) return;
   InternetSession.ClientGameOpen = true;
+  // The host's game is under way, whatever game this program ended last: a local game over
+  // before the call would keep the field's picture from loading, and have the game window
+  // close without asking (and without telling the host) as from a finished game.
+  g.GameOver = "N";
   g.PeerFinalQuarter = 0;
   g.PeerBoxShowsRecords.clear();
   g.PeerBoxHeaderLines.clear();
