@@ -1770,10 +1770,16 @@ void TourInternetCaller(Photographer& photographer, MAINMENU& window, const std:
     }
     Wait(300);
     cleanUp();
-    // The notes of the session's end, read and closed.
+    // The notes of the session, read and closed. The user who left the game is told once that
+    // the session ended; any other note is one he should not have had to read.
     Wait(500);
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && w->objectName() == "SessionNote") w->close();
+      if (w->isVisible() && w->objectName() == "SessionNote") {
+        if (auto* note = qobject_cast<QMessageBox*>(w); note != nullptr && note->text() != DisconnectedMessage)
+          photographer.Seen("note: MAINMENU: \"" + note->text().toStdString() +
+                            "\" is shown to the caller who left the session's game");
+        w->close();
+      }
     Wait(300);
     qApp->installEventFilter(&photographer);
   }

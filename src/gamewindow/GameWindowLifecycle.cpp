@@ -497,6 +497,7 @@ bool GameFormQueryUnload() {
     return false;
   }
   if (InternetGameOn() && !over) {
+    if (Game.InternetClientActive == "Y") InternetSession.ClientLeftGame = true;
     SendChatLine("Your opponent has disconnected!");
     // A host that leaves its game leaves the session: the connection closes behind the line,
     // the port with it, and the user is told, as by the game window's Disconnect. (A client's

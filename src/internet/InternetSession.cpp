@@ -118,6 +118,7 @@ void ResetHostWindow() {
 
 void ResetClientWindow() {
   S().CallAccepted = false;
+  S().ClientLeftGame = false;
   S().ClientConnected = false;
   S().Client.ConnectEnabled = true;
   S().Client.MessageLabel.clear();
@@ -183,6 +184,7 @@ bool HandleClientMessage(const std::string& kind, const std::string& message) {
     // A session takes no main button: each is drawn off until it ends.
     for (bool& on : SharedScreen.MainCommandEnabled) on = false;
     S().CallAccepted = true;
+    S().ClientLeftGame = false;
     ApplyInternetSessionMenus();
     S().Client.Visible = false;
     S().RefreshClientWindow();
@@ -263,7 +265,13 @@ void ShowSessionNote(const std::string& note) {
   Services().messages->Note(note, "Internet Game");
 }
 
-void NoteIgnoredMessage(const std::string& kind) { ShowSessionNote("A message from your opponent was ignored: " + RTrim(kind)); }
+void NoteIgnoredMessage(const std::string& kind) {
+  const std::string note = "A message from your opponent was ignored: " + RTrim(kind);
+  // After the caller left the game, the host's messages of it still on their way are expected:
+  // his user is told once, of the session's end, not of each of them.
+  if (S().ClientLeftGame) return KeepSessionNote(note);
+  ShowSessionNote(note);
+}
 
 void ReceivePass(PeerSide side) {
   PeerSocket* sock = (side == PeerSide::Host ? S().ServerSock : S().ClientSock).get();

@@ -97,6 +97,9 @@ struct InternetSessionState {
   // The client shows a game the host sent (GAME-COMING applied, no GAMEDONE yet): its tables
   // hold the host's teams.
   bool ClientGameOpen = false;
+  // The caller's user closed the host's game window (the game went on at the host): what the
+  // host still sends of that game before its ending closes the connection is of no game here.
+  bool ClientLeftGame = false;
   // The host asked this caller's name (ID-REQUEST came): only a host that took the call asks,
   // so a DECLINED before it is a host that could not take any call, not a user who declined.
   bool ClientNameAsked = false;
@@ -158,7 +161,7 @@ void ShowSessionNote(const std::string& note);
 // The note kept in Notes only: the user is told in the message that follows.
 void KeepSessionNote(const std::string& note);
 // Tells the user, without stopping, that a message was dropped: "A message from your
-// opponent was ignored: " + kind.
+// opponent was ignored: " + kind (kept in Notes alone once the caller has left the game).
 void NoteIgnoredMessage(const std::string& kind);
 
 // ---- Host ----

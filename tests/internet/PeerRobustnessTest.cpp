@@ -38,6 +38,7 @@
 #include "league/Schedule.h"
 #include "narration/NarrationLines.h"
 #include "internet/PlayByPlayMessage.h"
+#include "internet/PlayUpdates.h"
 #include "platform/RecordCodec.h"
 #include "platform/Texts.h"
 #include "reports/BoxScoreFile.h"
@@ -295,7 +296,7 @@ class ClientAgainstAHost : public test::LeagueFixture {
     fs::create_directories(root);
     client = peer::Start({"window-client", std::to_string(listener.Port()), "Remote",
                           test::BuiltResourcesFolder().string(), "150"},
-                         root / "client", root / "client.txt");
+                         root / "client", root / "client.txt", clientSettings);
     ASSERT_GT(client.pid, 0);
     host = listener.Accept(60s);
     ASSERT_TRUE(host.Send(KindOnlyMessage("ID-REQUEST")));
@@ -327,6 +328,7 @@ class ClientAgainstAHost : public test::LeagueFixture {
     ASSERT_GE(peer::WaitForLine(client, "shown GAMEFORM", 30s), 0) << peer::Output(client);
   }
 
+  std::vector<std::string> clientSettings;
   peer::RawListener listener;
   peer::Raw host;
   peer::Process client;
@@ -462,6 +464,40 @@ TEST_F(ClientAgainstAHost, AHostThatGoesMidGameIsToldAndTheClientIsBackAtItsMain
   EXPECT_GE(peer::WaitForLine(client, "hidden GAMEFORM", 10s, shown), 0) << peer::Output(client);
   EXPECT_GE(peer::WaitForLine(client, "client N", 10s, shown), 0) << peer::Output(client);
   EXPECT_GE(peer::WaitForLine(client, "session N", 10s, shown), 0) << peer::Output(client);
+  EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
+}
+
+// The caller's user closes the host's game window mid-game and answers "End The Game In
+// Progress?" with Yes; his program tells the host he left. What the host still sends of that
+// game before its ending closes the connection (a play's scoreboard and play-by-play already on
+// their way) is of no game here: the user is told once, that the session ended, and not of
+// each message that came after he left.
+class ClientThatLeavesTheHostsGame : public ClientAgainstAHost {
+ protected:
+  ClientThatLeavesTheHostsGame() { clientSettings = {"GRIDVANE_PEER_BOX_PRESS_MS=200"}; }
+};
+
+TEST_F(ClientThatLeavesTheHostsGame, WhatTheHostStillSendsOfTheGameIsNotToldAndTheEndIsToldOnce) {
+  ASSERT_NO_FATAL_FAILURE(SendGame());
+  const int from = static_cast<int>(peer::Lines(client).size());
+  std::ofstream(root / "client" / "press") << "GAMEFORM close\n";
+  ASSERT_GE(peer::WaitForLine(client, "box End The Game In Progress?: ", 20s, from, true), 0) << peer::Output(client);
+  ASSERT_GE(peer::WaitForLine(client, "hidden GAMEFORM", 20s, from), 0) << peer::Output(client);
+  // He has left the game; the host's play of it comes all the same.
+  ASSERT_GE(peer::WaitForLine(client, "client N", 20s, from), 0) << peer::Output(client);
+  ASSERT_TRUE(host.Send(BuildScoreboardMessage() + BuildPlayByPlayMessage()));
+  std::this_thread::sleep_for(1s);
+  host.Close();
+  const std::string told = "box Disconnected!: You Are No Longer Connected To Your Opponent!";
+  ASSERT_GE(peer::WaitForLine(client, told, 20s, from), 0) << peer::Output(client);
+  std::this_thread::sleep_for(1s);
+  int boxes = 0;
+  const std::vector<std::string> lines = peer::Lines(client);
+  for (std::size_t i = static_cast<std::size_t>(from); i < lines.size(); ++i)
+    if (lines[i].rfind("box ", 0) == 0 && lines[i].rfind("box End The Game In Progress?", 0) != 0) ++boxes;
+  EXPECT_EQ(boxes, 1) << "the user is told once, that the session ended\n" << peer::Output(client);
+  EXPECT_EQ(peer::WaitForLine(client, "box Internet Game: A message from your opponent was ignored", 0s, from, true), -1)
+      << peer::Output(client);
   EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
 }
 

@@ -240,6 +240,7 @@ TEST(TeamChoiceTest, ACallerWhoLeavesTakesTheLaunchWithItAndASecondCallerHearsTh
 // ---- A session ended once the host's user has launched a game with his caller ----
 
 const std::string Told = "box Disconnected!: You Are No Longer Connected To Your Opponent!";
+const std::string IgnoredNote = "box Internet Game: A message from your opponent was ignored";
 
 // A host and a caller, each a program at its main window, in a session in which the host's
 // user launches the first of his upcoming games; he leaves the window `leave` as it is. With
@@ -297,6 +298,8 @@ struct LaunchedSession {
       else
         EXPECT_EQ(peer::LastValue(*p, "modal"), p == &host ? hostBackAt : "none") << peer::Output(*p);
       EXPECT_EQ(peer::WaitForLine(*p, "box You are not connected", 0s, 0, true), -1) << peer::Output(*p);
+      // What the other side still sent of the game before the connection closed is no news.
+      EXPECT_EQ(peer::WaitForLine(*p, IgnoredNote, 0s, 0, true), -1) << peer::Output(*p);
     }
     EXPECT_EQ(peer::LastValue(host, "listening"), "no") << peer::Output(host);
     EXPECT_FALSE(Answers(std::atoi(port.c_str()))) << "the host's port still listens";
