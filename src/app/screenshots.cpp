@@ -28,8 +28,9 @@
 // with each side's toss window (the host's pictures and lines in <folder>/internet-host).
 // Started on a drive without a league it pictures a first start instead: the main window and the
 // Season Installation window it offers. Each window, once shown, is saved with the whole screen as
-// <folder>/NN-<window>.png, and <folder>/windows.txt gets a line a window: its frame on the
-// screen, whether that lies inside the screen's free area, and every label, button, tab caption,
+// <folder>/NNN-<window>.png (three figures: the tour shoots more than a hundred, and a listing of
+// the folder shows them in the order shot), and <folder>/windows.txt gets a line a window: its
+// frame on the screen, whether that lies inside the screen's free area, and every label, button, tab caption,
 // grid cell, column header, list item, choice-box item, entry box and message-box caption in sight
 // whose text does not fit, and a made pick's cell of the draft order whose player's name is cut
 // short of the name the draft's pool lists ("cut:"), and what the window's own pixels show
@@ -190,7 +191,7 @@ class Photographer final : public QObject {
     // its frame stands round it, as the user sees it.
     for (int k = 0; k < 100 && window.isVisible() && !FrameSettled(window); ++k) Wait(100);
     const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-    const QString file = QString("%1/%2-%3.png").arg(folder_).arg(++count_, 2, 10, QChar('0')).arg(name);
+    const QString file = QString("%1/%2-%3.png").arg(folder_).arg(++count_, 3, 10, QChar('0')).arg(name);
     screen.save(file);
     const QRect frame = WindowFrame(window);
     const QRect area = ScreenArea();
