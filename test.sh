@@ -20,9 +20,11 @@ if command -v clang++ >/dev/null; then
 fi
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRIDVANE_TESTS=ON -DGRIDVANE_SANITIZE=ON "${compiler[@]}"
 cmake --build build-test -j "$jobs"
-# A slot of "cores" for each processor, and about one "waits" slot for two processors for the
-# tests that mostly wait (cmake/TestSlots.cmake).
-waits=$(( jobs / 2 > 0 ? jobs / 2 : 1 ))
+# A slot of "cores" for each processor, and a "waits" slot for two processors and one more for the
+# tests that mostly wait (cmake/TestSlots.cmake). On two processors a single slot ran the waiting
+# tests one after another, and their chain (the three screenshot tours of about eight minutes
+# each among them) outlasted every busy test by ten minutes with the processors mostly idle.
+waits=$(( jobs / 2 + 1 ))
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [{"id": "0", "slots": %d}], "waits": [{"id": "0", "slots": %d}]}]}\n' \
   "$jobs" "$waits" > "$PWD/build-test/test-slots.json"
 ctest --test-dir build-test --output-on-failure -j "$(( jobs + waits ))" --resource-spec-file "$PWD/build-test/test-slots.json" "$@"

@@ -5,7 +5,7 @@
 # processors a quarter of the run's processor time went unused.
 #
 # test.sh hands ctest a resource file with one "cores" slot for each processor and a few
-# "waits" slots (about one for two processors), and a parallel level of their sum: the busy
+# "waits" slots (one for two processors, and one more), and a parallel level of their sum: the busy
 # tests take a "cores" slot each, the waiting ones a "waits" slot, so the waiting ones run beside
 # as many busy ones as there are processors. Without the resource file (a plain `ctest -j N`)
 # ctest ignores the slots and runs N entries of any kind, as before.
