@@ -659,6 +659,10 @@ Flow EndOfGame() {
     if (g.GameFinished != "Y") {
       if (g.FieldExpandedForVideo == 1 && (shown || GameWindow.GameFormShown)) Ui().RestoreFieldAfterVideo();
       g.PlayboxState = MadeCode<"GAMEDONE">;
+      // Nothing can be called any more: the panels the game's last step laid out (the kick-off
+      // after a deciding overtime score, the offence of an overtime period that is not played)
+      // go before the final score is shown over the window.
+      if (shown) Ui().ShowPlayCallFrames(false, false, false);
       if (shown) Ui().RefreshGameScreen();
       Sequencer.FinishGame();
       Session.GameSessionActive = "N";

@@ -161,11 +161,12 @@ void DefensePanel() {
 
 // ---- After the panel ----
 
-void ShowInternetTurn() {
-  if (!InternetGame()) return;
-  ShowInternetTurnStatus();
-  // The waiting user sees the cover alone: a calling panel built now is the other side's.
-  if (Game.LocalTurnToAct == "N")
+// A panel is offered only for a call the user can make: the waiting user of an internet game sees
+// the cover alone (a calling panel built now is the other side's), and a game that is done has
+// nothing left to call.
+void ShowTurnToCall() {
+  if (InternetGame()) ShowInternetTurnStatus();
+  if ((InternetGame() && Game.LocalTurnToAct == "N") || Game.PlayboxState == "GAMEDONE")
     for (const char* frame : {"OffenseFrame", "DefenseFrame", "SpecialTeamsFrame"}) SetVisible(frame, false);
 }
 
@@ -207,7 +208,7 @@ void SetFbPlayCallingBox() {
     } else {
       ShowSpecialTeamsPanel();
     }
-    ShowInternetTurn();
+    ShowTurnToCall();
     WarnOfFakePunter();
     return;
   }

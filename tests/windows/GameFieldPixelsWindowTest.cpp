@@ -644,6 +644,79 @@ TEST_F(NextGamePixels, TheNextGameOpensWithNothingOfTheGameBefore) {
           ADD_FAILURE() << stage << ": " << name << " shows \"" << line << "\" from the game before";
 }
 
+// The buttons of the calling panels that the user sees drawn ready to act: each whose hiding
+// changes the window's pixels at its place (nothing covers it), and whose pixels there are those
+// it has with it and the panels holding it able to act.
+std::vector<std::string> CallingButtonsDrawnReady(GAMEFORM& form) {
+  std::vector<std::string> ready;
+  QWidget& canvas = *form.Canvas();
+  form.Repaint();
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  const QImage shown = Drawn(canvas);
+  for (const char* name : PlayPanels) {
+    QWidget* panel = form.Control(name);
+    if (std::string(name) == "PbpPicture" || panel == nullptr || !panel->isVisible()) continue;
+    for (QAbstractButton* b : panel->findChildren<QAbstractButton*>()) {
+      if (!b->isVisible()) continue;
+      const QRect place = OnCanvas(canvas, *b);
+      if (PixelsChanged(shown, DrawnWithout(canvas, {b}), place) == 0) continue;
+      std::vector<QWidget*> held;
+      for (QWidget* w = b; w != nullptr && w != &canvas; w = w->parentWidget())
+        if (w->testAttribute(Qt::WA_Disabled)) held.push_back(w);
+      for (QWidget* w : held) w->setEnabled(true);
+      const QImage able = Drawn(canvas);
+      for (QWidget* w : held) w->setEnabled(false);
+      if (PixelsChanged(shown, able, place) == 0)
+        ready.push_back(std::string(name) + " > " + b->objectName().toStdString() + " \"" + b->text().toStdString() + "\"");
+    }
+  }
+  return ready;
+}
+
+// A game the user coaches played to Game Over through the window's own controls, with quarters of
+// a minute: one against the computer that ends on an overtime field goal, whose kick-off the
+// kicking-game panel was already laid out for, and one of both sides that ends as the second
+// overtime period would start, whose offence's panel was already laid out. Behind each window the
+// game's end opens over the game (the final score, and what its "Ok" leaves), and once the game is
+// over, no button of the calling panels shows drawn ready to act: nothing can be called any more.
+struct GameOverCase {
+  const char* visitor;
+  const char* home;
+  uint64_t dice;
+};
+
+class GameOverPanels : public NextGamePixels, public ::testing::WithParamInterface<GameOverCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Coaches, GameOverPanels,
+                         ::testing::Values(GameOverCase{"VISITORHUMAN", "HOMECOMPUTER", 3},
+                                           GameOverCase{"VISITORHUMAN", "HOMEHUMAN", 2}),
+                         [](const ::testing::TestParamInfo<GameOverCase>& info) {
+                           return std::string(std::string(info.param.home) == "HOMEHUMAN" ? "BothSides" : "AgainstTheComputer");
+                         });
+
+TEST_P(GameOverPanels, NoCallingButtonIsDrawnReadyAtGameOver) {
+  SeedRandom(GetParam().dice);
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedGame({GetParam().visitor, GetParam().home}));
+  std::vector<std::string> seen;
+  std::set<std::string> faults;
+  const auto judge = [&](const std::string& when) {
+    GAMEFORM* form = LoadedGameForm();
+    if (form == nullptr || !form->isVisible()) return;
+    seen.push_back(when);
+    for (const std::string& b : CallingButtonsDrawnReady(*form))
+      faults.insert(when + ": " + b + " is drawn ready at Game Over (" + Game.PlayboxState + ")");
+  };
+  const test::CalledGame called = test::CallShownGame(nullptr, [&](QWidget& over) {
+    if (Game.GameOver == "Y") judge("behind \"" + over.windowTitle().toStdString() + "\"");
+  });
+  EXPECT_TRUE(called.faults.empty()) << called.faults.front();
+  ASSERT_EQ(Game.GameFinished, "Y") << "the game did not end; it rests in " << Game.PlayboxState;
+  EXPECT_TRUE(QTest::qWaitFor([] { return Session.GameSessionActive == "N" && QApplication::activeModalWidget() == nullptr; }, 60000));
+  judge("after the game's end");
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "behind \"Game Over!\""), seen.end()) << "no \"Game Over!\" over the game";
+  for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
 // The same in the scrimmage view, whose close-up (its yard ruler, and the tall field picture
 // scrolled to the ball) is drawn at each snap.
 class NextGameScrimmagePixels : public GameWindowPixels {
