@@ -1127,5 +1127,115 @@ TEST_P(ZoomedVideoGameOver, AtTheFinalWhistleTheFieldAndItsMarkersStayOutOfThePa
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
+
+// Where the field's picture paints on the canvas: the smallest box round the pixels that change
+// when the field's picture is hidden (an empty box when it paints nothing).
+QRect FieldPaint(GAMEFORM& form) {
+  QWidget& canvas = *form.Canvas();
+  form.Repaint();
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  const QImage with = Drawn(canvas);
+  const QImage without = DrawnWithout(canvas, {form.Control("FieldImage"), form.Control("FieldPicture")});
+  int left = with.width(), right = -1, top = with.height(), bottom = -1;
+  for (int y = 0; y < with.height(); ++y)
+    for (int x = 0; x < with.width(); ++x)
+      if ((with.pixel(x, y) & 0xFFFFFF) != (without.pixel(x, y) & 0xFFFFFF)) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// A game of the user's sides whose play video runs on the expanded field (on the wide field
+// with "Expanded Field During Video"), zoomed to the end of the first quarter from the Quick menu
+// in the wait between the user's call and the play's video, while the field is already expanded
+// for it: no frame of that video is drawn (the expanded field's players stand still at every
+// wait from the pick on), the zoom plays on to its mark and gives the user his sides back with
+// the field in its own place, and the next play's video runs again on the field expanded across
+// the window's width.
+class ZoomBeforeTheVideo : public VideoPixels, public ::testing::WithParamInterface<ViewCase> {
+ protected:
+  void SetUp() override {
+    VideoPixels::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Prepare(GetParam().width, GetParam().height, GetParam().view));
+    ProgramSettings.VideoChalkboardVertical = 1;
+    ProgramSettings.VideoChalkboardHorizontal = 1;
+    ProgramSettings.ExpandFieldForChalkboard = 1;
+    ProgramSettings.ExpandedVideoPause = 0;
+    // The video's frames are drawn with a wait between them, as a user watching it sees them.
+    ProgramSettings.VideoFrameDelay = 1;
+    SaveProgramSettings();
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Views, ZoomBeforeTheVideo,
+                         ::testing::Values(ViewCase{1280, 800, 0}, ViewCase{1280, 800, 1}, ViewCase{1280, 800, 2}),
+                         ViewCaseName);
+
+TEST_P(ZoomBeforeTheVideo, NoFrameOfThatVideoIsDrawnAndTheNextVideoRunsOnTheExpandedField) {
+  enum class Stage { Before, Zoomed, Back } stage = Stage::Before;
+  int framesAfterPick = 0, quarterBack = 0, widestAfter = 0, canvasWidth = 0;
+  QRect fieldBack;
+  QImage lastExpanded;
+  Services().events = std::make_shared<PausesWatched>(savedEvents_, [&] {
+    GAMEFORM* form = LoadedGameForm();
+    if (form == nullptr || !form->isVisible() || QApplication::activeModalWidget() != nullptr) return;
+    canvasWidth = form->Canvas()->width();
+    if (stage == Stage::Before) {
+      // The third play's call made, its field expanded, its video not begun: the user picks the zoom.
+      if (Game.PlayLogCount < 3 || Game.FieldExpandedForVideo != 1 || Game.VideoRunning == 1) return;
+      QMenu* zoom = form->Menu("ZoomMenuTop");
+      ASSERT_NE(zoom, nullptr);
+      for (QAction* item : zoom->actions())
+        if (item->text() == QStringLiteral("1st Quarter - End") && item->isEnabled()) {
+          stage = Stage::Zoomed;
+          lastExpanded = QImage();
+          item->trigger();
+          return;
+        }
+      return;
+    }
+    const QRect paint = FieldPaint(*form);
+    if (stage == Stage::Zoomed) {
+      // A frame of the video: the field across the window's width, drawn otherwise than at the
+      // wait before.
+      if (paint.width() < canvasWidth) return;
+      const QImage now = Drawn(*form->Canvas()).copy(paint);
+      if (!lastExpanded.isNull() && now != lastExpanded) ++framesAfterPick;
+      lastExpanded = now;
+      return;
+    }
+    widestAfter = std::max(widestAfter, paint.width());
+  });
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedGame({"VISITORHUMAN", "HOMEHUMAN"}));
+  int playBack = 0;
+  const test::CalledGame called = test::CallShownGame([&] {
+    const bool calling = test::CallingPanelUp("OffenseFrame", "OFFENSE", "EXTRAPOINTOFFENSE") ||
+                         test::CallingPanelUp("DefenseFrame", "DEFENSE", "EXTRAPOINTDEFENSE");
+    if (stage == Stage::Zoomed && calling) {
+      // The user's sides are his again: the field as he sees it at his call.
+      stage = Stage::Back;
+      quarterBack = Game.GameQuarter;
+      playBack = Game.PlayLogCount;
+      fieldBack = FieldPaint(*LoadedGameForm());
+    }
+    return stage == Stage::Back && Game.PlayLogCount >= playBack + 3;
+  });
+  Services().events = savedEvents_;
+  EXPECT_TRUE(called.faults.empty()) << called.faults.front();
+  ASSERT_NE(stage, Stage::Before) << "the field was never seen expanded before a video";
+  ASSERT_EQ(stage, Stage::Back) << "the user's sides never came back after the zoom; the game rests in "
+                                << Game.PlayboxState;
+  EXPECT_EQ(framesAfterPick, 0) << "the video of the play under the zoom's pick drew " << framesAfterPick
+                                << " frames on the expanded field";
+  EXPECT_GE(quarterBack, 2) << "the zoom gave the sides back before its mark";
+  EXPECT_LT(fieldBack.width(), canvasWidth) << "at the user's call after the zoom the field is left across the window: "
+                                            << RectText(fieldBack);
+  EXPECT_EQ(widestAfter, canvasWidth) << "the next plays' video ran on a field " << widestAfter
+                                      << " wide, not across the window's " << canvasWidth;
+}
+
 }  // namespace
 }  // namespace gv

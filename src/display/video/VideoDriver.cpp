@@ -14,10 +14,12 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
+#include "league/SessionFlags.h"
 #include "narration/NarrationDisplay.h"
 #include "narration/NarrationLines.h"
 #include "narration/Speech.h"
 #include "platform/Services.h"
+#include "platform/Texts.h"
 
 namespace gv {
 
@@ -26,6 +28,14 @@ using namespace video;
 namespace {
 
 bool InternetGameOn() { return Game.InternetHostTeamSide + Game.InternetClientTeamSide >= 1; }
+
+// A zoom picked after the play was called, before its video began, has handed both sides to the
+// computer at instant speed. The zoom's stop request cannot tell this, as each video starts with
+// none.
+bool ZoomTookOverThePlay() {
+  return Game.ZoomTarget != "N" && RTrim(Session.CoachType[1]) == "C" && RTrim(Session.CoachType[2]) == "C" &&
+         Trim(ProgramSettings.ComputerGameSpeed) == "INSTANT";
+}
 void Hide(const char* name, int index = 0) {
   if (FormControl* c = GameForm.Find(name, index)) c->Visible = false;
 }
@@ -459,6 +469,12 @@ void AnimatePlay() {
   Video.CatchFrame = 0;
   Video.CurrentFrame = 0;
   CopyWorkingValues();
+  // Such a play's video is not shown, as a zoom picked during a video ends it at its next pause:
+  // the field expanded for it goes back to its place at once, before the next play is lined up on it.
+  if (ZoomTookOverThePlay()) {
+    ClosingSequence();
+    return;
+  }
   try {
     if (!FirstGate()) return;
     SetUpVideo();
