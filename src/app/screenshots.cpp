@@ -171,6 +171,39 @@ bool FrameSettled(const QWidget& window) {
 }
 
 // Saves every window as it shows and then closes it, unless a step of the tour handles it.
+// A game window's field in sight shows its picture: grass, its lines, its numbers. Where the
+// window shows the field's own paint (not a marker or a panel over it), one colour over nearly
+// all of it is a field whose picture never loaded: the window's bare background where the user
+// looks for the game.
+std::string BlankFieldFault(QWidget& window) {
+  auto* field = window.findChild<QWidget*>(QStringLiteral("FieldImage"));
+  if (field == nullptr || !field->isVisibleTo(&window) || field->width() < 50 || field->height() < 50) return {};
+  const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect place = QRect(field->mapTo(&window, QPoint(0, 0)), field->size()) & shown.rect();
+  QImage bare(shown.size(), QImage::Format_RGB32);
+  bare.fill(Qt::black);
+  {
+    QPainter painter(&bare);
+    field->render(&painter, place.topLeft(), QRegion(), QWidget::DrawWindowBackground);
+  }
+  std::map<QRgb, int> colours;
+  int own = 0;
+  for (int y = place.top(); y <= place.bottom(); ++y)
+    for (int x = place.left(); x <= place.right(); ++x)
+      if (shown.pixel(x, y) == bare.pixel(x, y)) {
+        ++own;
+        ++colours[shown.pixel(x, y)];
+      }
+  if (own < 2500) return {};
+  const auto commonest =
+      std::max_element(colours.begin(), colours.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  if (commonest->second * 100 < own * 97) return {};
+  return window.objectName().toStdString() + " > FieldImage: " + std::to_string(commonest->second) + " of the " +
+         std::to_string(own) + " pixels of the field in sight (" + std::to_string(place.width()) + "x" +
+         std::to_string(place.height()) + ") are " + QColor(commonest->first).name().toUpper().toStdString() +
+         ": no field is drawn";
+}
+
 class Photographer final : public QObject {
  public:
   explicit Photographer(const QString& folder) : folder_(folder) { qApp->installEventFilter(this); }
@@ -207,8 +240,8 @@ class Photographer final : public QObject {
     // from the others, not shrunk below the readable size, a grid's short text on one line.
     // And the picture itself: each text's ink against what it stands on, a line through a
     // text's first or last letter or a letter on its box's border, a panel whose place shows
-    // another's paint, a picture seen through an empty band laid over it, and a control that
-    // cannot act drawn as when it can.
+    // another's paint, a picture seen through an empty band laid over it, a control that
+    // cannot act drawn as when it can, and a game's field drawn without its picture.
     std::vector<std::string> seen;
     if (window.isVisible()) {
       test::DrawnTextMisses().clear();
@@ -225,6 +258,8 @@ class Photographer final : public QObject {
         for (const std::string& fault : test::ShownThroughFaults(window, drawn)) seen.push_back("panel: " + fault);
       if (window.isVisible())
         for (const std::string& fault : test::DisabledLookFaults(window)) seen.push_back("control: " + fault);
+      if (window.isVisible())
+        if (const std::string fault = BlankFieldFault(window); !fault.empty()) seen.push_back("panel: " + fault);
     }
     // A message box's caption is drawn in its title bar, which is no wider than the box.
     if (qobject_cast<QMessageBox*>(&window) != nullptr) {
