@@ -209,9 +209,11 @@ TEST_P(SecondGameTest, BothProgramsOpenTheSessionsSecondGameWithNothingOfTheFirs
 
   // With GRIDVANE_GAME_PICTURES set, the pictures are kept there to be looked at.
   if (const char* keep = std::getenv("GRIDVANE_GAME_PICTURES"))
-    for (const Side& side : sides)
+    for (const Side& side : sides) {
+      fs::create_directories(fs::path(keep) / GetParam().name);
       fs::copy(side.drive / "openings", fs::path(keep) / GetParam().name / side.name,
                fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
   for (const Side& side : sides) {
     SCOPED_TRACE(side.name);
     const Seen ended = ReadSeen(side.drive, 1, "END");
