@@ -897,6 +897,13 @@ class VideoPixels : public GameWindowPixels {
     Services().events = savedEvents_;
     GameWindowPixels::TearDown();
   }
+  // The play video on in every field view, run on the expanded field with no pause there.
+  static void VideoOnTheExpandedFieldInEveryView() {
+    ProgramSettings.VideoChalkboardVertical = 1;
+    ProgramSettings.VideoChalkboardHorizontal = 1;
+    ProgramSettings.ExpandFieldForChalkboard = 1;
+    ProgramSettings.ExpandedVideoPause = 0;
+  }
   std::shared_ptr<EventService> savedEvents_ = Services().events;
 };
 
@@ -1022,10 +1029,7 @@ class ZoomedVideoGameOver : public VideoPixels, public ::testing::WithParamInter
   void SetUp() override {
     VideoPixels::SetUp();
     ASSERT_NO_FATAL_FAILURE(Prepare(1280, 800, GetParam().view));
-    ProgramSettings.VideoChalkboardVertical = 1;
-    ProgramSettings.VideoChalkboardHorizontal = 1;
-    ProgramSettings.ExpandFieldForChalkboard = 1;
-    ProgramSettings.ExpandedVideoPause = 0;
+    VideoOnTheExpandedFieldInEveryView();
     SaveProgramSettings();
   }
 };
@@ -1160,10 +1164,7 @@ class ZoomBeforeTheVideo : public VideoPixels, public ::testing::WithParamInterf
   void SetUp() override {
     VideoPixels::SetUp();
     ASSERT_NO_FATAL_FAILURE(Prepare(GetParam().width, GetParam().height, GetParam().view));
-    ProgramSettings.VideoChalkboardVertical = 1;
-    ProgramSettings.VideoChalkboardHorizontal = 1;
-    ProgramSettings.ExpandFieldForChalkboard = 1;
-    ProgramSettings.ExpandedVideoPause = 0;
+    VideoOnTheExpandedFieldInEveryView();
     // The video's frames are drawn with a wait between them, as a user watching it sees them.
     ProgramSettings.VideoFrameDelay = 1;
     SaveProgramSettings();
