@@ -421,8 +421,7 @@ void BoxSearchDoubleClick(int row) {
   for (int side = 1; side <= 2; ++side) {
     League.CurrentTeamSlot = side;
     League.CurrentTeamNumber = League.SlotTeamNumber[side];
-    const DrawFromPresentationScope display;
-    LoadTeam();
+    LoadTeamToShow();
   }
   b.ReturningFromReport = 1;
   GameDone.ReportScrollRedraw = 0;

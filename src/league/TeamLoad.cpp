@@ -18,6 +18,7 @@
 #include "league/TeamFiles.h"
 #include "league/TeamLoadRules.h"
 #include "league/TeamLoadServices.h"
+#include "platform/Dice.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -496,6 +497,11 @@ void LoadTeam() {
     for (int p = 1; p <= RosterSize; ++p) lastGame.ActiveLoaded[p] = L.SlotPlayerIds[s][p].Active;
     lastGame.Team = t;
   }
+}
+
+void LoadTeamToShow() {
+  const DrawFromPresentationScope display;
+  LoadTeam();
 }
 
 }  // namespace gv

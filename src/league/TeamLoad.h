@@ -14,6 +14,9 @@ namespace gv {
 // 192 or a slot whose SlotTeamNumber is above 192. The game plan is the one record the
 // load writes back. A raw model load (RawModelLoad "Y") stops once the records are read.
 void LoadTeam();
+// LoadTeam for a window that only shows the team: the load's draws come from the display's
+// dice, so the next game draws as it would without the window.
+void LoadTeamToShow();
 // Loads team t into slot 1 with the selectors set as the team routines expect.
 void LoadTeamIntoSlotOne(int t);
 // Whether team t's roster file (when there is one) has a length of the roster layout its

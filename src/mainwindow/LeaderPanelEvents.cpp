@@ -19,7 +19,6 @@
 #include "reports/LeagueReportWriters.h"
 #include "roster/TeamBoardState.h"
 #include "stats/LeaderBoards.h"
-#include "platform/Dice.h"
 
 namespace gv {
 
@@ -202,11 +201,7 @@ void LlabClick(int index) {
     Game.WindowCallerContext = "ROSTER";
     PutTeamInSlotOne(static_cast<int>(target));
     if (!KnownTeam(static_cast<int>(target))) return;
-    {
-      // The roster window shows the team: its load's draws leave the games' dice alone.
-      const DrawFromPresentationScope display;
-      LoadTeam();
-    }
+    LoadTeamToShow();
     OpenWindowByName("ROSTERFORM");
   } else if (kind == 2) {
     const auto& ids = MainScreenTables.LeaguePlayerIds;
@@ -242,11 +237,7 @@ void LeaderLabelClick(int index) {
   const int team = Leaders.LeaderBoards.TeamNumbers[e];
   PutTeamInSlotOne(team);
   if (!KnownTeam(team)) return;
-  {
-    // The player's window shows the team's player: the load's draws leave the games' dice alone.
-    const DrawFromPresentationScope display;
-    LoadTeam();
-  }
+  LoadTeamToShow();
   OpenSinglePlayer(Leaders.LeaderBoards.RosterSlots[e]);
 }
 

@@ -14,7 +14,6 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
-#include "platform/Dice.h"
 
 namespace gv {
 
@@ -116,11 +115,7 @@ bool BuildSnapshotPanelForListIndex(int index, const SnapshotGeometry& g) {
   League.CurrentTeamNumber = team;
   League.CurrentTeamSlot = 1;
   League.SlotTeamNumber[1] = static_cast<int16_t>(team);
-  {
-    // The snapshot only shows the team: its load's draws leave the games' dice alone.
-    const DrawFromPresentationScope display;
-    LoadTeam();
-  }
+  LoadTeamToShow();
   DisplaySnapShotFavoriteTeam(g);
   SnapshotPanel.LabelCount = std::min(MainScreen.LeaderLabelCount, SnapshotLabelPool);
   return true;

@@ -32,7 +32,6 @@
 #include "season/BoxFileReport.h"
 #include "season/Standings.h"
 #include "stats/GameFilm.h"
-#include "platform/Dice.h"
 
 namespace gv {
 
@@ -333,11 +332,7 @@ void StandingsSlabClick(int index) {
     League.CurrentTeamNumber = target;
     League.CurrentTeamSlot = 1;
     League.SlotTeamNumber[1] = static_cast<int16_t>(target);
-    {
-      // The roster window shows the team: its load's draws leave the games' dice alone.
-      const DrawFromPresentationScope display;
-      LoadTeam();
-    }
+    LoadTeamToShow();
     OpenWindowByName("ROSTERFORM");
   } else if (kind == StandingsLinkPlayoffGame && target > 0) {
     Schedule.ScheduleGameIndex = target;
@@ -365,11 +360,7 @@ void StandingsTeamLabelClick(int listIndex) {
   League.CurrentTeamNumber = team;
   League.CurrentTeamSlot = 1;
   League.SlotTeamNumber[1] = static_cast<int16_t>(team);
-  {
-    // The roster window shows the team: its load's draws leave the games' dice alone.
-    const DrawFromPresentationScope display;
-    LoadTeam();
-  }
+  LoadTeamToShow();
   OpenWindowByName("ROSTERFORM");
 }
 
